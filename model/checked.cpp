@@ -1,0 +1,7 @@
+#include "model/checked.h"
+
+namespace orlek2 {
+
+void RaiseArithmetic(const char* what) { throw ArithmeticError(what); }
+
+}  // namespace orlek2
