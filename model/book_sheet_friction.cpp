@@ -1,0 +1,76 @@
+#include <cmath>
+
+#include "model/checked.h"
+#include "model/friction.h"
+#include "model/sign.h"
+
+namespace orlek2 {
+namespace {
+
+// FXlk and FZlk from Ftr and Alfa; FZlk carries the sign of VZk.
+void Components(ModelState& s) {
+    Store(s.FXlk, std::cos(s.Alfa) * s.Ftr);
+    Store(s.FZlk, std::fabs(std::sin(s.Alfa) * s.Ftr) * Sgn(s.VZk));
+}
+
+}  // namespace
+
+// The sheet/book contact. Slk is recomputed at every evaluation from the
+// step's SlkStart with this stage's own velocity; a reversal of the slip
+// halves the pre-sliding range once at least 10 steps have passed since the
+// last one, and no friction acts in the rest of that step.
+void BookSheetFriction(ModelState& s, WindowPort& w) {
+    const double d = Checked(s.Vl - s.VXk);
+    const double delta = Checked(d * (s.t - s.tStart));
+
+    if (s.Nl == 0) {  // no load
+        s.Slk = 0;
+        s.S0lk = s.S0;
+        Components(s);
+        return;
+    }
+    if (s.revDone == 1) {  // a reversal was already handled in this step
+        Components(s);
+        return;
+    }
+    if (d != 0) Store(s.Alfa, std::atan(s.VZk / d));
+
+    if (w.CheckBoxValue(kCheckKineticOnly) == 1) {
+        Store(s.Ftr, Sgn(d) * s.kfD * s.Nl);
+        Components(s);
+        return;
+    }
+
+    Store(s.Slk, s.SlkStart + delta);
+    if (std::fabs(s.Slk) > s.S0lk) Store(s.Slk, Sgn(s.Slk) * 1.01 * s.S0lk);
+
+    if (std::fabs(delta) / 2 >= std::fabs(s.Slk)) {  // zero crossing
+        s.S0lk = s.S0;
+        s.Slk = 0;
+        Components(s);
+        return;
+    }
+
+    if (s.revSteps >= 10 && Sgn(s.VXlkPrev) != Sgn(d)) {
+        s.revDone = 1;
+        s.revSteps = 0;
+        if (Sgn(s.Slk) == Sgn(d)) {  // the displacement already points the new way
+            s.S0lk = s.S0;
+            Store(s.Slk, 2 * s.Slk);
+        } else {  // turning back toward zero displacement
+            Store(s.S0lk, s.S0 / 2);
+            if (std::fabs(s.Slk) < s.S0) Store(s.Slk, s.Slk / 2);
+            if (std::fabs(s.Slk) >= s.S0) Store(s.Slk, Sgn(s.Slk) * s.S0lk * s.kfD / s.kfP);
+        }
+    }
+
+    if (std::fabs(s.Slk) >= s.S0lk) {  // sliding
+        Store(s.Ftr, Sgn(d) * s.kfD * s.Nl);
+    } else {  // pre-sliding
+        Store(s.Ftr, s.kfP * s.Nl * s.Slk / s.S0lk);
+        if (w.CheckBoxValue(kCheckSleepS0) == 1) Store(s.Ftr, Sgn(s.Slk) * s.kfP * s.Nl);
+    }
+    Components(s);
+}
+
+}  // namespace orlek2

@@ -1,0 +1,232 @@
+#include "tools/batch_run.h"
+
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string_view>
+
+#include "model/display_values.h"
+#include "model/friction.h"
+#include "model/input_fields.h"
+#include "model/model_error.h"
+#include "model/model_state.h"
+#include "model/number_text.h"
+#include "model/run_steps.h"
+#include "model/start_run.h"
+#include "model/window_port.h"
+
+namespace orlek2 {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: orlek2-run [NAME=TEXT ...] [--mode=wl|sin|pm] [--sleep-s0] [--vslk]\n"
+    "                  [--until=T | --displays=N] [--every=K]\n"
+    "\n"
+    "Runs one experiment without a window and writes one CSV row per display.\n"
+    "  NAME=TEXT     sets an input as the window's field would (a decimal comma or\n"
+    "                point): mk Lk Bk Bl kF kj kfP kfD S0 V0 dVl w0 Wl VZk Xk0 Xl0\n"
+    "                h NC0 Mt Mx MF MV Mw dY; unset inputs keep their default texts\n"
+    "  --mode        the sheet's law: wl = \"Wl*t\", sin = \"V0+dVl*sin(w0*t)\",\n"
+    "                pm = \"V0+/-dVl\" (default)\n"
+    "  --sleep-s0    tick \"SleepS0\"\n"
+    "  --vslk        tick \"VSlk=VX+VZ\"\n"
+    "  --until=T     stop after the display at which t >= T (default 1)\n"
+    "  --displays=N  stop after N displays\n"
+    "  --every=K     write only the rows of displays K, 2K, 3K, ... (default 1)\n"
+    "Exit status: 0 done, 2 bad input, 3 run error, 64 usage error.\n";
+
+constexpr const char* kHeader =
+    "t,Vl,Xl,Xk,Yk,fik,VXk,VYk,wk,Ek,EZlk,EXlk,EXls,Alfa,NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,"
+    "Slk,Sls,Sks,LZlk,LXlk,LXls\n";
+
+// The record's values of one row, in the header's order.
+constexpr double ModelState::*kColumns[] = {
+    &ModelState::t,    &ModelState::Vl,   &ModelState::Xl,   &ModelState::Xk,
+    &ModelState::Yk,   &ModelState::fik,  &ModelState::VXk,  &ModelState::VYk,
+    &ModelState::wk,   &ModelState::Ek,   &ModelState::EZlk, &ModelState::EXlk,
+    &ModelState::EXls, &ModelState::Alfa, &ModelState::NlL,  &ModelState::NlP,
+    &ModelState::NsL,  &ModelState::NsP,  &ModelState::FXlk, &ModelState::FXls,
+    &ModelState::FXks, &ModelState::FZlk, &ModelState::Slk,  &ModelState::Sls,
+    &ModelState::Sks,  &ModelState::LZlk, &ModelState::LXlk, &ModelState::LXls,
+};
+
+struct Options {
+    std::string texts[64];  // TextN's text by N
+    int option = kOptionPm;
+    bool sleepS0 = false;
+    bool kineticOnly = false;
+    double until = 1;
+    long long displays = 0;  // 0: stop by --until
+    long long every = 1;
+};
+
+const InputField* FindInput(std::string_view name) {
+    for (const InputField& field : kInputFields)
+        if (field.name == name) return &field;
+    return nullptr;
+}
+
+std::optional<long long> ParseCount(std::string_view text) {
+    long long value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value < 1) return std::nullopt;
+    return value;
+}
+
+// Fills options from the arguments; an empty result means success.
+std::string ParseArgs(const std::vector<std::string>& args, Options& o) {
+    for (const InputField& field : kInputFields) o.texts[field.textNo] = std::string(field.defaultText);
+    bool haveUntil = false, haveDisplays = false;
+    for (const std::string& arg : args) {
+        std::string_view a = arg;
+        if (a.rfind("--", 0) == 0) {
+            const std::size_t eq = a.find('=');
+            const std::string_view key = a.substr(0, eq);
+            const std::string_view value = eq == std::string_view::npos ? std::string_view() : a.substr(eq + 1);
+            const bool hasValue = eq != std::string_view::npos;
+            if (key == "--mode" && hasValue) {
+                if (value == "wl") o.option = kOptionWl;
+                else if (value == "sin") o.option = kOptionSin;
+                else if (value == "pm") o.option = kOptionPm;
+                else return "unknown mode '" + std::string(value) + "'";
+            } else if (key == "--sleep-s0" && !hasValue) {
+                o.sleepS0 = true;
+            } else if (key == "--vslk" && !hasValue) {
+                o.kineticOnly = true;
+            } else if (key == "--until" && hasValue) {
+                const std::optional<double> t = ParseNumber(value);
+                if (!t) return "--until needs a number";
+                o.until = *t;
+                haveUntil = true;
+            } else if (key == "--displays" && hasValue) {
+                const std::optional<long long> n = ParseCount(value);
+                if (!n) return "--displays needs a positive whole number";
+                o.displays = *n;
+                haveDisplays = true;
+            } else if (key == "--every" && hasValue) {
+                const std::optional<long long> k = ParseCount(value);
+                if (!k) return "--every needs a positive whole number";
+                o.every = *k;
+            } else {
+                return "unknown option '" + arg + "'";
+            }
+            continue;
+        }
+        const std::size_t eq = a.find('=');
+        const InputField* field = eq == std::string_view::npos ? nullptr : FindInput(a.substr(0, eq));
+        if (!field) return "unknown argument '" + arg + "'";
+        o.texts[field->textNo] = std::string(a.substr(eq + 1));
+    }
+    if (haveUntil && haveDisplays) return "--until and --displays cannot be used together";
+    return {};
+}
+
+void WriteNumber(std::ostream& out, double value) {
+    char buffer[40];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    (void)ec;
+    out.write(buffer, end - buffer);
+}
+
+// The window as the run loop sees it: the texts of the arguments, the chosen
+// option and boxes; every display becomes a CSV row.
+class BatchPort : public WindowPort {
+public:
+    BatchPort(const Options& o, const ModelState& s, std::ostream& out) : o_(o), s_(s), out_(out) {}
+
+    std::string ReadText(int textNo) override { return o_.texts[textNo]; }
+    void WriteText(int, std::string_view) override {}
+    void SetLabelCaption(int, std::string_view) override {}
+    int CheckBoxValue(int checkNo) override {
+        if (checkNo == kCheckKineticOnly) return o_.kineticOnly ? 1 : 0;
+        if (checkNo == kCheckSleepS0) return o_.sleepS0 ? 1 : 0;
+        return 0;
+    }
+    bool OptionSelected(int optionNo) override { return optionNo == o_.option; }
+    void ShowMessage(std::string_view text) override { message_ = std::string(text); }
+    void DrawAnimGrid() override {}
+    void DrawOscGrid() override {}
+    void RestartSweep() override {}
+    void PlotPoints() override {}
+    void WriteDisplay(const DisplayValues&) override {}
+
+    void DrawFrame() override {
+        ++displays_;
+        if (displays_ % o_.every == 0) {
+            for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+                if (i) out_.put(',');
+                WriteNumber(out_, s_.*kColumns[i]);
+            }
+            out_.put('\n');
+        }
+        done_ = o_.displays > 0 ? displays_ >= o_.displays : s_.t >= o_.until;
+    }
+    bool ProcessEvents() override { return !done_; }
+
+    const std::string& Message() const { return message_; }
+
+private:
+
+    const Options& o_;
+    const ModelState& s_;
+    std::ostream& out_;
+    std::string message_;
+    long long displays_ = 0;
+    bool done_ = false;
+};
+
+// Which inputs a fault while preparing the run points to.
+std::string PreparationCulprit(const ModelState& s) {
+    if (!std::isfinite(s.Jk)) return "mk, Lk, Bk";
+    if (!std::isfinite(s.Yk)) return "kF (or mk, Bk, Bl)";
+    if (!std::isfinite(s.XkD) || !std::isfinite(s.YkD)) return "Mx";
+    if (!std::isfinite(s.Lld)) return "Xk0, Lk, Xl0";
+    return "dY";
+}
+
+}  // namespace
+
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            out << kUsage;
+            return kExitOk;
+        }
+    }
+    Options o;
+    if (const std::string problem = ParseArgs(args, o); !problem.empty()) {
+        err << "orlek2-run: " << problem << "\n" << kUsage;
+        return kExitUsage;
+    }
+
+    // Name the first input, in the order the window reads them, that does not convert.
+    for (const InputField& field : kInputFields) {
+        const std::string& text = o.texts[field.textNo];
+        const bool good = field.real ? ParseNumber(text).has_value() : ParseInt16(text).has_value();
+        if (!good) {
+            err << "orlek2-run: " << kStartErrorText << ": " << field.name << "=\"" << text << "\" is not "
+                << (field.real ? "a number" : "a whole number from -32768 to 32767") << "\n";
+            return kExitBadInput;
+        }
+    }
+
+    ModelState s;
+    LoadModel(s);
+    BatchPort port(o, s, out);
+    if (!StartPrepare(s, port)) {
+        err << "orlek2-run: " << kStartErrorText << ": arithmetic error while preparing the run ("
+            << PreparationCulprit(s) << ")\n";
+        return kExitBadInput;
+    }
+    out << kHeader;
+    RunSteps(s, port);
+    out.flush();
+    if (!port.Message().empty()) {
+        err << "orlek2-run: " << port.Message() << " at t = " << s.t << "\n";
+        return kExitRunError;
+    }
+    return kExitOk;
+}
+
+}  // namespace orlek2
