@@ -7,10 +7,15 @@
 namespace orlek2 {
 namespace {
 
-// FXlk and FZlk from Ftr and Alfa; FZlk carries the sign of VZk.
+// FXlk and FZlk from Ftr and Alfa; FZlk carries the sign of VZk. Without a
+// sideways slip Alfa is +0 or -0, whose cosine is exactly 1 and whose sine is
+// Alfa itself: the library calls are skipped with the same results.
 void Components(ModelState& s) {
-    Store(s.FXlk, std::cos(s.Alfa) * s.Ftr);
-    Store(s.FZlk, std::fabs(std::sin(s.Alfa) * s.Ftr) * Sgn(s.VZk));
+    const bool straight = s.Alfa == 0;
+    const double c = straight ? 1.0 : std::cos(s.Alfa);
+    const double sn = straight ? s.Alfa : std::sin(s.Alfa);
+    Store(s.FXlk, c * s.Ftr);
+    Store(s.FZlk, std::fabs(sn * s.Ftr) * Sgn(s.VZk));
 }
 
 }  // namespace
@@ -33,7 +38,10 @@ void BookSheetFriction(ModelState& s, WindowPort& w) {
         Components(s);
         return;
     }
-    if (d != 0) Store(s.Alfa, std::atan(s.VZk / d));
+    if (d != 0) {
+        const double slope = Checked(s.VZk / d);
+        Store(s.Alfa, slope == 0 ? slope : std::atan(slope));  // atan(+-0) is +-0
+    }
 
     if (w.CheckBoxValue(kCheckKineticOnly) == 1) {
         Store(s.Ftr, Sgn(d) * s.kfD * s.Nl);
