@@ -1,0 +1,200 @@
+// Start: reading the inputs in order, the derived quantities, the axis labels,
+// the initial state, and what it leaves from the previous run.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "model/model_error.h"
+#include "model/run_steps.h"
+#include "model/start_run.h"
+#include "tests/model/fake_window.h"
+
+namespace orlek2 {
+namespace {
+
+using testing::FakeWindow;
+
+constexpr double kOld = 777;
+
+// A record whose every input quantity holds kOld, to see which ones Start wrote.
+ModelState RecordWithOldInputs() {
+    ModelState s;
+    LoadModel(s);
+    for (const InputField& f : kInputFields)
+        if (f.real) s.*f.real = kOld;
+    s.NC0 = 77;
+    s.tStart = kOld;
+    s.S0lk = kOld;
+    return s;
+}
+
+TEST(Load, SetsOnlyTheConstants) {
+    ModelState s;
+    LoadModel(s);
+    EXPECT_EQ(s.Pi, 3.141592654);
+    EXPECT_EQ(s.g, 10);
+    for (double v : {s.mk, s.kF, s.h, s.Mx, s.Jk, s.y[1], s.Xk, s.tStart, s.Vl, s.FXls, s.S0lk, s.XkD})
+        EXPECT_EQ(v, 0);
+    EXPECT_EQ(s.Neq, 0);
+    EXPECT_EQ(s.NC0, 0);
+    EXPECT_EQ(s.dispCount, 0);
+}
+
+TEST(Start, DefaultsGiveTheDerivedQuantitiesAndInitialState) {
+    ModelState s;
+    LoadModel(s);
+    FakeWindow w;
+    ASSERT_TRUE(StartPrepare(s, w));
+    EXPECT_TRUE(w.messages.empty());
+    EXPECT_EQ(s.Neq, 6);
+    EXPECT_EQ(s.Jk, (0.2 * 0.2 + 0.02 * 0.02) * 1.0 / 12);
+    EXPECT_NEAR(s.Jk, 0.0033667, 1e-7);
+    EXPECT_EQ(s.Yk, 0.02 / 2 + 0.01 - 1.0 * 10 / 6000 / 2);
+    EXPECT_NEAR(s.Yk, 0.0191667, 1e-7);
+    EXPECT_NEAR(s.Lld, 0.3, 1e-15);
+    EXPECT_EQ(s.Xk, -0.1);
+    EXPECT_EQ(s.Xl, -0.2);
+    EXPECT_EQ(s.NC0, 10);
+    EXPECT_EQ(s.h, 0.00001);
+    const double y[] = {0, s.Xk, s.Yk, 0, 0, 0, 0};
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(s.y[i], y[i]) << i;
+    EXPECT_EQ(s.XkD, -0.1 / 0.05);
+    EXPECT_EQ(s.YkD, s.Yk / 0.05);
+    EXPECT_EQ(s.S0lk, 0.001);
+    EXPECT_EQ(s.S0ls, 0.001);
+    EXPECT_EQ(w.animGrids, 1);
+    EXPECT_EQ(w.oscGrids, 1);
+    // The inputs are read in Start's order, each once.
+    std::vector<int> order;
+    for (const InputField& f : kInputFields) order.push_back(f.textNo);
+    EXPECT_EQ(w.reads, order);
+}
+
+TEST(Start, AxisLabelsFollowTheOffset) {
+    struct Case {
+        const char* dY;
+        std::map<int, std::string> labels;
+    };
+    const Case cases[] = {
+        {"0", {{57, "0"}, {58, "1"}, {59, "2"}, {60, "3"}, {61, "4"}, {62, "-1"}, {63, "-2"}, {64, "-3"}, {65, "-4"}}},
+        {"0,5",
+         {{57, "-0,5"}, {58, "0,5"}, {59, "1,5"}, {60, "2,5"}, {61, "3,5"},
+          {62, "-1,5"}, {63, "-2,5"}, {64, "-3,5"}, {65, "-4,5"}}},
+        {"1", {{57, "-1"}, {58, "0"}, {59, "1"}, {60, "2"}, {61, "3"}, {62, "-2"}, {63, "-3"}, {64, "-4"}, {65, "-5"}}},
+    };
+    for (const Case& c : cases) {
+        ModelState s;
+        LoadModel(s);
+        FakeWindow w;
+        w.texts[14] = c.dY;
+        ASSERT_TRUE(StartPrepare(s, w));
+        EXPECT_EQ(w.labels, c.labels) << "dY = " << c.dY;
+    }
+}
+
+TEST(Start, BadFieldLeavesEarlierQuantitiesReadAndLaterOnesOld) {
+    ModelState s = RecordWithOldInputs();
+    FakeWindow w;
+    w.texts[13] = "0,00l";  // a letter in S0
+    EXPECT_FALSE(StartPrepare(s, w));
+    ASSERT_EQ(w.messages, std::vector<std::string>{kStartErrorText});
+    EXPECT_EQ(s.mk, 1);
+    EXPECT_EQ(s.dVl, 0.5);
+    EXPECT_EQ(s.Bl, 0.01);
+    EXPECT_EQ(s.Lk, 0.2);
+    EXPECT_EQ(s.Bk, 0.02);
+    EXPECT_EQ(s.MF, 5);
+    EXPECT_EQ(s.Wl, 6);
+    EXPECT_EQ(s.V0, 0.5);
+    EXPECT_EQ(s.w0, 80);
+    EXPECT_EQ(s.Mt, 0.05);
+    EXPECT_EQ(s.Mx, 0.05);
+    for (double v : {s.S0, s.dY, s.MV, s.Xk, s.kfD, s.h, s.Mw, s.kF, s.kfP, s.kj, s.Xl, s.VZk})
+        EXPECT_EQ(v, kOld);
+    EXPECT_EQ(s.NC0, 77);
+    EXPECT_EQ(s.Neq, 0);
+    EXPECT_EQ(s.tStart, kOld);  // not reset
+    EXPECT_EQ(w.animGrids, 0);
+    EXPECT_EQ(w.labels.size(), 0u);
+}
+
+TEST(Start, ArithmeticFaultAfterEveryFieldIsRead) {
+    struct Case {
+        int textNo;
+        const char* text;
+    };
+    // kF = 0 fails at the initial Yk; Mx = 0 at the remembered book centre.
+    for (const Case c : {Case{20, "0"}, Case{12, "0"}}) {
+        ModelState s = RecordWithOldInputs();
+        FakeWindow w;
+        w.texts[c.textNo] = c.text;
+        EXPECT_FALSE(StartPrepare(s, w));
+        ASSERT_EQ(w.messages, std::vector<std::string>{kStartErrorText}) << c.textNo;
+        EXPECT_EQ(s.VZk, 0);  // the last field was read
+        EXPECT_EQ(s.NC0, 10);
+        EXPECT_EQ(s.Neq, 6);
+        EXPECT_EQ(s.tStart, kOld);
+        EXPECT_EQ(s.S0lk, kOld);
+        EXPECT_EQ(w.animGrids, 0);
+        if (c.textNo == 20) {
+            EXPECT_TRUE(std::isinf(s.Yk));  // the failing result is kept
+            EXPECT_EQ(s.XkD, 0);
+        } else {
+            EXPECT_TRUE(std::isinf(s.XkD));
+        }
+    }
+}
+
+TEST(Start, NC0OutsideSixteenBitsIsABadField) {
+    for (const char* text : {"40000", "-32769", "1e10"}) {
+        ModelState s = RecordWithOldInputs();
+        FakeWindow w;
+        w.texts[52] = text;
+        EXPECT_FALSE(StartPrepare(s, w)) << text;
+        EXPECT_EQ(s.NC0, 77);
+        EXPECT_EQ(s.VZk, 0);
+    }
+}
+
+TEST(Start, SecondStartKeepsTheCarriedOverValues) {
+    ModelState s;
+    LoadModel(s);
+    FakeWindow w;
+    w.stopAfterYields = 37;
+    w.texts[52] = "7";  // the run ends mid-way between two of the next run's displays
+    StartRun(s, w);
+    ASSERT_TRUE(w.messages.empty());
+    // Something to carry: a display counter part-way, a sheet in motion.
+    s.dispCount = 3;
+    const ModelState before = s;
+    ASSERT_NE(before.Vl, 0);
+    ASSERT_NE(before.FXls, 0);
+    ASSERT_GT(before.revSteps, 10);
+
+    w.texts[52] = "10";
+    ASSERT_TRUE(StartPrepare(s, w));
+    EXPECT_EQ(s.Vl, before.Vl);
+    EXPECT_EQ(s.VlPrev, before.VlPrev);
+    EXPECT_EQ(s.VXkPrev, before.VXkPrev);
+    EXPECT_EQ(s.VXlkPrev, before.VXlkPrev);
+    EXPECT_EQ(s.revSteps, before.revSteps);
+    EXPECT_EQ(s.dispCount, 3);
+    EXPECT_EQ(s.FXls, before.FXls);
+    // ... and resets the rest.
+    EXPECT_EQ(s.tStart, 0);
+    EXPECT_EQ(s.tSweep, 0);
+    EXPECT_EQ(s.EXlk, 0);
+    EXPECT_EQ(s.LXls, 0);
+    EXPECT_EQ(s.Slk, 0);
+    EXPECT_EQ(s.Sls, 0);
+    EXPECT_EQ(s.S0lk, s.S0);
+    EXPECT_EQ(s.Xl, -0.2);
+
+    // The first display of the new run comes NC0 - dispCount steps after Start.
+    w.onYield = [] { return false; };
+    RunSteps(s, w);
+    EXPECT_NEAR(s.tStart, 7 * s.h, 1e-18);
+}
+
+}  // namespace
+}  // namespace orlek2

@@ -1,0 +1,176 @@
+// The batch runner: its contract, and the reference traces reproduced bit
+// for bit.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/batch_run.h"
+
+namespace orlek2 {
+namespace {
+
+struct Result {
+    int code;
+    std::string out, err;
+};
+
+Result RunTool(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = RunBatch(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::vector<std::string>> Rows(const std::string& csv) {
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv);
+    std::string line;
+    while (std::getline(lines, line)) {
+        std::vector<std::string> cells;
+        std::istringstream parts(line);
+        std::string cell;
+        while (std::getline(parts, cell, ',')) cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The value of a column in a data row (row 0 is the header).
+double Cell(const std::vector<std::vector<std::string>>& rows, std::size_t row, const std::string& name) {
+    for (std::size_t c = 0; c < rows[0].size(); ++c)
+        if (rows[0][c] == name) return std::stod(rows[row][c]);
+    ADD_FAILURE() << "no column " << name;
+    return 0;
+}
+
+TEST(BatchRun, ReproducesTheReferenceTraces) {
+    struct Trace {
+        const char* file;
+        std::vector<std::string> args;
+    };
+    const Trace traces[] = {
+        {"defaults.csv", {"--displays=20"}},
+        {"wl-drop-every100.csv", {"--mode=wl", "--until=0.8", "--every=100"}},
+        {"tall-rock-every100.csv",
+         {"Bk=0,2", "Lk=0,1", "kfP=0,9", "kfD=0,8", "Xl0=-0,3", "w0=20", "--until=0.5", "--every=100"}},
+    };
+    for (const Trace& trace : traces) {
+        const std::string expected = ReadFile(std::string(ORLEK2_TEST_DATA) + "/golden/" + trace.file);
+        ASSERT_FALSE(expected.empty()) << trace.file;
+        const Result r = RunTool(trace.args);
+        EXPECT_EQ(r.code, kExitOk) << trace.file;
+        EXPECT_EQ(r.err, "");
+        const auto got = Rows(r.out), want = Rows(expected);
+        ASSERT_EQ(got.size(), want.size()) << trace.file;
+        EXPECT_EQ(got[0], want[0]);
+        for (std::size_t i = 1; i < want.size(); ++i) {
+            ASSERT_EQ(got[i].size(), want[i].size());
+            for (std::size_t c = 0; c < want[i].size(); ++c) {
+                const double a = std::stod(got[i][c]), b = std::stod(want[i][c]);
+                EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0)
+                    << trace.file << " row " << i << " " << want[0][c] << ": " << got[i][c] << " vs " << want[i][c];
+            }
+        }
+    }
+}
+
+TEST(BatchRun, BookIsDraggedThenDropsOntoTheTable) {
+    const auto rows = Rows(RunTool({"--mode=wl", "--until=0.8", "--every=100"}).out);
+    ASSERT_GT(rows.size(), 10u);
+    // At first on the sheet, dragged forward by it, not touching the table.
+    EXPECT_GT(Cell(rows, 3, "NlL") + Cell(rows, 3, "NlP"), 0);
+    EXPECT_GT(Cell(rows, 3, "VXk"), 0);
+    EXPECT_GT(Cell(rows, 3, "FXlk"), 0);
+    EXPECT_EQ(Cell(rows, 3, "NsL") + Cell(rows, 3, "NsP"), 0);
+    // At the end on the table, the sheet gone from under it, the paths no longer growing.
+    const std::size_t last = rows.size() - 1;
+    EXPECT_EQ(Cell(rows, last, "NlL") + Cell(rows, last, "NlP"), 0);
+    EXPECT_GT(Cell(rows, last, "NsL") + Cell(rows, last, "NsP"), 0);
+    EXPECT_GT(Cell(rows, last, "Xl"), Cell(rows, last, "Xk") + 0.1);
+    EXPECT_EQ(Cell(rows, last, "LXlk"), Cell(rows, last - 1, "LXlk"));
+}
+
+TEST(BatchRun, SelectsRowsByDisplaysEveryAndUntil) {
+    const auto three = Rows(RunTool({"--displays=10", "--every=3"}).out);
+    ASSERT_EQ(three.size(), 4u);  // the header and displays 3, 6, 9
+    EXPECT_NEAR(Cell(three, 1, "t"), 0.0003, 1e-15);
+    EXPECT_NEAR(Cell(three, 3, "t"), 0.0009, 1e-15);
+
+    const auto until = Rows(RunTool({"--until=0,0025", "NC0=5"}).out);  // a comma works too
+    const std::size_t last = until.size() - 1;
+    EXPECT_GE(Cell(until, last, "t"), 0.0025 - 1e-15);
+    EXPECT_LT(Cell(until, last - 1, "t"), 0.0025);
+    EXPECT_NEAR(Cell(until, 1, "t"), 0.00005, 1e-15);
+
+    const auto byDefault = Rows(RunTool({"--every=1000"}).out);  // until t >= 1
+    EXPECT_EQ(byDefault.size(), 11u);
+}
+
+TEST(BatchRun, ExitCodesAndMessages) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* errHas;
+        bool outEmpty;
+    };
+    const Case cases[] = {
+        {{"S0=0,00l"}, kExitBadInput, "Введите правильно данные", true},
+        {{"S0=0,00l"}, kExitBadInput, "S0", true},
+        {{"NC0=40000"}, kExitBadInput, "NC0", true},
+        {{"h="}, kExitBadInput, "Введите правильно данные", true},
+        {{"kF=0"}, kExitBadInput, "kF", true},
+        {{"Mx=0"}, kExitBadInput, "Mx", true},
+        {{"foo=1"}, kExitUsage, "usage", true},
+        {{"--bogus"}, kExitUsage, "usage", true},
+        {{"--mode=fast"}, kExitUsage, "usage", true},
+        {{"--until=1", "--displays=2"}, kExitUsage, "usage", true},
+        {{"--every=0"}, kExitUsage, "usage", true},
+        {{"--displays=x"}, kExitUsage, "usage", true},
+        {{"kfP=0", "--every=10"}, kExitRunError, "Ошибка решения уравнений", false},
+    };
+    for (const Case& c : cases) {
+        const Result r = RunTool(c.args);
+        SCOPED_TRACE(c.args[0]);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.err.find(c.errHas), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.empty(), c.outEmpty);
+    }
+    // A run error keeps the rows written before it.
+    const auto rows = Rows(RunTool({"kfP=0", "--every=10"}).out);
+    EXPECT_EQ(rows.size(), 1u + 39u);  // the sheet first stops at pi/80 s, display 392
+
+    const Result help = RunTool({"--help"});
+    EXPECT_EQ(help.code, kExitOk);
+    EXPECT_NE(help.out.find("usage: orlek2-run"), std::string::npos);
+}
+
+TEST(BatchRun, TheProgramKeepsTheContract) {
+    const std::string command = std::string(ORLEK2_RUNNER) + " --displays=2 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string out;
+    char buffer[4096];
+    while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
+    const int status = pclose(pipe);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(out, ReadFile(std::string(ORLEK2_TEST_DATA) + "/golden/defaults.csv").substr(0, out.size()));
+    EXPECT_EQ(Rows(out).size(), 3u);
+
+    FILE* bad = popen((std::string(ORLEK2_RUNNER) + " S0=x >/dev/null 2>&1").c_str(), "r");
+    ASSERT_NE(bad, nullptr);
+    EXPECT_EQ(WEXITSTATUS(pclose(bad)), kExitBadInput);
+}
+
+}  // namespace
+}  // namespace orlek2
