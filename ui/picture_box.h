@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
+#include <QPointF>
 #include <QWidget>
 
 #include "ui/views/surface.h"
@@ -30,7 +32,36 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // implementation details are the implementer's
+    // The painter on the image, begun on the first drawing call after a
+    // repaint and kept until the next repaint, so that a display's calls share
+    // one painting session.
+    QPainter& Painter();
+    void EndPainting() const;
+    // Reallocates the image when the widget's size or pixel ratio changed,
+    // keeping the drawing at the top left. A hidden widget gets its resize
+    // event only when shown, so this also runs before drawing and in Image().
+    void EnsureImage() const;
+    // The cheap part of it, for every drawing call: the widget's size only.
+    void FollowSize() const {
+        if (size() != imageFor_) EnsureImage();
+    }
+    void UpdateMapping() const;
+    QPointF Map(double x, double y) const;
+    void UsePen(long colour);
+    void Touched();
+
+    QColor background_;
+    mutable QImage image_;
+    mutable QSize imageFor_;  // the widget's size when the image was made
+    mutable QPainter painter_;
+    long penColour_ = -1;  // the painter's pen colour, -1 when not set
+    bool updatePending_ = false;
+
+    // User coordinates of the corners; without SetScale, logical pixels.
+    bool scaled_ = false;
+    double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
+    // Logical pixels per user unit (sy_ < 0 when y grows upward).
+    mutable double sx_ = 1, sy_ = 1;
 };
 
 }  // namespace orlek2

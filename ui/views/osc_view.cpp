@@ -1,0 +1,85 @@
+#include "ui/views/osc_view.h"
+
+#include "model/checked.h"
+
+namespace orlek2 {
+
+namespace {
+
+constexpr long kBlack = 1;  // colour 1: (1, 0, 0), not 0
+constexpr long kBlueN = Rgb(0, 0, 255);   // the sheet's normal forces
+constexpr long kBlueS = Rgb(0, 0, 250);   // the table's normal forces
+constexpr long kRed = Rgb(255, 0, 0);     // friction forces
+constexpr long kGreen = Rgb(0, 250, 0);   // velocities
+constexpr long kBlueD = Rgb(0, 0, 255);   // displacements
+
+// The three displacements are drawn 20 times larger than the lengths.
+constexpr double kDisplacementGain = 20;
+
+// A ticked box has the value 1 exactly.
+bool Ticked(WindowPort& w, int checkNo) { return w.CheckBoxValue(checkNo) == 1; }
+
+// One dot of a channel at the current sweep time: x = tSweep/Mt,
+// y = value/scale + dY.
+void Dot(const ModelState& s, Surface& picture, double value, double scale, long colour) {
+    const double x = Checked(s.tSweep / s.Mt);
+    const double y = Checked(value / scale + s.dY);
+    picture.SetPoint(x, y, colour);
+}
+
+// The same for a displacement, value*20/Mx: multiplied before the division.
+void DisplacementDot(const ModelState& s, Surface& picture, double value) {
+    const double x = Checked(s.tSweep / s.Mt);
+    const double y = Checked(kDisplacementGain * value / s.Mx + s.dY);
+    picture.SetPoint(x, y, kBlueD);
+}
+
+}  // namespace
+
+void DrawOscGrid(Surface& picture) {
+    picture.SetScale(0, 5, 17.5, -5);
+    picture.Line(0, 0, 20, 0, kBlack);
+    for (int k = 1; k <= 4; ++k) {
+        picture.Line(0, -k, 20, -k, kBlack);
+        picture.Line(0, k, 20, k, kBlack);
+    }
+    for (int x = 2; x <= 20; x += 2)
+        picture.Line(x, -5, x, 5, kBlack);
+}
+
+void PlotPoints(const ModelState& s, Surface& picture, WindowPort& w) {
+    if (Ticked(w, 1)) {
+        Dot(s, picture, s.NlL, s.MF, kBlueN);
+        Dot(s, picture, s.Xk, s.Mx, kBlack);
+    }
+    if (Ticked(w, 2)) {
+        Dot(s, picture, s.NlP, s.MF, kBlueN);
+        Dot(s, picture, s.Yk, s.Mx, kBlack);
+    }
+    if (Ticked(w, 3)) {
+        Dot(s, picture, s.NsL, s.MF, kBlueS);
+        Dot(s, picture, s.fik, s.Mw, kBlack);
+    }
+    if (Ticked(w, 4)) {
+        Dot(s, picture, s.NsP, s.MF, kBlueS);
+        Dot(s, picture, s.VXk, s.MV, kGreen);
+    }
+    if (Ticked(w, 5)) {
+        Dot(s, picture, s.FXlk, s.MF, kRed);
+        Dot(s, picture, s.VYk, s.MV, kGreen);
+    }
+    if (Ticked(w, 6)) {
+        Dot(s, picture, s.FXls, s.MF, kRed);
+        Dot(s, picture, s.wk, s.Mw, kGreen);
+    }
+    if (Ticked(w, 7)) Dot(s, picture, s.FXks, s.MF, kRed);
+    if (Ticked(w, 8)) Dot(s, picture, s.FZlk, s.MF, kRed);
+    if (Ticked(w, 9)) DisplacementDot(s, picture, s.Slk);
+    if (Ticked(w, 10)) DisplacementDot(s, picture, s.Sls);
+    if (Ticked(w, 12)) DisplacementDot(s, picture, s.Sks);
+    // Xl's box comes before Vl's, although their numbers run the other way.
+    if (Ticked(w, 15)) Dot(s, picture, s.Xl, s.Mx, kBlack);
+    if (Ticked(w, 14)) Dot(s, picture, s.Vl, s.MV, kGreen);
+}
+
+}  // namespace orlek2
