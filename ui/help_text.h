@@ -1,0 +1,12 @@
+// The help text of the About window.
+#pragma once
+
+#include <QString>
+
+namespace orlek2 {
+
+// The whole help text, in Russian: ten paragraphs separated by an empty line,
+// CR LF line ends, no line break after the last line.
+QString HelpText();
+
+}  // namespace orlek2
