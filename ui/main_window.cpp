@@ -60,6 +60,26 @@ private:
     QSvgRenderer renderer_;
 };
 
+// A text field with a plain one-pixel border, drawn by the field itself: the
+// style's rounded, shaded line-edit frame costs more to paint than the text,
+// and the output fields are repainted at every screen frame of a run.
+class FieldEdit : public QLineEdit {
+public:
+    FieldEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+        setFrame(false);
+        setTextMargins(2, 1, 1, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        QPainter painter(this);
+        const QPalette& p = palette();
+        painter.setPen(hasFocus() ? p.color(QPalette::Highlight) : p.color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
 // Between a label and its neighbours: a pixel on the left, two before the
 // control it names.
 constexpr int kLabelGapLeft = 1;
@@ -115,7 +135,7 @@ void MainWindow::BuildForm() {
     QList<QWidget*> captioned;
 
     for (const form::FieldDesign& d : form::kInputDesign) {
-        auto* edit = new QLineEdit(QString::fromUtf8(DefaultText(d.textNo)), this);
+        auto* edit = new FieldEdit(QString::fromUtf8(DefaultText(d.textNo)), this);
         edit->setObjectName(TextName(d.textNo));
         edit->setGeometry(Place(d.left, d.top, d.width, form::kFieldHeight));
         inputs_[d.textNo] = edit;
@@ -129,7 +149,7 @@ void MainWindow::BuildForm() {
     for (const form::FieldDesign& d : form::kOutputDesign) {
         OutputSlot& slot = outputs_[d.textNo];
         slot.text = TextName(d.textNo).toStdString();
-        slot.edit = new QLineEdit(TextName(d.textNo), this);
+        slot.edit = new FieldEdit(TextName(d.textNo), this);
         slot.edit->setObjectName(TextName(d.textNo));
         slot.edit->setGeometry(Place(d.left, d.top, d.width, form::kFieldHeight));
         // Selectable and copyable, but only the run loop writes them; the Tab

@@ -1,5 +1,5 @@
-// The one QApplication of the UI test program, made on first use. The tests
-// link gtest_main, so there is no main() of our own to make it in.
+// The UI test program's QApplication: the one its main made, or, for a test
+// built into another program, one made on first use.
 #pragma once
 
 #include <QApplication>

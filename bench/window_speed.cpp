@@ -1,0 +1,229 @@
+// The speed of a run in the real main window: model seconds per wall second
+// and displays per second, with the default inputs and every channel box of
+// the oscillogram ticked, beside the same run of the core alone (RunSteps with
+// a window that does nothing); and how soon a Stop click ends a run.
+//
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise, e.g.
+//   xvfb-run -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb orlek2_bench_window
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "model/commands.h"
+#include "model/input_fields.h"
+#include "model/start_run.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+
+namespace orlek2 {
+namespace {
+
+constexpr double kModelSeconds = 0.5;
+
+// The main window, with a look at every yield: counts the displays, measures
+// the longest wall time between two yields, and stops the run once the model
+// time has come.
+class TimedWindow : public MainWindow {
+public:
+    double stopAt = 1e300;
+    long yields = 0;
+    qint64 longestGapNs = 0;
+    // With timeViews, the wall time spent in the two views' procedures.
+    bool timeViews = false;
+    qint64 plotNs = 0;
+    qint64 frameNs = 0;
+
+    void PlotPoints() override {
+        if (!timeViews) return MainWindow::PlotPoints();
+        QElapsedTimer clock;
+        clock.start();
+        MainWindow::PlotPoints();
+        plotNs += clock.nsecsElapsed();
+    }
+    void DrawFrame() override {
+        if (!timeViews) return MainWindow::DrawFrame();
+        QElapsedTimer clock;
+        clock.start();
+        MainWindow::DrawFrame();
+        frameNs += clock.nsecsElapsed();
+    }
+
+    bool ProcessEvents() override {
+        ++yields;
+        if (sinceYield_.isValid()) longestGapNs = std::max(longestGapNs, sinceYield_.nsecsElapsed());
+        if (State().t >= stopAt && State().stopFlag == 0) OnStop();
+        const bool open = MainWindow::ProcessEvents();
+        sinceYield_.start();
+        return open;
+    }
+
+private:
+    QElapsedTimer sinceYield_;
+};
+
+void TickEveryChannel(QWidget& window) {
+    for (int n : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 14, 15})
+        window.findChild<QCheckBox*>(QStringLiteral("Check%1").arg(n))->setChecked(true);
+}
+
+QPushButton* Button(QWidget& window, const char* name) {
+    return window.findChild<QPushButton*>(QString::fromUtf8(name));
+}
+
+void Label(benchmark::State& state) { state.SetLabel(QGuiApplication::platformName().toStdString()); }
+
+// state.range(0) = 1: the views' share is measured as well.
+void BM_WindowRun(benchmark::State& state) {
+    const bool timeViews = state.range(0) == 1;
+    qint64 plotNs = 0, frameNs = 0;
+    int messages = 0;
+    const MessageBoxHook previous = SetMessageBoxHook([&](const QString&, const QString&) { ++messages; });
+    double model = 0, wall = 0, displays = 0;
+    qint64 longestGap = 0;
+    for (auto _ : state) {
+        TimedWindow window;
+        TickEveryChannel(window);
+        window.show();
+        QCoreApplication::processEvents();
+        window.stopAt = kModelSeconds;
+        window.timeViews = timeViews;
+        QElapsedTimer clock;
+        clock.start();
+        Button(window, "Command1")->click();
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        model += window.State().t;
+        wall += seconds;
+        displays += window.yields + 1;  // the last display does not yield
+        longestGap = std::max(longestGap, window.longestGapNs);
+        plotNs += window.plotNs;
+        frameNs += window.frameNs;
+    }
+    SetMessageBoxHook(previous);
+    if (messages) state.SkipWithError("the run reported an error");
+    state.counters["model_s_per_wall_s"] = model / wall;
+    state.counters["displays_per_s"] = displays / wall;
+    state.counters["longest_yield_gap_ms"] = longestGap / 1e6;
+    if (timeViews) {
+        state.counters["us_per_display"] = wall * 1e6 / displays;
+        state.counters["plot_points_us_per_display"] = plotNs / 1e3 / displays;
+        state.counters["draw_frame_us_per_display"] = frameNs / 1e3 / displays;
+    }
+    Label(state);
+}
+BENCHMARK(BM_WindowRun)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The same run with a window that shows nothing: the core's own speed,
+// number formatting of the display included.
+class HeadlessWindow : public WindowPort {
+public:
+    explicit HeadlessWindow(ModelState& s) : s_(s) {}
+    long yields = 0;
+
+    std::string ReadText(int textNo) override {
+        for (const InputField& field : kInputFields)
+            if (field.textNo == textNo) return std::string(field.defaultText);
+        return {};
+    }
+    void WriteText(int, std::string_view) override {}
+    void SetLabelCaption(int, std::string_view) override {}
+    int CheckBoxValue(int) override { return 1; }
+    bool OptionSelected(int optionNo) override { return optionNo == kOptionPm; }
+    void ShowMessage(std::string_view) override { ++messages; }
+    void DrawAnimGrid() override {}
+    void DrawOscGrid() override {}
+    void RestartSweep() override {}
+    void PlotPoints() override {}
+    void DrawFrame() override {}
+    bool ProcessEvents() override {
+        ++yields;
+        if (s_.t >= kModelSeconds) StopCommand(s_);
+        return true;
+    }
+    int messages = 0;
+
+private:
+    ModelState& s_;
+};
+
+void BM_CoreRun(benchmark::State& state) {
+    double model = 0, wall = 0, displays = 0;
+    bool failed = false;
+    for (auto _ : state) {
+        ModelState s;
+        LoadModel(s);
+        HeadlessWindow window(s);
+        QElapsedTimer clock;
+        clock.start();
+        StartRun(s, window);
+        const double seconds = clock.nsecsElapsed() / 1e9;
+        state.SetIterationTime(seconds);
+        model += s.t;
+        wall += seconds;
+        displays += window.yields + 1;
+        failed = failed || window.messages > 0;
+    }
+    if (failed) state.SkipWithError("the run reported an error");
+    state.counters["model_s_per_wall_s"] = model / wall;
+    state.counters["displays_per_s"] = displays / wall;
+    state.counters["us_per_display"] = wall * 1e6 / displays;
+}
+BENCHMARK(BM_CoreRun)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A Stop click posted from a timer while a run goes, like a click from the
+// window system: the time from the click until the run has returned.
+void BM_StopLatency(benchmark::State& state) {
+    qint64 worst = 0, total = 0;
+    long clicks = 0;
+    for (auto _ : state) {
+        TimedWindow window;
+        TickEveryChannel(window);
+        window.show();
+        QCoreApplication::processEvents();
+        QElapsedTimer sinceClick;
+        QTimer::singleShot(200, &window, [&] {
+            sinceClick.start();
+            QMetaObject::invokeMethod(Button(window, "Command2"), &QAbstractButton::click,
+                                      Qt::QueuedConnection);
+        });
+        Button(window, "Command1")->click();
+        const qint64 latency = sinceClick.isValid() ? sinceClick.nsecsElapsed() : 0;
+        state.SetIterationTime(latency / 1e9);
+        worst = std::max(worst, latency);
+        total += latency;
+        ++clicks;
+    }
+    state.counters["stop_latency_ms"] = total / 1e6 / clicks;
+    state.counters["worst_stop_latency_ms"] = worst / 1e6;
+    Label(state);
+}
+BENCHMARK(BM_StopLatency)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orlek2
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    {
+        // The first run in a process pays for the font and glyph caches and
+        // a slow start of the processor; it is not measured.
+        orlek2::TimedWindow window;
+        window.show();
+        QCoreApplication::processEvents();
+        window.stopAt = 0.05;
+        orlek2::Button(window, "Command1")->click();
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

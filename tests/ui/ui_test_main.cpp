@@ -1,0 +1,13 @@
+// The UI test program's main: one QApplication for all the tests, destroyed
+// before the program's static destructors run, so that Qt tears itself down in
+// its own order.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
