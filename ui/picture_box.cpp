@@ -92,13 +92,17 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, long colour) {
     // Cut to the picture (with a pixel to spare) in double precision, so that
     // the rasteriser never sees far-away coordinates.
     if (!ClipSegment(p, q, -1, -1, width() + 1, height() + 1)) return;
-    QPainter& painter = Painter();
-    UsePen(colour);
-    // A line whose ends coincide sets the one point.
-    if (p == q)
-        painter.drawPoint(p);
-    else
-        painter.drawLine(p, q);
+    if (Direct()) {
+        DirectLine(p, q, colour);
+    } else {
+        QPainter& painter = Painter();
+        UsePen(colour);
+        // A line whose ends coincide sets the one point.
+        if (p == q)
+            painter.drawPoint(p);
+        else
+            painter.drawLine(p, q);
+    }
     Touched();
 }
 
@@ -112,12 +116,16 @@ void PictureBox::Circle(double x, double y, double radius, long colour) {
     const double w = width();
     const double h = height();
     if (c.x() + r < -1 || c.x() - r > w + 1 || c.y() + r < -1 || c.y() - r > h + 1) return;
-    QPainter& painter = Painter();
-    UsePen(colour);
-    if (r == 0)
-        painter.drawPoint(c);
-    else
-        painter.drawEllipse(c, r, r);
+    if (Direct()) {
+        DirectCircle(c, r, colour);
+    } else {
+        QPainter& painter = Painter();
+        UsePen(colour);
+        if (r == 0)
+            painter.drawPoint(c);
+        else
+            painter.drawEllipse(c, r, r);
+    }
     Touched();
 }
 
@@ -126,9 +134,14 @@ void PictureBox::SetPoint(double x, double y, long colour) {
     const QPointF p = Map(x, y);
     if (!Finite(p) || p.x() < -1 || p.y() < -1 || p.x() > width() + 1 || p.y() > height() + 1)
         return;
-    QPainter& painter = Painter();
-    UsePen(colour);
-    painter.drawPoint(p);
+    if (Direct()) {
+        Pixels pixels = DirectPixels();
+        pixels.Set(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())), Rgb32(colour));
+    } else {
+        QPainter& painter = Painter();
+        UsePen(colour);
+        painter.drawPoint(p);
+    }
     Touched();
 }
 
@@ -221,6 +234,66 @@ void PictureBox::UsePen(long colour) {
     pen.setWidthF(image_.devicePixelRatio());
     painter_.setPen(pen);
     penColour_ = colour;
+}
+
+// At a pixel ratio of 1 a one-pixel pen is a run of single pixels, which are
+// set here directly: a display draws some thirty lines, and the painter's
+// set-up per line costs far more than the pixels themselves.
+bool PictureBox::Direct() const { return image_.devicePixelRatio() == 1.0; }
+
+QRgb PictureBox::Rgb32(long colour) {
+    return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF));
+}
+
+PictureBox::Pixels PictureBox::DirectPixels() {
+    EndPainting();
+    return Pixels{reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / 4, image_.width(),
+                  image_.height()};
+}
+
+// Bresenham's line between the pixels that hold the two ends, both included.
+void PictureBox::DirectLine(QPointF p, QPointF q, long colour) {
+    Pixels pixels = DirectPixels();
+    const QRgb rgb = Rgb32(colour);
+    int x0 = static_cast<int>(std::floor(p.x())), y0 = static_cast<int>(std::floor(p.y()));
+    const int x1 = static_cast<int>(std::floor(q.x())), y1 = static_cast<int>(std::floor(q.y()));
+    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
+    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
+    int err = dx + dy;
+    for (;;) {
+        pixels.Set(x0, y0, rgb);
+        if (x0 == x1 && y0 == y1) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x0 += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y0 += sy;
+        }
+    }
+}
+
+// The midpoint circle around the centre's pixel.
+void PictureBox::DirectCircle(QPointF c, double r, long colour) {
+    Pixels pixels = DirectPixels();
+    const QRgb rgb = Rgb32(colour);
+    const int cx = static_cast<int>(std::floor(c.x())), cy = static_cast<int>(std::floor(c.y()));
+    const int radius = static_cast<int>(std::lround(r));
+    int x = radius, y = 0, err = 1 - radius;
+    while (x >= y) {
+        for (const auto& [ox, oy] : {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
+            pixels.Set(cx + ox, cy + oy, rgb);
+        ++y;
+        if (err < 0) {
+            err += 2 * y + 1;
+        } else {
+            --x;
+            err += 2 * (y - x) + 1;
+        }
+    }
 }
 
 void PictureBox::Touched() {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointF>
+#include <QRgb>
 #include <QWidget>
 
 #include "ui/views/surface.h"
@@ -49,6 +50,21 @@ private:
     QPointF Map(double x, double y) const;
     void UsePen(long colour);
     void Touched();
+
+    // Setting the pixels directly, at a pixel ratio of 1.
+    struct Pixels {
+        QRgb* bits;
+        qsizetype stride;  // pixels per image line
+        int width, height;
+        void Set(int x, int y, QRgb rgb) const {
+            if (x >= 0 && y >= 0 && x < width && y < height) bits[y * stride + x] = rgb;
+        }
+    };
+    bool Direct() const;
+    static QRgb Rgb32(long colour);
+    Pixels DirectPixels();
+    void DirectLine(QPointF p, QPointF q, long colour);
+    void DirectCircle(QPointF c, double r, long colour);
 
     QColor background_;
     mutable QImage image_;
