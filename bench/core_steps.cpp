@@ -21,9 +21,9 @@ class QuietPort : public WindowPort {
 public:
     QuietPort(std::map<int, std::string> texts, int option, bool kineticOnly, const ModelState& s,
               double until)
-        : texts_(std::move(texts)), option_(option), kineticOnly_(kineticOnly), s_(s), until_(until) {
-        for (const InputField& f : kInputFields)
-            if (!texts_.count(f.textNo)) texts_[f.textNo] = std::string(f.defaultText);
+        : option_(option), kineticOnly_(kineticOnly), s_(s), until_(until) {
+        for (const InputField& f : kInputFields) texts_[f.textNo] = std::string(f.defaultText);
+        for (auto& [n, text] : texts) texts_[n] = text;
     }
     std::string ReadText(int n) override { return texts_[n]; }
     void WriteText(int, std::string_view) override {}
@@ -41,7 +41,7 @@ public:
     bool failed = false;
 
 private:
-    std::map<int, std::string> texts_;
+    std::string texts_[64];  // TextN's text by N, as the batch runner keeps them
     int option_;
     bool kineticOnly_;
     const ModelState& s_;
