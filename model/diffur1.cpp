@@ -38,30 +38,35 @@ void SingleLeftContact(ModelState& s) {
     Store(s.Mz, (s.Xc - s.Xk) * s.NlL + (s.YkE - s.Yk) * s.RXl);
 }
 
+// The left point of contact with the sheet: the lower-left corner, or the
+// point of the lower face above the sheet's edge.
+void LeftPointAtCorner(ModelState& s) {
+    s.Xc = s.XkL;
+    s.Yc = s.YkL;
+    s.VYc = s.VYkL;
+}
+
+void LeftPointAtEdge(ModelState& s) {
+    s.Xc = s.Xl;
+    s.Yc = s.YkE;
+    s.VYc = s.VYkE;
+}
+
 void SheetForces(ModelState& s, SheetCase sheetCase) {
     switch (sheetCase) {
     case SheetCase::A:
-        s.Xc = s.XkL;
-        s.Yc = s.YkL;
-        s.VYc = s.VYkL;
+        LeftPointAtCorner(s);
         SingleLeftContact(s);
         break;
     case SheetCase::B:
-        s.Xc = s.Xl;
-        s.Yc = s.YkE;
-        s.VYc = s.VYkE;
+        LeftPointAtEdge(s);
         SingleLeftContact(s);
         break;
     case SheetCase::C:
-        if (s.Xl < s.XkL) {
-            s.Xc = s.XkL;
-            s.Yc = s.YkL;
-            s.VYc = s.VYkL;
-        } else {
-            s.Xc = s.Xl;
-            s.Yc = s.YkE;
-            s.VYc = s.VYkE;
-        }
+        if (s.Xl < s.XkL)
+            LeftPointAtCorner(s);
+        else
+            LeftPointAtEdge(s);
         Store(s.Dsum, 2 * s.Bl - s.Yc - s.YkP);
         Store(s.Nl, s.Dsum * s.kF);
         Store(s.NlL, (s.Bl - s.Yc) * s.Nl / s.Dsum - s.kj * s.VYc);
