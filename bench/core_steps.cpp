@@ -6,18 +6,18 @@
 #include <string>
 
 #include "model/display_values.h"
-#include "model/friction.h"
+#include "model/control_numbers.h"
 #include "model/input_fields.h"
 #include "model/model_state.h"
 #include "model/run_steps.h"
 #include "model/start_run.h"
-#include "model/window_port.h"
+#include "model/window_ports.h"
 
 namespace {
 
 using namespace orlek2;
 
-class QuietPort : public WindowPort {
+class QuietPort : public ControlReader, public DisplaySink, public RunHost {
 public:
     QuietPort(std::map<int, std::string> texts, int option, bool kineticOnly, const ModelState& s,
               double until)
@@ -26,22 +26,15 @@ public:
         for (auto& [n, text] : texts) texts_[n] = text;
     }
     std::string ReadText(int n) override { return texts_[n]; }
-    void WriteText(int, std::string_view) override {}
-    void SetLabelCaption(int, std::string_view) override {}
-    int CheckBoxValue(int n) override { return n == kCheckKineticOnly && kineticOnly_ ? 1 : 0; }
+    int CheckBoxValue(int n) override { return n == check::KineticOnly && kineticOnly_ ? 1 : 0; }
     bool OptionSelected(int n) override { return n == option_; }
     void ShowMessage(std::string_view) override { failed = true; }
-    void DrawAnimGrid() override {}
-    void DrawOscGrid() override {}
-    void RestartSweep() override {}
-    void PlotPoints() override {}
-    void DrawFrame() override {}
     void WriteDisplay(const DisplayValues&) override {}
     bool ProcessEvents() override { return s_.t < until_; }
     bool failed = false;
 
 private:
-    std::string texts_[64];  // TextN's text by N, as the batch runner keeps them
+    std::string texts_[kMaxTextNo + 1];  // TextN's text by N, as the batch runner keeps them
     int option_;
     bool kineticOnly_;
     const ModelState& s_;
@@ -67,12 +60,12 @@ void RunScenario(benchmark::State& state, std::map<int, std::string> texts, int 
 }
 
 // The defaults: mode "V0+/-dVl", the book dragged on the sheet.
-void BM_DefaultsDragged(benchmark::State& state) { RunScenario(state, {}, kOptionPm, false, 0.1); }
+void BM_DefaultsDragged(benchmark::State& state) { RunScenario(state, {}, option::Pm, false, 0.1); }
 // Mode "Wl*t" until the book has tilted over the edge and dropped onto the table.
-void BM_WlUntilDropped(benchmark::State& state) { RunScenario(state, {}, kOptionWl, false, 0.8); }
+void BM_WlUntilDropped(benchmark::State& state) { RunScenario(state, {}, option::Wl, false, 0.8); }
 // The book sliding across the sheet at VZk = 0,5 with kinetic friction only.
 void BM_SidewaysKineticOnly(benchmark::State& state) {
-    RunScenario(state, {{27, "0,5"}}, kOptionPm, true, 0.1);
+    RunScenario(state, {{text::VZk, "0,5"}}, option::Pm, true, 0.1);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "model/commands.h"
+#include "model/control_numbers.h"
 #include "model/input_fields.h"
 #include "model/start_run.h"
 #include "ui/main_window.h"
@@ -122,7 +123,7 @@ BENCHMARK(BM_WindowRun)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(be
 
 // The same run with a window that shows nothing: the core's own speed,
 // number formatting of the display included.
-class HeadlessWindow : public WindowPort {
+class HeadlessWindow : public ControlReader, public DisplaySink, public RunHost {
 public:
     explicit HeadlessWindow(ModelState& s) : s_(s) {}
     long yields = 0;
@@ -132,16 +133,9 @@ public:
             if (field.textNo == textNo) return std::string(field.defaultText);
         return {};
     }
-    void WriteText(int, std::string_view) override {}
-    void SetLabelCaption(int, std::string_view) override {}
     int CheckBoxValue(int) override { return 1; }
-    bool OptionSelected(int optionNo) override { return optionNo == kOptionPm; }
+    bool OptionSelected(int optionNo) override { return optionNo == option::Pm; }
     void ShowMessage(std::string_view) override { ++messages; }
-    void DrawAnimGrid() override {}
-    void DrawOscGrid() override {}
-    void RestartSweep() override {}
-    void PlotPoints() override {}
-    void DrawFrame() override {}
     bool ProcessEvents() override {
         ++yields;
         if (s_.t >= kModelSeconds) StopCommand(s_);

@@ -24,7 +24,7 @@ void Components(ModelState& s) {
 // step's SlkStart with this stage's own velocity; a reversal of the slip
 // halves the pre-sliding range once at least 10 steps have passed since the
 // last one, and no friction acts in the rest of that step.
-void BookSheetFriction(ModelState& s, WindowPort& w) {
+void BookSheetFriction(ModelState& s, const RunOptions& options) {
     const double d = Checked(s.Vl - s.VXk);
     const double delta = Checked(d * (s.t - s.tStart));
 
@@ -43,7 +43,7 @@ void BookSheetFriction(ModelState& s, WindowPort& w) {
         Store(s.Alfa, slope == 0 ? slope : std::atan(slope));  // atan(+-0) is +-0
     }
 
-    if (w.CheckBoxValue(kCheckKineticOnly) == 1) {
+    if (options.kineticOnly) {
         Store(s.Ftr, Sgn(d) * s.kfD * s.Nl);
         Components(s);
         return;
@@ -76,7 +76,7 @@ void BookSheetFriction(ModelState& s, WindowPort& w) {
         Store(s.Ftr, Sgn(d) * s.kfD * s.Nl);
     } else {  // pre-sliding
         Store(s.Ftr, s.kfP * s.Nl * s.Slk / s.S0lk);
-        if (w.CheckBoxValue(kCheckSleepS0) == 1) Store(s.Ftr, Sgn(s.Slk) * s.kfP * s.Nl);
+        if (options.sleepS0) Store(s.Ftr, Sgn(s.Slk) * s.kfP * s.Nl);
     }
     Components(s);
 }

@@ -9,14 +9,20 @@ void StopCommand(ModelState& s) {
     s.stopFlag = 1;
 }
 
-void ContinueRun(ModelState& s, WindowPort& w) {
-    s.stopFlag = 0;
+void ContinueCommand(ModelState& s) { s.stopFlag = 0; }
+
+void StepsCommand(ModelState& s) {
+    s.dispCount = 0;
+    s.stopFlag = 1;
+}
+
+void ContinueRun(ModelState& s, const WindowPorts& w) {
+    ContinueCommand(s);
     RunSteps(s, w);
 }
 
-void StepsRun(ModelState& s, WindowPort& w) {
-    s.dispCount = 0;
-    s.stopFlag = 1;
+void StepsRun(ModelState& s, const WindowPorts& w) {
+    StepsCommand(s);
     RunSteps(s, w);
 }
 

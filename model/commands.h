@@ -1,16 +1,23 @@
-// The run commands as far as the record goes.
+// The run commands as far as the record goes. Each command's flag settings
+// are written once here; the run forms add the run loop.
 #pragma once
 
 #include "model/model_state.h"
-#include "model/window_port.h"
+#include "model/window_ports.h"
 
 namespace orlek2 {
 
 // Stop: the running loop ends after one more step and its display.
 void StopCommand(ModelState& s);
+// Continue without its run: clear the stop flag, so a running loop goes on.
+void ContinueCommand(ModelState& s);
+// Steps without its run: the running loop ends after NC0 more steps and
+// their display.
+void StepsCommand(ModelState& s);
+
 // Continue: clear the stop flag and run from the current state.
-void ContinueRun(ModelState& s, WindowPort& w);
+void ContinueRun(ModelState& s, const WindowPorts& w);
 // Steps: NC0 steps (at least one), one display, then the run ends.
-void StepsRun(ModelState& s, WindowPort& w);
+void StepsRun(ModelState& s, const WindowPorts& w);
 
 }  // namespace orlek2

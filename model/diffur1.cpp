@@ -4,6 +4,7 @@
 
 #include "model/checked.h"
 #include "model/friction.h"
+#include "model/state_vector.h"
 
 namespace orlek2 {
 namespace {
@@ -52,6 +53,23 @@ void LeftPointAtEdge(ModelState& s) {
     s.VYc = s.VYkE;
 }
 
+// C and E: the left point (Xc, Yc), moving at vyLeft, and the right corner
+// share the load in proportion to their depths. Nl is the undamped elastic
+// total, halved when the two points share one stiffness (E).
+void TwoPointContact(ModelState& s, double vyLeft, bool sharedStiffness) {
+    Store(s.Dsum, 2 * s.Bl - s.Yc - s.YkP);
+    if (sharedStiffness)
+        Store(s.Nl, s.Dsum * s.kF / 2);
+    else
+        Store(s.Nl, s.Dsum * s.kF);
+    Store(s.NlL, (s.Bl - s.Yc) * s.Nl / s.Dsum - s.kj * vyLeft);
+    Store(s.NlP, (s.Bl - s.YkP) * s.Nl / s.Dsum - s.kj * s.VYkP);
+    Clip(s.NlL);
+    Clip(s.NlP);
+    Store(s.YFl, (s.NlL * s.Yc + s.NlP * s.YkP) / s.Nl);
+    Store(s.Mz, (s.Xc - s.Xk) * s.NlL + (s.XkP - s.Xk) * s.NlP);
+}
+
 void SheetForces(ModelState& s, SheetCase sheetCase) {
     switch (sheetCase) {
     case SheetCase::A:
@@ -67,14 +85,7 @@ void SheetForces(ModelState& s, SheetCase sheetCase) {
             LeftPointAtCorner(s);
         else
             LeftPointAtEdge(s);
-        Store(s.Dsum, 2 * s.Bl - s.Yc - s.YkP);
-        Store(s.Nl, s.Dsum * s.kF);
-        Store(s.NlL, (s.Bl - s.Yc) * s.Nl / s.Dsum - s.kj * s.VYc);
-        Store(s.NlP, (s.Bl - s.YkP) * s.Nl / s.Dsum - s.kj * s.VYkP);
-        Clip(s.NlL);
-        Clip(s.NlP);
-        Store(s.YFl, (s.NlL * s.Yc + s.NlP * s.YkP) / s.Nl);
-        Store(s.Mz, (s.Xc - s.Xk) * s.NlL + (s.XkP - s.Xk) * s.NlP);
+        TwoPointContact(s, s.VYc, false);
         break;
     case SheetCase::D:
         Store(s.NlP, s.kF * (s.Bl - s.YkP) - s.kj * s.VYkP);
@@ -87,16 +98,10 @@ void SheetForces(ModelState& s, SheetCase sheetCase) {
     case SheetCase::E:
         // The sheet's edge and the right corner share the stiffness: each
         // point gets half of kF times its depth; the damping is not halved.
+        // The edge point's velocity is VYkE; VYc keeps what it held.
         s.Xc = s.Xl;
         s.Yc = s.YkE;
-        Store(s.Dsum, 2 * s.Bl - s.YkE - s.YkP);
-        Store(s.Nl, s.Dsum * s.kF / 2);
-        Store(s.NlL, (s.Bl - s.YkE) * s.Nl / s.Dsum - s.kj * s.VYkE);
-        Store(s.NlP, (s.Bl - s.YkP) * s.Nl / s.Dsum - s.kj * s.VYkP);
-        Clip(s.NlL);
-        Clip(s.NlP);
-        Store(s.YFl, (s.NlL * s.YkE + s.NlP * s.YkP) / s.Nl);
-        Store(s.Mz, (s.Xl - s.Xk) * s.NlL + (s.XkP - s.Xk) * s.NlP);
+        TwoPointContact(s, s.VYkE, true);
         break;
     case SheetCase::None:
         break;
@@ -126,13 +131,8 @@ void TableForces(ModelState& s) {
 
 }  // namespace
 
-void Diffur1(ModelState& s, WindowPort& w) {
-    s.Xk = At(s.y, 1);
-    s.Yk = At(s.y, 2);
-    s.fik = At(s.y, 3);
-    s.VXk = At(s.y, 4);
-    s.VYk = At(s.y, 5);
-    s.wk = At(s.y, 6);
+void Diffur1(ModelState& s, const RunOptions& options) {
+    CopyStateToQuantities(s);
 
     s.Nl = 0;
     s.NlL = 0;
@@ -162,7 +162,7 @@ void Diffur1(ModelState& s, WindowPort& w) {
     const SheetCase sheetCase = ChooseSheetCase(s);
     if (sheetCase != SheetCase::None) {
         SheetForces(s, sheetCase);
-        BookSheetFriction(s, w);
+        BookSheetFriction(s, options);
         Store(s.Mz, s.Mz + (s.Yk - s.YFl) * s.FXlk);
     }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/checked.h"
+#include "model/control_numbers.h"
 
 namespace orlek2 {
 namespace {
@@ -23,37 +24,37 @@ double Trunc6(double x) { return Checked(std::trunc(Checked(x * 1000000)) / 1000
 
 void ComputeDisplayValues(const ModelState& s, DisplayValues& out) {
     out.count = 0;
-    Add(out, 10, s.t);
-    Add(out, 25, s.Vl);
-    Add(out, 26, s.Xl);
-    Add(out, 28, Trunc6(s.LZlk));
-    Add(out, 53, Trunc6(s.LXlk));
-    Add(out, 55, Trunc6(s.LXls));
-    if (s.LZlk > 0) Add(out, 29, Average(s.EZlk, s.LZlk));
-    if (s.LXlk > 0) Add(out, 54, Average(s.EXlk, s.LXlk));
-    if (s.LXls > 0) Add(out, 56, Average(s.EXls, s.LXls));
-    Add(out, 31, s.Xk);
-    Add(out, 32, s.Yk);
-    Add(out, 33, Checked(s.fik * 180 / s.Pi));
-    Add(out, 34, s.VXk);
-    Add(out, 35, s.VYk);
-    Add(out, 36, s.wk);
-    Add(out, 37, s.Ek);
-    Add(out, 38, s.EZlk);
-    Add(out, 39, s.EXlk);
-    Add(out, 40, s.EXls);
-    Add(out, 30, Checked(s.Alfa * 180 / s.Pi));
-    Add(out, 41, s.NlL);
-    Add(out, 42, s.NlP);
-    Add(out, 43, s.NsL);
-    Add(out, 44, s.NsP);
-    Add(out, 45, s.FXlk);
-    Add(out, 46, s.FXls);
-    Add(out, 47, s.FXks);
-    Add(out, 48, s.FZlk);
-    Add(out, 49, s.Slk);
-    Add(out, 50, s.Sls);
-    Add(out, 23, s.Sks);
+    Add(out, text::t, s.t);
+    Add(out, text::Vl, s.Vl);
+    Add(out, text::Xl, s.Xl);
+    Add(out, text::LZlk, Trunc6(s.LZlk));
+    Add(out, text::LXlk, Trunc6(s.LXlk));
+    Add(out, text::LXls, Trunc6(s.LXls));
+    if (s.LZlk > 0) Add(out, text::FZlkSR, Average(s.EZlk, s.LZlk));
+    if (s.LXlk > 0) Add(out, text::FXlkSR, Average(s.EXlk, s.LXlk));
+    if (s.LXls > 0) Add(out, text::FXlsSR, Average(s.EXls, s.LXls));
+    Add(out, text::Xk, s.Xk);
+    Add(out, text::Yk, s.Yk);
+    Add(out, text::fik, Checked(s.fik * 180 / s.Pi));
+    Add(out, text::VXk, s.VXk);
+    Add(out, text::VYk, s.VYk);
+    Add(out, text::wk, s.wk);
+    Add(out, text::Ek, s.Ek);
+    Add(out, text::EZlk, s.EZlk);
+    Add(out, text::EXlk, s.EXlk);
+    Add(out, text::EXls, s.EXls);
+    Add(out, text::Alfa, Checked(s.Alfa * 180 / s.Pi));
+    Add(out, text::NlL, s.NlL);
+    Add(out, text::NlP, s.NlP);
+    Add(out, text::NsL, s.NsL);
+    Add(out, text::NsP, s.NsP);
+    Add(out, text::FXlk, s.FXlk);
+    Add(out, text::FXls, s.FXls);
+    Add(out, text::FXks, s.FXks);
+    Add(out, text::FZlk, s.FZlk);
+    Add(out, text::Slk, s.Slk);
+    Add(out, text::Sls, s.Sls);
+    Add(out, text::Sks, s.Sks);
 }
 
 }  // namespace orlek2

@@ -2,17 +2,14 @@
 #pragma once
 
 #include "model/model_state.h"
-#include "model/window_port.h"
+#include "model/run_options.h"
 
 namespace orlek2 {
 
-// Check boxes of the two book/sheet options.
-constexpr int kCheckKineticOnly = 11;  // "VSlk=VX+VZ"
-constexpr int kCheckSleepS0 = 13;      // "SleepS0"
-
 // Book/sheet: runs inside Diffur1 after the sheet's normal forces; writes Slk,
-// S0lk, revDone, revSteps, Alfa, Ftr, FXlk and FZlk.
-void BookSheetFriction(ModelState& s, WindowPort& w);
+// S0lk, revDone, revSteps, Alfa, Ftr, FXlk and FZlk. Of the options it uses
+// kineticOnly and sleepS0.
+void BookSheetFriction(ModelState& s, const RunOptions& options);
 
 // Book/table: runs inside Diffur1 after the table's normal forces; writes FXks.
 void BookTableFriction(ModelState& s);

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "model/control_numbers.h"
 #include "model/model_state.h"
 
 namespace orlek2 {
@@ -16,37 +17,30 @@ struct InputField {
 };
 
 inline constexpr InputField kInputFields[] = {
-    {1, "mk", "1", &ModelState::mk},
-    {2, "dVl", "0,5", &ModelState::dVl},
-    {3, "Bl", "0,01", &ModelState::Bl},
-    {4, "Lk", "0,2", &ModelState::Lk},
-    {5, "Bk", "0,02", &ModelState::Bk},
-    {6, "MF", "5", &ModelState::MF},
-    {7, "Wl", "6", &ModelState::Wl},
-    {8, "V0", "0,5", &ModelState::V0},
-    {9, "w0", "80", &ModelState::w0},
-    {11, "Mt", "0,05", &ModelState::Mt},
-    {12, "Mx", "0,05", &ModelState::Mx},
-    {13, "S0", "0,001", &ModelState::S0},
-    {14, "dY", "0", &ModelState::dY},
-    {15, "MV", "1", &ModelState::MV},
-    {16, "Xk0", "-0,1", &ModelState::Xk},
-    {17, "kfD", "0,3", &ModelState::kfD},
-    {18, "h", "0,00001", &ModelState::h},
-    {19, "Mw", "1", &ModelState::Mw},
-    {20, "kF", "6000", &ModelState::kF},
-    {21, "kfP", "0,4", &ModelState::kfP},
-    {22, "kj", "20", &ModelState::kj},
-    {24, "Xl0", "-0,2", &ModelState::Xl},
-    {27, "VZk", "0", &ModelState::VZk},
-    {52, "NC0", "10", nullptr},
+    {text::mk, "mk", "1", &ModelState::mk},
+    {text::dVl, "dVl", "0,5", &ModelState::dVl},
+    {text::Bl, "Bl", "0,01", &ModelState::Bl},
+    {text::Lk, "Lk", "0,2", &ModelState::Lk},
+    {text::Bk, "Bk", "0,02", &ModelState::Bk},
+    {text::MF, "MF", "5", &ModelState::MF},
+    {text::Wl, "Wl", "6", &ModelState::Wl},
+    {text::V0, "V0", "0,5", &ModelState::V0},
+    {text::w0, "w0", "80", &ModelState::w0},
+    {text::Mt, "Mt", "0,05", &ModelState::Mt},
+    {text::Mx, "Mx", "0,05", &ModelState::Mx},
+    {text::S0, "S0", "0,001", &ModelState::S0},
+    {text::dY, "dY", "0", &ModelState::dY},
+    {text::MV, "MV", "1", &ModelState::MV},
+    {text::Xk0, "Xk0", "-0,1", &ModelState::Xk},
+    {text::kfD, "kfD", "0,3", &ModelState::kfD},
+    {text::h, "h", "0,00001", &ModelState::h},
+    {text::Mw, "Mw", "1", &ModelState::Mw},
+    {text::kF, "kF", "6000", &ModelState::kF},
+    {text::kfP, "kfP", "0,4", &ModelState::kfP},
+    {text::kj, "kj", "20", &ModelState::kj},
+    {text::Xl0, "Xl0", "-0,2", &ModelState::Xl},
+    {text::VZk, "VZk", "0", &ModelState::VZk},
+    {text::NC0, "NC0", "10", nullptr},
 };
-
-inline constexpr int kTextNC0 = 52;
-
-// Option buttons of the sheet's law and their captions.
-inline constexpr int kOptionWl = 1;   // "Wl*t"
-inline constexpr int kOptionSin = 2;  // "V0+dVl*sin(w0*t)"
-inline constexpr int kOptionPm = 3;   // "V0+/-dVl"
 
 }  // namespace orlek2

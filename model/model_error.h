@@ -6,15 +6,20 @@
 
 namespace orlek2 {
 
-// A division by zero, an overflow or an invalid operation in a stored result,
-// a 16-bit overflow or a vector index outside 0 to 11.
-struct ArithmeticError : std::runtime_error {
+// Whatever ends Start or a run; each handler catches this base.
+struct ModelError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// A division by zero, an overflow or an invalid operation in a stored result,
+// a 16-bit overflow or a vector index outside 0 to 11.
+struct ArithmeticError : ModelError {
+    using ModelError::ModelError;
+};
+
 // A text that does not convert to a number (or to a 16-bit integer).
-struct ConversionError : std::runtime_error {
-    using std::runtime_error::runtime_error;
+struct ConversionError : ModelError {
+    using ModelError::ModelError;
 };
 
 inline constexpr const char* kStartErrorText = "Введите правильно данные";

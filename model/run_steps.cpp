@@ -1,14 +1,17 @@
 #include "model/run_steps.h"
 
 #include <cmath>
+#include <string>
 
 #include "model/checked.h"
+#include "model/control_numbers.h"
 #include "model/diffur1.h"
 #include "model/display_values.h"
 #include "model/friction.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
 #include "model/sheet_law.h"
+#include "model/state_vector.h"
 
 namespace orlek2 {
 namespace {
@@ -18,19 +21,25 @@ void StageIncrements(ModelState& s, double (&k)[kVectorSize]) {
     for (int i = 1; i <= s.Neq; ++i) Store(At(k, i), s.h * At(s.dy, i));
 }
 
-void Bookkeeping(ModelState& s, WindowPort& w) {
+// The eight inputs re-read at every display, in their order.
+struct RunInput {
+    int textNo;
+    double ModelState::*real;  // null for NC0, a 16-bit integer
+};
+constexpr RunInput kRunInputs[] = {
+    {text::Mt, &ModelState::Mt}, {text::Mx, &ModelState::Mx}, {text::dY, &ModelState::dY},
+    {text::NC0, nullptr},        {text::Mw, &ModelState::Mw}, {text::MV, &ModelState::MV},
+    {text::MF, &ModelState::MF}, {text::h, &ModelState::h},
+};
+
+void Bookkeeping(ModelState& s, DisplaySink& display) {
     Store(s.tSweep, s.tSweep + s.h);
-    if (s.tSweep >= 17.5 * s.Mt) {
+    if (s.tSweep >= kSweepCells * s.Mt) {
         s.tSweep = 0;
-        w.RestartSweep();
+        display.RestartSweep();
     }
 
-    s.Xk = At(s.y, 1);
-    s.Yk = At(s.y, 2);
-    s.fik = At(s.y, 3);
-    s.VXk = At(s.y, 4);
-    s.VYk = At(s.y, 5);
-    s.wk = At(s.y, 6);
+    CopyStateToQuantities(s);
 
     AfterStepFriction(s);
 
@@ -53,78 +62,79 @@ void Bookkeeping(ModelState& s, WindowPort& w) {
 
 }  // namespace
 
-bool IntegrationStep(ModelState& s, WindowPort& w) {
+bool IntegrationStep(ModelState& s, const RunOptions& options, DisplaySink& display) {
     s.t = s.tStart;
     s.XlStart = s.Xl;
     s.revDone = 0;
     for (int i = 1; i <= s.Neq; ++i) At(s.y0, i) = At(s.y, i);
 
     // Stage 1 at the step's start, with the sheet where the last step left it.
-    Diffur1(s, w);
+    Diffur1(s, options);
     StageIncrements(s, s.k1);
     for (int i = 1; i <= s.Neq; ++i) Store(At(s.y, i), At(s.k1, i) / 2 + At(s.y0, i));
 
     // The sheet is not integrated: its position is XlStart plus its velocity
     // at that moment times the time since the step's start.
     Store(s.t, s.h / 2 + s.tStart);
-    SheetLaw(s, w);
+    SheetLaw(s, options.law);
     Store(s.Xl, s.Vl * s.h / 2 + s.XlStart);
 
-    Diffur1(s, w);
+    Diffur1(s, options);
     StageIncrements(s, s.k2);
     for (int i = 1; i <= s.Neq; ++i) Store(At(s.y, i), At(s.k2, i) / 2 + At(s.y0, i));
 
-    Diffur1(s, w);
+    Diffur1(s, options);
     StageIncrements(s, s.k3);
     for (int i = 1; i <= s.Neq; ++i) Store(At(s.y, i), At(s.y0, i) + At(s.k3, i));
 
     Store(s.t, s.tStart + s.h);
-    SheetLaw(s, w);
+    SheetLaw(s, options.law);
     Store(s.Xl, s.Vl * s.h + s.XlStart);
 
-    Diffur1(s, w);
+    Diffur1(s, options);
     StageIncrements(s, s.k4);
     for (int i = 1; i <= s.Neq; ++i)
         Store(At(s.y, i),
               (2 * At(s.k2, i) + At(s.k1, i) + 2 * At(s.k3, i) + At(s.k4, i)) / 6 + At(s.y0, i));
 
-    Bookkeeping(s, w);
+    Bookkeeping(s, display);
 
     if (s.dispCount < s.NC0) return false;
     s.dispCount = 0;
     return true;
 }
 
-void DisplayBlock(ModelState& s, WindowPort& w) {
-    s.Mt = TextToNumber(w.ReadText(11));
-    s.Mx = TextToNumber(w.ReadText(12));
-    s.dY = TextToNumber(w.ReadText(14));
-    s.NC0 = TextToInt16(w.ReadText(52));
-    s.Mw = TextToNumber(w.ReadText(19));
-    s.MV = TextToNumber(w.ReadText(15));
-    s.MF = TextToNumber(w.ReadText(6));
-    s.h = TextToNumber(w.ReadText(18));
+void DisplayBlock(ModelState& s, ControlReader& controls, DisplaySink& display) {
+    for (const RunInput& input : kRunInputs) {
+        const std::string text = controls.ReadText(input.textNo);
+        if (input.real)
+            s.*input.real = TextToNumber(text);
+        else
+            s.NC0 = TextToInt16(text);
+    }
 
     DisplayValues values;
     ComputeDisplayValues(s, values);
-    w.WriteDisplay(values);
+    display.WriteDisplay(values);
 
-    w.PlotPoints();
-    w.DrawFrame();
+    display.PlotPoints();
+    display.DrawFrame();
 }
 
-void RunSteps(ModelState& s, WindowPort& w) {
+void RunSteps(ModelState& s, const WindowPorts& w) {
     try {
+        // The controls change only while the window processes its events.
+        RunOptions options = ReadRunOptions(w.controls);
         for (;;) {
-            if (!IntegrationStep(s, w)) continue;
-            DisplayBlock(s, w);
+            if (!IntegrationStep(s, options, w.display)) continue;
+            DisplayBlock(s, w.controls, w.display);
+            if (!w.display.DisplayDone()) return;
             if (s.stopFlag == 1) return;
-            if (!w.ProcessEvents()) return;  // the main window was closed
+            if (!w.host.ProcessEvents()) return;  // the main window was closed
+            options = ReadRunOptions(w.controls);
         }
-    } catch (const ArithmeticError&) {
-        w.ShowMessage(kRunErrorText);
-    } catch (const ConversionError&) {
-        w.ShowMessage(kRunErrorText);
+    } catch (const ModelError&) {
+        w.host.ShowMessage(kRunErrorText);
     }
 }
 

@@ -3,15 +3,14 @@
 #include <cmath>
 
 #include "model/checked.h"
-#include "model/input_fields.h"
 #include "model/sign.h"
 
 namespace orlek2 {
 
-void SheetLaw(ModelState& s, WindowPort& w) {
+void SheetLaw(ModelState& s, SheetLawKind law) {
     Store(s.Vl, s.Wl * s.t);
-    if (w.OptionSelected(kOptionSin)) Store(s.Vl, std::sin(s.w0 * s.t) * s.dVl + s.V0);
-    if (w.OptionSelected(kOptionPm)) Store(s.Vl, Sgn(std::sin(s.w0 * s.t)) * s.dVl + s.V0);
+    if (law == SheetLawKind::Sin) Store(s.Vl, std::sin(s.w0 * s.t) * s.dVl + s.V0);
+    if (law == SheetLawKind::Pm) Store(s.Vl, Sgn(std::sin(s.w0 * s.t)) * s.dVl + s.V0);
 }
 
 }  // namespace orlek2

@@ -1,13 +1,13 @@
+// The sheet's law of motion: its velocity at the record's time t.
 #pragma once
 
 #include "model/model_state.h"
-#include "model/window_port.h"
+#include "model/run_options.h"
 
 namespace orlek2 {
 
-// The sheet's velocity Vl at time t by the law selected with the option
-// buttons. "Wl*t" is the law that stands when neither of the other two is
-// selected; the selection is read afresh at every call.
-void SheetLaw(ModelState& s, WindowPort& w);
+// Vl at time t by the given law. "Wl*t" is computed first whatever the law,
+// and then replaced by the selected one.
+void SheetLaw(ModelState& s, SheetLawKind law);
 
 }  // namespace orlek2

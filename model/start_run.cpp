@@ -1,6 +1,7 @@
 #include "model/start_run.h"
 
 #include "model/checked.h"
+#include "model/control_numbers.h"
 #include "model/input_fields.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
@@ -11,9 +12,9 @@ namespace {
 
 // Every input field into its quantity, in Start's order; each is stored before
 // the next is read, so a bad field leaves the earlier ones read.
-void ReadInputs(ModelState& s, WindowPort& w) {
+void ReadInputs(ModelState& s, ControlReader& controls) {
     for (const InputField& field : kInputFields) {
-        const std::string text = w.ReadText(field.textNo);
+        const std::string text = controls.ReadText(field.textNo);
         if (field.real)
             s.*field.real = TextToNumber(text);
         else
@@ -22,19 +23,13 @@ void ReadInputs(ModelState& s, WindowPort& w) {
 }
 
 // The oscillogram's vertical axis: the label at the grid line y = i shows i - dY.
-void AxisLabels(const ModelState& s, WindowPort& w) {
-    struct AxisLabel {
-        int labelNo;
-        double line;
-    };
-    static constexpr AxisLabel kLabels[] = {{57, 0},  {58, 1},  {59, 2},  {60, 3}, {61, 4},
-                                            {62, -1}, {63, -2}, {64, -3}, {65, -4}};
-    for (const AxisLabel& label : kLabels)
-        w.SetLabelCaption(label.labelNo, FormatNumber(Checked(label.line - s.dY)));
+void AxisLabels(const ModelState& s, DisplaySink& display) {
+    for (const AxisLabelNo& label : kAxisLabels)
+        display.SetLabelCaption(label.labelNo, FormatNumber(Checked(label.line - s.dY)));
 }
 
-void Prepare(ModelState& s, WindowPort& w) {
-    ReadInputs(s, w);
+void Prepare(ModelState& s, const WindowPorts& w) {
+    ReadInputs(s, w.controls);
     s.Neq = 6;
     Store(s.Jk, (s.Lk * s.Lk + s.Bk * s.Bk) * s.mk / 12);
     Store(s.Yk, s.Bk / 2 + s.Bl - s.mk * s.g / s.kF / 2);
@@ -45,9 +40,9 @@ void Prepare(ModelState& s, WindowPort& w) {
     Store(s.XkD, s.Xk / s.Mx);
     Store(s.YkD, s.Yk / s.Mx);
     Store(s.Lld, s.Xk + s.Lk - s.Xl);
-    AxisLabels(s, w);
-    w.DrawAnimGrid();
-    w.DrawOscGrid();
+    AxisLabels(s, w.display);
+    w.display.DrawAnimGrid();
+    w.display.DrawOscGrid();
 }
 
 void ResetState(ModelState& s) {
@@ -87,21 +82,18 @@ void LoadModel(ModelState& s) {
     s.g = 10;
 }
 
-bool StartPrepare(ModelState& s, WindowPort& w) {
+bool StartPrepare(ModelState& s, const WindowPorts& w) {
     try {
         Prepare(s, w);
-    } catch (const ConversionError&) {
-        w.ShowMessage(kStartErrorText);
-        return false;
-    } catch (const ArithmeticError&) {
-        w.ShowMessage(kStartErrorText);
+    } catch (const ModelError&) {
+        w.host.ShowMessage(kStartErrorText);
         return false;
     }
     ResetState(s);
     return true;
 }
 
-void StartRun(ModelState& s, WindowPort& w) {
+void StartRun(ModelState& s, const WindowPorts& w) {
     if (StartPrepare(s, w)) RunSteps(s, w);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/model_state.h"
-#include "model/window_port.h"
+#include "model/window_ports.h"
 
 namespace orlek2 {
 
@@ -12,9 +12,9 @@ void LoadModel(ModelState& s);
 // quantities, the axis labels, both grids, the initial state. On a bad field
 // or an arithmetic error shows "Введите правильно данные" and returns false;
 // what was stored before the fault stays, nothing after it is done.
-bool StartPrepare(ModelState& s, WindowPort& w);
+bool StartPrepare(ModelState& s, const WindowPorts& w);
 
 // Start: StartPrepare, then RunSteps when it succeeded.
-void StartRun(ModelState& s, WindowPort& w);
+void StartRun(ModelState& s, const WindowPorts& w);
 
 }  // namespace orlek2

@@ -7,14 +7,14 @@
 #include <string_view>
 
 #include "model/display_values.h"
-#include "model/friction.h"
+#include "model/control_numbers.h"
 #include "model/input_fields.h"
 #include "model/model_error.h"
 #include "model/model_state.h"
 #include "model/number_text.h"
 #include "model/run_steps.h"
 #include "model/start_run.h"
-#include "model/window_port.h"
+#include "model/window_ports.h"
 
 namespace orlek2 {
 namespace {
@@ -36,24 +36,35 @@ constexpr const char* kUsage =
     "  --every=K     write only the rows of displays K, 2K, 3K, ... (default 1)\n"
     "Exit status: 0 done, 2 bad input, 3 run error, 64 usage error.\n";
 
-constexpr const char* kHeader =
-    "t,Vl,Xl,Xk,Yk,fik,VXk,VYk,wk,Ek,EZlk,EXlk,EXls,Alfa,NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,"
-    "Slk,Sls,Sks,LZlk,LXlk,LXls\n";
-
-// The record's values of one row, in the header's order.
-constexpr double ModelState::*kColumns[] = {
-    &ModelState::t,    &ModelState::Vl,   &ModelState::Xl,   &ModelState::Xk,
-    &ModelState::Yk,   &ModelState::fik,  &ModelState::VXk,  &ModelState::VYk,
-    &ModelState::wk,   &ModelState::Ek,   &ModelState::EZlk, &ModelState::EXlk,
-    &ModelState::EXls, &ModelState::Alfa, &ModelState::NlL,  &ModelState::NlP,
-    &ModelState::NsL,  &ModelState::NsP,  &ModelState::FXlk, &ModelState::FXls,
-    &ModelState::FXks, &ModelState::FZlk, &ModelState::Slk,  &ModelState::Sls,
-    &ModelState::Sks,  &ModelState::LZlk, &ModelState::LXlk, &ModelState::LXls,
+// The CSV's columns: each header name with the record's value it holds.
+struct Column {
+    const char* name;
+    double ModelState::*field;
+};
+constexpr Column kColumns[] = {
+    {"t", &ModelState::t},       {"Vl", &ModelState::Vl},     {"Xl", &ModelState::Xl},
+    {"Xk", &ModelState::Xk},     {"Yk", &ModelState::Yk},     {"fik", &ModelState::fik},
+    {"VXk", &ModelState::VXk},   {"VYk", &ModelState::VYk},   {"wk", &ModelState::wk},
+    {"Ek", &ModelState::Ek},     {"EZlk", &ModelState::EZlk}, {"EXlk", &ModelState::EXlk},
+    {"EXls", &ModelState::EXls}, {"Alfa", &ModelState::Alfa}, {"NlL", &ModelState::NlL},
+    {"NlP", &ModelState::NlP},   {"NsL", &ModelState::NsL},   {"NsP", &ModelState::NsP},
+    {"FXlk", &ModelState::FXlk}, {"FXls", &ModelState::FXls}, {"FXks", &ModelState::FXks},
+    {"FZlk", &ModelState::FZlk}, {"Slk", &ModelState::Slk},   {"Sls", &ModelState::Sls},
+    {"Sks", &ModelState::Sks},   {"LZlk", &ModelState::LZlk}, {"LXlk", &ModelState::LXlk},
+    {"LXls", &ModelState::LXls},
 };
 
+void WriteHeader(std::ostream& out) {
+    for (std::size_t i = 0; i < std::size(kColumns); ++i) {
+        if (i) out.put(',');
+        out << kColumns[i].name;
+    }
+    out.put('\n');
+}
+
 struct Options {
-    std::string texts[64];  // TextN's text by N
-    int option = kOptionPm;
+    std::string texts[kMaxTextNo + 1];  // TextN's text by N
+    int option = option::Pm;
     bool sleepS0 = false;
     bool kineticOnly = false;
     double until = 1;
@@ -86,9 +97,9 @@ std::string ParseArgs(const std::vector<std::string>& args, Options& o) {
             const std::string_view value = eq == std::string_view::npos ? std::string_view() : a.substr(eq + 1);
             const bool hasValue = eq != std::string_view::npos;
             if (key == "--mode" && hasValue) {
-                if (value == "wl") o.option = kOptionWl;
-                else if (value == "sin") o.option = kOptionSin;
-                else if (value == "pm") o.option = kOptionPm;
+                if (value == "wl") o.option = option::Wl;
+                else if (value == "sin") o.option = option::Sin;
+                else if (value == "pm") o.option = option::Pm;
                 else return "unknown mode '" + std::string(value) + "'";
             } else if (key == "--sleep-s0" && !hasValue) {
                 o.sleepS0 = true;
@@ -129,51 +140,59 @@ void WriteNumber(std::ostream& out, double value) {
     out.write(buffer, end - buffer);
 }
 
-// The window as the run loop sees it: the texts of the arguments, the chosen
-// option and boxes; every display becomes a CSV row.
-class BatchPort : public WindowPort {
+// The arguments as the window's controls: the texts, the chosen law and the
+// two friction boxes.
+class ArgumentControls : public ControlReader {
 public:
-    BatchPort(const Options& o, const ModelState& s, std::ostream& out) : o_(o), s_(s), out_(out) {}
+    explicit ArgumentControls(const Options& o) : o_(o) {}
 
     std::string ReadText(int textNo) override { return o_.texts[textNo]; }
-    void WriteText(int, std::string_view) override {}
-    void SetLabelCaption(int, std::string_view) override {}
     int CheckBoxValue(int checkNo) override {
-        if (checkNo == kCheckKineticOnly) return o_.kineticOnly ? 1 : 0;
-        if (checkNo == kCheckSleepS0) return o_.sleepS0 ? 1 : 0;
+        if (checkNo == check::KineticOnly) return o_.kineticOnly ? 1 : 0;
+        if (checkNo == check::SleepS0) return o_.sleepS0 ? 1 : 0;
         return 0;
     }
     bool OptionSelected(int optionNo) override { return optionNo == o_.option; }
-    void ShowMessage(std::string_view text) override { message_ = std::string(text); }
-    void DrawAnimGrid() override {}
-    void DrawOscGrid() override {}
-    void RestartSweep() override {}
-    void PlotPoints() override {}
-    void WriteDisplay(const DisplayValues&) override {}
 
-    void DrawFrame() override {
+private:
+    const Options& o_;
+};
+
+// Every display becomes a CSV row (every K-th with --every); the run ends
+// after the display that reaches --until or --displays. Nothing is drawn and
+// no field is written.
+class CsvDisplay : public DisplaySink {
+public:
+    CsvDisplay(const Options& o, const ModelState& s, std::ostream& out) : o_(o), s_(s), out_(out) {}
+
+    void WriteDisplay(const DisplayValues&) override {}
+    bool DisplayDone() override {
         ++displays_;
         if (displays_ % o_.every == 0) {
             for (std::size_t i = 0; i < std::size(kColumns); ++i) {
                 if (i) out_.put(',');
-                WriteNumber(out_, s_.*kColumns[i]);
+                WriteNumber(out_, s_.*kColumns[i].field);
             }
             out_.put('\n');
         }
-        done_ = o_.displays > 0 ? displays_ >= o_.displays : s_.t >= o_.until;
+        return o_.displays > 0 ? displays_ < o_.displays : s_.t < o_.until;
     }
-    bool ProcessEvents() override { return !done_; }
-
-    const std::string& Message() const { return message_; }
 
 private:
-
     const Options& o_;
     const ModelState& s_;
     std::ostream& out_;
-    std::string message_;
     long long displays_ = 0;
-    bool done_ = false;
+};
+
+// Keeps the message that ended the run.
+class MessageHost : public RunHost {
+public:
+    void ShowMessage(std::string_view text) override { message_ = std::string(text); }
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
 };
 
 // Which inputs a fault while preparing the run points to.
@@ -213,17 +232,20 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
     ModelState s;
     LoadModel(s);
-    BatchPort port(o, s, out);
+    ArgumentControls controls(o);
+    CsvDisplay display(o, s, out);
+    MessageHost host;
+    const WindowPorts port(controls, display, host);
     if (!StartPrepare(s, port)) {
         err << "orlek2-run: " << kStartErrorText << ": arithmetic error while preparing the run ("
             << PreparationCulprit(s) << ")\n";
         return kExitBadInput;
     }
-    out << kHeader;
+    WriteHeader(out);
     RunSteps(s, port);
     out.flush();
-    if (!port.Message().empty()) {
-        err << "orlek2-run: " << port.Message() << " at t = " << s.t << "\n";
+    if (!host.Message().empty()) {
+        err << "orlek2-run: " << host.Message() << " at t = " << s.t << "\n";
         return kExitRunError;
     }
     return kExitOk;

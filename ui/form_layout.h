@@ -196,9 +196,4 @@ inline constexpr AxisLabelDesign kAxisLabelDesign[] = {
     {71, "T/Mt, см", 6000, 8040, 855, kAxisLabelHeight},
 };
 
-// The highest label number (Label87).
-constexpr int kMaxLabelNo = 87;
-// The highest text field number (Text56).
-constexpr int kMaxTextNo = 56;
-
 }  // namespace orlek2::form

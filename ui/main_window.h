@@ -1,22 +1,29 @@
 // Form1, the main window: the input fields, the run commands, the output
 // fields, the animation view Picture1, the oscillogram Picture2 with its axis
-// labels and the explanatory picture. It owns the model record and is the
-// core's window (WindowPort): the run loop reads and writes its controls,
-// draws on its pictures and hands control to its event processing at every
-// display.
+// labels and the explanatory picture. It owns the model record and plays the
+// three roles the core asks of a window: its controls are read (ControlReader),
+// each display is shown on it (DisplaySink), and it hosts the run's messages
+// and the hand-over to its event processing (RunHost).
+//
+// main_window.cpp: the core's roles, the yield and the commands;
+// main_window_form.cpp: the builders of the form; screen_throttle.h: the
+// screen frames during a run.
 #pragma once
 
 #include <array>
 #include <functional>
 #include <string>
 
-#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
+#include "model/control_numbers.h"
+#include "model/control_reader.h"
+#include "model/display_sink.h"
 #include "model/model_state.h"
-#include "model/window_port.h"
+#include "model/run_host.h"
 #include "ui/form_layout.h"
+#include "ui/screen_throttle.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -29,7 +36,7 @@ namespace orlek2 {
 
 class PictureBox;
 
-class MainWindow : public QWidget, public WindowPort {
+class MainWindow : public QWidget, public ControlReader, public DisplaySink, public RunHost {
     Q_OBJECT
 public:
     // Runs nested inside the yields of other runs at most this deep; beyond it
@@ -51,20 +58,26 @@ public:
     // the output fields up to date; for tests, which act inside a run there.
     void SetYieldHook(std::function<void()> hook) { yieldHook_ = std::move(hook); }
 
-    // WindowPort.
+    // ControlReader.
     std::string ReadText(int textNo) override;
-    void WriteText(int textNo, std::string_view text) override;
-    void SetLabelCaption(int labelNo, std::string_view text) override;
     int CheckBoxValue(int checkNo) override;
     bool OptionSelected(int optionNo) override;
-    void ShowMessage(std::string_view text) override;
+    // DisplaySink.
+    void WriteText(int textNo, std::string_view text) override;
+    void SetLabelCaption(int labelNo, std::string_view text) override;
+    void WriteDisplay(const DisplayValues& values) override;
     void DrawAnimGrid() override;
     void DrawOscGrid() override;
     void RestartSweep() override;
     void PlotPoints() override;
     void DrawFrame() override;
+    // RunHost.
+    void ShowMessage(std::string_view text) override;
     bool ProcessEvents() override;
-    void WriteDisplay(const DisplayValues& values) override;
+
+    // The handler of CommandN's button; null for a number without a button.
+    using Command = void (MainWindow::*)();
+    static Command CommandHandler(int commandNo);
 
 public slots:
     // The commands: Command1 Start, Command2 Stop, Command3 Continue,
@@ -82,55 +95,39 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // An output field's latest text. During a run the texts are kept here and
-    // reach the widgets at most once per screen frame, and before any event is
-    // delivered, so that whoever looks sees the latest display.
-    struct OutputSlot {
-        QLineEdit* edit = nullptr;
-        std::string text;
-        bool pending = false;  // text not yet in the widget
-        bool stale = false;    // in the widget, not yet on the screen
-    };
-
+    // The form's builders, in the order they run; each adds the widgets whose
+    // captions must fit to `captioned`.
     void BuildForm();
-    QLabel* AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align);
+    void BuildInputFields();
+    void BuildOutputFields();
+    void BuildCheckBoxes(QList<QWidget*>& captioned);
+    void BuildFrame(QList<QWidget*>& captioned);
+    void BuildButtons(QList<QWidget*>& captioned);
+    void BuildPictures();
+    void BuildAxisLabels(QList<QWidget*>& captioned);
     void PlaceFieldLabels();
     void SetTabOrder();
+    QLabel* AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align);
 
     // Around every run started by a command: counts the nesting and throttles
     // the screen while the outermost run goes.
     class RunScope;
-    void BeginThrottle();
-    void EndThrottle();
-    // Texts to the widgets, views repainted: one screen frame.
-    void PresentFrame();
-    // Whether the views and the output fields repaint.
-    void SetScreenUpdating(bool on);
-    void FlushTexts();
 
     ModelState state_;
 
-    std::array<QLineEdit*, form::kMaxTextNo + 1> inputs_{};
-    std::array<std::string, form::kMaxTextNo + 1> inputTexts_{};
-    std::array<OutputSlot, form::kMaxTextNo + 1> outputs_{};
-    std::array<QLabel*, form::kMaxLabelNo + 1> labels_{};
-    std::array<Qt::Alignment, form::kMaxLabelNo + 1> labelAlignment_{};
-    std::array<QCheckBox*, 16> checks_{};
+    std::array<QLineEdit*, kMaxTextNo + 1> inputs_{};
+    std::array<std::string, kMaxTextNo + 1> inputTexts_{};
+    std::array<QLabel*, kMaxLabelNo + 1> labels_{};
+    std::array<Qt::Alignment, kMaxLabelNo + 1> labelAlignment_{};
+    std::array<QCheckBox*, check::kMax + 1> checks_{};
     std::array<QRadioButton*, 4> options_{};
     QGroupBox* frame1_ = nullptr;
     PictureBox* picture1_ = nullptr;
     PictureBox* picture2_ = nullptr;
+    ScreenThrottle throttle_{this};
 
     int runDepth_ = 0;
     bool closed_ = false;
-    // The output fields waiting for their texts, in the order first written.
-    std::array<int, form::kMaxTextNo + 1> pendingOrder_{};
-    int pendingCount_ = 0;
-    bool textsPending_ = false;
-    bool flushing_ = false;
-    bool throttling_ = false;
-    QElapsedTimer frameClock_;
-    qint64 frameNs_ = 16'666'667;
 
     std::function<void()> yieldHook_;
 };

@@ -7,12 +7,10 @@
 #include "model/diffur1.h"
 #include "model/model_error.h"
 #include "model/start_run.h"
-#include "tests/model/fake_window.h"
+#include "model/run_options.h"
 
 namespace orlek2 {
 namespace {
-
-using testing::FakeWindow;
 
 constexpr double kSentinel = 12345;
 
@@ -50,8 +48,8 @@ double CentreForLowCorner(double fik, double cornerY) {
 TEST(Diffur1, RightCornerLiftedLeftCornerOnTheSheetIsCaseA) {
     const double fik = 0.05;
     ModelState s = Book(0, CentreForLowCorner(fik, 0.009), fik, -0.5);
-    FakeWindow w;
-    Diffur1(s, w);
+    const RunOptions options;
+    Diffur1(s, options);
     EXPECT_EQ(s.Xc, s.XkL);
     EXPECT_EQ(s.Yc, s.YkL);
     EXPECT_EQ(s.NlL, s.kF * (s.Bl - s.YkL));
@@ -70,8 +68,8 @@ TEST(Diffur1, RightCornerLiftedOverTheSheetsEdge) {
     const double Yk = CentreForLowCorner(fik, 0.009);
     {  // case B: the lower face above the edge is below the sheet's top
         ModelState s = Book(0, Yk, fik, -0.09);
-        FakeWindow w;
-        Diffur1(s, w);
+        const RunOptions options;
+        Diffur1(s, options);
         ASSERT_LT(s.XkL, s.Xl);
         ASSERT_LE(s.YkE, s.Bl);
         EXPECT_EQ(s.Xc, s.Xl);
@@ -82,8 +80,8 @@ TEST(Diffur1, RightCornerLiftedOverTheSheetsEdge) {
     }
     {  // the lower face clears the edge: no sheet contact at all
         ModelState s = Book(0, Yk, fik, 0);
-        FakeWindow w;
-        Diffur1(s, w);
+        const RunOptions options;
+        Diffur1(s, options);
         ASSERT_GT(s.YkE, s.Bl);
         EXPECT_EQ(s.Xc, kSentinel);
         for (double v : {s.Nl, s.NlL, s.NlP, s.RXl, s.Ftr, s.FXlk, s.Mz}) EXPECT_EQ(v, 0);
@@ -96,8 +94,8 @@ TEST(Diffur1, FlatBookAtRestDepthIsCaseCInBalance) {
     const double Yk = 0.01 + 0.01 - depth;
     for (double Xl : {-0.5, 0.0}) {  // left corner, or the point above the edge
         ModelState s = Book(0, Yk, 0, Xl);
-        FakeWindow w;
-        Diffur1(s, w);
+        const RunOptions options;
+        Diffur1(s, options);
         if (Xl < s.XkL) {
             EXPECT_EQ(s.Xc, s.XkL);
         } else {
@@ -121,8 +119,8 @@ TEST(Diffur1, LeftCornerLifted) {
     const double Yk = CentreForLowCorner(fik, 0.009);
     {  // case D: only the right corner carries
         ModelState s = Book(0, Yk, fik, -0.5);
-        FakeWindow w;
-        Diffur1(s, w);
+        const RunOptions options;
+        Diffur1(s, options);
         ASSERT_GE(s.YkE, s.Bl);
         EXPECT_EQ(s.Xc, kSentinel);  // the left point is not touched
         EXPECT_EQ(s.NlL, 0);
@@ -134,8 +132,8 @@ TEST(Diffur1, LeftCornerLifted) {
     {  // case E: the sheet's edge and the right corner share half the stiffness
         ModelState s = Book(0, Yk, fik, 0.09);
         s.y[5] = -0.01;  // sinking: the damping terms are not halved
-        FakeWindow w;
-        Diffur1(s, w);
+        const RunOptions options;
+        Diffur1(s, options);
         ASSERT_LT(s.YkE, s.Bl);
         EXPECT_EQ(s.Xc, s.Xl);
         EXPECT_EQ(s.Yc, s.YkE);
@@ -151,11 +149,11 @@ TEST(Diffur1, LeftCornerLifted) {
 TEST(Diffur1, CornerExactlyAtTheSheetsTopCountsAsDown) {
     const double fik = 0.05;
     ModelState s = Book(0, CentreForLowCorner(fik, 0.01), fik, -0.5);
-    FakeWindow w;
+    const RunOptions options;
     ModelState probe = s;
-    Diffur1(probe, w);
+    Diffur1(probe, options);
     s.Bl = probe.YkL;  // the sheet's top exactly at the left corner
-    Diffur1(s, w);
+    Diffur1(s, options);
     ASSERT_EQ(s.YkL, s.Bl);
     ASSERT_GT(s.YkP, s.Bl);
     EXPECT_EQ(s.Xc, s.XkL);  // case A with zero elastic force
@@ -166,8 +164,8 @@ TEST(Diffur1, CornerExactlyAtTheSheetsTopCountsAsDown) {
 TEST(Diffur1, TableContactAtTheCorners) {
     {  // flat on the table, the sheet gone
         ModelState s = Book(0, 0.01 - 0.0005, 0, 1);
-        FakeWindow w;
-        Diffur1(s, w);
+        const RunOptions options;
+        Diffur1(s, options);
         EXPECT_EQ(s.Nl, 0);
         EXPECT_EQ(s.Ns, (-s.YkL - s.YkP) * s.kF);
         EXPECT_NEAR(s.NsL, 3, 1e-9);
@@ -177,8 +175,8 @@ TEST(Diffur1, TableContactAtTheCorners) {
     {  // only the right corner down
         const double fik = -0.05;
         ModelState s = Book(0, CentreForLowCorner(fik, -0.0005), fik, 1);
-        FakeWindow w;
-        Diffur1(s, w);
+        const RunOptions options;
+        Diffur1(s, options);
         EXPECT_EQ(s.NsL, 0);
         EXPECT_EQ(s.NsP, s.kF * (-s.YkP));
         EXPECT_EQ(s.Ns, s.NsP);
@@ -187,8 +185,8 @@ TEST(Diffur1, TableContactAtTheCorners) {
     {  // a corner moving up fast enough gets no force; the other is unchanged
         ModelState s = Book(0, 0.01 - 0.0005, 0, 1);
         s.y[6] = 2;  // turning: the right corner rises at 0.2 m/s, the left sinks
-        FakeWindow w;
-        Diffur1(s, w);
+        const RunOptions options;
+        Diffur1(s, options);
         EXPECT_EQ(s.NsP, 0);
         EXPECT_EQ(s.NsL, (-s.YkL) * s.Ns / (-s.YkL - s.YkP) - s.kj * s.VYkL);
     }
@@ -199,8 +197,8 @@ TEST(Diffur1, BookInTheAirFallsFreely) {
     s.y[4] = 0.7;
     s.y[5] = -0.3;
     s.y[6] = 2;
-    FakeWindow w;
-    Diffur1(s, w);
+    const RunOptions options;
+    Diffur1(s, options);
     for (double v : {s.Nl, s.NlL, s.NlP, s.Ns, s.NsL, s.NsP, s.RXl, s.FXks, s.Ftr, s.FXlk, s.FZlk, s.Alfa, s.Mz})
         EXPECT_EQ(v, 0);
     EXPECT_EQ(s.dy[1], 0.7);
@@ -212,27 +210,27 @@ TEST(Diffur1, BookInTheAirFallsFreely) {
 }
 
 TEST(Diffur1, Faults) {
-    FakeWindow w;
+    const RunOptions options;
     {  // both sheet contact depths exactly zero: 0/0 in the split
         ModelState s = Book(0, 0.02, 0, -0.5);
-        EXPECT_THROW(Diffur1(s, w), ArithmeticError);
+        EXPECT_THROW(Diffur1(s, options), ArithmeticError);
         EXPECT_EQ(s.YkL, s.Bl);
         EXPECT_EQ(s.Dsum, 0);
         EXPECT_TRUE(std::isnan(s.NlL));  // the failing result stays in the record
     }
     {  // both corners exactly on the table's top
         ModelState s = Book(0, 0.01, 0, 1);
-        EXPECT_THROW(Diffur1(s, w), ArithmeticError);
+        EXPECT_THROW(Diffur1(s, options), ArithmeticError);
     }
     {  // kF = 0 in a two-point sheet contact: Nl = 0 in YFl
         ModelState s = Book(0, 0.019, 0, -0.5);
         s.kF = 0;
-        EXPECT_THROW(Diffur1(s, w), ArithmeticError);
+        EXPECT_THROW(Diffur1(s, options), ArithmeticError);
         EXPECT_EQ(s.Nl, 0);
     }
     {  // an empty record (a run before any Start): mk = 0
         ModelState s;
-        EXPECT_THROW(Diffur1(s, w), ArithmeticError);
+        EXPECT_THROW(Diffur1(s, options), ArithmeticError);
     }
 }
 

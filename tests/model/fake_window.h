@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "model/friction.h"
+#include "model/control_numbers.h"
 #include "model/input_fields.h"
-#include "model/window_port.h"
+#include "model/window_ports.h"
 
 namespace orlek2::testing {
 
-class FakeWindow : public WindowPort {
+class FakeWindow : public ControlReader, public DisplaySink, public RunHost {
 public:
     FakeWindow() {
         for (const InputField& f : kInputFields) texts[f.textNo] = std::string(f.defaultText);
@@ -49,7 +49,7 @@ public:
     std::map<int, std::string> written;
     std::map<int, std::string> labels;
     std::map<int, int> checks;
-    int option = kOptionPm;
+    int option = option::Pm;
     std::vector<std::string> messages;
     std::vector<int> reads;
     int animGrids = 0, oscGrids = 0, sweepRestarts = 0, plots = 0, frames = 0, yields = 0;

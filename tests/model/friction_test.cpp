@@ -5,12 +5,10 @@
 
 #include "model/friction.h"
 #include "model/model_error.h"
-#include "tests/model/fake_window.h"
+#include "model/run_options.h"
 
 namespace orlek2 {
 namespace {
-
-using testing::FakeWindow;
 
 // A book/sheet contact under 10 N, sheet at 1 m/s over a book at rest, at the
 // second stage (half a step after the step's start).
@@ -31,10 +29,12 @@ ModelState Contact() {
     return s;
 }
 
+// One situation of the book/sheet contact: the state the step left and the
+// options, then what the friction step must leave.
 struct SheetCaseRow {
     const char* name;
     double slkStart, s0lk, vxlkPrev, revSteps, revDone, nl, t;
-    int kineticOnly, sleepS0;
+    RunOptions options;
     // expected
     double slk, s0lkAfter, ftr, revDoneAfter, revStepsAfter;
 };
@@ -42,31 +42,52 @@ struct SheetCaseRow {
 TEST(BookSheetFriction, TableOfSituations) {
     const double S0 = 0.001, h = 0.00001, t2 = 0.5 + h / 2, t1 = 0.5;
     const double delta = 1 * (t2 - 0.5);
+    const RunOptions none{}, kineticOnly{.kineticOnly = true}, sleepS0{.sleepS0 = true};
     const SheetCaseRow rows[] = {
-        // no load resets the displacement and the limit
-        {"no load", 0.0005, S0 / 2, 1, 100, 0, 0, t2, 0, 0, 0, S0, 0, 0, 100},
-        // a reversal already handled in this step: nothing acts
-        {"reversal done", 0.0005, S0 / 2, 1, 100, 1, 10, t2, 0, 0, 0.0005, S0 / 2, 0, 1, 100},
-        // kinetic only: the kinetic force, the state untouched
-        {"kinetic only", 0.0005, S0 / 2, -1, 100, 0, 10, t2, 1, 0, 0.0005, S0 / 2, 3, 0, 100},
-        // first stage of a run: the zero-crossing test holds (0 >= 0)
-        {"zero crossing", 0, S0, 1, 100, 0, 10, t1, 0, 0, 0, S0, 0, 0, 100},
-        // reversal with the displacement already pointing the new way: doubled
-        {"reversal new way", 0.0004, S0 / 2, -1, 10, 0, 10, t2, 0, 0, 2 * (0.0004 + delta), S0,
-         0.4 * 10 * (2 * (0.0004 + delta)) / S0, 1, 0},
-        // reversal turning back from pre-sliding: displacement and limit halved
-        {"reversal back", -0.0004, S0, -1, 10, 0, 10, t2, 0, 0, (-0.0004 + delta) / 2, S0 / 2,
-         0.4 * 10 * ((-0.0004 + delta) / 2) / (S0 / 2), 1, 0},
-        // a change of sign fewer than 10 steps after the last reversal is not handled
-        {"reversal too soon", -0.0004, S0, -1, 9, 0, 10, t2, 0, 0, -0.0004 + delta, S0,
-         0.4 * 10 * (-0.0004 + delta) / S0, 0, 9},
-        // sliding on: clamped at 1.01 times the limit, kinetic
-        {"sliding", 0.00101, S0, 1, 100, 0, 10, t2, 0, 0, 1.01 * S0, S0, 3, 0, 100},
-        // pre-sliding: proportional to the displacement
-        {"pre-sliding", 0.0005, S0, 1, 100, 0, 10, t2, 0, 0, 0.0005 + delta, S0,
-         0.4 * 10 * (0.0005 + delta) / S0, 0, 100},
-        // ... or at its maximum with "SleepS0"
-        {"pre-sliding SleepS0", 0.0005, S0, 1, 100, 0, 10, t2, 0, 1, 0.0005 + delta, S0, 4, 0, 100},
+        {.name = "no load: the displacement and the limit reset",
+         .slkStart = 0.0005, .s0lk = S0 / 2, .vxlkPrev = 1, .revSteps = 100, .revDone = 0, .nl = 0,
+         .t = t2, .options = none,
+         .slk = 0, .s0lkAfter = S0, .ftr = 0, .revDoneAfter = 0, .revStepsAfter = 100},
+        {.name = "a reversal already handled in this step: nothing acts",
+         .slkStart = 0.0005, .s0lk = S0 / 2, .vxlkPrev = 1, .revSteps = 100, .revDone = 1, .nl = 10,
+         .t = t2, .options = none,
+         .slk = 0.0005, .s0lkAfter = S0 / 2, .ftr = 0, .revDoneAfter = 1, .revStepsAfter = 100},
+        {.name = "kinetic only: the kinetic force, the state untouched",
+         .slkStart = 0.0005, .s0lk = S0 / 2, .vxlkPrev = -1, .revSteps = 100, .revDone = 0, .nl = 10,
+         .t = t2, .options = kineticOnly,
+         .slk = 0.0005, .s0lkAfter = S0 / 2, .ftr = 3, .revDoneAfter = 0, .revStepsAfter = 100},
+        {.name = "first stage of a run: the zero-crossing test holds (0 >= 0)",
+         .slkStart = 0, .s0lk = S0, .vxlkPrev = 1, .revSteps = 100, .revDone = 0, .nl = 10,
+         .t = t1, .options = none,
+         .slk = 0, .s0lkAfter = S0, .ftr = 0, .revDoneAfter = 0, .revStepsAfter = 100},
+        {.name = "reversal with the displacement already pointing the new way: doubled",
+         .slkStart = 0.0004, .s0lk = S0 / 2, .vxlkPrev = -1, .revSteps = 10, .revDone = 0, .nl = 10,
+         .t = t2, .options = none,
+         .slk = 2 * (0.0004 + delta), .s0lkAfter = S0, .ftr = 0.4 * 10 * (2 * (0.0004 + delta)) / S0,
+         .revDoneAfter = 1, .revStepsAfter = 0},
+        {.name = "reversal turning back from pre-sliding: displacement and limit halved",
+         .slkStart = -0.0004, .s0lk = S0, .vxlkPrev = -1, .revSteps = 10, .revDone = 0, .nl = 10,
+         .t = t2, .options = none,
+         .slk = (-0.0004 + delta) / 2, .s0lkAfter = S0 / 2,
+         .ftr = 0.4 * 10 * ((-0.0004 + delta) / 2) / (S0 / 2), .revDoneAfter = 1, .revStepsAfter = 0},
+        {.name = "a change of sign fewer than 10 steps after the last reversal is not handled",
+         .slkStart = -0.0004, .s0lk = S0, .vxlkPrev = -1, .revSteps = 9, .revDone = 0, .nl = 10,
+         .t = t2, .options = none,
+         .slk = -0.0004 + delta, .s0lkAfter = S0, .ftr = 0.4 * 10 * (-0.0004 + delta) / S0,
+         .revDoneAfter = 0, .revStepsAfter = 9},
+        {.name = "sliding on: clamped at 1.01 times the limit, kinetic",
+         .slkStart = 0.00101, .s0lk = S0, .vxlkPrev = 1, .revSteps = 100, .revDone = 0, .nl = 10,
+         .t = t2, .options = none,
+         .slk = 1.01 * S0, .s0lkAfter = S0, .ftr = 3, .revDoneAfter = 0, .revStepsAfter = 100},
+        {.name = "pre-sliding: proportional to the displacement",
+         .slkStart = 0.0005, .s0lk = S0, .vxlkPrev = 1, .revSteps = 100, .revDone = 0, .nl = 10,
+         .t = t2, .options = none,
+         .slk = 0.0005 + delta, .s0lkAfter = S0, .ftr = 0.4 * 10 * (0.0005 + delta) / S0,
+         .revDoneAfter = 0, .revStepsAfter = 100},
+        {.name = "pre-sliding with SleepS0: at its maximum",
+         .slkStart = 0.0005, .s0lk = S0, .vxlkPrev = 1, .revSteps = 100, .revDone = 0, .nl = 10,
+         .t = t2, .options = sleepS0,
+         .slk = 0.0005 + delta, .s0lkAfter = S0, .ftr = 4, .revDoneAfter = 0, .revStepsAfter = 100},
     };
     for (const SheetCaseRow& r : rows) {
         ModelState s = Contact();
@@ -78,10 +99,7 @@ TEST(BookSheetFriction, TableOfSituations) {
         s.revDone = r.revDone;
         s.Nl = r.nl;
         s.t = r.t;
-        FakeWindow w;
-        w.checks[kCheckKineticOnly] = r.kineticOnly;
-        w.checks[kCheckSleepS0] = r.sleepS0;
-        BookSheetFriction(s, w);
+        BookSheetFriction(s, r.options);
         SCOPED_TRACE(r.name);
         EXPECT_DOUBLE_EQ(s.Slk, r.slk);
         EXPECT_EQ(s.S0lk, r.s0lkAfter);
@@ -97,8 +115,7 @@ TEST(BookSheetFriction, ReversalFromSlidingKeepsTheKineticForce) {
     ModelState s = Contact();
     s.SlkStart = -0.00101;  // sliding the other way, clamped
     s.VXlkPrev = -1;
-    FakeWindow w;
-    BookSheetFriction(s, w);
+    BookSheetFriction(s, RunOptions{});
     EXPECT_EQ(s.S0lk, s.S0 / 2);
     EXPECT_EQ(s.Slk, -1.0 * (s.S0 / 2) * 0.3 / 0.4);
     // The static force of the rescaled displacement equals the kinetic one,
@@ -110,8 +127,7 @@ TEST(BookSheetFriction, SidewaysSlipSplitsTheForce) {
     ModelState s = Contact();
     s.SlkStart = 0.00101;
     s.VZk = -0.5;
-    FakeWindow w;
-    BookSheetFriction(s, w);
+    BookSheetFriction(s, RunOptions{});
     EXPECT_EQ(s.Alfa, std::atan(-0.5 / 1.0));
     EXPECT_EQ(s.Ftr, 3);
     EXPECT_EQ(s.FXlk, std::cos(s.Alfa) * 3);
@@ -124,8 +140,7 @@ TEST(BookSheetFriction, NoRelativeSlipCountsAsReversal) {
     s.Vl = 0;  // d = 0 exactly
     s.VZk = 0.5;
     s.SlkStart = 0.0005;
-    FakeWindow w;
-    BookSheetFriction(s, w);
+    BookSheetFriction(s, RunOptions{});
     EXPECT_EQ(s.Alfa, 0);
     EXPECT_EQ(s.revDone, 1);     // Sgn(1) != Sgn(0)
     EXPECT_EQ(s.S0lk, s.S0 / 2);  // Sgn(Slk) != 0: turning back
@@ -138,8 +153,7 @@ TEST(BookSheetFriction, ZeroStaticCoefficientFailsOnRescale) {
     s.kfP = 0;
     s.SlkStart = -0.00101;
     s.VXlkPrev = -1;
-    FakeWindow w;
-    EXPECT_THROW(BookSheetFriction(s, w), ArithmeticError);
+    EXPECT_THROW(BookSheetFriction(s, RunOptions{}), ArithmeticError);
 }
 
 TEST(BookTableFriction, StaticTakesItsSignFromTheVelocity) {

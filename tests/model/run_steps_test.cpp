@@ -8,6 +8,7 @@
 #include "model/display_values.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
+#include "model/run_options.h"
 #include "model/run_steps.h"
 #include "model/sheet_law.h"
 #include "model/start_run.h"
@@ -34,19 +35,19 @@ TEST(RunSteps, FirstDisplayOfTheDefaultsComesAfterNC0Steps) {
     EXPECT_TRUE(w.messages.empty());
     EXPECT_EQ(w.frames, 1);
     EXPECT_EQ(w.plots, 1);
-    EXPECT_EQ(w.written[10], "0,0001");
+    EXPECT_EQ(w.written[text::t], "0,0001");
     EXPECT_NEAR(s.t, 0.0001, 1e-18);
     EXPECT_EQ(s.t, s.tStart);
     EXPECT_EQ(s.dispCount, 0);
     // Mode "V0+/-dVl": the sheet is at V0 + dVl from the first half step on.
-    EXPECT_EQ(w.written[25], "1");
+    EXPECT_EQ(w.written[text::Vl], "1");
     EXPECT_EQ(s.Vl, 1);
     // The book is dragged by the sheet.
     EXPECT_GT(s.VXk, 0);
     EXPECT_GT(s.FXlk, 0);
     // Every output field was written; the averages only where a path is > 0.
-    EXPECT_EQ(w.written.count(29), 0u);  // VZk = 0: LZlk stays 0
-    EXPECT_EQ(w.written.count(54), 1u);
+    EXPECT_EQ(w.written.count(text::FZlkSR), 0u);  // VZk = 0: LZlk stays 0
+    EXPECT_EQ(w.written.count(text::FXlkSR), 1u);
     EXPECT_EQ(w.written.size(), 30u);
 }
 
@@ -68,7 +69,7 @@ TEST(RunSteps, StopEndsAfterExactlyOneMoreStepAndItsDisplay) {
 
 TEST(RunSteps, StepsMakesNC0StepsAndOneDisplay) {
     FakeWindow w;
-    w.texts[52] = "7";
+    w.texts[text::NC0] = "7";
     ModelState s = Started(w);
     StepsRun(s, w);
     EXPECT_EQ(w.frames, 1);
@@ -88,7 +89,7 @@ TEST(RunSteps, StepsMakesNC0StepsAndOneDisplay) {
 TEST(RunSteps, NC0BelowOneDisplaysAfterEveryStep) {
     for (const char* nc0 : {"1", "0", "-5"}) {
         FakeWindow w;
-        w.texts[52] = nc0;
+        w.texts[text::NC0] = nc0;
         ModelState s = Started(w);
         w.stopAfterYields = 3;
         RunSteps(s, w);
@@ -99,7 +100,7 @@ TEST(RunSteps, NC0BelowOneDisplaysAfterEveryStep) {
 
 TEST(RunSteps, StopWithTheLargestNC0OverflowsTheStepCounter) {
     FakeWindow w;
-    w.texts[52] = "32767";
+    w.texts[text::NC0] = "32767";
     ModelState s = Started(w);
     StopCommand(s);
     RunSteps(s, w);
@@ -123,7 +124,7 @@ TEST(RunSteps, BadTextInARereadFieldEndsTheRunAtTheNextDisplay) {
     FakeWindow w;
     ModelState s = Started(w);
     w.onYield = [&] {
-        w.texts[18] = "0,0000l";
+        w.texts[text::h] = "0,0000l";
         return true;
     };
     RunSteps(s, w);
@@ -138,7 +139,7 @@ TEST(RunSteps, ANewStepLengthCountsFromTheStepAfterTheDisplay) {
     FakeWindow w;
     ModelState s = Started(w);
     w.onYield = [&] {
-        w.texts[18] = "0,00002";
+        w.texts[text::h] = "0,00002";
         return w.yields < 3;
     };
     RunSteps(s, w);
@@ -161,7 +162,7 @@ TEST(RunSteps, SweepRestartsWhenItReachesItsLength) {
         s.y[2] = 1;  // in the air: no contact, finite numbers with the long step
         s.Xl = 10;
         s.tSweep = c.tSweep;
-        IntegrationStep(s, w);
+        IntegrationStep(s, ReadRunOptions(w), w);
         EXPECT_EQ(w.sweepRestarts, c.restarts) << c.tSweep;
         EXPECT_EQ(s.tSweep, c.after) << c.tSweep;
     }
@@ -175,7 +176,7 @@ TEST(RunSteps, ReversalHandledAtTheSecondStage) {
     s.VXlkPrev = -1;
     s.revSteps = 50;
     s.SlkStart = -0.0004;
-    IntegrationStep(s, w);
+    IntegrationStep(s, ReadRunOptions(w), w);
     // Stage 1 sees the old direction; stage 2 the sheet at V0 + dVl = 1 m/s.
     EXPECT_EQ(s.revDone, 1);
     EXPECT_EQ(s.revSteps, 1);
@@ -195,12 +196,12 @@ TEST(SheetLaw, EachModeAndItsFallback) {
         double w0, t, vl;
     };
     const Case cases[] = {
-        {kOptionWl, 80, 0.5, 6 * 0.5},
+        {option::Wl, 80, 0.5, 6 * 0.5},
         {0, 80, 0.5, 6 * 0.5},  // no option selected: "Wl*t" stands
-        {kOptionSin, 80, 0.01, std::sin(80 * 0.01) * 0.5 + 0.5},
-        {kOptionPm, 80, 0.01, 1},
-        {kOptionPm, 80, 0.05, 0},  // sin(4) < 0
-        {kOptionPm, 0, 0.05, 0.5},  // w0 = 0: Sgn(0) = 0, Vl = V0
+        {option::Sin, 80, 0.01, std::sin(80 * 0.01) * 0.5 + 0.5},
+        {option::Pm, 80, 0.01, 1},
+        {option::Pm, 80, 0.05, 0},  // sin(4) < 0
+        {option::Pm, 0, 0.05, 0.5},  // w0 = 0: Sgn(0) = 0, Vl = V0
     };
     for (const Case& c : cases) {
         ModelState s;
@@ -211,7 +212,7 @@ TEST(SheetLaw, EachModeAndItsFallback) {
         s.t = c.t;
         FakeWindow w;
         w.option = c.option;
-        SheetLaw(s, w);
+        SheetLaw(s, ReadRunOptions(w).law);
         EXPECT_EQ(s.Vl, c.vl) << c.option << " " << c.t;
     }
 }
@@ -233,23 +234,27 @@ TEST(DisplayValues, CutPathsAndAveragesOnlyOverPositivePaths) {
         order.push_back(v.items[i].textNo);
     }
     EXPECT_EQ(v.count, 29);
-    EXPECT_EQ(byField[53], 0.123456);
-    EXPECT_EQ(FormatNumber(byField[53]), "0,123456");
-    EXPECT_EQ(byField[55], -0.000001);  // cut toward zero
-    EXPECT_EQ(byField[54], std::trunc(0.05 * 1000000 / 0.1234567) / 1000000);
-    EXPECT_EQ(byField.count(29), 0u);
-    EXPECT_EQ(byField.count(56), 0u);
+    EXPECT_EQ(byField[text::LXlk], 0.123456);
+    EXPECT_EQ(FormatNumber(byField[text::LXlk]), "0,123456");
+    EXPECT_EQ(byField[text::LXls], -0.000001);  // cut toward zero
+    EXPECT_EQ(byField[text::FXlkSR], std::trunc(0.05 * 1000000 / 0.1234567) / 1000000);
+    EXPECT_EQ(byField.count(text::FZlkSR), 0u);
+    EXPECT_EQ(byField.count(text::FXlsSR), 0u);
     // Degrees with Pi = 3.141592654, not the full-precision pi.
-    EXPECT_EQ(byField[33], 1 * 180 / 3.141592654);
-    EXPECT_NE(byField[33], 180 / M_PI);
-    const std::vector<int> expected = {10, 25, 26, 28, 53, 55, 54, 31, 32, 33, 34, 35, 36, 37, 38,
-                                       39, 40, 30, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 23};
+    EXPECT_EQ(byField[text::fik], 1 * 180 / 3.141592654);
+    EXPECT_NE(byField[text::fik], 180 / M_PI);
+    const std::vector<int> expected = {
+        text::t, text::Vl, text::Xl, text::LZlk, text::LXlk, text::LXls, text::FXlkSR, text::Xk,
+        text::Yk, text::fik, text::VXk, text::VYk, text::wk, text::Ek, text::EZlk, text::EXlk,
+        text::EXls, text::Alfa, text::NlL, text::NlP, text::NsL, text::NsP, text::FXlk, text::FXls,
+        text::FXks, text::FZlk, text::Slk, text::Sls, text::Sks,
+    };
     EXPECT_EQ(order, expected);
 }
 
 TEST(RunSteps, StaticCoefficientZeroFailsAtTheFirstTurnBack) {
     FakeWindow w;
-    w.texts[21] = "0";
+    w.texts[text::kfP] = "0";
     ModelState s = Started(w);
     w.stopAfterYields = 1000000;
     RunSteps(s, w);
@@ -261,7 +266,7 @@ TEST(RunSteps, StaticCoefficientZeroFailsAtTheFirstTurnBack) {
 
 TEST(RunSteps, NoPreSlidingMeansNoFrictionFromTheSheet) {
     FakeWindow w;
-    w.texts[13] = "0";
+    w.texts[text::S0] = "0";
     ModelState s = Started(w);
     w.stopAfterYields = 200;
     double maxFXlk = 0, maxSlk = 0;
@@ -278,13 +283,68 @@ TEST(RunSteps, NoPreSlidingMeansNoFrictionFromTheSheet) {
 
     // With kinetic friction only, the sheet drags the book all the same.
     FakeWindow k;
-    k.texts[13] = "0";
-    k.checks[kCheckKineticOnly] = 1;
+    k.texts[text::S0] = "0";
+    k.checks[check::KineticOnly] = 1;
     ModelState s2 = Started(k);
     k.stopAfterYields = 10;
     RunSteps(s2, k);
     EXPECT_GT(s2.FXlk, 0);
     EXPECT_GT(s2.VXk, 0);
+}
+
+// The options are read when the run starts and after every yield: a box ticked
+// inside a yield acts from the very next step, exactly as if the loop had
+// asked for it at every evaluation.
+TEST(RunSteps, BoxTickedInsideAYieldActsFromTheNextStep) {
+    FakeWindow w;
+    ModelState s = Started(w);
+    w.onYield = [&] {
+        if (w.yields == 1) w.checks[check::KineticOnly] = 1;
+        return w.yields < 2;
+    };
+    RunSteps(s, w);
+    ASSERT_TRUE(w.messages.empty());
+    ASSERT_EQ(w.frames, 2);
+
+    // The same two displays made by hand: the first with the box clear, the
+    // second with it ticked.
+    FakeWindow hand;
+    ModelState r = Started(hand);
+    RunOptions options = ReadRunOptions(hand);
+    ASSERT_FALSE(options.kineticOnly);
+    while (!IntegrationStep(r, options, hand)) {
+    }
+    DisplayBlock(r, hand, hand);
+    options.kineticOnly = true;
+    while (!IntegrationStep(r, options, hand)) {
+    }
+    for (int i = 1; i <= 6; ++i) EXPECT_EQ(s.y[i], r.y[i]) << i;
+    EXPECT_EQ(s.FXlk, r.FXlk);
+    EXPECT_EQ(s.Slk, r.Slk);
+    EXPECT_EQ(s.EXlk, r.EXlk);
+
+    // ... and the tick made a difference: kinetic only, the force is kfD*Nl.
+    FakeWindow clear;
+    ModelState c = Started(clear);
+    clear.stopAfterYields = 2;
+    RunSteps(c, clear);
+    EXPECT_NE(c.FXlk, s.FXlk);
+    EXPECT_EQ(s.FXlk, s.kfD * s.Nl);
+}
+
+// A sink that watches only the displays: controls and host are the defaults'.
+TEST(RunSteps, DisplayDoneEndsTheRun) {
+    FakeWindow controls;
+    ModelState s = Started(controls);
+    struct CountingSink : DisplaySink {
+        int displays = 0;
+        bool DisplayDone() override { return ++displays < 3; }
+    } sink;
+    RunHost host;
+    RunSteps(s, WindowPorts(controls, sink, host));
+    EXPECT_EQ(sink.displays, 3);
+    EXPECT_EQ(controls.yields, 0);
+    EXPECT_NEAR(s.t, 3 * 10 * s.h, 1e-15);
 }
 
 }  // namespace

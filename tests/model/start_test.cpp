@@ -86,7 +86,7 @@ TEST(Start, AxisLabelsFollowTheOffset) {
         ModelState s;
         LoadModel(s);
         FakeWindow w;
-        w.texts[14] = c.dY;
+        w.texts[text::dY] = c.dY;
         ASSERT_TRUE(StartPrepare(s, w));
         EXPECT_EQ(w.labels, c.labels) << "dY = " << c.dY;
     }
@@ -95,7 +95,7 @@ TEST(Start, AxisLabelsFollowTheOffset) {
 TEST(Start, BadFieldLeavesEarlierQuantitiesReadAndLaterOnesOld) {
     ModelState s = RecordWithOldInputs();
     FakeWindow w;
-    w.texts[13] = "0,00l";  // a letter in S0
+    w.texts[text::S0] = "0,00l";  // a letter in S0
     EXPECT_FALSE(StartPrepare(s, w));
     ASSERT_EQ(w.messages, std::vector<std::string>{kStartErrorText});
     EXPECT_EQ(s.mk, 1);
@@ -149,7 +149,7 @@ TEST(Start, NC0OutsideSixteenBitsIsABadField) {
     for (const char* text : {"40000", "-32769", "1e10"}) {
         ModelState s = RecordWithOldInputs();
         FakeWindow w;
-        w.texts[52] = text;
+        w.texts[text::NC0] = text;
         EXPECT_FALSE(StartPrepare(s, w)) << text;
         EXPECT_EQ(s.NC0, 77);
         EXPECT_EQ(s.VZk, 0);
@@ -161,7 +161,7 @@ TEST(Start, SecondStartKeepsTheCarriedOverValues) {
     LoadModel(s);
     FakeWindow w;
     w.stopAfterYields = 37;
-    w.texts[52] = "7";  // the run ends mid-way between two of the next run's displays
+    w.texts[text::NC0] = "7";  // the run ends mid-way between two of the next run's displays
     StartRun(s, w);
     ASSERT_TRUE(w.messages.empty());
     // Something to carry: a display counter part-way, a sheet in motion.
@@ -171,7 +171,7 @@ TEST(Start, SecondStartKeepsTheCarriedOverValues) {
     ASSERT_NE(before.FXls, 0);
     ASSERT_GT(before.revSteps, 10);
 
-    w.texts[52] = "10";
+    w.texts[text::NC0] = "10";
     ASSERT_TRUE(StartPrepare(s, w));
     EXPECT_EQ(s.Vl, before.Vl);
     EXPECT_EQ(s.VlPrev, before.VlPrev);

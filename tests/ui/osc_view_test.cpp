@@ -26,7 +26,7 @@ constexpr long kGreen = Rgb(0, 250, 0);
 
 // A window whose check boxes answer from a table (absent boxes are 0) and
 // which logs the order in which they are read.
-class BoxWindow : public WindowPort {
+class BoxWindow : public ControlReader {
 public:
     std::map<int, int> boxes;
     std::vector<int> reads;
@@ -36,17 +36,6 @@ public:
         auto it = boxes.find(checkNo);
         return it == boxes.end() ? 0 : it->second;
     }
-    std::string ReadText(int) override { return {}; }
-    void WriteText(int, std::string_view) override {}
-    void SetLabelCaption(int, std::string_view) override {}
-    bool OptionSelected(int) override { return false; }
-    void ShowMessage(std::string_view) override {}
-    void DrawAnimGrid() override {}
-    void DrawOscGrid() override {}
-    void RestartSweep() override {}
-    void PlotPoints() override {}
-    void DrawFrame() override {}
-    bool ProcessEvents() override { return true; }
 };
 
 struct Dot {

@@ -1,6 +1,7 @@
 #include "ui/views/osc_view.h"
 
 #include "model/checked.h"
+#include "model/control_numbers.h"
 
 namespace orlek2 {
 
@@ -17,7 +18,7 @@ constexpr long kBlueD = Rgb(0, 0, 255);   // displacements
 constexpr double kDisplacementGain = 20;
 
 // A ticked box has the value 1 exactly.
-bool Ticked(WindowPort& w, int checkNo) { return w.CheckBoxValue(checkNo) == 1; }
+bool Ticked(ControlReader& controls, int checkNo) { return controls.CheckBoxValue(checkNo) == 1; }
 
 // One dot of a channel at the current sweep time: x = tSweep/Mt,
 // y = value/scale + dY.
@@ -37,7 +38,7 @@ void DisplacementDot(const ModelState& s, Surface& picture, double value) {
 }  // namespace
 
 void DrawOscGrid(Surface& picture) {
-    picture.SetScale(0, 5, 17.5, -5);
+    picture.SetScale(0, 5, kSweepCells, -5);
     picture.Line(0, 0, 20, 0, kBlack);
     for (int k = 1; k <= 4; ++k) {
         picture.Line(0, -k, 20, -k, kBlack);
@@ -47,39 +48,39 @@ void DrawOscGrid(Surface& picture) {
         picture.Line(x, -5, x, 5, kBlack);
 }
 
-void PlotPoints(const ModelState& s, Surface& picture, WindowPort& w) {
-    if (Ticked(w, 1)) {
+void PlotPoints(const ModelState& s, Surface& picture, ControlReader& w) {
+    if (Ticked(w, check::NlL)) {
         Dot(s, picture, s.NlL, s.MF, kBlueN);
         Dot(s, picture, s.Xk, s.Mx, kBlack);
     }
-    if (Ticked(w, 2)) {
+    if (Ticked(w, check::NlP)) {
         Dot(s, picture, s.NlP, s.MF, kBlueN);
         Dot(s, picture, s.Yk, s.Mx, kBlack);
     }
-    if (Ticked(w, 3)) {
+    if (Ticked(w, check::NsL)) {
         Dot(s, picture, s.NsL, s.MF, kBlueS);
         Dot(s, picture, s.fik, s.Mw, kBlack);
     }
-    if (Ticked(w, 4)) {
+    if (Ticked(w, check::NsP)) {
         Dot(s, picture, s.NsP, s.MF, kBlueS);
         Dot(s, picture, s.VXk, s.MV, kGreen);
     }
-    if (Ticked(w, 5)) {
+    if (Ticked(w, check::FXlk)) {
         Dot(s, picture, s.FXlk, s.MF, kRed);
         Dot(s, picture, s.VYk, s.MV, kGreen);
     }
-    if (Ticked(w, 6)) {
+    if (Ticked(w, check::FXls)) {
         Dot(s, picture, s.FXls, s.MF, kRed);
         Dot(s, picture, s.wk, s.Mw, kGreen);
     }
-    if (Ticked(w, 7)) Dot(s, picture, s.FXks, s.MF, kRed);
-    if (Ticked(w, 8)) Dot(s, picture, s.FZlk, s.MF, kRed);
-    if (Ticked(w, 9)) DisplacementDot(s, picture, s.Slk);
-    if (Ticked(w, 10)) DisplacementDot(s, picture, s.Sls);
-    if (Ticked(w, 12)) DisplacementDot(s, picture, s.Sks);
+    if (Ticked(w, check::FXks)) Dot(s, picture, s.FXks, s.MF, kRed);
+    if (Ticked(w, check::FZlk)) Dot(s, picture, s.FZlk, s.MF, kRed);
+    if (Ticked(w, check::Slk)) DisplacementDot(s, picture, s.Slk);
+    if (Ticked(w, check::Sls)) DisplacementDot(s, picture, s.Sls);
+    if (Ticked(w, check::Sks)) DisplacementDot(s, picture, s.Sks);
     // Xl's box comes before Vl's, although their numbers run the other way.
-    if (Ticked(w, 15)) Dot(s, picture, s.Xl, s.Mx, kBlack);
-    if (Ticked(w, 14)) Dot(s, picture, s.Vl, s.MV, kGreen);
+    if (Ticked(w, check::Xl)) Dot(s, picture, s.Xl, s.Mx, kBlack);
+    if (Ticked(w, check::Vl)) Dot(s, picture, s.Vl, s.MV, kGreen);
 }
 
 }  // namespace orlek2

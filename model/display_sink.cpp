@@ -1,11 +1,11 @@
-#include "model/window_port.h"
+#include "model/display_sink.h"
 
 #include "model/display_values.h"
 #include "model/number_text.h"
 
 namespace orlek2 {
 
-void WindowPort::WriteDisplay(const DisplayValues& values) {
+void DisplaySink::WriteDisplay(const DisplayValues& values) {
     for (int i = 0; i < values.count; ++i)
         WriteText(values.items[i].textNo, FormatNumber(values.items[i].value));
 }

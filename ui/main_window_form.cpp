@@ -1,0 +1,258 @@
+// The builders of Form1: every control at its design place, with its caption
+// and default, the labels beside the fields, the font that fits every
+// caption, and the tab order.
+#include <algorithm>
+#include <vector>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgRenderer>
+
+#include "model/input_fields.h"
+#include "ui/caption_fit.h"
+#include "ui/main_window.h"
+#include "ui/picture_box.h"
+
+namespace orlek2 {
+namespace {
+
+using form::Px;
+
+QRect Place(int left, int top, int width, int height) {
+    return QRect(Px(left), Px(top), Px(width), Px(height));
+}
+
+QString TextName(int textNo) { return QStringLiteral("Text%1").arg(textNo); }
+
+std::string_view DefaultText(int textNo) {
+    for (const InputField& field : kInputFields)
+        if (field.textNo == textNo) return field.defaultText;
+    return {};
+}
+
+// Image1: a fixed drawing stretched to the control's size, sharp at any scale.
+class SvgPicture : public QWidget {
+public:
+    SvgPicture(const QString& file, QWidget* parent) : QWidget(parent), renderer_(file) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        renderer_.render(&painter, QRectF(rect()));
+    }
+
+private:
+    QSvgRenderer renderer_;
+};
+
+// A text field with a plain one-pixel border, drawn by the field itself: the
+// style's rounded, shaded line-edit frame costs more to paint than the text,
+// and the output fields are repainted at every screen frame of a run.
+class FieldEdit : public QLineEdit {
+public:
+    FieldEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
+        setFrame(false);
+        setTextMargins(2, 1, 1, 1);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QLineEdit::paintEvent(event);
+        QPainter painter(this);
+        const QPalette& p = palette();
+        painter.setPen(hasFocus() ? p.color(QPalette::Highlight) : p.color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// Between a label and its neighbours: a pixel on the left, two before the
+// control it names.
+constexpr int kLabelGapLeft = 1;
+constexpr int kLabelGapRight = 2;
+
+}  // namespace
+
+void MainWindow::BuildForm() {
+    QList<QWidget*> captioned;
+    BuildInputFields();
+    BuildOutputFields();
+    BuildCheckBoxes(captioned);
+    BuildFrame(captioned);
+    BuildButtons(captioned);
+    BuildPictures();
+    BuildAxisLabels(captioned);
+
+    PlaceFieldLabels();
+    for (QLabel* label : labels_)
+        if (label && !captioned.contains(label)) captioned << label;
+    if (QLabel* l = findChild<QLabel*>(QStringLiteral("L"), Qt::FindDirectChildrenOnly))
+        captioned << l;
+
+    FitFormFont(this, captioned);
+    SetTabOrder();
+    inputs_[form::kInputDesign[0].textNo]->setFocus();
+}
+
+void MainWindow::BuildInputFields() {
+    for (const form::FieldDesign& d : form::kInputDesign) {
+        auto* edit = new FieldEdit(QString::fromUtf8(DefaultText(d.textNo)), this);
+        edit->setObjectName(TextName(d.textNo));
+        edit->setGeometry(Place(d.left, d.top, d.width, form::kFieldHeight));
+        inputs_[d.textNo] = edit;
+        // The run loop reads eight of them at every display: their texts are
+        // kept ready, as they change.
+        std::string& text = inputTexts_[d.textNo];
+        text = edit->text().toStdString();
+        connect(edit, &QLineEdit::textChanged, this,
+                [&text](const QString& now) { text = now.toStdString(); });
+    }
+}
+
+void MainWindow::BuildOutputFields() {
+    for (const form::FieldDesign& d : form::kOutputDesign) {
+        auto* edit = new FieldEdit(TextName(d.textNo), this);
+        edit->setObjectName(TextName(d.textNo));
+        edit->setGeometry(Place(d.left, d.top, d.width, form::kFieldHeight));
+        // Selectable and copyable, but only the run loop writes them; the Tab
+        // key passes them by.
+        edit->setReadOnly(true);
+        edit->setFocusPolicy(Qt::ClickFocus);
+        throttle_.AddOutput(d.textNo, edit, TextName(d.textNo).toStdString());
+    }
+}
+
+void MainWindow::BuildCheckBoxes(QList<QWidget*>& captioned) {
+    for (const form::BoxDesign& d : form::kCheckDesign) {
+        auto* box = new QCheckBox(QString::fromUtf8(d.caption), this);
+        box->setObjectName(QStringLiteral("Check%1").arg(d.checkNo));
+        box->setGeometry(Place(d.left, d.top, d.width, d.height));
+        box->setChecked(d.checked);
+        checks_[d.checkNo] = box;
+        if (*d.caption) captioned << box;
+    }
+}
+
+void MainWindow::BuildFrame(QList<QWidget*>& captioned) {
+    const form::FrameDesign& f = form::kFrameDesign;
+    frame1_ = new QGroupBox(QString::fromUtf8(f.caption), this);
+    frame1_->setObjectName(QStringLiteral("Frame1"));
+    frame1_->setGeometry(Place(f.left, f.top, f.width, f.height));
+    captioned << frame1_;
+    for (const form::OptionDesign& d : form::kOptionDesign) {
+        auto* option = new QRadioButton(QString::fromUtf8(d.caption), frame1_);
+        option->setObjectName(QStringLiteral("Option%1").arg(d.optionNo));
+        option->setGeometry(Place(d.left, d.top, d.width, d.height));
+        option->setChecked(d.checked);
+        options_[d.optionNo] = option;
+        captioned << option;
+    }
+}
+
+void MainWindow::BuildButtons(QList<QWidget*>& captioned) {
+    for (const form::ButtonDesign& d : form::kButtonDesign) {
+        auto* button = new QPushButton(QString::fromUtf8(d.caption), this);
+        button->setObjectName(QStringLiteral("Command%1").arg(d.commandNo));
+        button->setGeometry(Place(d.left, d.top, d.width, d.height));
+        // Enter clicks the focused button, as Space does.
+        button->setAutoDefault(true);
+        captioned << button;
+        if (const Command command = CommandHandler(d.commandNo))
+            connect(button, &QPushButton::clicked, this, command);
+    }
+}
+
+void MainWindow::BuildPictures() {
+    // Both views are white in the usual colour schemes: the animation on the
+    // background of the window's text areas, the oscillogram on the
+    // highlighted-text colour. The animation erases its previous frame in
+    // near-white, so its background must be the white one.
+    const form::AreaDesign& p1 = form::kPicture1;
+    picture1_ = new PictureBox(this, palette().color(QPalette::Base));
+    picture1_->setObjectName(QStringLiteral("Picture1"));
+    picture1_->setGeometry(Place(p1.left, p1.top, p1.width, p1.height));
+    const form::AreaDesign& p2 = form::kPicture2;
+    picture2_ = new PictureBox(this, palette().color(QPalette::HighlightedText));
+    picture2_->setObjectName(QStringLiteral("Picture2"));
+    picture2_->setGeometry(Place(p2.left, p2.top, p2.width, p2.height));
+    throttle_.AddView(picture1_);
+    throttle_.AddView(picture2_);
+
+    const form::AreaDesign& i1 = form::kImage1;
+    auto* image = new SvgPicture(QStringLiteral(":/explanation.svg"), this);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(Place(i1.left, i1.top, i1.width, i1.height));
+}
+
+void MainWindow::BuildAxisLabels(QList<QWidget*>& captioned) {
+    for (const form::AxisLabelDesign& d : form::kAxisLabelDesign) {
+        const bool vertical = d.left == 0;
+        captioned << AddLabel(d.labelNo, d.caption, Place(d.left, d.top, d.width, d.height),
+                              vertical ? Qt::AlignRight | Qt::AlignVCenter
+                                       : Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    // The design lets a few controls share an edge pixel: the horizontal axis
+    // labels reach a pixel up under Picture2's bottom edge, and Text11 and
+    // Text12 a pixel into Picture1's left edge. Picture2 stays on top of the
+    // labels, the fields on top of Picture1, whole with their frames.
+    picture2_->raise();
+    inputs_[text::Mt]->raise();
+    inputs_[text::Mx]->raise();
+}
+
+QLabel* MainWindow::AddLabel(int labelNo, const char* caption, const QRect& place,
+                             Qt::Alignment align) {
+    auto* label = new QLabel(QString::fromUtf8(caption), this);
+    label->setObjectName(labelNo == 0 ? QStringLiteral("L") : QStringLiteral("Label%1").arg(labelNo));
+    label->setGeometry(place);
+    label->setAlignment(align);
+    if (labelNo > 0) {
+        labels_[labelNo] = label;
+        labelAlignment_[labelNo] = align;
+    }
+    return label;
+}
+
+// Each field's label stands left of it on the same row (left of the row's
+// channel box where that box stands between them) and takes the room up to
+// the nearest control on its left.
+void MainWindow::PlaceFieldLabels() {
+    std::vector<QRect> taken;
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        taken.push_back(child->geometry());
+
+    auto place = [&](const form::FieldDesign& d, const QLineEdit* field) {
+        const QRect row = field->geometry();
+        const int right = d.checkNo ? checks_[d.checkNo]->x() : row.x();
+        int left = 0;
+        for (const QRect& r : taken) {
+            const int rEnd = r.x() + r.width();
+            const bool sameRow = r.y() < row.y() + row.height() && r.y() + r.height() > row.y();
+            if (sameRow && rEnd <= right) left = std::max(left, rEnd + kLabelGapLeft);
+        }
+        AddLabel(d.labelNo, d.caption,
+                 QRect(left, row.y(), right - kLabelGapRight - left, row.height()),
+                 Qt::AlignRight | Qt::AlignVCenter);
+    };
+    for (const form::FieldDesign& d : form::kInputDesign) place(d, inputs_[d.textNo]);
+    for (const form::FieldDesign& d : form::kOutputDesign) place(d, throttle_.OutputEdit(d.textNo));
+}
+
+void MainWindow::SetTabOrder() {
+    std::vector<QWidget*> order;
+    for (const form::FieldDesign& d : form::kInputDesign) order.push_back(inputs_[d.textNo]);
+    for (const form::ButtonDesign& d : form::kButtonDesign)
+        order.push_back(findChild<QPushButton*>(QStringLiteral("Command%1").arg(d.commandNo)));
+    for (int n = 1; n <= 3; ++n) order.push_back(options_[n]);
+    order.push_back(checks_[check::SleepS0]);
+    order.push_back(checks_[check::KineticOnly]);
+    for (int n : {14, 15, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}) order.push_back(checks_[n]);
+    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+}  // namespace orlek2

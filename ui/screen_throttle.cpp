@@ -1,0 +1,105 @@
+#include "ui/screen_throttle.h"
+
+#include <QLineEdit>
+#include <QScreen>
+#include <QString>
+#include <QWidget>
+
+namespace orlek2 {
+
+void ScreenThrottle::AddOutput(int textNo, QLineEdit* edit, std::string text) {
+    if (!Valid(textNo)) return;
+    outputs_[textNo].edit = edit;
+    outputs_[textNo].text = std::move(text);
+}
+
+void ScreenThrottle::WriteOutput(int textNo, std::string_view text) {
+    OutputSlot& slot = outputs_[textNo];
+    slot.text.assign(text);
+    if (!active_) {
+        slot.pending = false;
+        slot.edit->setText(QString::fromUtf8(text));
+        slot.edit->setCursorPosition(0);
+        return;
+    }
+    if (!slot.pending) {
+        slot.pending = true;
+        pendingOrder_[pendingCount_++] = textNo;
+    }
+    textsPending_ = true;
+}
+
+void ScreenThrottle::Begin() {
+    active_ = true;
+    if (const QScreen* s = window_->screen(); s && s->refreshRate() >= 20 && s->refreshRate() <= 1000)
+        frameNs_ = static_cast<qint64>(1e9 / s->refreshRate());
+    SetScreenUpdating(false);
+    frameClock_.start();
+}
+
+void ScreenThrottle::End(bool windowOpen) {
+    active_ = false;
+    if (!windowOpen) return;
+    Flush();
+    SetScreenUpdating(true);
+}
+
+void ScreenThrottle::FrameIfDue() {
+    if (active_ && frameClock_.nsecsElapsed() >= frameNs_) PresentFrame();
+}
+
+void ScreenThrottle::Pause() {
+    Flush();
+    SetScreenUpdating(true);
+}
+
+void ScreenThrottle::Resume() {
+    SetScreenUpdating(false);
+    frameClock_.restart();
+}
+
+void ScreenThrottle::PresentFrame() {
+    Flush();
+    for (OutputSlot& slot : outputs_)
+        if (slot.stale) slot.edit->setUpdatesEnabled(true);
+    for (QWidget* view : views_) view->setUpdatesEnabled(true);
+    // Paints whatever is out of date in the window now.
+    if (!views_.empty()) views_.front()->repaint();
+    for (QWidget* view : views_) view->setUpdatesEnabled(false);
+    for (OutputSlot& slot : outputs_) {
+        if (!slot.stale) continue;
+        slot.stale = false;
+        slot.edit->setUpdatesEnabled(false);
+    }
+    frameClock_.restart();
+}
+
+void ScreenThrottle::SetScreenUpdating(bool on) {
+    for (QWidget* view : views_) view->setUpdatesEnabled(on);
+    for (OutputSlot& slot : outputs_) {
+        if (!slot.edit) continue;
+        slot.edit->setUpdatesEnabled(on);
+        slot.stale = false;
+    }
+}
+
+void ScreenThrottle::Flush() {
+    if (!textsPending_ || flushing_) return;
+    flushing_ = true;
+    textsPending_ = false;
+    for (int i = 0; i < pendingCount_; ++i) {
+        OutputSlot& slot = outputs_[pendingOrder_[i]];
+        slot.pending = false;
+        // A field whose text has not changed is not repainted.
+        const QString text = QString::fromStdString(slot.text);
+        if (text == slot.edit->text()) continue;
+        slot.edit->setText(text);
+        slot.edit->setCursorPosition(0);
+        // Shown at the next screen frame while the screen is throttled.
+        if (active_) slot.stale = true;
+    }
+    pendingCount_ = 0;
+    flushing_ = false;
+}
+
+}  // namespace orlek2
