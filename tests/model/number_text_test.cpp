@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -309,7 +310,11 @@ protected:
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 
     // Switches to the first comma locale installed; false when there is none.
+    // The build tree compiles one of its own, found through LOCPATH.
     static bool SwitchToCommaLocale() {
+#ifdef ORLEK2_LOCALE_DIR
+        setenv("LOCPATH", ORLEK2_LOCALE_DIR, 0);
+#endif
         for (const char* name : {"ru_RU.UTF-8", "ru_RU.utf8", "de_DE.UTF-8", "de_DE.utf8", "ru_RU", "de_DE"}) {
             if (std::setlocale(LC_ALL, name) != nullptr) return true;
         }
