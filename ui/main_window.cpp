@@ -221,6 +221,12 @@ void MainWindow::OnAbout() {
     ShowAboutWindow();
 }
 
-void MainWindow::OnExit() { close(); }
+void MainWindow::OnExit() {
+    // Inside the program's window the whole window closes, and with it the form.
+    if (QWidget* top = window(); top != this)
+        top->close();
+    else
+        close();
+}
 
 }  // namespace orlek2
