@@ -10,6 +10,7 @@
 
 #include "model/commands.h"
 #include "model/display_values.h"
+#include "model/run_steps.h"
 #include "model/start_run.h"
 #include "ui/about_window.h"
 #include "ui/caption_fit.h"
@@ -114,6 +115,11 @@ void MainWindow::PlotPoints() { orlek2::PlotPoints(state_, *picture2_, *this); }
 
 void MainWindow::DrawFrame() { orlek2::DrawFrame(state_, *picture1_); }
 
+bool MainWindow::DisplayDone() {
+    for (const auto& listener : displayListeners_) listener(state_);
+    return true;
+}
+
 void MainWindow::ShowMessage(std::string_view text) {
     // The window shows itself as it stands behind the box.
     const bool throttled = throttle_.Active() && !closed_;
@@ -176,11 +182,17 @@ MainWindow::Command MainWindow::CommandHandler(int commandNo) {
 void MainWindow::OnStart() {
     if (closed_) return;
     if (runDepth_ >= kMaxNestedRuns) {
-        StartPrepare(state_, *this);
+        if (StartPrepare(state_, *this)) NotifyStart();
         return;
     }
     RunScope run(*this);
-    StartRun(state_, *this);
+    if (!StartPrepare(state_, *this)) return;
+    NotifyStart();
+    RunSteps(state_, *this);
+}
+
+void MainWindow::NotifyStart() {
+    for (const auto& listener : startListeners_) listener(state_);
 }
 
 void MainWindow::OnStop() {
@@ -214,6 +226,7 @@ void MainWindow::OnClearPlots() {
     picture2_->Clear();
     DrawAnimGrid();
     DrawOscGrid();
+    for (const auto& listener : clearListeners_) listener();
 }
 
 void MainWindow::OnAbout() {

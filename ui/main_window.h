@@ -13,6 +13,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QString>
 #include <QWidget>
@@ -58,6 +59,20 @@ public:
     // the output fields up to date; for tests, which act inside a run there.
     void SetYieldHook(std::function<void()> hook) { yieldHook_ = std::move(hook); }
 
+    // Listeners of the run, for the windows and recordings that follow it:
+    // after every display (the record as the display left it, the fields
+    // written); when Start has prepared a new run (inputs read, state reset,
+    // before its first step); and when «Очистить графики» has cleared the views.
+    void AddDisplayListener(std::function<void(const ModelState&)> listener) {
+        displayListeners_.push_back(std::move(listener));
+    }
+    void AddStartListener(std::function<void(const ModelState&)> listener) {
+        startListeners_.push_back(std::move(listener));
+    }
+    void AddClearPlotsListener(std::function<void()> listener) {
+        clearListeners_.push_back(std::move(listener));
+    }
+
     // ControlReader.
     std::string ReadText(int textNo) override;
     int CheckBoxValue(int checkNo) override;
@@ -71,6 +86,7 @@ public:
     void RestartSweep() override;
     void PlotPoints() override;
     void DrawFrame() override;
+    bool DisplayDone() override;
     // RunHost.
     void ShowMessage(std::string_view text) override;
     bool ProcessEvents() override;
@@ -109,6 +125,8 @@ private:
     void SetTabOrder();
     QLabel* AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align);
 
+    void NotifyStart();
+
     // Around every run started by a command: counts the nesting and throttles
     // the screen while the outermost run goes.
     class RunScope;
@@ -130,6 +148,9 @@ private:
     bool closed_ = false;
 
     std::function<void()> yieldHook_;
+    std::vector<std::function<void(const ModelState&)>> displayListeners_;
+    std::vector<std::function<void(const ModelState&)>> startListeners_;
+    std::vector<std::function<void()>> clearListeners_;
 };
 
 }  // namespace orlek2
