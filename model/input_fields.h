@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/control_numbers.h"
+#include "model/control_reader.h"
 #include "model/model_state.h"
 
 namespace orlek2 {
@@ -42,5 +43,10 @@ inline constexpr InputField kInputFields[] = {
     {text::VZk, "VZk", "0", &ModelState::VZk},
     {text::NC0, "NC0", "10", nullptr},
 };
+
+// Reads TextN from the controls and stores it into its quantity: `real`, or
+// NC0 as a 16-bit integer when `real` is null. ConversionError on a bad text,
+// with the quantity left as it was.
+void ReadInput(ModelState& s, ControlReader& controls, int textNo, double ModelState::*real);
 
 }  // namespace orlek2

@@ -8,6 +8,7 @@
 #include "model/diffur1.h"
 #include "model/display_values.h"
 #include "model/friction.h"
+#include "model/input_fields.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
 #include "model/sheet_law.h"
@@ -105,13 +106,7 @@ bool IntegrationStep(ModelState& s, const RunOptions& options, DisplaySink& disp
 }
 
 void DisplayBlock(ModelState& s, ControlReader& controls, DisplaySink& display) {
-    for (const RunInput& input : kRunInputs) {
-        const std::string text = controls.ReadText(input.textNo);
-        if (input.real)
-            s.*input.real = TextToNumber(text);
-        else
-            s.NC0 = TextToInt16(text);
-    }
+    for (const RunInput& input : kRunInputs) ReadInput(s, controls, input.textNo, input.real);
 
     DisplayValues values;
     ComputeDisplayValues(s, values);

@@ -13,13 +13,7 @@ namespace {
 // Every input field into its quantity, in Start's order; each is stored before
 // the next is read, so a bad field leaves the earlier ones read.
 void ReadInputs(ModelState& s, ControlReader& controls) {
-    for (const InputField& field : kInputFields) {
-        const std::string text = controls.ReadText(field.textNo);
-        if (field.real)
-            s.*field.real = TextToNumber(text);
-        else
-            s.NC0 = TextToInt16(text);
-    }
+    for (const InputField& field : kInputFields) ReadInput(s, controls, field.textNo, field.real);
 }
 
 // The oscillogram's vertical axis: the label at the grid line y = i shows i - dY.
