@@ -1,0 +1,80 @@
+// What the windows that follow a run are told: each display, a prepared
+// Start, a cleared plot; and the program window closing with its form.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "tests/ui/qt_app.h"
+#include "ui/app_window.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+
+namespace orlek2 {
+namespace {
+
+class ListenerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::TestApp();
+        previousHook_ = SetMessageBoxHook([this](const QString&, const QString& text) { messages_.push_back(text); });
+    }
+    void TearDown() override { SetMessageBoxHook(previousHook_); }
+
+    static void Click(MainWindow& w, const char* name) {
+        w.findChild<QPushButton*>(QString::fromUtf8(name))->click();
+    }
+
+    std::vector<QString> messages_;
+    MessageBoxHook previousHook_;
+};
+
+TEST_F(ListenerTest, EachDisplayAPreparedStartAndAClearedPlotAreHeard) {
+    MainWindow w;
+    std::vector<double> displayTimes, startTimes;
+    int clears = 0, yields = 0;
+    w.AddDisplayListener([&](const ModelState& s) { displayTimes.push_back(s.t); });
+    w.AddStartListener([&](const ModelState& s) { startTimes.push_back(s.tStart); });
+    w.AddClearPlotsListener([&] { ++clears; });
+    w.SetYieldHook([&] {
+        if (++yields == 3) Click(w, "Command2");
+    });
+    Click(w, "Command1");
+    // Three yields, then Stop: one more step and its display.
+    ASSERT_EQ(displayTimes.size(), 4u);
+    EXPECT_EQ(displayTimes.back(), w.State().t);
+    EXPECT_EQ(startTimes, std::vector<double>{0});
+    EXPECT_EQ(clears, 0);
+
+    // A Start whose field does not convert prepares nothing: nobody is told.
+    w.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("x"));
+    Click(w, "Command1");
+    EXPECT_EQ(startTimes.size(), 1u);
+    EXPECT_EQ(messages_.size(), 1u);
+
+    Click(w, "Command5");
+    EXPECT_EQ(clears, 1);
+}
+
+TEST_F(ListenerTest, ExitOnTheFormClosesTheProgramWindow) {
+    AppWindow app;
+    app.show();
+    QCoreApplication::processEvents();
+    bool ranIntoExit = false;
+    app.Form().SetYieldHook([&] {
+        if (ranIntoExit) return;
+        ranIntoExit = true;
+        Click(app.Form(), "Command4");
+    });
+    Click(app.Form(), "Command1");  // returns once Exit has closed the window
+    EXPECT_TRUE(ranIntoExit);
+    EXPECT_TRUE(app.Form().IsClosed());
+    EXPECT_FALSE(app.isVisible());
+}
+
+}  // namespace
+}  // namespace orlek2
