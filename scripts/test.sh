@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds Orlek2 and runs every test twice: a normal build in build/, and a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer in build/sanitize/.
+# The normal build is also installed into build/stage/ and packaged as a .deb
+# in build/, and both are checked (scripts/check_install.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -10,6 +12,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure
+scripts/check_install.sh build
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLEK2_SANITIZE=ON -DORLEK2_BENCH=OFF
 cmake --build build/sanitize -j"$jobs"

@@ -15,6 +15,7 @@
 #include "model/run_steps.h"
 #include "model/start_run.h"
 #include "model/window_ports.h"
+#include "orlek2_version.h"
 
 namespace orlek2 {
 namespace {
@@ -34,6 +35,7 @@ constexpr const char* kUsage =
     "  --until=T     stop after the display at which t >= T (default 1)\n"
     "  --displays=N  stop after N displays\n"
     "  --every=K     write only the rows of displays K, 2K, 3K, ... (default 1)\n"
+    "  --version     print the version and exit\n"
     "Exit status: 0 done, 2 bad input, 3 run error, 64 usage error.\n";
 
 // The CSV's columns: each header name with the record's value it holds.
@@ -210,6 +212,10 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") {
             out << kUsage;
+            return kExitOk;
+        }
+        if (arg == "--version") {
+            out << "orlek2-run " ORLEK2_VERSION "\n";
             return kExitOk;
         }
     }

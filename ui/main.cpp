@@ -1,10 +1,59 @@
 // Orlek2: the simulator of a book on a sheet of paper pulled out from under it.
 #include <QApplication>
+#include <QGuiApplication>
+#include <QString>
+#include <iostream>
+#include <string>
+#include <vector>
 
+#include "orlek2_version.h"
 #include "ui/app_window.h"
+#include "ui/command_line.h"
+
+namespace {
+
+// Prints a text asked for on the command line; a failed write fails the program.
+int Print(const std::string& text) {
+    std::cout << text << std::flush;
+    return std::cout ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    // Answered before Qt starts, so that no display is needed for them.
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    const orlek2::CommandLine line = orlek2::ParseCommandLine(args);
+    switch (line.action) {
+    case orlek2::CommandLine::Action::kHelp:
+        return Print(orlek2::CommandLineUsage());
+    case orlek2::CommandLine::Action::kVersion:
+        return Print(orlek2::VersionText());
+    case orlek2::CommandLine::Action::kError:
+        std::cerr << "orlek2: " << line.problem << "\n" << orlek2::CommandLineUsage();
+        return orlek2::kExitCommandLine;
+    case orlek2::CommandLine::Action::kRun:
+        break;
+    }
+
+    // Who the program is, set before the first window: task bars and window
+    // managers find its desktop entry and icon by the desktop file name (the
+    // Wayland app id, the X11 window class is the application name).
+    QCoreApplication::setApplicationName(QStringLiteral("Orlek2"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORLEK2_VERSION));
+    QCoreApplication::setOrganizationDomain(QStringLiteral(ORLEK2_ORGANIZATION_DOMAIN));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ORLEK2_APP_ID));
+
+    // Qt gets the program's name and its own options only; argv must outlive it.
+    std::vector<std::string> qtArgs{argc > 0 ? argv[0] : "orlek2"};
+    qtArgs.insert(qtArgs.end(), line.qtOptions.begin(), line.qtOptions.end());
+    std::vector<char*> qtArgv;
+    for (std::string& arg : qtArgs) qtArgv.push_back(arg.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = static_cast<int>(qtArgs.size());
+
+    QApplication app(qtArgc, qtArgv.data());
     orlek2::AppWindow window;
     window.show();
     return app.exec();

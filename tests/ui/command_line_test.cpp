@@ -1,0 +1,97 @@
+// The window program's command line: what it answers itself, what it hands on
+// to Qt, the file, and what it refuses.
+#include "ui/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace orlek2 {
+namespace {
+
+using Action = CommandLine::Action;
+using Args = std::vector<std::string>;
+
+TEST(CommandLine, HelpAndVersionAreAnsweredAndWinOverProblems) {
+    struct Case {
+        Args args;
+        Action action;
+    };
+    const Case cases[] = {
+        {{"--help"}, Action::kHelp},
+        {{"-h"}, Action::kHelp},
+        {{"--version"}, Action::kVersion},
+        {{"--version", "--help"}, Action::kVersion},  // the first one asked
+        {{"--bogus", "--help"}, Action::kHelp},
+        {{"a", "b", "--version"}, Action::kVersion},
+        {{"-style", "Fusion", "--version"}, Action::kVersion},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.action, c.action) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(line.problem, "") << ::testing::PrintToString(c.args);
+    }
+}
+
+TEST(CommandLine, QtOptionsAreSetApartWithTheirValuesAndTheFileKept) {
+    struct Case {
+        Args args;
+        Args qtOptions;
+        std::string file;
+    };
+    const Case cases[] = {
+        {{}, {}, ""},
+        {{"lab1.orlek2"}, {}, "lab1.orlek2"},
+        {{"-platform", "offscreen", "-style", "Fusion", "-reverse", "lab1.orlek2"},
+         {"-platform", "offscreen", "-style", "Fusion", "-reverse"},
+         "lab1.orlek2"},
+        // Qt takes two dashes as well as one, and some options as -name=value.
+        {{"--platform", "xcb", "--reverse"}, {"--platform", "xcb", "--reverse"}, ""},
+        {{"-style=fusion", "--stylesheet=a.qss", "x"}, {"-style=fusion", "--stylesheet=a.qss"}, "x"},
+        {{"-qwindowgeometry", "640x480+0+0", "-geometry", "+5+5", "-display", ":1"},
+         {"-qwindowgeometry", "640x480+0+0", "-geometry", "+5+5", "-display", ":1"},
+         ""},
+        // A value is the option's even when it looks like an option or a file.
+        {{"-qwindowtitle", "--help"}, {"-qwindowtitle", "--help"}, ""},
+        {{"-qwindowtitle", "Lab", "f"}, {"-qwindowtitle", "Lab"}, "f"},
+        {{"-widgetcount", "-nograb", "-testability"}, {"-widgetcount", "-nograb", "-testability"}, ""},
+        // After "--" everything is the file; "-" alone is a file name.
+        {{"--", "-reverse"}, {}, "-reverse"},
+        {{"-"}, {}, "-"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.action, Action::kRun) << ::testing::PrintToString(c.args) << ": " << line.problem;
+        EXPECT_EQ(line.qtOptions, c.qtOptions) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(line.file, c.file) << ::testing::PrintToString(c.args);
+    }
+}
+
+TEST(CommandLine, AWrongCommandLineIsRefusedNamingTheFirstProblem) {
+    struct Case {
+        Args args;
+        std::string problem;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"-x", "--also-bad"}, "unknown option '-x'"},
+        {{"--helpme"}, "unknown option '--helpme'"},
+        {{"--version=2"}, "unknown option '--version=2'"},
+        // Qt would not take these, so they are not passed to it silently.
+        {{"-platform=xcb"}, "unknown option '-platform=xcb'"},
+        {{"-stylefusion"}, "unknown option '-stylefusion'"},
+        {{"-platform"}, "option '-platform' needs a value"},
+        {{"lab1.orlek2", "-style"}, "option '-style' needs a value"},
+        {{"a.orlek2", "b.orlek2"}, "only one FILE can be given ('a.orlek2', then 'b.orlek2')"},
+        {{"a", "--", "b"}, "only one FILE can be given ('a', then 'b')"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.action, Action::kError) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(line.problem, c.problem) << ::testing::PrintToString(c.args);
+    }
+}
+
+}  // namespace
+}  // namespace orlek2

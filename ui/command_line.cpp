@@ -1,0 +1,165 @@
+#include "ui/command_line.h"
+
+#include <string_view>
+
+#include "orlek2_version.h"
+
+namespace orlek2 {
+namespace {
+
+using Action = CommandLine::Action;
+
+// The program's own options. One that takes a value is written NAME=VALUE.
+struct OwnOption {
+    std::string_view name;
+    bool takesValue;
+    // Applies the option to the result; returns what is wrong with it, or empty.
+    std::string (*apply)(CommandLine& line, std::string_view value);
+};
+
+std::string Request(CommandLine& line, Action action) {
+    if (line.action == Action::kRun) line.action = action;  // the first request wins
+    return {};
+}
+
+constexpr OwnOption kOwnOptions[] = {
+    {"--help", false, [](CommandLine& line, std::string_view) { return Request(line, Action::kHelp); }},
+    {"-h", false, [](CommandLine& line, std::string_view) { return Request(line, Action::kHelp); }},
+    {"--version", false, [](CommandLine& line, std::string_view) { return Request(line, Action::kVersion); }},
+};
+
+// How one of Qt's options takes its value: not at all, as the next argument,
+// or either as the next argument or written -name=value.
+enum class QtValue { kNone, kNext, kNextOrJoined };
+
+struct QtOption {
+    std::string_view name;  // without the dash
+    QtValue value;
+};
+
+// The standard options that QApplication takes out of argv. Qt reads each one
+// with one dash or two.
+constexpr QtOption kQtOptions[] = {
+    // QGuiApplication
+    {"platform", QtValue::kNext},
+    {"platformpluginpath", QtValue::kNext},
+    {"platformtheme", QtValue::kNext},
+    {"plugin", QtValue::kNext},
+    {"qwindowgeometry", QtValue::kNext},
+    {"qwindowicon", QtValue::kNext},
+    {"qwindowtitle", QtValue::kNext},
+    {"reverse", QtValue::kNone},
+    {"session", QtValue::kNext},
+    {"testability", QtValue::kNone},
+    // the X11 platform
+    {"display", QtValue::kNext},
+    {"geometry", QtValue::kNext},
+    {"title", QtValue::kNext},
+    {"icon", QtValue::kNext},
+    {"name", QtValue::kNext},
+    {"visual", QtValue::kNext},
+    {"dograb", QtValue::kNone},
+    {"nograb", QtValue::kNone},
+    // QApplication
+    {"style", QtValue::kNextOrJoined},
+    {"stylesheet", QtValue::kNextOrJoined},
+    {"widgetcount", QtValue::kNone},
+    // QCoreApplication
+    {"qmljsdebugger", QtValue::kNextOrJoined},
+};
+
+// Whether text is name=VALUE.
+bool IsAssignment(std::string_view text, std::string_view name) {
+    return text.size() > name.size() && text.substr(0, name.size()) == name && text[name.size()] == '=';
+}
+
+const OwnOption* FindOwnOption(std::string_view arg, std::string_view& value) {
+    for (const OwnOption& option : kOwnOptions) {
+        if (!option.takesValue && arg == option.name) return &option;
+        if (option.takesValue && IsAssignment(arg, option.name)) {
+            value = arg.substr(option.name.size() + 1);
+            return &option;
+        }
+    }
+    return nullptr;
+}
+
+enum class QtMatch { kNone, kAlone, kWithNext };
+
+// Whether arg is one of Qt's options, and whether it takes the next argument.
+QtMatch MatchQtOption(std::string_view arg) {
+    std::string_view body = arg.substr(arg.rfind("--", 0) == 0 ? 2 : 1);
+    for (const QtOption& option : kQtOptions) {
+        if (body == option.name) return option.value == QtValue::kNone ? QtMatch::kAlone : QtMatch::kWithNext;
+        if (option.value == QtValue::kNextOrJoined && IsAssignment(body, option.name)) return QtMatch::kAlone;
+    }
+    return QtMatch::kNone;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine line;
+    std::string problem;  // the first one found
+    auto note = [&problem](std::string text) {
+        if (problem.empty()) problem = std::move(text);
+    };
+    bool optionsEnded = false;
+    int files = 0;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            if (++files == 1) line.file = arg;
+            else note("only one FILE can be given ('" + line.file + "', then '" + arg + "')");
+            continue;
+        }
+        std::string_view value;
+        if (const OwnOption* own = FindOwnOption(arg, value)) {
+            note(own->apply(line, value));
+            continue;
+        }
+        switch (MatchQtOption(arg)) {
+        case QtMatch::kAlone:
+            line.qtOptions.push_back(arg);
+            break;
+        case QtMatch::kWithNext:
+            if (i + 1 < args.size()) {
+                line.qtOptions.push_back(arg);
+                line.qtOptions.push_back(args[++i]);
+            } else {
+                note("option '" + arg + "' needs a value");
+            }
+            break;
+        case QtMatch::kNone:
+            note("unknown option '" + arg + "'");
+            break;
+        }
+    }
+    if (line.action == Action::kRun && !problem.empty()) {
+        line.action = Action::kError;
+        line.problem = problem;
+    }
+    return line;
+}
+
+std::string CommandLineUsage() {
+    return "usage: orlek2 [--help | --version] [QT-OPTION ...] [FILE]\n"
+           "\n"
+           "Opens the window of the dry-friction simulator: a book on a sheet of paper\n"
+           "that is pulled out from under it.\n"
+           "  FILE         an experiment file (accepted, not read yet)\n"
+           "  --help       print this text and exit\n"
+           "  --version    print the version and exit\n"
+           "Qt's standard options are passed on to Qt, among them -platform NAME,\n"
+           "-style NAME, -stylesheet FILE, -qwindowgeometry WxH+X+Y, -qwindowtitle TITLE,\n"
+           "-reverse, and on X11 -display DISPLAY and -geometry WxH+X+Y.\n"
+           "Exit status: 0 done, 64 usage error.\n";
+}
+
+std::string VersionText() { return "orlek2 " ORLEK2_VERSION "\n"; }
+
+}  // namespace orlek2
