@@ -134,6 +134,10 @@ std::string RunPoint(const Study& study, std::uint64_t index, const std::atomic<
 }
 
 std::string Duration(double seconds) {
+    if (seconds < 9.95) {
+        const long long tenths = std::llround(seconds * 10);
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+    }
     const long long s = std::llround(seconds);
     if (s < 60) return std::to_string(s) + " s";
     if (s < 3600) return std::to_string(s / 60) + " min " + std::to_string(s % 60) + " s";
@@ -231,6 +235,7 @@ public:
         }
 
         int code = kExitOk;
+        double shown = -1;  // when the progress line was last written, s
         std::unique_lock lock(mutex_);
         while (written_ < study_.points) {
             std::optional<std::string>& slot = rows_[written_ % window_];
@@ -249,8 +254,12 @@ public:
                 }
             }
             if (progress_) {
+                // At most ten lines a second, and the last one.
                 const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-                ShowProgress(err_, written_, study_.points, elapsed);
+                if (elapsed - shown >= 0.1 || written_ == study_.points) {
+                    ShowProgress(err_, written_, study_.points, elapsed);
+                    shown = elapsed;
+                }
             }
         }
         cancel_ = true;

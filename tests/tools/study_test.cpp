@@ -232,7 +232,8 @@ TEST(Study, ProgressGoesToErrOnlyWhenAsked) {
     EXPECT_EQ(RunStudy(args, out, err, true), kExitOk);
     EXPECT_EQ(quietErr.str(), "");
     EXPECT_EQ(out.str(), quietOut.str());
-    EXPECT_NE(err.str().find("\rorlek2-run: 3 of 3 points, 0 s elapsed"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("\rorlek2-run: 3 of 3 points, 0."), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(" s elapsed"), std::string::npos) << err.str();
     EXPECT_EQ(err.str().back(), '\n');
 }
 
