@@ -29,11 +29,15 @@ time_study() {
   calc "($end - $start) / 1e9"
 }
 
+# The same 64 values of Wl, worked out before the clock starts.
+values=()
+for i in $(seq 1 $points); do values+=("$(calc "$i / 4")"); done
+
 time_separate() {
-  local start end i
+  local start end w
   start=$(now)
-  for i in $(seq 1 $points); do
-    "$runner" --mode=wl --until=0.2 "Wl=$(calc "$i / 4")" > /dev/null
+  for w in "${values[@]}"; do
+    "$runner" --mode=wl --until=0.2 "Wl=$w" > /dev/null
   done
   end=$(now)
   calc "($end - $start) / 1e9"
