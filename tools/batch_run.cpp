@@ -16,6 +16,7 @@
 #include "model/start_run.h"
 #include "model/window_ports.h"
 #include "orlek2_version.h"
+#include "tools/study.h"
 
 namespace orlek2 {
 namespace {
@@ -162,15 +163,19 @@ private:
 
 // Every display becomes a CSV row (every K-th with --every); the run ends
 // after the display that reaches --until or --displays. Nothing is drawn and
-// no field is written.
+// no field is written. With a watcher, the watcher sees every display instead
+// of the rows.
 class CsvDisplay : public DisplaySink {
 public:
-    CsvDisplay(const Options& o, const ModelState& s, std::ostream& out) : o_(o), s_(s), out_(out) {}
+    CsvDisplay(const Options& o, const ModelState& s, std::ostream& out, DisplayWatcher* watcher)
+        : o_(o), s_(s), out_(out), watcher_(watcher) {}
 
     void WriteDisplay(const DisplayValues&) override {}
     bool DisplayDone() override {
         ++displays_;
-        if (displays_ % o_.every == 0) {
+        if (watcher_) {
+            if (!watcher_->Display(s_)) return false;
+        } else if (displays_ % o_.every == 0) {
             for (std::size_t i = 0; i < std::size(kColumns); ++i) {
                 if (i) out_.put(',');
                 WriteNumber(out_, s_.*kColumns[i].field);
@@ -184,6 +189,7 @@ private:
     const Options& o_;
     const ModelState& s_;
     std::ostream& out_;
+    DisplayWatcher* watcher_;
     long long displays_ = 0;
 };
 
@@ -208,10 +214,11 @@ std::string PreparationCulprit(const ModelState& s) {
 
 }  // namespace
 
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             DisplayWatcher* watcher) {
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") {
-            out << kUsage;
+            out << kUsage << kStudyUsage;
             return kExitOk;
         }
         if (arg == "--version") {
@@ -219,6 +226,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             return kExitOk;
         }
     }
+    if (!watcher && IsStudy(args)) return RunStudy(args, out, err, ErrIsTerminal(err));
     Options o;
     if (const std::string problem = ParseArgs(args, o); !problem.empty()) {
         err << "orlek2-run: " << problem << "\n" << kUsage;
@@ -239,7 +247,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     ModelState s;
     LoadModel(s);
     ArgumentControls controls(o);
-    CsvDisplay display(o, s, out);
+    CsvDisplay display(o, s, out, watcher);
     MessageHost host;
     const WindowPorts port(controls, display, host);
     if (!StartPrepare(s, port)) {
@@ -247,7 +255,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             << PreparationCulprit(s) << ")\n";
         return kExitBadInput;
     }
-    WriteHeader(out);
+    if (!watcher) WriteHeader(out);
     RunSteps(s, port);
     out.flush();
     if (!host.Message().empty()) {
@@ -255,6 +263,15 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return kExitRunError;
     }
     return kExitOk;
+}
+
+std::string UsageProblem(const std::vector<std::string>& args) {
+    Options o;
+    return ParseArgs(args, o);
+}
+
+void WriteUsageError(std::ostream& err, std::string_view problem) {
+    err << "orlek2-run: " << problem << "\n" << kUsage << kStudyUsage;
 }
 
 }  // namespace orlek2

@@ -4,9 +4,12 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orlek2 {
+
+struct ModelState;
 
 // Exit codes of orlek2-run.
 constexpr int kExitOk = 0;
@@ -14,8 +17,24 @@ constexpr int kExitBadInput = 2;
 constexpr int kExitRunError = 3;
 constexpr int kExitUsage = 64;
 
+// Sees the record at every display of a run instead of its CSV rows (a
+// parameter study summarises its runs this way); false ends the run there.
+class DisplayWatcher {
+public:
+    virtual ~DisplayWatcher() = default;
+    virtual bool Display(const ModelState& s) = 0;
+};
+
 // Runs orlek2-run with the given arguments (without the program name),
-// writing the CSV to out and messages to err; returns the exit code.
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// writing the CSV to out and messages to err; returns the exit code. With a
+// watcher it runs one experiment, shows each display to the watcher and
+// writes no CSV.
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+             DisplayWatcher* watcher = nullptr);
+
+// What is wrong with the arguments of one run, empty when nothing is.
+std::string UsageProblem(const std::vector<std::string>& args);
+// A usage error as orlek2-run reports it: the problem, then the usage.
+void WriteUsageError(std::ostream& err, std::string_view problem);
 
 }  // namespace orlek2

@@ -1,0 +1,270 @@
+// Parameter studies: each summary row is what the single run's trace shows,
+// the rows come out the same for any number of threads, a failing point
+// fails alone, and a bad study is refused before any run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "tools/batch_run.h"
+#include "tools/study.h"
+
+namespace orlek2 {
+namespace {
+
+struct Result {
+    int code;
+    std::string out, err;
+};
+
+Result RunTool(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int code = RunBatch(args, out, err);
+    return {code, out.str(), err.str()};
+}
+
+// The cells of a CSV text, quoted cells unquoted.
+std::vector<std::vector<std::string>> Csv(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> row;
+    std::string cell;
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else if (c == '"') {
+                quoted = false;
+            } else {
+                cell += c;
+            }
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            row.push_back(cell);
+            cell.clear();
+        } else if (c == '\n') {
+            row.push_back(cell);
+            cell.clear();
+            rows.push_back(row);
+            row.clear();
+        } else {
+            cell += c;
+        }
+    }
+    return rows;
+}
+
+std::size_t Column(const std::vector<std::string>& header, const std::string& name) {
+    const auto at = std::find(header.begin(), header.end(), name);
+    EXPECT_NE(at, header.end()) << "no column " << name;
+    return static_cast<std::size_t>(at - header.begin());
+}
+
+// The outcome a single run's trace shows, as the study's cells.
+std::vector<std::string> OutcomeOfTrace(const std::string& csv, double S0) {
+    const auto rows = Csv(csv);
+    const auto& h = rows.at(0);
+    const std::size_t t = Column(h, "t"), slk = Column(h, "Slk"), nsL = Column(h, "NsL"), nsP = Column(h, "NsP"),
+                      fik = Column(h, "fik");
+    std::string tSlip, tTable;
+    double fikMax = 0;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        const auto& row = rows[r];
+        if (tSlip.empty() && std::fabs(std::stod(row[slk])) >= S0) tSlip = row[t];
+        if (tTable.empty() && std::stod(row[nsL]) + std::stod(row[nsP]) > 0) tTable = row[t];
+        fikMax = std::max(fikMax, std::fabs(std::stod(row[fik])));
+    }
+    const auto& last = rows.back();
+    std::ostringstream degrees;
+    degrees.precision(17);
+    degrees << fikMax * 180 / 3.141592654;
+    return {last[t],  tSlip, tTable,  degrees.str(),  last[Column(h, "Ek")],   last[Column(h, "EXlk")],
+            last[Column(h, "EXls")], last[Column(h, "EZlk")], last[Column(h, "LXlk")], last[Column(h, "LXls")]};
+}
+
+TEST(Study, EachRowIsWhatTheSingleRunShows) {
+    const std::vector<std::string> base = {"--mode=wl", "--until=0,4"};
+    std::vector<std::string> args = base;
+    args.insert(args.end(), {"--vary=kfD=0,2:0,3:0,1", "--vary=Wl=1,5;3;5", "--jobs=2"});
+    const Result study = RunTool(args);
+    ASSERT_EQ(study.code, kExitOk) << study.err;
+    EXPECT_EQ(study.err, "");
+    const auto rows = Csv(study.out);
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(study.out.substr(0, study.out.find('\n')),
+              "kfD,Wl,status,reason,t_end,t_slip,t_table,fik_max_deg,Ek,EXlk,EXls,EZlk,LXlk,LXls");
+
+    // The grid's order, the last --vary fastest; a list's comma shown as a point.
+    const char* kfD[] = {"0.2", "0.3"};
+    const char* Wl[] = {"1.5", "3", "5"};
+    std::size_t r = 1;
+    bool slipSeen = false, noSlipSeen = false, tableSeen = false;
+    for (const char* k : kfD) {
+        for (const char* w : Wl) {
+            SCOPED_TRACE(std::string("kfD=") + k + " Wl=" + w);
+            const auto& row = rows[r++];
+            ASSERT_EQ(row.size(), 14u);
+            EXPECT_EQ(row[0], k);
+            EXPECT_EQ(row[1], w);
+            EXPECT_EQ(row[2], "0");
+            EXPECT_EQ(row[3], "");
+            std::vector<std::string> single = base;
+            single.push_back(std::string("kfD=") + k);
+            single.push_back(std::string("Wl=") + w);
+            const Result trace = RunTool(single);
+            ASSERT_EQ(trace.code, kExitOk);
+            // Without a reversal of the slip the limit of |Slk| is S0 itself.
+            EXPECT_EQ(std::vector<std::string>(row.begin() + 4, row.end()), OutcomeOfTrace(trace.out, 0.001));
+            (row[5].empty() ? noSlipSeen : slipSeen) = true;
+            if (!row[6].empty()) tableSeen = true;
+        }
+    }
+    // The cases cover both ways of each outcome.
+    EXPECT_TRUE(slipSeen && noSlipSeen && tableSeen);
+}
+
+TEST(Study, TheRowsAreTheSameForAnyNumberOfThreads) {
+    // Points of unequal length (kF = 0 ends at once), so that they finish out of order.
+    const std::vector<std::string> args = {"--vary=kF=0;3000;6000", "--vary=Wl=1:4:1", "--mode=wl",
+                                           "--vary=V0=0.5;1", "--until=0.03"};
+    std::string first;
+    for (const char* jobs : {"--jobs=1", "--jobs=4", "--jobs=3", "--jobs=50"}) {
+        std::vector<std::string> a = args;
+        a.push_back(jobs);
+        const Result r = RunTool(a);
+        ASSERT_EQ(r.code, kExitOk) << jobs << r.err;
+        EXPECT_EQ(Csv(r.out).size(), 1u + 24u);
+        if (first.empty()) first = r.out;
+        EXPECT_EQ(r.out, first) << jobs;
+    }
+}
+
+TEST(Study, AFailingPointFailsAlone) {
+    const Result r = RunTool({"--vary=kF=0;6000", "--vary=kfP=0;0,4;x", "--until=0,05"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_EQ(r.err, "");
+    const auto rows = Csv(r.out);
+    ASSERT_EQ(rows.size(), 7u);
+    for (std::size_t i = 1; i <= 3; ++i) {  // kF = 0: Start cannot prepare the run
+        EXPECT_EQ(rows[i][2], "2");
+        EXPECT_TRUE(std::all_of(rows[i].begin() + 4, rows[i].end(), [](const std::string& c) { return c.empty(); }));
+    }
+    EXPECT_NE(rows[1][3].find("arithmetic error while preparing the run (kF"), std::string::npos) << rows[1][3];
+    EXPECT_EQ(rows[2][3], rows[1][3]);
+    // The bad text is found before the preparation, and named.
+    EXPECT_NE(rows[3][3].find("kfP=\"x\" is not a number"), std::string::npos) << rows[3][3];
+    // kfP = 0: the run stops with an error; the outcome is that of its last display.
+    EXPECT_EQ(rows[4][2], "3");
+    EXPECT_NE(rows[4][3].find("Ошибка решения уравнений"), std::string::npos) << rows[4][3];
+    const Result trace = RunTool({"kfP=0", "--until=0,05"});
+    ASSERT_EQ(trace.code, kExitRunError);
+    EXPECT_EQ(std::vector<std::string>(rows[4].begin() + 4, rows[4].end()), OutcomeOfTrace(trace.out, 0.001));
+    // The point with the good inputs runs.
+    EXPECT_EQ(rows[5][2], "0");
+    EXPECT_EQ(rows[5][3], "");
+    EXPECT_NE(rows[5][4], "");
+    // A bad text of a list fails its own point, and the message names it.
+    EXPECT_EQ(rows[6][1], "x");
+    EXPECT_EQ(rows[6][2], "2");
+    EXPECT_NE(rows[6][3].find("kfP=\"x\" is not a number"), std::string::npos) << rows[6][3];
+}
+
+TEST(Study, ABadStudyIsRefusedBeforeAnyRun) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* errHas;
+    };
+    const Case cases[] = {
+        {{"--vary"}, kExitBadInput, "--vary: needs NAME="},
+        {{"--vary=Wl=1:2:0"}, kExitBadInput, "--vary=Wl=1:2:0: STEP is zero"},
+        {{"--vary=Wl=1;;2"}, kExitBadInput, "empty value"},
+        {{"--vary=foo=1;2"}, kExitBadInput, "'foo' is not an input's name"},
+        {{"--vary=Wl=1:3:1", "--vary=kfD=0.1", "--vary=Wl=4"}, kExitBadInput, "Wl is varied twice"},
+        {{"Wl=3", "--vary=Wl=1;2"}, kExitBadInput, "Wl is both set by Wl=3 and varied"},
+        {{"--vary=Wl=1:100000:1", "--vary=kfD=1:100000:1"}, kExitBadInput, "more than 1000000000 points"},
+        {{"--vary=Wl=1;2", "--jobs=0"}, kExitUsage, "--jobs needs a positive whole number"},
+        {{"--vary=Wl=1;2", "--jobs=two"}, kExitUsage, "--jobs needs"},
+        {{"--vary=Wl=1;2", "--jobs"}, kExitUsage, "--jobs needs"},
+        {{"--vary=Wl=1;2", "--bogus"}, kExitUsage, "unknown option '--bogus'"},
+        {{"--vary=Wl=1;2", "--until=1", "--displays=3"}, kExitUsage, "cannot be used together"},
+        {{"--jobs=2"}, kExitUsage, "unknown option '--jobs=2'"},  // no study, no threads
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Result r = RunTool(c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.out, "");
+        EXPECT_NE(r.err.find(c.errHas), std::string::npos) << r.err;
+    }
+    const Result help = RunTool({"--vary=Wl=1;2", "--help"});
+    EXPECT_EQ(help.code, kExitOk);
+    EXPECT_NE(help.out.find("--vary=NAME=FROM:TO:STEP"), std::string::npos);
+    EXPECT_NE(help.out.find("fik_max_deg  largest |fik| over the displays, degrees"), std::string::npos);
+}
+
+TEST(Study, SlipOnsetLiesBetweenTheTwoPulls) {
+    // With the defaults and "Wl*t" the book is carried along at Wl = 1,5 and
+    // slides on the sheet at Wl = 5.
+    const Result r = RunTool({"--mode=wl", "--vary=Wl=1,5;5"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    const auto rows = Csv(r.out);
+    ASSERT_EQ(rows.size(), 3u);
+    const std::size_t tSlip = Column(rows[0], "t_slip");
+    EXPECT_EQ(rows[1][tSlip], "");
+    ASSERT_NE(rows[2][tSlip], "");
+    EXPECT_GT(std::stod(rows[2][tSlip]), 0);
+    EXPECT_LT(std::stod(rows[2][tSlip]), 0.05);
+}
+
+TEST(Study, ProgressGoesToErrOnlyWhenAsked) {
+    const std::vector<std::string> args = {"--vary=Wl=1;2;3", "--displays=5"};
+    std::ostringstream quietOut, quietErr, out, err;
+    EXPECT_EQ(RunStudy(args, quietOut, quietErr, false), kExitOk);
+    EXPECT_EQ(RunStudy(args, out, err, true), kExitOk);
+    EXPECT_EQ(quietErr.str(), "");
+    EXPECT_EQ(out.str(), quietOut.str());
+    EXPECT_NE(err.str().find("\rorlek2-run: 3 of 3 points, 0."), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find(" s elapsed"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().back(), '\n');
+}
+
+// A stream that takes `room` characters and then fails.
+class FullBuffer : public std::streambuf {
+public:
+    explicit FullBuffer(std::size_t room) : room_(room) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (room_ == 0) return traits_type::eof();
+        --room_;
+        return c;
+    }
+
+private:
+    std::size_t room_;
+};
+
+TEST(Study, AWriteFailureEndsTheStudy) {
+    // A billion points: the study stops at the failed row rather than running
+    // them or holding their rows.
+    const std::vector<std::string> args = {"--vary=Wl=1:1000000000:1", "--displays=1", "--jobs=2"};
+    for (const std::size_t room : {0, 300}) {
+        FullBuffer buffer(room);
+        std::ostream out(&buffer);
+        std::ostringstream err;
+        EXPECT_EQ(RunStudy(args, out, err, false), 74) << room;
+        EXPECT_EQ(err.str(), "orlek2-run: the summary could not be written\n");
+    }
+}
+
+}  // namespace
+}  // namespace orlek2

@@ -1,0 +1,332 @@
+#include "tools/study.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <string_view>
+#include <system_error>
+#include <thread>
+
+#include "model/model_state.h"
+#include "tools/batch_run.h"
+#include "tools/variation.h"
+
+namespace orlek2 {
+namespace {
+
+constexpr int kExitWriteFailed = 74;  // as the plain runner when its rows cannot be written
+// More threads than this only cost memory; a larger --jobs runs this many.
+constexpr std::uint64_t kMaxJobs = 1024;
+
+constexpr const char* kOutcomeHeader = "status,reason,t_end,t_slip,t_table,fik_max_deg,Ek,EXlk,EXls,EZlk,LXlk,LXls";
+
+// A number as the runner's CSV writes it: 17 significant digits, a point.
+void AppendNumber(std::string& row, double value) {
+    char buffer[40];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+    (void)ec;
+    row.append(buffer, end);
+}
+
+// The outcome of one run, gathered display by display.
+class Summary : public DisplayWatcher {
+public:
+    explicit Summary(const std::atomic<bool>& cancel) : cancel_(cancel) {}
+
+    bool Display(const ModelState& s) override {
+        ++displays_;
+        tEnd_ = s.t;
+        if (!tSlip_ && std::fabs(s.Slk) >= s.S0lk) tSlip_ = s.t;
+        if (!tTable_ && s.NsL + s.NsP > 0) tTable_ = s.t;
+        fikMax_ = std::max(fikMax_, std::fabs(s.fik));
+        pi_ = s.Pi;
+        Ek_ = s.Ek;
+        EXlk_ = s.EXlk;
+        EXls_ = s.EXls;
+        EZlk_ = s.EZlk;
+        LXlk_ = s.LXlk;
+        LXls_ = s.LXls;
+        return !cancel_.load(std::memory_order_relaxed);
+    }
+
+    // ",t_end,t_slip,...,LXls": empty cells when the run reached no display.
+    void AppendTo(std::string& row) const {
+        if (displays_ == 0) {
+            row += ",,,,,,,,,";
+            return;
+        }
+        for (const std::optional<double>& v : {std::optional<double>(tEnd_), tSlip_, tTable_}) {
+            row += ',';
+            if (v) AppendNumber(row, *v);
+        }
+        // Degrees as the window's field shows the angle.
+        for (const double v : {fikMax_ * 180 / pi_, Ek_, EXlk_, EXls_, EZlk_, LXlk_, LXls_}) {
+            row += ',';
+            AppendNumber(row, v);
+        }
+    }
+
+private:
+    const std::atomic<bool>& cancel_;
+    long long displays_ = 0;
+    double tEnd_ = 0;
+    std::optional<double> tSlip_, tTable_;
+    double fikMax_ = 0, pi_ = 0;
+    double Ek_ = 0, EXlk_ = 0, EXls_ = 0, EZlk_ = 0, LXlk_ = 0, LXls_ = 0;
+};
+
+struct Study {
+    std::vector<Variation> variations;
+    std::uint64_t points = 0;
+    std::vector<std::string> base;  // the arguments every point shares
+    std::uint64_t jobs = 1;
+};
+
+// The runner's message without its prefix, its first line only.
+std::string Reason(const std::string& message) {
+    std::string_view text = message;
+    if (text.rfind("orlek2-run: ", 0) == 0) text.remove_prefix(12);
+    return std::string(text.substr(0, text.find('\n')));
+}
+
+// Runs point `index` of the grid and returns its row, line end included.
+std::string RunPoint(const Study& study, std::uint64_t index, const std::atomic<bool>& cancel) {
+    // The point's value of each input, the last variation varying fastest.
+    std::vector<std::uint64_t> at(study.variations.size());
+    for (std::size_t k = study.variations.size(); k-- > 0;) {
+        at[k] = index % study.variations[k].Count();
+        index /= study.variations[k].Count();
+    }
+    std::vector<std::string> args = study.base;
+    std::string row;
+    for (std::size_t k = 0; k < study.variations.size(); ++k) {
+        args.push_back(study.variations[k].name + "=" + study.variations[k].Text(at[k]));
+        row += study.variations[k].Cell(at[k]);
+        row += ',';
+    }
+
+    Summary summary(cancel);
+    std::ostringstream unused, messages;
+    int code = 0;
+    try {
+        code = RunBatch(args, unused, messages, &summary);
+    } catch (const std::exception& e) {
+        code = kExitRunError;
+        messages.str(std::string("internal error: ") + e.what());
+    }
+    row += std::to_string(code);
+    row += ',';
+    if (code != kExitOk) row += CsvCell(Reason(messages.str()));
+    summary.AppendTo(row);
+    row += '\n';
+    return row;
+}
+
+std::string Duration(double seconds) {
+    if (seconds < 9.95) {
+        const long long tenths = std::llround(seconds * 10);
+        return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
+    }
+    const long long s = std::llround(seconds);
+    if (s < 60) return std::to_string(s) + " s";
+    if (s < 3600) return std::to_string(s / 60) + " min " + std::to_string(s % 60) + " s";
+    return std::to_string(s / 3600) + " h " + std::to_string(s / 60 % 60) + " min";
+}
+
+void ShowProgress(std::ostream& err, std::uint64_t done, std::uint64_t total, double elapsed) {
+    std::string line = "\rorlek2-run: " + std::to_string(done) + " of " + std::to_string(total) +
+                       " points, " + Duration(elapsed) + " elapsed";
+    if (done > 0 && done < total)
+        line += ", about " + Duration(elapsed / static_cast<double>(done) * static_cast<double>(total - done)) +
+                " left";
+    line += "    ";  // covers the end of a longer line before it
+    err << line << std::flush;
+}
+
+// Splits the arguments into the study's and the points' own. Returns an exit
+// code when they are wrong, nothing when the study can run.
+std::optional<int> ReadStudy(const std::vector<std::string>& args, Study& study, std::ostream& err) {
+    std::optional<std::uint64_t> jobs;
+    for (const std::string& arg : args) {
+        const std::string_view a = arg;
+        if (a == "--vary" || a.rfind("--vary=", 0) == 0) {
+            std::string problem;
+            std::optional<Variation> variation = ParseVary(a.substr(std::min<std::size_t>(a.size(), 7)), &problem);
+            if (!variation) {
+                err << "orlek2-run: " << arg << ": " << problem << "\n";
+                return kExitBadInput;
+            }
+            for (const Variation& other : study.variations) {
+                if (other.name == variation->name) {
+                    err << "orlek2-run: " << variation->name << " is varied twice\n";
+                    return kExitBadInput;
+                }
+            }
+            study.variations.push_back(std::move(*variation));
+        } else if (a == "--jobs" || a.rfind("--jobs=", 0) == 0) {
+            const std::string_view value = a.substr(std::min<std::size_t>(a.size(), 7));
+            std::uint64_t n = 0;
+            const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+            if (value.empty() || ec != std::errc() || end != value.data() + value.size() || n < 1) {
+                WriteUsageError(err, "--jobs needs a positive whole number");
+                return kExitUsage;
+            }
+            jobs = n;
+        } else {
+            study.base.push_back(arg);
+        }
+    }
+    if (const std::string problem = UsageProblem(study.base); !problem.empty()) {
+        WriteUsageError(err, problem);
+        return kExitUsage;
+    }
+    // A varied input set as well: one of the two is a mistake.
+    for (const std::string& arg : study.base) {
+        for (const Variation& variation : study.variations) {
+            if (arg.rfind(variation.name + "=", 0) == 0) {
+                err << "orlek2-run: " << variation.name << " is both set by " << arg << " and varied\n";
+                return kExitBadInput;
+            }
+        }
+    }
+    std::string problem;
+    const std::optional<std::uint64_t> points = GridSize(study.variations, &problem);
+    if (!points) {
+        err << "orlek2-run: " << problem << "\n";
+        return kExitBadInput;
+    }
+    study.points = *points;
+    if (!jobs) jobs = std::max(1u, std::thread::hardware_concurrency());
+    study.jobs = std::min({*jobs, study.points, kMaxJobs});
+    return std::nullopt;
+}
+
+// The points run on study.jobs threads, each taking the next point of the
+// grid; the calling thread writes the rows in grid order. A thread takes a
+// point only while it lies within `window` points of the next row to write,
+// so at most `window` finished rows wait, however many points there are.
+class Pool {
+public:
+    Pool(const Study& study, std::ostream& out, std::ostream& err, bool progress)
+        : study_(study), out_(out), err_(err), progress_(progress), window_(2 * study.jobs), rows_(window_) {}
+
+    int Run() {
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::thread> threads;
+        try {
+            for (std::uint64_t k = 0; k < study_.jobs; ++k) threads.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            // Fewer threads than asked for: those that started do the work.
+            if (threads.empty()) {
+                err_ << "orlek2-run: cannot start a thread for the study\n";
+                return kExitRunError;
+            }
+        }
+
+        int code = kExitOk;
+        double shown = -1;  // when the progress line was last written, s
+        std::unique_lock lock(mutex_);
+        while (written_ < study_.points) {
+            std::optional<std::string>& slot = rows_[written_ % window_];
+            const bool ready = rowReady_.wait_for(lock, std::chrono::milliseconds(250), [&] { return slot.has_value(); });
+            if (ready) {
+                const std::string row = std::move(*slot);
+                slot.reset();
+                ++written_;
+                lock.unlock();
+                spaceFree_.notify_all();
+                out_ << row;
+                lock.lock();
+                if (!out_) {
+                    code = kExitWriteFailed;
+                    break;
+                }
+            }
+            if (progress_) {
+                // At most ten lines a second, and the last one.
+                const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                if (elapsed - shown >= 0.1 || written_ == study_.points) {
+                    ShowProgress(err_, written_, study_.points, elapsed);
+                    shown = elapsed;
+                }
+            }
+        }
+        cancel_ = true;
+        lock.unlock();
+        spaceFree_.notify_all();
+        for (std::thread& t : threads) t.join();
+
+        if (progress_) err_ << "\n";
+        if (code == kExitOk && !out_.flush()) code = kExitWriteFailed;
+        if (code == kExitWriteFailed) err_ << "orlek2-run: the summary could not be written\n";
+        return code;
+    }
+
+private:
+    void Work() {
+        for (;;) {
+            std::uint64_t index;
+            {
+                std::unique_lock lock(mutex_);
+                spaceFree_.wait(lock, [&] { return cancel_ || next_ >= study_.points || next_ < written_ + window_; });
+                if (cancel_ || next_ >= study_.points) return;
+                index = next_++;
+            }
+            std::string row = RunPoint(study_, index, cancel_);
+            {
+                std::lock_guard lock(mutex_);
+                rows_[index % window_] = std::move(row);
+            }
+            rowReady_.notify_one();
+        }
+    }
+
+    const Study& study_;
+    std::ostream& out_;
+    std::ostream& err_;
+    const bool progress_;
+    const std::uint64_t window_;
+
+    std::mutex mutex_;
+    std::condition_variable rowReady_, spaceFree_;
+    std::vector<std::optional<std::string>> rows_;  // finished rows by index % window_
+    std::uint64_t next_ = 0;                       // the next point to take
+    std::uint64_t written_ = 0;                    // rows written so far
+    std::atomic<bool> cancel_ = false;             // set under mutex_, read by runs as well
+};
+
+}  // namespace
+
+bool IsStudy(const std::vector<std::string>& args) {
+    for (const std::string& arg : args)
+        if (arg == "--vary" || arg.rfind("--vary=", 0) == 0) return true;
+    return false;
+}
+
+bool ErrIsTerminal(const std::ostream& err) { return &err == &std::cerr && isatty(STDERR_FILENO) == 1; }
+
+int RunStudy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progress) {
+    Study study;
+    if (const std::optional<int> code = ReadStudy(args, study, err)) return *code;
+
+    for (const Variation& variation : study.variations) out << variation.name << ',';
+    out << kOutcomeHeader << '\n';
+    if (!out) {
+        err << "orlek2-run: the summary could not be written\n";
+        return kExitWriteFailed;
+    }
+    return Pool(study, out, err, progress).Run();
+}
+
+}  // namespace orlek2
