@@ -14,6 +14,7 @@
 #include "model/number_text.h"
 #include "model/run_steps.h"
 #include "model/start_run.h"
+#include "model/trace_columns.h"
 #include "model/window_ports.h"
 
 namespace orlek2 {
@@ -35,32 +36,6 @@ constexpr const char* kUsage =
     "  --displays=N  stop after N displays\n"
     "  --every=K     write only the rows of displays K, 2K, 3K, ... (default 1)\n"
     "Exit status: 0 done, 2 bad input, 3 run error, 64 usage error.\n";
-
-// The CSV's columns: each header name with the record's value it holds.
-struct Column {
-    const char* name;
-    double ModelState::*field;
-};
-constexpr Column kColumns[] = {
-    {"t", &ModelState::t},       {"Vl", &ModelState::Vl},     {"Xl", &ModelState::Xl},
-    {"Xk", &ModelState::Xk},     {"Yk", &ModelState::Yk},     {"fik", &ModelState::fik},
-    {"VXk", &ModelState::VXk},   {"VYk", &ModelState::VYk},   {"wk", &ModelState::wk},
-    {"Ek", &ModelState::Ek},     {"EZlk", &ModelState::EZlk}, {"EXlk", &ModelState::EXlk},
-    {"EXls", &ModelState::EXls}, {"Alfa", &ModelState::Alfa}, {"NlL", &ModelState::NlL},
-    {"NlP", &ModelState::NlP},   {"NsL", &ModelState::NsL},   {"NsP", &ModelState::NsP},
-    {"FXlk", &ModelState::FXlk}, {"FXls", &ModelState::FXls}, {"FXks", &ModelState::FXks},
-    {"FZlk", &ModelState::FZlk}, {"Slk", &ModelState::Slk},   {"Sls", &ModelState::Sls},
-    {"Sks", &ModelState::Sks},   {"LZlk", &ModelState::LZlk}, {"LXlk", &ModelState::LXlk},
-    {"LXls", &ModelState::LXls},
-};
-
-void WriteHeader(std::ostream& out) {
-    for (std::size_t i = 0; i < std::size(kColumns); ++i) {
-        if (i) out.put(',');
-        out << kColumns[i].name;
-    }
-    out.put('\n');
-}
 
 struct Options {
     std::string texts[kMaxTextNo + 1];  // TextN's text by N
@@ -133,13 +108,6 @@ std::string ParseArgs(const std::vector<std::string>& args, Options& o) {
     return {};
 }
 
-void WriteNumber(std::ostream& out, double value) {
-    char buffer[40];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    (void)ec;
-    out.write(buffer, end - buffer);
-}
-
 // The arguments as the window's controls: the texts, the chosen law and the
 // two friction boxes.
 class ArgumentControls : public ControlReader {
@@ -169,11 +137,9 @@ public:
     bool DisplayDone() override {
         ++displays_;
         if (displays_ % o_.every == 0) {
-            for (std::size_t i = 0; i < std::size(kColumns); ++i) {
-                if (i) out_.put(',');
-                WriteNumber(out_, s_.*kColumns[i].field);
-            }
-            out_.put('\n');
+            row_.clear();
+            AppendTraceRow(row_, s_);
+            out_ << row_;
         }
         return o_.displays > 0 ? displays_ < o_.displays : s_.t < o_.until;
     }
@@ -183,6 +149,7 @@ private:
     const ModelState& s_;
     std::ostream& out_;
     long long displays_ = 0;
+    std::string row_;
 };
 
 // Keeps the message that ended the run.
@@ -241,7 +208,9 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             << PreparationCulprit(s) << ")\n";
         return kExitBadInput;
     }
-    WriteHeader(out);
+    std::string header;
+    AppendTraceHeader(header);
+    out << header;
     RunSteps(s, port);
     out.flush();
     if (!host.Message().empty()) {
