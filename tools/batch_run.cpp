@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/display_values.h"
+#include "model/experiment_file.h"
 #include "model/control_numbers.h"
 #include "model/input_fields.h"
 #include "model/model_error.h"
@@ -21,17 +22,22 @@ namespace orlek2 {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: orlek2-run [NAME=TEXT ...] [--mode=wl|sin|pm] [--sleep-s0] [--vslk]\n"
+    "usage: orlek2-run [--experiment=FILE] [NAME=TEXT ...] [--mode=wl|sin|pm]\n"
+    "                  [--sleep-s0[=0|1]] [--vslk[=0|1]]\n"
     "                  [--until=T | --displays=N] [--every=K]\n"
     "\n"
     "Runs one experiment without a window and writes one CSV row per display.\n"
+    "  --experiment=FILE\n"
+    "                starts from the experiment file FILE (.orlek2, as the window\n"
+    "                saves it: inputs, law, options, until); the other arguments\n"
+    "                override what it holds\n"
     "  NAME=TEXT     sets an input as the window's field would (a decimal comma or\n"
     "                point): mk Lk Bk Bl kF kj kfP kfD S0 V0 dVl w0 Wl VZk Xk0 Xl0\n"
     "                h NC0 Mt Mx MF MV Mw dY; unset inputs keep their default texts\n"
     "  --mode        the sheet's law: wl = \"Wl*t\", sin = \"V0+dVl*sin(w0*t)\",\n"
     "                pm = \"V0+/-dVl\" (default)\n"
-    "  --sleep-s0    tick \"SleepS0\"\n"
-    "  --vslk        tick \"VSlk=VX+VZ\"\n"
+    "  --sleep-s0    tick \"SleepS0\" (=0 clears it)\n"
+    "  --vslk        tick \"VSlk=VX+VZ\" (=0 clears it)\n"
     "  --until=T     stop after the display at which t >= T (default 1)\n"
     "  --displays=N  stop after N displays\n"
     "  --every=K     write only the rows of displays K, 2K, 3K, ... (default 1)\n"
@@ -60,9 +66,14 @@ std::optional<long long> ParseCount(std::string_view text) {
     return value;
 }
 
-// Fills options from the arguments; an empty result means success.
-std::string ParseArgs(const std::vector<std::string>& args, Options& o) {
-    for (const InputField& field : kInputFields) o.texts[field.textNo] = std::string(field.defaultText);
+// Fills options from the arguments over the experiment (the file's, or the
+// window's opening state); an empty result means success.
+std::string ParseArgs(const std::vector<std::string>& args, const Experiment& base, Options& o) {
+    for (const InputField& field : kInputFields) o.texts[field.textNo] = base.texts[field.textNo];
+    o.option = base.law;
+    o.sleepS0 = base.sleepS0;
+    o.kineticOnly = base.kineticOnly;
+    if (base.until) o.until = ParseNumber(*base.until).value_or(o.until);  // a number: the file was read
     bool haveUntil = false, haveDisplays = false;
     for (const std::string& arg : args) {
         std::string_view a = arg;
@@ -76,10 +87,12 @@ std::string ParseArgs(const std::vector<std::string>& args, Options& o) {
                 else if (value == "sin") o.option = option::Sin;
                 else if (value == "pm") o.option = option::Pm;
                 else return "unknown mode '" + std::string(value) + "'";
-            } else if (key == "--sleep-s0" && !hasValue) {
-                o.sleepS0 = true;
-            } else if (key == "--vslk" && !hasValue) {
-                o.kineticOnly = true;
+            } else if (key == "--experiment" && hasValue) {
+                // Read before the other arguments (RunBatch).
+            } else if (key == "--sleep-s0" && (!hasValue || value == "0" || value == "1")) {
+                o.sleepS0 = value != "0";
+            } else if (key == "--vslk" && (!hasValue || value == "0" || value == "1")) {
+                o.kineticOnly = value != "0";
             } else if (key == "--until" && hasValue) {
                 const std::optional<double> t = ParseNumber(value);
                 if (!t) return "--until needs a number";
@@ -180,8 +193,21 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             return kExitOk;
         }
     }
+    // The experiment file, if one is named, under everything else on the line.
+    Experiment base = OpeningExperiment();
+    for (const std::string& arg : args) {
+        constexpr std::string_view kExperiment = "--experiment=";
+        if (arg.rfind(kExperiment, 0) != 0) continue;
+        const std::string path = arg.substr(kExperiment.size());
+        const ExperimentParse file = ReadExperimentFile(path);
+        if (!file.experiment) {
+            err << "orlek2-run: " << DescribeExperimentError(path, file.error) << "\n";
+            return kExitBadInput;
+        }
+        base = *file.experiment;
+    }
     Options o;
-    if (const std::string problem = ParseArgs(args, o); !problem.empty()) {
+    if (const std::string problem = ParseArgs(args, base, o); !problem.empty()) {
         err << "orlek2-run: " << problem << "\n" << kUsage;
         return kExitUsage;
     }
