@@ -264,6 +264,22 @@ std::string FormatExperiment(const Experiment& e) {
     return out;
 }
 
+std::string ExperimentTitle(std::string_view bytes) {
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find('\n', pos);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.empty() || line.front() != '#') continue;
+        line.remove_prefix(1);
+        const std::size_t first = line.find_first_not_of(" \t");
+        const std::size_t last = line.find_last_not_of(" \t\r");
+        if (first != std::string_view::npos) return std::string(line.substr(first, last - first + 1));
+    }
+    return {};
+}
+
 ExperimentParse ReadExperimentFile(const std::string& path) {
     FileBytes file = ReadFileBytes(path, kMaxExperimentBytes);
     if (!file.error.empty()) {

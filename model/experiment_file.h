@@ -86,6 +86,10 @@ ExperimentParse ParseExperiment(std::string_view bytes);
 // the order above, one a line, no comments.
 std::string FormatExperiment(const Experiment& e);
 
+// The text of the file's first comment line that says something, without
+// the '#' and the blanks around it; empty when there is none. The examples are listed by it.
+std::string ExperimentTitle(std::string_view bytes);
+
 // Reads and parses the file at path; a file that cannot be read gets line 0.
 ExperimentParse ReadExperimentFile(const std::string& path);
 

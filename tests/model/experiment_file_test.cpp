@@ -119,6 +119,12 @@ TEST(ExperimentFile, MessagesQuoteTextsShortAndPrintable) {
     EXPECT_EQ(DescribeExperimentError("опыт.orlek2", {0, "файл больше 64 КиБ"}), "опыт.orlek2: файл больше 64 КиБ");
 }
 
+TEST(ExperimentFile, TitleIsTheFirstCommentLine) {
+    EXPECT_EQ(ExperimentTitle("orlek2-experiment=1\nmk=2\n#   Книга скользит \r\n# second\n"), "Книга скользит");
+    EXPECT_EQ(ExperimentTitle("orlek2-experiment=1\nmk=2\n"), "");
+    EXPECT_EQ(ExperimentTitle("orlek2-experiment=1\n#\n#  \n# second\n"), "second");
+}
+
 TEST(ExperimentFile, FilesThatCannotBeRead) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orlek2_experiment_read";
     std::filesystem::create_directories(dir);
