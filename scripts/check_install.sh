@@ -29,6 +29,8 @@ expected=(
     usr/share/man/man1/orlek2.1.gz
     "usr/share/metainfo/$app_id.metainfo.xml"
 )
+# The example experiments, every one the source tree ships.
+for example in "$(dirname "$0")"/../examples/*.orlek2; do expected+=("usr/share/orlek2/examples/${example##*/}"); done
 expected_list=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
 
 section "install into $stage (prefix /usr)"

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/display_values.h"
+#include "model/experiment_file.h"
 #include "model/control_numbers.h"
 #include "model/input_fields.h"
 #include "model/model_error.h"
@@ -14,6 +15,7 @@
 #include "model/number_text.h"
 #include "model/run_steps.h"
 #include "model/start_run.h"
+#include "model/trace_columns.h"
 #include "model/window_ports.h"
 #include "orlek2_version.h"
 #include "tools/study.h"
@@ -22,48 +24,27 @@ namespace orlek2 {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: orlek2-run [NAME=TEXT ...] [--mode=wl|sin|pm] [--sleep-s0] [--vslk]\n"
+    "usage: orlek2-run [--experiment=FILE] [NAME=TEXT ...] [--mode=wl|sin|pm]\n"
+    "                  [--sleep-s0[=0|1]] [--vslk[=0|1]]\n"
     "                  [--until=T | --displays=N] [--every=K]\n"
     "\n"
     "Runs one experiment without a window and writes one CSV row per display.\n"
+    "  --experiment=FILE\n"
+    "                starts from the experiment file FILE (.orlek2, as the window\n"
+    "                saves it: inputs, law, options, until); the other arguments\n"
+    "                override what it holds\n"
     "  NAME=TEXT     sets an input as the window's field would (a decimal comma or\n"
     "                point): mk Lk Bk Bl kF kj kfP kfD S0 V0 dVl w0 Wl VZk Xk0 Xl0\n"
     "                h NC0 Mt Mx MF MV Mw dY; unset inputs keep their default texts\n"
     "  --mode        the sheet's law: wl = \"Wl*t\", sin = \"V0+dVl*sin(w0*t)\",\n"
     "                pm = \"V0+/-dVl\" (default)\n"
-    "  --sleep-s0    tick \"SleepS0\"\n"
-    "  --vslk        tick \"VSlk=VX+VZ\"\n"
+    "  --sleep-s0    tick \"SleepS0\" (=0 clears it)\n"
+    "  --vslk        tick \"VSlk=VX+VZ\" (=0 clears it)\n"
     "  --until=T     stop after the display at which t >= T (default 1)\n"
     "  --displays=N  stop after N displays\n"
     "  --every=K     write only the rows of displays K, 2K, 3K, ... (default 1)\n"
     "  --version     print the version and exit\n"
     "Exit status: 0 done, 2 bad input, 3 run error, 64 usage error.\n";
-
-// The CSV's columns: each header name with the record's value it holds.
-struct Column {
-    const char* name;
-    double ModelState::*field;
-};
-constexpr Column kColumns[] = {
-    {"t", &ModelState::t},       {"Vl", &ModelState::Vl},     {"Xl", &ModelState::Xl},
-    {"Xk", &ModelState::Xk},     {"Yk", &ModelState::Yk},     {"fik", &ModelState::fik},
-    {"VXk", &ModelState::VXk},   {"VYk", &ModelState::VYk},   {"wk", &ModelState::wk},
-    {"Ek", &ModelState::Ek},     {"EZlk", &ModelState::EZlk}, {"EXlk", &ModelState::EXlk},
-    {"EXls", &ModelState::EXls}, {"Alfa", &ModelState::Alfa}, {"NlL", &ModelState::NlL},
-    {"NlP", &ModelState::NlP},   {"NsL", &ModelState::NsL},   {"NsP", &ModelState::NsP},
-    {"FXlk", &ModelState::FXlk}, {"FXls", &ModelState::FXls}, {"FXks", &ModelState::FXks},
-    {"FZlk", &ModelState::FZlk}, {"Slk", &ModelState::Slk},   {"Sls", &ModelState::Sls},
-    {"Sks", &ModelState::Sks},   {"LZlk", &ModelState::LZlk}, {"LXlk", &ModelState::LXlk},
-    {"LXls", &ModelState::LXls},
-};
-
-void WriteHeader(std::ostream& out) {
-    for (std::size_t i = 0; i < std::size(kColumns); ++i) {
-        if (i) out.put(',');
-        out << kColumns[i].name;
-    }
-    out.put('\n');
-}
 
 struct Options {
     std::string texts[kMaxTextNo + 1];  // TextN's text by N
@@ -88,9 +69,14 @@ std::optional<long long> ParseCount(std::string_view text) {
     return value;
 }
 
-// Fills options from the arguments; an empty result means success.
-std::string ParseArgs(const std::vector<std::string>& args, Options& o) {
-    for (const InputField& field : kInputFields) o.texts[field.textNo] = std::string(field.defaultText);
+// Fills options from the arguments over the experiment (the file's, or the
+// window's opening state); an empty result means success.
+std::string ParseArgs(const std::vector<std::string>& args, const Experiment& base, Options& o) {
+    for (const InputField& field : kInputFields) o.texts[field.textNo] = base.texts[field.textNo];
+    o.option = base.law;
+    o.sleepS0 = base.sleepS0;
+    o.kineticOnly = base.kineticOnly;
+    if (base.until) o.until = ParseNumber(*base.until).value_or(o.until);  // a number: the file was read
     bool haveUntil = false, haveDisplays = false;
     for (const std::string& arg : args) {
         std::string_view a = arg;
@@ -104,10 +90,12 @@ std::string ParseArgs(const std::vector<std::string>& args, Options& o) {
                 else if (value == "sin") o.option = option::Sin;
                 else if (value == "pm") o.option = option::Pm;
                 else return "unknown mode '" + std::string(value) + "'";
-            } else if (key == "--sleep-s0" && !hasValue) {
-                o.sleepS0 = true;
-            } else if (key == "--vslk" && !hasValue) {
-                o.kineticOnly = true;
+            } else if (key == "--experiment" && hasValue) {
+                // Read before the other arguments (RunBatch).
+            } else if (key == "--sleep-s0" && (!hasValue || value == "0" || value == "1")) {
+                o.sleepS0 = value != "0";
+            } else if (key == "--vslk" && (!hasValue || value == "0" || value == "1")) {
+                o.kineticOnly = value != "0";
             } else if (key == "--until" && hasValue) {
                 const std::optional<double> t = ParseNumber(value);
                 if (!t) return "--until needs a number";
@@ -134,13 +122,6 @@ std::string ParseArgs(const std::vector<std::string>& args, Options& o) {
     }
     if (haveUntil && haveDisplays) return "--until and --displays cannot be used together";
     return {};
-}
-
-void WriteNumber(std::ostream& out, double value) {
-    char buffer[40];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    (void)ec;
-    out.write(buffer, end - buffer);
 }
 
 // The arguments as the window's controls: the texts, the chosen law and the
@@ -176,11 +157,9 @@ public:
         if (watcher_) {
             if (!watcher_->Display(s_)) return false;
         } else if (displays_ % o_.every == 0) {
-            for (std::size_t i = 0; i < std::size(kColumns); ++i) {
-                if (i) out_.put(',');
-                WriteNumber(out_, s_.*kColumns[i].field);
-            }
-            out_.put('\n');
+            row_.clear();
+            AppendTraceRow(row_, s_);
+            out_ << row_;
         }
         return o_.displays > 0 ? displays_ < o_.displays : s_.t < o_.until;
     }
@@ -191,6 +170,7 @@ private:
     std::ostream& out_;
     DisplayWatcher* watcher_;
     long long displays_ = 0;
+    std::string row_;
 };
 
 // Keeps the message that ended the run.
@@ -227,8 +207,21 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
     }
     if (!watcher && IsStudy(args)) return RunStudy(args, out, err, ErrIsTerminal(err));
+    // The experiment file, if one is named, under everything else on the line.
+    Experiment base = OpeningExperiment();
+    for (const std::string& arg : args) {
+        constexpr std::string_view kExperiment = "--experiment=";
+        if (arg.rfind(kExperiment, 0) != 0) continue;
+        const std::string path = arg.substr(kExperiment.size());
+        const ExperimentParse file = ReadExperimentFile(path);
+        if (!file.experiment) {
+            err << "orlek2-run: " << DescribeExperimentError(path, file.error) << "\n";
+            return kExitBadInput;
+        }
+        base = *file.experiment;
+    }
     Options o;
-    if (const std::string problem = ParseArgs(args, o); !problem.empty()) {
+    if (const std::string problem = ParseArgs(args, base, o); !problem.empty()) {
         err << "orlek2-run: " << problem << "\n" << kUsage;
         return kExitUsage;
     }
@@ -255,7 +248,11 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
             << PreparationCulprit(s) << ")\n";
         return kExitBadInput;
     }
-    if (!watcher) WriteHeader(out);
+    if (!watcher) {
+        std::string header;
+        AppendTraceHeader(header);
+        out << header;
+    }
     RunSteps(s, port);
     out.flush();
     if (!host.Message().empty()) {
@@ -267,7 +264,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 std::string UsageProblem(const std::vector<std::string>& args) {
     Options o;
-    return ParseArgs(args, o);
+    return ParseArgs(args, OpeningExperiment(), o);
 }
 
 void WriteUsageError(std::ostream& err, std::string_view problem) {

@@ -7,12 +7,14 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 
 class QAction;
 class QMenu;
 
 namespace orlek2 {
 
+class ExperimentMenu;
 class MainWindow;
 
 class AppWindow : public QMainWindow {
@@ -31,6 +33,13 @@ public:
     // The menu item of CommandN; null for a number without one.
     QAction* CommandAction(int commandNo) const;
 
+    // Experiment files, data export, pictures and the opening state.
+    ExperimentMenu& Experiments() { return *experiments_; }
+
+    // The stop time as typed; empty for none.
+    QString StopTimeText() const { return stopTimeText_; }
+    void SetStopTimeText(const QString& text) { stopTimeText_ = text; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -43,6 +52,8 @@ private:
     QMenu* viewMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QList<QPair<int, QAction*>> commandActions_;
+    QString stopTimeText_;
+    ExperimentMenu* experiments_ = nullptr;
 };
 
 }  // namespace orlek2

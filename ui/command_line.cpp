@@ -151,7 +151,7 @@ std::string CommandLineUsage() {
            "\n"
            "Opens the window of the dry-friction simulator: a book on a sheet of paper\n"
            "that is pulled out from under it.\n"
-           "  FILE         an experiment file (accepted, not read yet)\n"
+           "  FILE         an experiment file (.orlek2) to open with the window\n"
            "  --help       print this text and exit\n"
            "  --version    print the version and exit\n"
            "Qt's standard options are passed on to Qt, among them -platform NAME,\n"

@@ -1,5 +1,6 @@
 // Orlek2: the simulator of a book on a sheet of paper pulled out from under it.
 #include <QApplication>
+#include <QFile>
 #include <QGuiApplication>
 #include <QString>
 #include <iostream>
@@ -9,6 +10,7 @@
 #include "orlek2_version.h"
 #include "ui/app_window.h"
 #include "ui/command_line.h"
+#include "ui/experiment_menu.h"
 
 namespace {
 
@@ -56,5 +58,7 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, qtArgv.data());
     orlek2::AppWindow window;
     window.show();
+    // `orlek2 FILE`: the experiment opens with the window.
+    if (!line.file.empty()) window.Experiments().Open(QFile::decodeName(line.file.c_str()));
     return app.exec();
 }

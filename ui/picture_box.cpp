@@ -3,9 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QBuffer>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPen>
 #include <QResizeEvent>
+
+#include "model/text_file.h"
+#include "ui/file_dialog.h"
+#include "ui/message_box.h"
 
 namespace orlek2 {
 
@@ -300,6 +311,39 @@ void PictureBox::Touched() {
     if (updatePending_) return;
     updatePending_ = true;
     update();
+}
+
+}  // namespace orlek2
+
+namespace orlek2 {
+
+QString PictureBox::SaveImageFile(const QString& path) const {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!Image().save(&buffer, "PNG")) return QStringLiteral("не удаётся записать PNG");
+    return QString::fromStdString(
+        WriteWholeFile(QFile::encodeName(path).toStdString(), std::string_view(png.constData(), png.size())));
+}
+
+void PictureBox::CopyImage() const { QGuiApplication::clipboard()->setImage(Image()); }
+
+void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* copy = menu.addAction(QStringLiteral("&Копировать изображение"));
+    QAction* save = menu.addAction(QStringLiteral("&Сохранить изображение…"));
+    QAction* chosen = menu.exec(event->globalPos());
+    if (chosen == copy) {
+        CopyImage();
+    } else if (chosen == save) {
+        const QString path = AskFileName(window(), {true, QStringLiteral("Сохранить изображение"),
+                                                    QDir::homePath() + QStringLiteral("/") + suggestedFileName_,
+                                                    QStringLiteral("Изображения PNG (*.png)"), QStringLiteral("png")});
+        if (path.isEmpty()) return;
+        if (const QString error = SaveImageFile(path); !error.isEmpty())
+            ShowMessageBox(window(), QStringLiteral("Изображение не сохранено.\n") + QDir::toNativeSeparators(path) +
+                                         QStringLiteral(": ") + error);
+    }
 }
 
 }  // namespace orlek2

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRgb>
+#include <QString>
 #include <QWidget>
 
 #include "ui/views/surface.h"
@@ -25,11 +26,21 @@ public:
     void SetPoint(double x, double y, long colour) override;
     void Clear() override;
 
-    // The drawing as it stands, for tests.
+    // The drawing as it stands, at the device pixel ratio.
     const QImage& Image() const;
+
+    // The drawing as a PNG file, written whole or not at all; an empty
+    // result, or what went wrong.
+    QString SaveImageFile(const QString& path) const;
+    // The drawing onto the clipboard.
+    void CopyImage() const;
+    // The name the save dialog of the context menu proposes.
+    void SetSuggestedFileName(const QString& name) { suggestedFileName_ = name; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // «Копировать изображение», «Сохранить изображение…».
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -67,6 +78,7 @@ private:
     void DirectCircle(QPointF c, double r, long colour);
 
     QColor background_;
+    QString suggestedFileName_ = QStringLiteral("orlek2.png");
     mutable QImage image_;
     mutable QSize imageFor_;  // the widget's size when the image was made
     mutable QPainter painter_;

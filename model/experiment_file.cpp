@@ -1,0 +1,299 @@
+#include "model/experiment_file.h"
+
+#include "model/input_fields.h"
+#include "model/number_text.h"
+#include "model/text_file.h"
+
+namespace orlek2 {
+namespace {
+
+// The keys besides the input texts.
+enum class Key { Input, Mode, SleepS0, Vslk, Channels, Until };
+
+struct KeyName {
+    std::string_view name;
+    Key key;
+};
+constexpr KeyName kOtherKeys[] = {
+    {"mode", Key::Mode}, {"sleep-s0", Key::SleepS0}, {"vslk", Key::Vslk},
+    {"channels", Key::Channels}, {"until", Key::Until},
+};
+
+// Which key a name is: its slot (0 to 23 the inputs in file order, then the
+// other keys) or -1.
+int KeySlot(std::string_view name) {
+    for (std::size_t i = 0; i < std::size(kExperimentInputs); ++i)
+        for (const InputField& field : kInputFields)
+            if (field.textNo == kExperimentInputs[i] && field.name == name) return static_cast<int>(i);
+    for (std::size_t i = 0; i < std::size(kOtherKeys); ++i)
+        if (kOtherKeys[i].name == name) return static_cast<int>(std::size(kExperimentInputs) + i);
+    return -1;
+}
+constexpr std::size_t kSlotCount = std::size(kExperimentInputs) + std::size(kOtherKeys);
+
+std::string_view InputName(int textNo) {
+    for (const InputField& field : kInputFields)
+        if (field.textNo == textNo) return field.name;
+    return {};
+}
+
+// The length of valid UTF-8 text in UTF-16 code units; nothing for a byte
+// sequence that is not UTF-8 (overlong forms and surrogates included).
+std::optional<std::size_t> Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        std::size_t n = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            n = 1;
+            c = b;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            n = 2;
+            c = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            n = 3;
+            c = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            n = 4;
+            c = b & 0x07;
+        } else {
+            return std::nullopt;
+        }
+        if (i + n > text.size()) return std::nullopt;
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto cont = static_cast<unsigned char>(text[i + k]);
+            if ((cont & 0xC0) != 0x80) return std::nullopt;
+            c = (c << 6) | (cont & 0x3F);
+        }
+        if ((n == 3 && c < 0x800) || (n == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
+            (c >= 0xD800 && c <= 0xDFFF))
+            return std::nullopt;
+        units += c >= 0x10000 ? 2 : 1;
+        i += n;
+    }
+    return units;
+}
+
+bool HasControl(std::string_view text) {
+    for (const char ch : text) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b < 0x20 || b == 0x7F) return true;
+    }
+    return false;
+}
+
+bool Blank(std::string_view line) {
+    for (const char ch : line)
+        if (ch != ' ' && ch != '\t') return false;
+    return true;
+}
+
+// A user's text inside a message: «text», cut after 40 characters, control
+// characters shown as '?'. The text is valid UTF-8.
+std::string Quote(std::string_view text) {
+    std::string out = "«";
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        const bool starts = (b & 0xC0) != 0x80;
+        if (starts && ++chars > 40) {
+            out += "…";
+            break;
+        }
+        out += (b < 0x20 || b == 0x7F) ? '?' : text[i];
+    }
+    return out + "»";
+}
+
+std::string ChannelList() {
+    std::string list;
+    for (const ChannelName& c : kChannelNames) {
+        if (!list.empty()) list += ", ";
+        list += c.name;
+    }
+    return list;
+}
+
+// Reads one key's text into e; an empty result means it was good.
+std::string TakeValue(Key key, int textNo, std::string_view name, std::string_view value, Experiment& e) {
+    switch (key) {
+    case Key::Input: {
+        const std::size_t length = *Utf16Length(value);
+        if (length > kMaxFieldText)
+            return "текст " + Quote(name) + " длиннее, чем вмещает поле: " + std::to_string(length) +
+                   " знаков, а поле вмещает " + std::to_string(kMaxFieldText);
+        if (HasControl(value)) return "в тексте " + Quote(name) + " есть управляющий знак";
+        e.texts[textNo] = std::string(value);
+        return {};
+    }
+    case Key::Mode:
+        if (value == "wl") e.law = option::Wl;
+        else if (value == "sin") e.law = option::Sin;
+        else if (value == "pm") e.law = option::Pm;
+        else return "«mode» должен быть wl, sin или pm, а не " + Quote(value);
+        return {};
+    case Key::SleepS0:
+    case Key::Vslk: {
+        bool& flag = key == Key::SleepS0 ? e.sleepS0 : e.kineticOnly;
+        if (value == "0") flag = false;
+        else if (value == "1") flag = true;
+        else return Quote(name) + " должен быть 0 или 1, а не " + Quote(value);
+        return {};
+    }
+    case Key::Channels: {
+        e.channels.fill(false);
+        std::size_t start = 0;
+        while (!value.empty() && start <= value.size()) {
+            std::size_t comma = value.find(',', start);
+            if (comma == std::string_view::npos) comma = value.size();
+            const std::string_view item = value.substr(start, comma - start);
+            const ChannelName* found = nullptr;
+            for (const ChannelName& c : kChannelNames)
+                if (c.name == item) found = &c;
+            if (!found) return "неизвестный канал " + Quote(item) + "; каналы: " + ChannelList();
+            if (e.channels[found->checkNo]) return "канал " + Quote(item) + " указан дважды";
+            e.channels[found->checkNo] = true;
+            start = comma + 1;
+        }
+        return {};
+    }
+    case Key::Until:
+        if (*Utf16Length(value) > kMaxFieldText || !ParseNumber(value))
+            return "«until» должен быть числом, а не " + Quote(value);
+        e.until = std::string(value);
+        return {};
+    }
+    return {};
+}
+
+}  // namespace
+
+Experiment OpeningExperiment() {
+    Experiment e;
+    for (const InputField& field : kInputFields) e.texts[field.textNo] = std::string(field.defaultText);
+    for (int checkNo : {check::NlL, check::NsP, check::FXlk, check::Xl}) e.channels[checkNo] = true;
+    return e;
+}
+
+ExperimentParse ParseExperiment(std::string_view bytes) {
+    ExperimentParse result;
+    auto fail = [&result](int line, std::string what) {
+        result.error = {line, std::move(what)};
+        return result;
+    };
+    if (bytes.size() > kMaxExperimentBytes) return fail(0, "файл больше 64 КиБ: это не файл эксперимента");
+    // A byte-order mark, as some editors write one.
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+
+    Experiment e = OpeningExperiment();
+    int seenAt[kSlotCount] = {};  // the line of each key, 0 while absent
+    int lineNo = 0;
+    std::size_t pos = 0;
+    while (pos < bytes.size() || lineNo == 0) {
+        std::size_t end = bytes.find('\n', pos);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(pos, end - pos);
+        pos = end + 1;
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+        if (lineNo == 1) {
+            if (line == kExperimentHeader) continue;
+            constexpr std::string_view kFormat = "orlek2-experiment=";
+            if (line.substr(0, kFormat.size()) == kFormat && Utf16Length(line))
+                return fail(1, "версия формата " + Quote(line.substr(kFormat.size())) +
+                                   " не читается: эта программа читает версию 1");
+            return fail(1, "это не файл эксперимента: первая строка должна быть «" +
+                               std::string(kExperimentHeader) + "»");
+        }
+        if (!Utf16Length(line)) return fail(lineNo, "текст не в кодировке UTF-8");
+        if (Blank(line) || line.front() == '#') continue;
+
+        const std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos)
+            return fail(lineNo, "нет знака «=»: строка должна быть вида ИМЯ=ТЕКСТ");
+        const std::string_view name = line.substr(0, eq);
+        const std::string_view value = line.substr(eq + 1);
+        const int slot = KeySlot(name);
+        if (slot < 0) return fail(lineNo, "неизвестное имя " + Quote(name));
+        if (seenAt[slot])
+            return fail(lineNo, "имя " + Quote(name) + " уже было в строке " + std::to_string(seenAt[slot]));
+        seenAt[slot] = lineNo;
+
+        const bool input = slot < static_cast<int>(std::size(kExperimentInputs));
+        const Key key = input ? Key::Input : kOtherKeys[slot - std::size(kExperimentInputs)].key;
+        const int textNo = input ? kExperimentInputs[slot] : 0;
+        if (std::string problem = TakeValue(key, textNo, name, value, e); !problem.empty())
+            return fail(lineNo, std::move(problem));
+    }
+    result.experiment = std::move(e);
+    return result;
+}
+
+std::string FormatExperiment(const Experiment& e) {
+    std::string out(kExperimentHeader);
+    out += '\n';
+    for (const int textNo : kExperimentInputs) {
+        out += InputName(textNo);
+        out += '=';
+        out += e.texts[textNo];
+        out += '\n';
+    }
+    out += "mode=";
+    out += e.law == option::Wl ? "wl" : e.law == option::Sin ? "sin" : "pm";
+    out += "\nsleep-s0=";
+    out += e.sleepS0 ? '1' : '0';
+    out += "\nvslk=";
+    out += e.kineticOnly ? '1' : '0';
+    out += "\nchannels=";
+    bool first = true;
+    for (const ChannelName& c : kChannelNames) {
+        if (!e.channels[c.checkNo]) continue;
+        if (!first) out += ',';
+        out += c.name;
+        first = false;
+    }
+    out += '\n';
+    if (e.until) {
+        out += "until=";
+        out += *e.until;
+        out += '\n';
+    }
+    return out;
+}
+
+std::string ExperimentTitle(std::string_view bytes) {
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t end = bytes.find('\n', pos);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.empty() || line.front() != '#') continue;
+        line.remove_prefix(1);
+        const std::size_t first = line.find_first_not_of(" \t");
+        const std::size_t last = line.find_last_not_of(" \t\r");
+        if (first != std::string_view::npos) return std::string(line.substr(first, last - first + 1));
+    }
+    return {};
+}
+
+ExperimentParse ReadExperimentFile(const std::string& path) {
+    FileBytes file = ReadFileBytes(path, kMaxExperimentBytes);
+    if (!file.error.empty()) {
+        ExperimentParse result;
+        result.error = {0, std::move(file.error)};
+        return result;
+    }
+    return ParseExperiment(file.bytes);
+}
+
+std::string DescribeExperimentError(std::string_view file, const ExperimentError& error) {
+    std::string text(file);
+    if (error.line > 0) text += ", строка " + std::to_string(error.line);
+    return text + ": " + error.what;
+}
+
+}  // namespace orlek2

@@ -1,0 +1,100 @@
+// Experiment files (.orlek2): everything the user sets for a run, kept as UTF-8
+// text that the window and the batch runner both read.
+//
+//     orlek2-experiment=1          the first line, exactly: the format, version 1
+//     # a comment                  comment lines and blank lines anywhere after it
+//     mk=1                         the 24 input texts, exactly as typed
+//     mode=pm                      the sheet's law: wl, sin or pm
+//     sleep-s0=0                   «SleepS0»: 0 or 1
+//     vslk=0                       «VSlk=VX+VZ»: 0 or 1
+//     channels=NlL,NsP,FXlk,Xl     the ticked channel boxes by their quantities
+//     until=1                      the stop time, when there is one
+//
+// Every key is optional; an absent one keeps the value the window opens with.
+// A file is read whole or not at all: the first thing wrong in it is reported
+// with its line, and nothing of the file is taken.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/control_numbers.h"
+
+namespace orlek2 {
+
+inline constexpr std::string_view kExperimentHeader = "orlek2-experiment=1";
+inline constexpr std::string_view kExperimentSuffix = ".orlek2";
+// The largest experiment file; anything bigger is not one.
+inline constexpr std::size_t kMaxExperimentBytes = 64 * 1024;
+// The longest text a field holds, in UTF-16 code units (the window's line
+// edits hold as many).
+inline constexpr std::size_t kMaxFieldText = 32767;
+
+// The input texts in the order the file lists them.
+inline constexpr int kExperimentInputs[] = {
+    text::mk,  text::Lk, text::Bk, text::Bl,  text::kF,  text::kj,  text::kfP, text::kfD,
+    text::S0,  text::V0, text::dVl, text::w0, text::Wl,  text::VZk, text::Xk0, text::Xl0,
+    text::h,   text::NC0, text::Mt, text::Mx, text::MF,  text::MV,  text::Mw,  text::dY,
+};
+
+// The oscillogram's channel boxes by the first quantity each one plots, in
+// the order the file lists them.
+struct ChannelName {
+    std::string_view name;
+    int checkNo;
+};
+inline constexpr ChannelName kChannelNames[] = {
+    {"NlL", check::NlL},   {"NlP", check::NlP},   {"NsL", check::NsL}, {"NsP", check::NsP},
+    {"FXlk", check::FXlk}, {"FXls", check::FXls}, {"FXks", check::FXks}, {"FZlk", check::FZlk},
+    {"Slk", check::Slk},   {"Sls", check::Sls},   {"Sks", check::Sks}, {"Vl", check::Vl},
+    {"Xl", check::Xl},
+};
+
+struct Experiment {
+    std::array<std::string, kMaxTextNo + 1> texts;  // the input texts by TextN
+    int law = option::Pm;                           // the selected OptionN
+    bool sleepS0 = false;
+    bool kineticOnly = false;                       // «VSlk=VX+VZ»
+    std::array<bool, check::kMax + 1> channels{};   // ticked channel boxes by CheckN
+    std::optional<std::string> until;               // the stop time's text, when there is one
+
+    bool operator==(const Experiment&) const = default;
+};
+
+// The window as it opens: the default texts, «V0+/-dVl», neither friction
+// option, the channels NlL, NsP, FXlk and Xl, no stop time.
+Experiment OpeningExperiment();
+
+struct ExperimentError {
+    int line = 0;  // 1 for the first line; 0 for the file as a whole
+    std::string what;
+};
+
+struct ExperimentParse {
+    std::optional<Experiment> experiment;  // when the whole file is good
+    ExperimentError error;                 // otherwise the first thing wrong
+};
+
+// Reads an experiment from a file's bytes; no input makes it fail other than
+// by returning the error.
+ExperimentParse ParseExperiment(std::string_view bytes);
+
+// The experiment as the canonical file text: the header, then every key in
+// the order above, one a line, no comments.
+std::string FormatExperiment(const Experiment& e);
+
+// The text of the file's first comment line that says something, without
+// the '#' and the blanks around it; empty when there is none. The examples are listed by it.
+std::string ExperimentTitle(std::string_view bytes);
+
+// Reads and parses the file at path; a file that cannot be read gets line 0.
+ExperimentParse ReadExperimentFile(const std::string& path);
+
+// "FILE, строка N: what", the one wording of a file's error in the window and
+// in the batch runner.
+std::string DescribeExperimentError(std::string_view file, const ExperimentError& error);
+
+}  // namespace orlek2

@@ -1,0 +1,136 @@
+#include "model/text_file.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace orlek2 {
+namespace {
+
+std::string SystemError(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
+
+// The folder that holds path ("." for a bare name).
+std::string FolderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// Closes fd, keeping errno.
+void CloseQuietly(int fd) {
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+}
+
+}  // namespace
+
+FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes) {
+    FileBytes result;
+    // Non-blocking, so that opening a pipe without a writer does not wait.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        result.error = SystemError("не удаётся открыть файл", errno);
+        return result;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        result.error = SystemError("не удаётся прочитать файл", errno);
+    } else if (S_ISDIR(st.st_mode)) {
+        result.error = "это папка, а не файл";
+    } else if (!S_ISREG(st.st_mode)) {
+        result.error = "это не обычный файл";
+    }
+    if (!result.error.empty()) {
+        ::close(fd);
+        return result;
+    }
+    const std::size_t want = maxBytes + 1;
+    result.bytes.resize(want);
+    std::size_t got = 0;
+    while (got < want) {
+        const ssize_t n = ::read(fd, result.bytes.data() + got, want - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            result.error = SystemError("не удаётся прочитать файл", errno);
+            result.bytes.clear();
+            ::close(fd);
+            return result;
+        }
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    result.bytes.resize(got);
+    ::close(fd);
+    return result;
+}
+
+std::string WriteWholeFile(const std::string& path, std::string_view bytes, WriteCall write) {
+    if (!write) write = &::write;
+    if (path.empty()) return "не указано имя файла";
+
+    // A link is followed: the file it names is replaced, the link stays.
+    std::string target = path;
+    struct stat old {};
+    bool replacing = false;
+    if (::lstat(path.c_str(), &old) == 0 && S_ISLNK(old.st_mode)) {
+        char resolved[PATH_MAX];
+        if (::realpath(path.c_str(), resolved)) target = resolved;
+    }
+    if (::stat(target.c_str(), &old) == 0) {
+        if (S_ISDIR(old.st_mode)) return "это папка, а не файл";
+        replacing = true;
+    }
+
+    // A new name beside the file: the rename then stays on one file system.
+    const std::string folder = FolderOf(target);
+    std::string temp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return SystemError(("не удаётся создать файл в папке «" + folder + "»").c_str(), errno);
+
+    auto fail = [&](const char* what) {
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
+        ::unlink(temp.c_str());
+        return SystemError(what, error);
+    };
+
+    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) return fail("не удаётся задать права файла");
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return fail("не удаётся записать файл");
+        if (n == 0) {
+            errno = EIO;
+            return fail("не удаётся записать файл");
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) return fail("не удаётся записать файл на диск");
+    const int closing = fd;
+    fd = -1;
+    if (::close(closing) != 0) return fail("не удаётся записать файл");
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail("не удаётся заменить файл");
+
+    // The rename itself on the disk too; a folder that cannot be synced still
+    // holds the whole file.
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        CloseQuietly(dir);
+    }
+    return {};
+}
+
+}  // namespace orlek2

@@ -1,0 +1,53 @@
+// Experiment files that cannot be read, one for each way a file can be wrong,
+// with the line the error names and a part of what it says. The core's, the
+// batch runner's and the window's tests all read them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace orlek2::test {
+
+struct BadExperiment {
+    const char* what;      // the case, for the failure messages
+    std::string bytes;     // the file's contents
+    int line;              // the line the error names, 0 for the whole file
+    const char* saysPart;  // a part of what the error says
+};
+
+inline std::vector<BadExperiment> BadExperiments() {
+    const std::string head = "orlek2-experiment=1\n";
+    return {
+        {"not the format", "mk=2\nLk=0,3\n", 1, "это не файл эксперимента"},
+        {"an empty file", "", 1, "это не файл эксперимента"},
+        {"a picture", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), 1, "это не файл эксперимента"},
+        {"a later version", "orlek2-experiment=2\nmk=2\n", 1, "версия формата «2»"},
+        {"a comment before the header", "# Задание 1\n" + head, 1, "первая строка"},
+        {"a line without '='", head + "mk=2\n# ok\nLk 0,3\n", 4, "нет знака «=»"},
+        {"an unknown name", head + "mk=2\nmass=3\n", 3, "неизвестное имя «mass»"},
+        {"a name in the wrong case", head + "MK=2\n", 2, "неизвестное имя «MK»"},
+        {"a name twice", head + "mk=2\n\nLk=0,3\nmk=3\n", 5, "«mk» уже было в строке 2"},
+        {"a key twice", head + "mode=sin\nmode=wl\n", 3, "«mode» уже было в строке 2"},
+        {"invalid UTF-8", head + "mk=2\nLk=0,3\xff\n", 3, "UTF-8"},
+        {"an overlong UTF-8 form", head + "# \xc0\xaf\n", 2, "UTF-8"},
+        {"a UTF-16 surrogate in UTF-8", head + "S0=\xed\xa0\x80\n", 2, "UTF-8"},
+        {"a cut-off UTF-8 sequence", head + "S0=1\xd0", 2, "UTF-8"},
+        {"a text longer than a field holds", head + "mk=" + std::string(32768, '1') + "\n", 2,
+         "длиннее, чем вмещает поле: 32768 знаков"},
+        {"a longer text in two-unit characters", head + "S0=" + [] {
+             std::string s;
+             for (int i = 0; i < 8192; ++i) s += "\xf0\x9f\x98\x80";  // U+1F600, two UTF-16 units each
+             return s + std::string(16384, '1');
+         }() + "\n", 2, "32768 знаков"},
+        {"a control character in a text", head + "kF=60\t00\n", 2, "управляющий знак"},
+        {"a file over 64 KiB", head + "# " + std::string(64 * 1024, 'x') + "\n", 0, "больше 64 КиБ"},
+        {"an unknown law", head + "mode=fast\n", 2, "wl, sin или pm"},
+        {"a friction option not 0 or 1", head + "sleep-s0=yes\n", 2, "0 или 1"},
+        {"an unknown channel", head + "channels=NlL,Vk\n", 2, "неизвестный канал «Vk»"},
+        {"an empty channel", head + "channels=NlL,\n", 2, "неизвестный канал «»"},
+        {"a channel twice", head + "channels=Xl,NlL,Xl\n", 2, "канал «Xl» указан дважды"},
+        {"a stop time that is not a number", head + "until=скоро\n", 2, "«until» должен быть числом"},
+    };
+}
+
+}  // namespace orlek2::test

@@ -1,0 +1,156 @@
+// Experiment files: the canonical text, what a file may hold besides it, and
+// every way a file can be wrong, reported with its line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "model/control_numbers.h"
+#include "model/experiment_file.h"
+#include "tests/experiment_cases.h"
+
+namespace orlek2 {
+namespace {
+
+const char kOpeningText[] =
+    "orlek2-experiment=1\n"
+    "mk=1\nLk=0,2\nBk=0,02\nBl=0,01\nkF=6000\nkj=20\nkfP=0,4\nkfD=0,3\nS0=0,001\nV0=0,5\n"
+    "dVl=0,5\nw0=80\nWl=6\nVZk=0\nXk0=-0,1\nXl0=-0,2\nh=0,00001\nNC0=10\nMt=0,05\nMx=0,05\n"
+    "MF=5\nMV=1\nMw=1\ndY=0\n"
+    "mode=pm\nsleep-s0=0\nvslk=0\nchannels=NlL,NsP,FXlk,Xl\n";
+
+TEST(ExperimentFile, TheOpeningStateAsCanonicalText) {
+    EXPECT_EQ(FormatExperiment(OpeningExperiment()), kOpeningText);
+    const ExperimentParse back = ParseExperiment(kOpeningText);
+    ASSERT_TRUE(back.experiment) << back.error.what;
+    EXPECT_EQ(*back.experiment, OpeningExperiment());
+}
+
+TEST(ExperimentFile, AbsentKeysKeepTheOpeningState) {
+    const ExperimentParse only = ParseExperiment("orlek2-experiment=1");
+    ASSERT_TRUE(only.experiment);
+    EXPECT_EQ(*only.experiment, OpeningExperiment());
+    EXPECT_FALSE(only.experiment->until);
+}
+
+TEST(ExperimentFile, CommentsBlankLinesAnyOrderAndTextsAsTyped) {
+    // CRLF line ends and a byte-order mark, as a Windows editor leaves them.
+    const std::string file =
+        "\xEF\xBB\xBF" "orlek2-experiment=1\r\n"
+        "# Задание 1: книга скользит\r\n"
+        "\r\n"
+        "   \t\n"
+        "until=2,5\n"
+        "channels=Xl,Vl,NlL\n"
+        "S0=0,00l\n"     // not a number: the window's Start reports it
+        "kfP= 0,4 \n"    // blanks kept
+        "h=\n"           // empty kept
+        "kF=6=0\n"       // the first '=' ends the name
+        "mode=wl\n"
+        "vslk=1\n"
+        "Xk0=-0,1 # not a comment\n"
+        "V0=1";          // no line feed after the last line
+    const ExperimentParse got = ParseExperiment(file);
+    ASSERT_TRUE(got.experiment) << got.error.line << ": " << got.error.what;
+    Experiment want = OpeningExperiment();
+    want.until = "2,5";
+    want.channels.fill(false);
+    want.channels[check::Xl] = want.channels[check::Vl] = want.channels[check::NlL] = true;
+    want.texts[text::S0] = "0,00l";
+    want.texts[text::kfP] = " 0,4 ";
+    want.texts[text::h] = "";
+    want.texts[text::kF] = "6=0";
+    want.law = option::Wl;
+    want.kineticOnly = true;
+    want.texts[text::Xk0] = "-0,1 # not a comment";
+    want.texts[text::V0] = "1";
+    EXPECT_EQ(*got.experiment, want);
+
+    // Written back canonically, and that text reads back to the same.
+    const std::string canonical = FormatExperiment(want);
+    EXPECT_NE(canonical.find("\nchannels=NlL,Vl,Xl\nuntil=2,5\n"), std::string::npos) << canonical;
+    const ExperimentParse again = ParseExperiment(canonical);
+    ASSERT_TRUE(again.experiment);
+    EXPECT_EQ(*again.experiment, want);
+    EXPECT_EQ(FormatExperiment(*again.experiment), canonical);
+}
+
+TEST(ExperimentFile, EdgesThatAreStillGood) {
+    const std::string head = "orlek2-experiment=1\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"a text as long as a field holds", head + "mk=" + std::string(kMaxFieldText, '1')},
+        {"no channel ticked", head + "channels=\n"},
+        {"a file of exactly 64 KiB", head + "# " + std::string(kMaxExperimentBytes - head.size() - 3, 'x') + "\n"},
+        {"Russian text in a field", head + "mk=один\n"},
+        {"a character outside the BMP", head + "# \xf0\x9f\x98\x80\n"},
+    };
+    for (const Case& c : cases) {
+        const ExperimentParse got = ParseExperiment(c.bytes);
+        EXPECT_TRUE(got.experiment) << c.what << ": " << got.error.what;
+    }
+    const ExperimentParse none = ParseExperiment(head + "channels=\n");
+    ASSERT_TRUE(none.experiment);
+    for (bool ticked : none.experiment->channels) EXPECT_FALSE(ticked);
+}
+
+TEST(ExperimentFile, EveryMalformedFileNamesItsLine) {
+    for (const test::BadExperiment& bad : test::BadExperiments()) {
+        SCOPED_TRACE(bad.what);
+        const ExperimentParse got = ParseExperiment(bad.bytes);
+        EXPECT_FALSE(got.experiment);
+        EXPECT_EQ(got.error.line, bad.line);
+        EXPECT_NE(got.error.what.find(bad.saysPart), std::string::npos) << got.error.what;
+    }
+}
+
+TEST(ExperimentFile, MessagesQuoteTextsShortAndPrintable) {
+    const ExperimentParse got = ParseExperiment("orlek2-experiment=1\n" + std::string(500, 'q') + "\x01=1\n");
+    ASSERT_FALSE(got.experiment);
+    EXPECT_LT(got.error.what.size(), 120u) << got.error.what;
+    const ExperimentParse control = ParseExperiment("orlek2-experiment=1\nm\x01k=1\n");
+    EXPECT_NE(control.error.what.find("«m?k»"), std::string::npos) << control.error.what;
+
+    EXPECT_EQ(DescribeExperimentError("опыт.orlek2", {3, "неизвестное имя «x»"}),
+              "опыт.orlek2, строка 3: неизвестное имя «x»");
+    EXPECT_EQ(DescribeExperimentError("опыт.orlek2", {0, "файл больше 64 КиБ"}), "опыт.orlek2: файл больше 64 КиБ");
+}
+
+TEST(ExperimentFile, TitleIsTheFirstCommentLine) {
+    EXPECT_EQ(ExperimentTitle("orlek2-experiment=1\nmk=2\n#   Книга скользит \r\n# second\n"), "Книга скользит");
+    EXPECT_EQ(ExperimentTitle("orlek2-experiment=1\nmk=2\n"), "");
+    EXPECT_EQ(ExperimentTitle("orlek2-experiment=1\n#\n#  \n# second\n"), "second");
+}
+
+TEST(ExperimentFile, FilesThatCannotBeRead) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orlek2_experiment_read";
+    std::filesystem::create_directories(dir);
+    const std::string big = (dir / "big.orlek2").string();
+    {
+        std::ofstream out(big, std::ios::binary);
+        out << "orlek2-experiment=1\n" << std::string(200000, '#') << "\n";
+    }
+    struct Case {
+        std::string path;
+        const char* saysPart;
+    };
+    const Case cases[] = {
+        {(dir / "missing.orlek2").string(), "не удаётся открыть файл"},
+        {dir.string(), "папка"},
+        {"/dev/zero", "не обычный файл"},  // would never end if read to its end
+        {big, "больше 64 КиБ"},
+    };
+    for (const Case& c : cases) {
+        const ExperimentParse got = ReadExperimentFile(c.path);
+        EXPECT_FALSE(got.experiment) << c.path;
+        EXPECT_EQ(got.error.line, 0) << c.path;
+        EXPECT_NE(got.error.what.find(c.saysPart), std::string::npos) << c.path << ": " << got.error.what;
+    }
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace orlek2

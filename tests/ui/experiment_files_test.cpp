@@ -1,0 +1,296 @@
+// Experiment files in the window: opening fills the controls as typed, a bad
+// file changes nothing, saving writes the canonical text whole, the recent
+// files and the examples, and «Исходные данные».
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QMenu>
+#include <QRadioButton>
+
+#include "model/control_numbers.h"
+#include "model/experiment_file.h"
+#include "model/number_text.h"
+#include "tests/experiment_cases.h"
+#include "tests/ui/experiment_fixture.h"
+#include "tools/batch_run.h"
+#include "ui/experiment_controls.h"
+#include "ui/picture_box.h"
+
+namespace orlek2 {
+namespace {
+
+using test::ExperimentWindowTest;
+
+// Changes three fields, the law, a friction option and the channels, as a
+// user would, and sets a stop time.
+void ChangeSome(ExperimentWindowTest& t, AppWindow& window) {
+    (void)t;
+    MainWindow& form = window.Form();
+    form.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("2"));
+    form.findChild<QLineEdit*>(QStringLiteral("Text7"))->setText(QStringLiteral("9,5"));
+    form.findChild<QLineEdit*>(QStringLiteral("Text21"))->setText(QStringLiteral("0,5"));
+    form.findChild<QRadioButton*>(QStringLiteral("Option1"))->setChecked(true);
+    form.findChild<QCheckBox*>(QStringLiteral("Check13"))->setChecked(true);
+    form.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(false);
+    form.findChild<QCheckBox*>(QStringLiteral("Check14"))->setChecked(true);
+    window.SetStopTimeText(QStringLiteral("0,01"));
+}
+
+TEST_F(ExperimentWindowTest, TheWindowOpensInTheFilesOpeningState) {
+    EXPECT_EQ(Menu().Current(), OpeningExperiment());
+    EXPECT_EQ(FormatExperiment(Menu().Current()), FormatExperiment(OpeningExperiment()));
+    // Every field holds the longest text a file may give it.
+    for (const int textNo : kExperimentInputs)
+        EXPECT_EQ(Form().findChild<QLineEdit*>(QStringLiteral("Text%1").arg(textNo))->maxLength(),
+                  static_cast<int>(kMaxFieldText));
+}
+
+TEST_F(ExperimentWindowTest, OpeningFillsTheControlsAsTyped) {
+    ChangeSome(*this, *window_);
+    const std::string path = Write("typed.orlek2",
+                                   "orlek2-experiment=1\n# Задание 1\nS0=0,00l\nkfP= 0,3\nmode=sin\nvslk=1\n"
+                                   "channels=Sks,Vl\n");
+    ASSERT_TRUE(Menu().Open(QString::fromStdString(path)));
+    EXPECT_TRUE(messages_.empty());
+    Experiment want = OpeningExperiment();  // absent keys: the opening state
+    want.texts[text::S0] = "0,00l";
+    want.texts[text::kfP] = " 0,3";
+    want.law = option::Sin;
+    want.kineticOnly = true;
+    want.channels.fill(false);
+    want.channels[check::Sks] = want.channels[check::Vl] = true;
+    EXPECT_EQ(Menu().Current(), want);
+    EXPECT_EQ(window_->StopTimeText(), "");  // no until: none
+    EXPECT_EQ(Form().findChild<QLineEdit*>(QStringLiteral("Text13"))->text(), "0,00l");
+    EXPECT_TRUE(Form().findChild<QRadioButton*>(QStringLiteral("Option2"))->isChecked());
+    EXPECT_FALSE(Form().findChild<QRadioButton*>(QStringLiteral("Option1"))->isChecked());
+
+    // The bad text is Start's to report, as a typed one is.
+    Form().OnStart();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], "Введите правильно данные");
+
+    const std::string until = Write("until.orlek2", "orlek2-experiment=1\nuntil=2,5\n");
+    ASSERT_TRUE(Menu().Open(QString::fromStdString(until)));
+    EXPECT_EQ(window_->StopTimeText(), "2,5");
+    EXPECT_EQ(Menu().Current().texts[text::S0], "0,001");
+}
+
+TEST_F(ExperimentWindowTest, AFileThatCannotBeReadChangesNothing) {
+    ChangeSome(*this, *window_);
+    const Experiment before = Menu().Current();
+    const QString stopBefore = window_->StopTimeText();
+    std::vector<test::BadExperiment> cases = test::BadExperiments();
+    cases.push_back({"a missing file", "", 0, "не удаётся открыть файл"});
+    cases.push_back({"a folder", "", 0, "папка"});
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const test::BadExperiment& bad = cases[i];
+        SCOPED_TRACE(bad.what);
+        std::string path = Path("bad" + std::to_string(i) + ".orlek2");
+        if (std::string(bad.what) == "a missing file") {
+        } else if (std::string(bad.what) == "a folder") {
+            path = dir_.string();
+        } else {
+            Write("bad" + std::to_string(i) + ".orlek2", bad.bytes);
+        }
+        messages_.clear();
+        EXPECT_FALSE(Menu().Open(QString::fromStdString(path)));
+        ASSERT_EQ(messages_.size(), 1u);
+        const QString where = bad.line ? QStringLiteral("%1, строка %2: ").arg(QString::fromStdString(path)).arg(bad.line)
+                                       : QString::fromStdString(path) + QStringLiteral(": ");
+        EXPECT_TRUE(messages_[0].contains(where)) << messages_[0].toStdString();
+        EXPECT_TRUE(messages_[0].contains(QString::fromUtf8(bad.saysPart))) << messages_[0].toStdString();
+        EXPECT_EQ(Menu().Current(), before);
+        EXPECT_EQ(window_->StopTimeText(), stopBefore);
+    }
+    EXPECT_TRUE(Menu().RecentFiles().isEmpty());
+}
+
+TEST_F(ExperimentWindowTest, SaveOpenSaveIsByteIdenticalAndRunsAsTheSameArguments) {
+    ChangeSome(*this, *window_);
+    ASSERT_TRUE(Menu().Save(QPath("a.orlek2")));
+    const std::string a = Contents(Path("a.orlek2"));
+    EXPECT_NE(a.find("\nmk=2\n"), std::string::npos) << a;
+    EXPECT_NE(a.find("\nmode=wl\nsleep-s0=1\nvslk=0\nchannels=NsP,FXlk,Vl,Xl\nuntil=0,01\n"), std::string::npos) << a;
+
+    window_ = NewWindow();
+    ASSERT_TRUE(Menu().Open(QPath("a.orlek2")));
+    ASSERT_TRUE(Menu().Save(QPath("b.orlek2")));
+    EXPECT_EQ(Contents(Path("b.orlek2")), a);
+    EXPECT_TRUE(messages_.empty());
+
+    // The runner takes the saved file as the same inputs typed on its command line.
+    std::ostringstream fromFile, same, err;
+    EXPECT_EQ(RunBatch({"--experiment=" + Path("a.orlek2")}, fromFile, err), kExitOk);
+    EXPECT_EQ(RunBatch({"mk=2", "Wl=9,5", "kfP=0,5", "--mode=wl", "--sleep-s0", "--until=0,01"}, same, err), kExitOk);
+    EXPECT_EQ(err.str(), "");
+    EXPECT_EQ(fromFile.str().size(), same.str().size());
+    EXPECT_EQ(fromFile.str(), same.str());
+    EXPECT_GT(fromFile.str().size(), 100 * 28u);
+}
+
+TEST_F(ExperimentWindowTest, ASaveThatFailsLeavesTheOldFileAndSaysWhy) {
+    ASSERT_TRUE(Menu().Save(QPath("a.orlek2")));
+    const std::string old = Contents(Path("a.orlek2"));
+    // Only what opens again is saved: a stop time that is no number is not.
+    ChangeSome(*this, *window_);
+    window_->SetStopTimeText(QStringLiteral("скоро"));
+    EXPECT_FALSE(Menu().Save(QPath("a.orlek2")));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].contains(QStringLiteral("«until» должен быть числом"))) << messages_[0].toStdString();
+    EXPECT_EQ(Contents(Path("a.orlek2")), old);
+
+    // A place that cannot be written.
+    window_->SetStopTimeText(QString());
+    EXPECT_FALSE(Menu().Save(QPath("no/such/folder/a.orlek2")));
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_TRUE(messages_[1].startsWith(QStringLiteral("Эксперимент не сохранён.\n") + QPath("no/such/folder/a.orlek2")))
+        << messages_[1].toStdString();
+    EXPECT_EQ(Contents(Path("a.orlek2")), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);  // a.orlek2 and the settings
+}
+
+TEST_F(ExperimentWindowTest, TheMenuItemsAskForTheFileAndReachTheCommands) {
+    // «Файл»: the new items above «Выход», with their shortcuts.
+    QStringList items;
+    for (QAction* a : window_->FileMenu()->actions())
+        if (!a->isSeparator()) items << a->text();
+    EXPECT_EQ(items, (QStringList{"&Открыть эксперимент…", "&Недавние эксперименты", "&Примеры",
+                                  "&Сохранить эксперимент…", "&Экспорт данных (CSV)…", "Сохранить &изображения…",
+                                  "В&ыход"}));
+    auto action = [this](const char* name) { return window_->findChild<QAction*>(QString::fromLatin1(name)); };
+    EXPECT_EQ(action("ActionOpenExperiment")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    EXPECT_EQ(action("ActionSaveExperiment")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    EXPECT_EQ(window_->RunMenu()->actions().last()->text(), "&Исходные данные");
+
+    ChangeSome(*this, *window_);
+    answer_ = Path("menu.orlek2");
+    action("ActionSaveExperiment")->trigger();
+    ASSERT_EQ(requests_.size(), 1u);
+    EXPECT_TRUE(requests_[0].save);
+    EXPECT_EQ(requests_[0].defaultSuffix, "orlek2");
+    EXPECT_EQ(Contents(answer_), FormatExperiment(Menu().Current()));
+
+    window_ = NewWindow();
+    action("ActionOpenExperiment")->trigger();
+    EXPECT_FALSE(requests_.back().save);
+    EXPECT_EQ(Contents(answer_), FormatExperiment(Menu().Current()));
+    // The next save proposes the file just opened.
+    action("ActionSaveExperiment")->trigger();
+    EXPECT_EQ(requests_.back().suggested, QString::fromStdString(answer_));
+
+    // A cancelled dialog does nothing.
+    answer_.clear();
+    action("ActionOpenExperiment")->trigger();
+    action("ActionExportCsv")->trigger();
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(ExperimentWindowTest, RecentFilesLatestFirstAtMostEight) {
+    for (int i = 0; i < 10; ++i) ASSERT_TRUE(Menu().Save(QPath("e" + std::to_string(i) + ".orlek2")));
+    ASSERT_TRUE(Menu().Open(QPath("e3.orlek2")));
+    // e3 again first, the others by their last use; e0 and e1 have dropped out.
+    QStringList want;
+    for (int i : {3, 9, 8, 7, 6, 5, 4, 2}) want << QPath("e" + std::to_string(i) + ".orlek2");
+    EXPECT_EQ(Menu().RecentFiles(), want);
+
+    // Another window (the program started again) offers the same list.
+    window_ = NewWindow();
+    QMenu* recent = window_->findChild<QMenu*>(QStringLiteral("RecentMenu"));
+    emit recent->aboutToShow();
+    QList<QAction*> items = recent->actions();
+    ASSERT_EQ(items.size(), 8 + 2);  // the files, a separator, «Очистить список»
+    EXPECT_EQ(items[0]->text(), QStringLiteral("&1 ") + QPath("e3.orlek2"));
+
+    // A file gone from the disk leaves the list when chosen.
+    std::filesystem::remove(Path("e9.orlek2"));
+    items[1]->trigger();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_FALSE(Menu().RecentFiles().contains(QPath("e9.orlek2")));
+    EXPECT_EQ(Menu().RecentFiles().size(), 7);
+
+    items[0]->trigger();  // e3 opens
+    EXPECT_EQ(messages_.size(), 1u);
+    emit recent->aboutToShow();
+    recent->actions().last()->trigger();  // «Очистить список»
+    EXPECT_TRUE(Menu().RecentFiles().isEmpty());
+}
+
+TEST_F(ExperimentWindowTest, ResetInputsRestoresTheOpeningControlsOnly) {
+    ChangeSome(*this, *window_);
+    Type("Text52", "1");
+    // A short run, stopped, so that there is a record, a drawing and a state.
+    Form().SetYieldHook([this] { Form().OnStop(); });
+    Form().OnStart();
+    Form().SetYieldHook({});
+    const ModelState state = Form().State();
+    const std::size_t rows = Menu().Recording().Rows();
+    const QImage osc = Form().findChild<PictureBox*>(QStringLiteral("Picture2"))->Image().copy();
+    ASSERT_GT(rows, 0u);
+
+    window_->findChild<QAction*>(QStringLiteral("ActionResetInputs"))->trigger();
+    EXPECT_EQ(Menu().Current(), OpeningExperiment());
+    EXPECT_EQ(window_->StopTimeText(), "");
+    EXPECT_EQ(Menu().Recording().Rows(), rows);
+    EXPECT_EQ(Form().State().t, state.t);
+    EXPECT_EQ(Form().State().mk, 2);  // the record keeps the run's inputs
+    EXPECT_EQ(Form().findChild<PictureBox*>(QStringLiteral("Picture2"))->Image(), osc);
+
+    // Inside a running loop: the loop goes on; the next Start uses the texts.
+    ChangeSome(*this, *window_);
+    int yields = 0;
+    Form().SetYieldHook([&] {
+        if (++yields == 3) Menu().ResetInputs();
+        if (yields == 6) Form().OnStop();
+    });
+    Form().OnStart();
+    EXPECT_EQ(yields, 6);
+    EXPECT_EQ(Form().State().mk, 2);
+    Form().SetYieldHook([this] { Form().OnStop(); });
+    Form().OnStart();
+    EXPECT_EQ(Form().State().mk, 1);
+    EXPECT_TRUE(messages_.empty());
+}
+
+TEST_F(ExperimentWindowTest, EveryExampleIsListedByItsTitleAndRunsInTheWindowAsInTheRunner) {
+    const QList<ExperimentMenu::ExampleFile> examples = ExperimentMenu::Examples();
+    std::size_t shipped = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ORLEK2_EXAMPLES))
+        shipped += entry.path().extension() == ".orlek2";
+    ASSERT_EQ(static_cast<std::size_t>(examples.size()), shipped);
+    ASSERT_GE(examples.size(), 5);
+
+    QMenu* menu = window_->findChild<QMenu*>(QStringLiteral("ExamplesMenu"));
+    emit menu->aboutToShow();
+    ASSERT_EQ(menu->actions().size(), examples.size());
+    for (int i = 0; i < examples.size(); ++i) {
+        const ExperimentMenu::ExampleFile& example = examples[i];
+        SCOPED_TRACE(example.path.toStdString());
+        const std::string bytes = Contents(example.path.toStdString());
+        EXPECT_EQ(example.title.toStdString(), ExperimentTitle(bytes));
+        EXPECT_FALSE(example.title.isEmpty());
+        EXPECT_EQ(menu->actions()[i]->text(), example.title);
+
+        // Opened from the menu: the controls hold the file, no message.
+        window_ = NewWindow();
+        menu = window_->findChild<QMenu*>(QStringLiteral("ExamplesMenu"));
+        emit menu->aboutToShow();
+        menu->actions()[i]->trigger();
+        EXPECT_TRUE(messages_.empty());
+        const ExperimentParse file = ParseExperiment(bytes);
+        ASSERT_TRUE(file.experiment);
+        EXPECT_EQ(Menu().Current(), *file.experiment);
+        EXPECT_TRUE(Menu().RecentFiles().isEmpty());  // an example is always at hand
+
+        // Run to its stop time: no message, and the recording is the runner's trace.
+        const double until = *ParseNumber(*file.experiment->until);
+        RunUntil([until](const ModelState& s) { return s.t >= until; });
+        EXPECT_TRUE(messages_.empty());
+        std::ostringstream out, err;
+        ASSERT_EQ(RunBatch({"--experiment=" + example.path.toStdString()}, out, err), kExitOk);
+        EXPECT_EQ(Menu().Recording().Csv(), out.str());
+    }
+}
+
+}  // namespace
+}  // namespace orlek2

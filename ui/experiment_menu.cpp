@@ -1,0 +1,307 @@
+#include "ui/experiment_menu.h"
+
+#include <memory>
+#include <utility>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+
+#include "model/text_file.h"
+#include "ui/app_window.h"
+#include "ui/experiment_controls.h"
+#include "ui/file_dialog.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/picture_box.h"
+
+namespace orlek2 {
+namespace {
+
+const char kRecentKey[] = "recentExperiments";
+
+QString ExperimentFilter() { return QStringLiteral("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"); }
+
+std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// "FILE: what" for a message box.
+QString Problem(const QString& path, const std::string& what) {
+    return Shown(path) + QStringLiteral(": ") + QString::fromStdString(what);
+}
+
+// The program's own settings file, whoever made the application object.
+std::unique_ptr<QSettings> Settings() {
+    return std::make_unique<QSettings>(QStringLiteral("Orlek2"), QStringLiteral("orlek2"));
+}
+
+// A menu item's text shows '&' as itself.
+QString MenuText(QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
+// path without a trailing ".png".
+QString WithoutPng(const QString& path) {
+    return path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? path.left(path.size() - 4) : path;
+}
+
+}  // namespace
+
+ExperimentMenu::ExperimentMenu(AppWindow& window)
+    : QObject(&window), window_(window), openingStopTime_(window.StopTimeText()) {
+    setObjectName(QStringLiteral("ExperimentMenu"));
+    QMenu* file = window.FileMenu();
+    QAction* exit = window.CommandAction(4);
+
+    QAction* open = AddAction(file, exit, QStringLiteral("&Открыть эксперимент…"), "ActionOpenExperiment");
+    open->setShortcut(QKeySequence::Open);
+    connect(open, &QAction::triggered, this, &ExperimentMenu::AskOpen);
+
+    recentMenu_ = new QMenu(QStringLiteral("&Недавние эксперименты"), file);
+    recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
+    file->insertMenu(exit, recentMenu_);
+    connect(recentMenu_, &QMenu::aboutToShow, this, &ExperimentMenu::FillRecentMenu);
+
+    examplesMenu_ = new QMenu(QStringLiteral("&Примеры"), file);
+    examplesMenu_->setObjectName(QStringLiteral("ExamplesMenu"));
+    file->insertMenu(exit, examplesMenu_);
+    connect(examplesMenu_, &QMenu::aboutToShow, this, &ExperimentMenu::FillExamplesMenu);
+
+    QAction* save = AddAction(file, exit, QStringLiteral("&Сохранить эксперимент…"), "ActionSaveExperiment");
+    save->setShortcut(QKeySequence::Save);
+    connect(save, &QAction::triggered, this, &ExperimentMenu::AskSave);
+
+    file->insertSeparator(exit);
+    connect(AddAction(file, exit, QStringLiteral("&Экспорт данных (CSV)…"), "ActionExportCsv"), &QAction::triggered,
+            this, &ExperimentMenu::AskExport);
+    connect(AddAction(file, exit, QStringLiteral("Сохранить &изображения…"), "ActionSavePictures"),
+            &QAction::triggered, this, &ExperimentMenu::AskPictures);
+    file->insertSeparator(exit);
+
+    window.RunMenu()->addSeparator();
+    connect(AddAction(window.RunMenu(), nullptr, QStringLiteral("&Исходные данные"), "ActionResetInputs"),
+            &QAction::triggered, this, &ExperimentMenu::ResetInputs);
+
+    for (const auto& [view, name] : {std::pair{"Picture1", "orlek2-animation.png"}, std::pair{"Picture2", "orlek2-oscillogram.png"}})
+        if (auto* picture = window.Form().findChild<PictureBox*>(QString::fromLatin1(view)))
+            picture->SetSuggestedFileName(QString::fromLatin1(name));
+
+    window.Form().AddStartListener([this](const ModelState&) { recording_.Clear(); });
+    window.Form().AddDisplayListener([this](const ModelState& s) { recording_.Add(s); });
+}
+
+QAction* ExperimentMenu::AddAction(QMenu* menu, QAction* before, const QString& text, const char* name) {
+    auto* action = new QAction(text, menu);
+    action->setObjectName(QString::fromLatin1(name));
+    // Wherever the focus is in the window, as the commands' shortcuts.
+    action->setShortcutContext(Qt::WindowShortcut);
+    menu->insertAction(before, action);
+    return action;
+}
+
+Experiment ExperimentMenu::Current() const {
+    Experiment e = ReadControls(window_.Form());
+    const QString stop = window_.StopTimeText();
+    if (!stop.trimmed().isEmpty()) e.until = stop.toStdString();
+    return e;
+}
+
+// ---------------------------------------------------------------------------
+// The commands.
+
+bool ExperimentMenu::Open(const QString& path) {
+    const ExperimentParse file = ReadExperimentFile(Native(path));
+    if (!file.experiment) {
+        ShowMessageBox(&window_, QStringLiteral("Эксперимент не открыт.\n") +
+                                     QString::fromStdString(DescribeExperimentError(Shown(path).toStdString(), file.error)));
+        return false;
+    }
+    ApplyControls(window_.Form(), *file.experiment);
+    window_.SetStopTimeText(file.experiment->until ? QString::fromStdString(*file.experiment->until)
+                                                   : openingStopTime_);
+    currentPath_ = QFileInfo(path).absoluteFilePath();
+    currentIsExample_ = false;
+    for (const QString& folder : ExampleFolders())
+        if (QFileInfo(currentPath_).absolutePath() == QDir(folder).absolutePath()) currentIsExample_ = true;
+    if (!currentIsExample_) RememberRecent(currentPath_);
+    return true;
+}
+
+bool ExperimentMenu::Save(const QString& path) {
+    const Experiment e = Current();
+    const std::string text = FormatExperiment(e);
+    // Only what opens again as it is gets saved (a text with a line break or
+    // a stop time that is not a number does not).
+    const ExperimentParse back = ParseExperiment(text);
+    if (!back.experiment || !(*back.experiment == e)) {
+        ShowMessageBox(&window_, QStringLiteral("Эксперимент не сохранён: ") +
+                                     QString::fromStdString(back.experiment ? "его нельзя записать как есть"
+                                                                            : back.error.what));
+        return false;
+    }
+    if (const std::string error = WriteWholeFile(Native(path), text); !error.empty()) {
+        ShowMessageBox(&window_, QStringLiteral("Эксперимент не сохранён.\n") + Problem(path, error));
+        return false;
+    }
+    currentPath_ = QFileInfo(path).absoluteFilePath();
+    currentIsExample_ = false;
+    RememberRecent(currentPath_);
+    return true;
+}
+
+bool ExperimentMenu::ExportCsv(const QString& path) {
+    if (recording_.Rows() == 0) {
+        ShowMessageBox(&window_, QStringLiteral("Данных ещё нет: нажмите «Начать»."));
+        return false;
+    }
+    if (const std::string error = WriteWholeFile(Native(path), recording_.Csv()); !error.empty()) {
+        ShowMessageBox(&window_, QStringLiteral("Данные не сохранены.\n") + Problem(path, error));
+        return false;
+    }
+    return true;
+}
+
+bool ExperimentMenu::SavePictures(const QString& path) {
+    const QString base = WithoutPng(path);
+    const struct {
+        const char* view;
+        const char* suffix;
+    } views[] = {{"Picture1", "-animation.png"}, {"Picture2", "-oscillogram.png"}};
+    for (const auto& v : views) {
+        const QString file = base + QString::fromLatin1(v.suffix);
+        auto* picture = window_.Form().findChild<PictureBox*>(QString::fromLatin1(v.view));
+        const QString error = picture ? picture->SaveImageFile(file) : QStringLiteral("нет изображения");
+        if (!error.isEmpty()) {
+            ShowMessageBox(&window_, QStringLiteral("Изображение не сохранено.\n") + Shown(file) +
+                                         QStringLiteral(": ") + error);
+            return false;
+        }
+    }
+    return true;
+}
+
+void ExperimentMenu::ResetInputs() {
+    ApplyControls(window_.Form(), OpeningExperiment());
+    window_.SetStopTimeText(openingStopTime_);
+}
+
+// ---------------------------------------------------------------------------
+// The dialogs.
+
+QString ExperimentMenu::Suggested(const QString& suffix) const {
+    const QString home = QDir::homePath();
+    if (currentPath_.isEmpty()) return home + QStringLiteral("/orlek2") + suffix;
+    const QFileInfo info(currentPath_);
+    const QString folder = currentIsExample_ ? home : info.absolutePath();
+    return folder + QLatin1Char('/') + info.completeBaseName() + suffix;
+}
+
+void ExperimentMenu::AskOpen() {
+    const QString path = AskFileName(&window_, {false, QStringLiteral("Открыть эксперимент"),
+                                                currentPath_.isEmpty() ? QDir::homePath() : QFileInfo(currentPath_).absolutePath(),
+                                                ExperimentFilter(), {}});
+    if (!path.isEmpty()) Open(path);
+}
+
+void ExperimentMenu::AskSave() {
+    const QString path = AskFileName(&window_, {true, QStringLiteral("Сохранить эксперимент"), Suggested(QStringLiteral(".orlek2")),
+                                                ExperimentFilter(), QStringLiteral("orlek2")});
+    if (!path.isEmpty()) Save(path);
+}
+
+void ExperimentMenu::AskExport() {
+    const QString path = AskFileName(&window_, {true, QStringLiteral("Экспорт данных (CSV)"), Suggested(QStringLiteral(".csv")),
+                                                QStringLiteral("Таблицы CSV (*.csv);;Все файлы (*)"), QStringLiteral("csv")});
+    if (!path.isEmpty()) ExportCsv(path);
+}
+
+void ExperimentMenu::AskPictures() {
+    const QString path = AskFileName(
+        &window_, {true, QStringLiteral("Сохранить изображения (к имени добавятся -animation и -oscillogram)"),
+                   Suggested(QStringLiteral(".png")), QStringLiteral("Изображения PNG (*.png)"), QStringLiteral("png")});
+    if (!path.isEmpty()) SavePictures(path);
+}
+
+// ---------------------------------------------------------------------------
+// Recent files and examples.
+
+QStringList ExperimentMenu::RecentFiles() const {
+    return Settings()->value(QString::fromLatin1(kRecentKey)).toStringList();
+}
+
+void ExperimentMenu::RememberRecent(const QString& path) {
+    QStringList list = RecentFiles();
+    list.removeAll(path);
+    list.prepend(path);
+    while (list.size() > kMaxRecent) list.removeLast();
+    Settings()->setValue(QString::fromLatin1(kRecentKey), list);
+}
+
+void ExperimentMenu::ForgetRecent(const QString& path) {
+    QStringList list = RecentFiles();
+    list.removeAll(path);
+    Settings()->setValue(QString::fromLatin1(kRecentKey), list);
+}
+
+void ExperimentMenu::FillRecentMenu() {
+    recentMenu_->clear();
+    const QStringList list = RecentFiles();
+    if (list.isEmpty()) {
+        recentMenu_->addAction(QStringLiteral("Нет недавних файлов"))->setEnabled(false);
+        return;
+    }
+    for (int i = 0; i < list.size(); ++i) {
+        const QString path = list[i];
+        QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(MenuText(Shown(path))));
+        connect(item, &QAction::triggered, this, [this, path] {
+            // A file that is gone leaves the list; one that is there but
+            // cannot be read stays, for the user to mend.
+            if (!Open(path) && !QFileInfo::exists(path)) ForgetRecent(path);
+        });
+    }
+    recentMenu_->addSeparator();
+    connect(recentMenu_->addAction(QStringLiteral("Очистить список")), &QAction::triggered, this, [] {
+        Settings()->remove(QString::fromLatin1(kRecentKey));
+    });
+}
+
+QStringList ExperimentMenu::ExampleFolders() {
+    const QString bin = QCoreApplication::applicationDirPath();
+    return {bin + QStringLiteral("/examples"), QDir::cleanPath(bin + QStringLiteral("/../share/orlek2/examples"))};
+}
+
+QList<ExperimentMenu::ExampleFile> ExperimentMenu::Examples() {
+    for (const QString& folder : ExampleFolders()) {
+        const QFileInfoList files =
+            QDir(folder).entryInfoList({QStringLiteral("*.orlek2")}, QDir::Files | QDir::Readable, QDir::Name);
+        if (files.isEmpty()) continue;
+        QList<ExampleFile> examples;
+        for (const QFileInfo& info : files) {
+            const FileBytes bytes = ReadFileBytes(Native(info.absoluteFilePath()), kMaxExperimentBytes);
+            QString title = QString::fromStdString(ExperimentTitle(bytes.bytes));
+            if (title.isEmpty()) title = info.fileName();
+            examples.append({title, info.absoluteFilePath()});
+        }
+        return examples;
+    }
+    return {};
+}
+
+void ExperimentMenu::FillExamplesMenu() {
+    examplesMenu_->clear();
+    const QList<ExampleFile> examples = Examples();
+    if (examples.isEmpty()) {
+        examplesMenu_->addAction(QStringLiteral("Примеры не найдены"))->setEnabled(false);
+        return;
+    }
+    for (const ExampleFile& example : examples) {
+        QAction* item = examplesMenu_->addAction(MenuText(example.title));
+        item->setToolTip(Shown(example.path));
+        const QString path = example.path;
+        connect(item, &QAction::triggered, this, [this, path] { Open(path); });
+    }
+}
+
+}  // namespace orlek2

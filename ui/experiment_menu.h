@@ -1,0 +1,86 @@
+// Keeping an experiment: the menu items that save and open experiment files
+// (with the recent files and the shipped examples), export the run's data as
+// CSV, save the two views as pictures, and set the inputs back to the opening
+// state. It records every display of the run from the last Start, through
+// Continue and Steps, in the batch runner's columns.
+//
+// «Файл»: Открыть эксперимент… (Ctrl+O), Недавние эксперименты, Примеры,
+// Сохранить эксперимент… (Ctrl+S), Экспорт данных (CSV)…, Сохранить
+// изображения…; «Запуск»: Исходные данные.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "model/experiment_file.h"
+#include "model/trace_recording.h"
+
+class QAction;
+class QMenu;
+
+namespace orlek2 {
+
+class AppWindow;
+
+class ExperimentMenu : public QObject {
+    Q_OBJECT
+public:
+    // Adds the items to the window's menus and starts recording its runs.
+    explicit ExperimentMenu(AppWindow& window);
+
+    // The commands without their dialogs. Each reports a failure in a message
+    // box and returns false; a file is written whole or not at all.
+    bool Open(const QString& path);
+    bool Save(const QString& path);
+    bool ExportCsv(const QString& path);
+    // Two PNG files beside each other: "<path without .png>-animation.png"
+    // and "...-oscillogram.png".
+    bool SavePictures(const QString& path);
+    // Every input text, option and check box, and the stop time, back to what
+    // the window opens with; nothing else changes.
+    void ResetInputs();
+
+    // The window's controls and stop time as an experiment.
+    Experiment Current() const;
+
+    TraceRecording& Recording() { return recording_; }
+
+    // The recent experiment files, the latest first.
+    QStringList RecentFiles() const;
+    static constexpr int kMaxRecent = 8;
+
+    // The folders searched for the examples: beside the program (the build
+    // tree) and the installed data folder.
+    static QStringList ExampleFolders();
+    struct ExampleFile {
+        QString title;  // its first comment line
+        QString path;
+    };
+    // The examples of the first folder that has any, by file name.
+    static QList<ExampleFile> Examples();
+
+private:
+    void AskOpen();
+    void AskSave();
+    void AskExport();
+    void AskPictures();
+    void FillRecentMenu();
+    void FillExamplesMenu();
+    void RememberRecent(const QString& path);
+    void ForgetRecent(const QString& path);
+    // Where a dialog starts: the file last opened or saved, else the home folder.
+    QString Suggested(const QString& suffix) const;
+    QAction* AddAction(QMenu* menu, QAction* before, const QString& text, const char* name);
+
+    AppWindow& window_;
+    TraceRecording recording_;
+    QString currentPath_;        // the experiment last opened or saved
+    bool currentIsExample_ = false;
+    const QString openingStopTime_;
+    QMenu* recentMenu_ = nullptr;
+    QMenu* examplesMenu_ = nullptr;
+};
+
+}  // namespace orlek2
