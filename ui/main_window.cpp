@@ -158,7 +158,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) RetranslateForm();
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateForm();
+        // The new captions and font repaint the whole window; during a run
+        // the output fields are painted again at the next screen frame, or
+        // those whose texts stay the same would stay blank.
+        if (throttle_.Active()) throttle_.RepaintAllAtNextFrame();
+    }
     QWidget::changeEvent(event);
 }
 

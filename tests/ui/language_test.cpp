@@ -4,17 +4,22 @@
 // the Russian ones, the messages and the help text in the same structure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -255,6 +260,81 @@ TEST_F(LanguageTest, SwitchingDuringARunKeepsEveryFieldsTextAndTheRunGoing) {
     EXPECT_EQ(toEnglish.after.at(QStringLiteral("Text52")), "7");
     EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Text52"))->text(), "7");
     form.SetYieldHook({});
+}
+
+// The order in which widgets are painted, and where.
+class PaintLog : public QObject {
+public:
+    PaintLog() { qApp->installEventFilter(this); }
+    ~PaintLog() override { qApp->removeEventFilter(this); }
+
+    struct Paint {
+        int order;
+        QRegion region;  // in the window's coordinates
+    };
+    std::map<QString, std::vector<Paint>> paints;
+
+    // The latest paint of the widget named, over the given place; 0 for none.
+    int Last(const QString& name, const QRect& place = QRect()) const {
+        const auto it = paints.find(name);
+        if (it == paints.end()) return 0;
+        int last = 0;
+        for (const Paint& p : it->second)
+            if (place.isNull() || p.region.intersects(place)) last = std::max(last, p.order);
+        return last;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget) {
+            const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+            const QRegion region = static_cast<QPaintEvent*>(event)->region().translated(at);
+            paints[widget->objectName()].push_back({++count_, region});
+        }
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+// The new captions repaint the whole window. While a run goes the output
+// fields repaint only at screen frames, when their texts change: every one
+// must be painted again after the window, or a field whose text stays the
+// same is left blank. (Timed only to let screen frames pass.)
+TEST_F(LanguageTest, AfterASwitchDuringARunEveryOutputFieldIsPaintedAgain) {
+    AppWindow app;
+    app.show();
+    QCoreApplication::processEvents();
+    MainWindow& form = app.Form();
+    std::unique_ptr<PaintLog> log;
+    QElapsedTimer clock;
+    clock.start();
+    form.SetYieldHook([&] {
+        // Some frames into the run, when several outputs have settled, the
+        // switch; a few frames after it, Stop.
+        if (!log && clock.elapsed() > 150) {
+            log = std::make_unique<PaintLog>();
+            ApplyLanguage(QStringLiteral("en"));
+            clock.restart();
+        }
+        if (log && clock.elapsed() > 150)
+            form.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    });
+    form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    form.SetYieldHook({});
+    ASSERT_NE(log, nullptr);
+    int fields = 0;
+    for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
+        if (!field->isReadOnly()) continue;
+        ++fields;
+        const QRect place(field->mapTo(&app, QPoint(0, 0)), field->size());
+        const int window = std::max(log->Last("Form1", place), log->Last("AppWindow", place));
+        EXPECT_GT(window, 0);  // the switch repainted the window over the field
+        EXPECT_GT(log->Last(field->objectName()), window) << qPrintable(field->objectName());
+    }
+    EXPECT_EQ(fields, 31);
 }
 
 TEST_F(LanguageTest, OpenAboutWindowSwitchesItsTextsAndHelpText) {
