@@ -73,7 +73,8 @@ case "${1:-}" in
     "$checker" "${copies[@]}" > "$work/report" || status=$?
     sed "s|$work/|translations/|" "$work/report"
     if [ $status -ne 0 ]; then
-      echo "update_translations: run scripts/update_translations.sh and translate the texts listed" >&2
+      echo "update_translations: run scripts/update_translations.sh," \
+        "then translate the texts listed" >&2
     fi
     exit $status
     ;;

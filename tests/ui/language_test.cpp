@@ -71,7 +71,8 @@ std::map<QString, QString> Captions(const QWidget& window) {
 
 std::map<QString, QString> FieldTexts(const QWidget& window) {
     std::map<QString, QString> texts;
-    for (QLineEdit* field : window.findChildren<QLineEdit*>()) texts[field->objectName()] = field->text();
+    for (QLineEdit* field : window.findChildren<QLineEdit*>())
+        texts[field->objectName()] = field->text();
     return texts;
 }
 
@@ -376,15 +377,16 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
     for (QWidget* window : {static_cast<QWidget*>(&app), about}) {
         texts.push_back({window->objectName(), window->windowTitle()});
         for (QWidget* w : window->findChildren<QWidget*>()) {
-            if (w->objectName() == "LanguageMenu") continue;
-            texts.push_back({w->objectName(), w->toolTip()});
-            if (auto* label = qobject_cast<QLabel*>(w)) texts.push_back({w->objectName(), label->text()});
+            const QString name = w->objectName();
+            if (name == "LanguageMenu") continue;
+            texts.push_back({name, w->toolTip()});
+            if (auto* label = qobject_cast<QLabel*>(w)) texts.push_back({name, label->text()});
             if (auto* button = qobject_cast<QAbstractButton*>(w))
-                texts.push_back({w->objectName(), button->text()});
-            if (auto* frame = qobject_cast<QGroupBox*>(w)) texts.push_back({w->objectName(), frame->title()});
+                texts.push_back({name, button->text()});
+            if (auto* frame = qobject_cast<QGroupBox*>(w)) texts.push_back({name, frame->title()});
             if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
-                texts.push_back({w->objectName(), edit->toPlainText()});
-            if (auto* menu = qobject_cast<QMenu*>(w)) texts.push_back({w->objectName(), menu->title()});
+                texts.push_back({name, edit->toPlainText()});
+            if (auto* menu = qobject_cast<QMenu*>(w)) texts.push_back({name, menu->title()});
             for (QAction* action : w->actions()) {
                 if (action->parent() && action->parent()->objectName() == "LanguageMenu") continue;
                 if (action->menu() && action->menu()->objectName() == "LanguageMenu") continue;
@@ -472,7 +474,8 @@ TEST_F(LanguageTest, EnglishHelpTextKeepsTheStructureOfTheRussianOne) {
     ASSERT_EQ(english.size(), 10);
     QString withoutCrLf = text;
     withoutCrLf.remove(kCrLf);
-    EXPECT_FALSE(withoutCrLf.contains(QLatin1Char('\r')) || withoutCrLf.contains(QLatin1Char('\n')));
+    EXPECT_FALSE(withoutCrLf.contains(QLatin1Char('\r')));
+    EXPECT_FALSE(withoutCrLf.contains(QLatin1Char('\n')));
     EXPECT_FALSE(text.endsWith(QLatin1Char('\n')));
     EXPECT_FALSE(HasCyrillic(text));
     auto indent = [](const QString& s) {

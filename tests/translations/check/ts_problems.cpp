@@ -31,7 +31,8 @@ Message ReadMessage(QXmlStreamReader& xml) {
                 if (xml.isCharacters()) text += xml.text();
                 if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
                     forms = true;
-                    const QString form = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    const QString form =
+                        xml.readElementText(QXmlStreamReader::IncludeChildElements);
                     if (form.trimmed().isEmpty()) m.emptyForm = true;
                 }
             }
