@@ -3,8 +3,8 @@
 # with sudo when not root.
 set -euo pipefail
 
-packages=(cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 fonts-dejavu-core fonts-dejavu-extra locales
-          desktop-file-utils appstream dpkg-dev file groff-base gzip)
+packages=(cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-tools-dev qt6-l10n-tools
+          fonts-dejavu-core fonts-dejavu-extra locales desktop-file-utils appstream dpkg-dev file groff-base gzip)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -5,6 +5,7 @@
 
 #include "ui/about_window.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -12,12 +13,14 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRect>
+#include <QScrollBar>
 #include <QString>
 #include <QTextOption>
 #include <QWidget>
 #include <cmath>
 
 #include "ui/help_text.h"
+#include "ui/language.h"
 
 namespace orlek2 {
 
@@ -62,15 +65,13 @@ QWidget* BuildAboutWindow() {
     auto* notice = new QLabel(form);
     notice->setObjectName(QStringLiteral("Label2"));
     notice->setGeometry(TwipsRect(0, 2900, 6255, 255));
-    notice->setText(QStringLiteral("Программа свободно распространяется для учебных целей."));
 
     auto* credit = new QLabel(form);
     credit->setObjectName(QStringLiteral("Label1"));
     credit->setGeometry(TwipsRect(120, 3120, 4335, 615));
     credit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    credit->setText(QStringLiteral("Автор программы Orlek2: orlek2@example.org"));
 
-    auto* close = new QPushButton(QStringLiteral("Закрыть"), form);
+    auto* close = new QPushButton(form);
     close->setObjectName(QStringLiteral("Command1"));
     close->setGeometry(TwipsRect(5040, 3150, 1215, 300));
     QObject::connect(close, &QPushButton::clicked, form, &QWidget::close);
@@ -79,8 +80,25 @@ QWidget* BuildAboutWindow() {
     form->setFixedSize(FromTwips(6345), FromTwips(3495));
     form->setGeometry(TwipsRect(495, 5010, 6345, 3495));
 
-    // The load: the help text goes into the box in one assignment.
+    // The texts in the language in use; the load puts the help text into the
+    // box in one assignment.
+    auto setTexts = [=] {
+        notice->setText(QCoreApplication::translate(
+            "orlek2::AboutWindow", "Программа свободно распространяется для учебных целей."));
+        credit->setText(QCoreApplication::translate("orlek2::AboutWindow",
+                                                    "Автор программы Orlek2: orlek2@example.org"));
+        close->setText(QCoreApplication::translate("orlek2::AboutWindow", "Закрыть"));
+    };
+    setTexts();
     text->setPlainText(HelpText());
+    // Another language: the help text in it, scrolled to about the same place.
+    WhenLanguageChanges(form, [=] {
+        setTexts();
+        QScrollBar* bar = text->verticalScrollBar();
+        const double at = bar->maximum() > 0 ? double(bar->value()) / bar->maximum() : 0.0;
+        text->setPlainText(HelpText());
+        bar->setValue(static_cast<int>(std::lround(at * bar->maximum())));
+    });
     return form;
 }
 

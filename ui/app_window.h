@@ -2,8 +2,8 @@
 // (MainWindow, Form1), which stands beneath it exactly as designed. Every menu
 // item of a command calls the same handler as the form's button.
 //
-// Menus: «Файл», «Запуск», «Вид», «Справка». Features add their items through
-// the menu accessors.
+// Menus: «Файл», «Запуск», «Вид» (with «Язык / Language»), «Справка».
+// Features add their items through the menu accessors.
 #pragma once
 
 #include <QMainWindow>
@@ -42,9 +42,12 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
-    QAction* AddCommand(QMenu* menu, int commandNo, const QString& text, const QKeySequence& key);
+    // text: the Russian source, translated by RetranslateMenus.
+    QAction* AddCommand(QMenu* menu, int commandNo, const char* text, const QKeySequence& key);
+    void RetranslateMenus();
 
     MainWindow* form_ = nullptr;
     QMenu* fileMenu_ = nullptr;
@@ -52,6 +55,7 @@ private:
     QMenu* viewMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QList<QPair<int, QAction*>> commandActions_;
+    QList<QPair<QAction*, const char*>> commandTexts_;
     QString stopTimeText_;
     ExperimentMenu* experiments_ = nullptr;
 };

@@ -147,11 +147,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string CommandLineUsage() {
-    return "usage: orlek2 [--help | --version] [QT-OPTION ...] [FILE]\n"
+    return "usage: orlek2 [--help | --version] [--lang=ru|en] [QT-OPTION ...] [FILE]\n"
            "\n"
            "Opens the window of the dry-friction simulator: a book on a sheet of paper\n"
            "that is pulled out from under it.\n"
            "  FILE         an experiment file (.orlek2) to open with the window\n"
+           "  --lang=ru|en the language of the window for this start (Russian, the\n"
+           "               default, or English); the menu's choice is remembered\n"
            "  --help       print this text and exit\n"
            "  --version    print the version and exit\n"
            "Qt's standard options are passed on to Qt, among them -platform NAME,\n"

@@ -3,7 +3,12 @@
 // shows when the window opens. The window is laid out in device-independent
 // pixels at 15 twips to the pixel (96 dpi), which the toolkit scales on high
 // DPI screens.
+//
+// The captions are the Russian source texts; the form shows them through
+// MainWindow::tr, so that another language takes their place.
 #pragma once
+
+#include <QtGlobal>
 
 namespace orlek2::form {
 
@@ -32,37 +37,37 @@ struct FieldDesign {
 // The input fields, in tab order: column by column, top to bottom. Their
 // default texts are those of kInputFields (model/input_fields.h).
 inline constexpr FieldDesign kInputDesign[] = {
-    {8, 840, 120, kInputWidth, 15, "V0, м/с"},
-    {9, 840, 480, kInputWidth, 48, "w0, рад/с"},
-    {2, 840, 840, kInputWidth, 4, "dVl,м/с"},
-    {7, 840, 1200, kInputWidth, 21, "Wl, м/с/с"},
-    {13, 840, 1560, kInputWidth, 38, "S0, м"},
-    {27, 840, 1920, kInputWidth, 37, "VZk, м/с"},
+    {8, 840, 120, kInputWidth, 15, QT_TRANSLATE_NOOP("orlek2::MainWindow", "V0, м/с")},
+    {9, 840, 480, kInputWidth, 48, QT_TRANSLATE_NOOP("orlek2::MainWindow", "w0, рад/с")},
+    {2, 840, 840, kInputWidth, 4, QT_TRANSLATE_NOOP("orlek2::MainWindow", "dVl,м/с")},
+    {7, 840, 1200, kInputWidth, 21, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Wl, м/с/с")},
+    {13, 840, 1560, kInputWidth, 38, QT_TRANSLATE_NOOP("orlek2::MainWindow", "S0, м")},
+    {27, 840, 1920, kInputWidth, 37, QT_TRANSLATE_NOOP("orlek2::MainWindow", "VZk, м/с")},
     {21, 600, 2280, kInputWidth, 19, "kfP"},
     {17, 600, 2640, kInputWidth, 7, "kfD"},
     {52, 600, 3000, kInputWidth, 34, "NC0"},
-    {1, 2160, 120, kInputWidth, 18, "mk, кг"},
-    {4, 2160, 480, kInputWidth, 11, "Lk, м"},
-    {5, 2160, 840, kInputWidth, 17, "Bk, м"},
-    {3, 2160, 1200, kInputWidth, 23, "Bl, м"},
-    {16, 2160, 1560, kInputWidth, 1, "Xk0, м"},
-    {24, 2160, 1920, kInputWidth, 2, "Xl0, м"},
-    {20, 2160, 2280, kInputWidth, 85, "kF, н/м"},
-    {22, 2160, 2640, kInputWidth, 32, "kj, н/(м/с)"},
-    {14, 1860, 3000, 495, 3, "dY, см"},
-    {18, 1200, 3360, 855, 87, "шаг решения, с"},
-    {11, 6840, 2640, kInputWidth, 75, "Mt, с/см"},
-    {12, 6840, 3000, kInputWidth, 29, "Mx, м/см"},
-    {6, 6840, 3360, kInputWidth, 43, "MF, н/см"},
-    {15, 6840, 3720, kInputWidth, 6, "MV, (м/с)/см"},
-    {19, 6840, 4080, kInputWidth, 8, "Mw, (рад/с)/см"},
+    {1, 2160, 120, kInputWidth, 18, QT_TRANSLATE_NOOP("orlek2::MainWindow", "mk, кг")},
+    {4, 2160, 480, kInputWidth, 11, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Lk, м")},
+    {5, 2160, 840, kInputWidth, 17, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Bk, м")},
+    {3, 2160, 1200, kInputWidth, 23, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Bl, м")},
+    {16, 2160, 1560, kInputWidth, 1, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Xk0, м")},
+    {24, 2160, 1920, kInputWidth, 2, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Xl0, м")},
+    {20, 2160, 2280, kInputWidth, 85, QT_TRANSLATE_NOOP("orlek2::MainWindow", "kF, н/м")},
+    {22, 2160, 2640, kInputWidth, 32, QT_TRANSLATE_NOOP("orlek2::MainWindow", "kj, н/(м/с)")},
+    {14, 1860, 3000, 495, 3, QT_TRANSLATE_NOOP("orlek2::MainWindow", "dY, см")},
+    {18, 1200, 3360, 855, 87, QT_TRANSLATE_NOOP("orlek2::MainWindow", "шаг решения, с")},
+    {11, 6840, 2640, kInputWidth, 75, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Mt, с/см")},
+    {12, 6840, 3000, kInputWidth, 29, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Mx, м/см")},
+    {6, 6840, 3360, kInputWidth, 43, QT_TRANSLATE_NOOP("orlek2::MainWindow", "MF, н/см")},
+    {15, 6840, 3720, kInputWidth, 6, QT_TRANSLATE_NOOP("orlek2::MainWindow", "MV, (м/с)/см")},
+    {19, 6840, 4080, kInputWidth, 8, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Mw, (рад/с)/см")},
 };
 
 // The output fields. Until the first display each shows its own name.
 inline constexpr FieldDesign kOutputDesign[] = {
-    {25, 4140, 3060, kOutputWidth, 14, "Vl, м/с"},
-    {26, 4140, 3360, kOutputWidth, 35, "Xl, м"},
-    {10, 3600, 4080, kOutputWidth, 77, "T, с"},
+    {25, 4140, 3060, kOutputWidth, 14, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Vl, м/с")},
+    {26, 4140, 3360, kOutputWidth, 35, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Xl, м")},
+    {10, 3600, 4080, kOutputWidth, 77, QT_TRANSLATE_NOOP("orlek2::MainWindow", "T, с")},
     {28, 8040, 3360, 975, 16, "LZlk ="},
     {53, 8040, 3720, 975, 50, "LXlk ="},
     {55, 8040, 4080, 975, 5, "LXls ="},
@@ -127,8 +132,9 @@ struct FrameDesign {
     int left, top, width, height;
     const char* caption;
 };
-inline constexpr FrameDesign kFrameDesign = {2880, 2520, 3195, 495,
-                                             "скорость листа под книгой по оси X"};
+inline constexpr FrameDesign kFrameDesign = {
+    2880, 2520, 3195, 495,
+    QT_TRANSLATE_NOOP("orlek2::MainWindow", "скорость листа под книгой по оси X")};
 
 struct OptionDesign {
     int optionNo;
@@ -149,13 +155,14 @@ struct ButtonDesign {
 };
 // In tab order.
 inline constexpr ButtonDesign kButtonDesign[] = {
-    {1, "Начать", 0, 3720, 735, 300},
-    {2, "Остановить", 820, 3720, 1095, 300},
-    {3, "Продолжить", 2000, 3720, 1095, 300},
-    {10, "Сделать NC0 шагов решения", 3120, 3720, 2415, 300},
-    {5, "Очистить графики", 0, 4080, 1725, 300},
+    {1, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Начать"), 0, 3720, 735, 300},
+    {2, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Остановить"), 820, 3720, 1095, 300},
+    {3, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Продолжить"), 2000, 3720, 1095, 300},
+    {10, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Сделать NC0 шагов решения"), 3120, 3720, 2415,
+     300},
+    {5, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Очистить графики"), 0, 4080, 1725, 300},
     {6, "About", 1800, 4080, 615, 280},
-    {4, "Выход", 2520, 4080, 615, 280},
+    {4, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Выход"), 2520, 4080, 615, 280},
 };
 
 struct AreaDesign {
@@ -193,7 +200,7 @@ inline constexpr AxisLabelDesign kAxisLabelDesign[] = {
     {80, "10", 3960, 8040, 705, kAxisLabelHeight},
     {81, "12", 4680, 8040, 705, kAxisLabelHeight},
     {20, "14", 5400, 8040, 585, kAxisLabelHeight},
-    {71, "T/Mt, см", 6000, 8040, 855, kAxisLabelHeight},
+    {71, QT_TRANSLATE_NOOP("orlek2::MainWindow", "T/Mt, см"), 6000, 8040, 855, kAxisLabelHeight},
 };
 
 }  // namespace orlek2::form

@@ -5,8 +5,8 @@
 
 namespace orlek2 {
 
-// The whole help text, in Russian: ten paragraphs separated by an empty line,
-// CR LF line ends, no line break after the last line.
+// The whole help text in the language in use: ten paragraphs separated by an
+// empty line, CR LF line ends, no line break after the last line.
 QString HelpText();
 
 }  // namespace orlek2

@@ -11,6 +11,7 @@
 #include "ui/app_window.h"
 #include "ui/command_line.h"
 #include "ui/experiment_menu.h"
+#include "ui/language.h"
 
 namespace {
 
@@ -23,6 +24,14 @@ int Print(const std::string& text) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // --lang=ru|en: the language of this start; without it, the one chosen in
+    // the menu before. The option is taken out of the arguments here.
+    const orlek2::LanguageOption language = orlek2::TakeLanguageOption(argc, argv);
+    if (!language.error.empty()) {
+        std::cerr << "orlek2: " << language.error << "\n" << orlek2::CommandLineUsage();
+        return orlek2::kExitCommandLine;
+    }
+
     // Answered before Qt starts, so that no display is needed for them.
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
@@ -56,6 +65,7 @@ int main(int argc, char* argv[]) {
     int qtArgc = static_cast<int>(qtArgs.size());
 
     QApplication app(qtArgc, qtArgv.data());
+    orlek2::ApplyLanguage(language.code.isEmpty() ? orlek2::SavedLanguage() : language.code);
     orlek2::AppWindow window;
     window.show();
     // `orlek2 FILE`: the experiment opens with the window.

@@ -16,6 +16,7 @@
 #include "ui/caption_fit.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
+#include "ui/run_messages.h"
 #include "ui/views/anim_view.h"
 #include "ui/views/osc_view.h"
 
@@ -124,7 +125,7 @@ void MainWindow::ShowMessage(std::string_view text) {
     // The window shows itself as it stands behind the box.
     const bool throttled = throttle_.Active() && !closed_;
     if (throttled) throttle_.Pause();
-    ShowMessageBox(this, QString::fromUtf8(text));
+    ShowMessageBox(this, RunMessageText(text));
     if (throttled && throttle_.Active() && !closed_) throttle_.Resume();
 }
 
@@ -154,6 +155,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     closed_ = true;
     QWidget::closeEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        RetranslateForm();
+        // The new captions and font repaint the whole window; during a run
+        // the output fields are painted again at the next screen frame, or
+        // those whose texts stay the same would stay blank.
+        if (throttle_.Active()) throttle_.RepaintAllAtNextFrame();
+    }
+    QWidget::changeEvent(event);
 }
 
 // ---------------------------------------------------------------------------

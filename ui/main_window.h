@@ -108,6 +108,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -123,6 +124,8 @@ private:
     void BuildAxisLabels(QList<QWidget*>& captioned);
     void PlaceFieldLabels();
     void SetTabOrder();
+    // The captions anew in the language now in use (main_window_form.cpp).
+    void RetranslateForm();
     QLabel* AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align);
 
     void NotifyStart();
@@ -142,6 +145,7 @@ private:
     QGroupBox* frame1_ = nullptr;
     PictureBox* picture1_ = nullptr;
     PictureBox* picture2_ = nullptr;
+    QList<QWidget*> captioned_;  // the controls whose captions must fit
     ScreenThrottle throttle_{this};
 
     int runDepth_ = 0;

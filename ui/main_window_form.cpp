@@ -95,6 +95,7 @@ void MainWindow::BuildForm() {
         captioned << l;
 
     FitFormFont(this, captioned);
+    captioned_ = captioned;
     SetTabOrder();
     inputs_[form::kInputDesign[0].textNo]->setFocus();
 }
@@ -129,7 +130,7 @@ void MainWindow::BuildOutputFields() {
 
 void MainWindow::BuildCheckBoxes(QList<QWidget*>& captioned) {
     for (const form::BoxDesign& d : form::kCheckDesign) {
-        auto* box = new QCheckBox(QString::fromUtf8(d.caption), this);
+        auto* box = new QCheckBox(tr(d.caption), this);
         box->setObjectName(QStringLiteral("Check%1").arg(d.checkNo));
         box->setGeometry(Place(d.left, d.top, d.width, d.height));
         box->setChecked(d.checked);
@@ -140,12 +141,12 @@ void MainWindow::BuildCheckBoxes(QList<QWidget*>& captioned) {
 
 void MainWindow::BuildFrame(QList<QWidget*>& captioned) {
     const form::FrameDesign& f = form::kFrameDesign;
-    frame1_ = new QGroupBox(QString::fromUtf8(f.caption), this);
+    frame1_ = new QGroupBox(tr(f.caption), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     frame1_->setGeometry(Place(f.left, f.top, f.width, f.height));
     captioned << frame1_;
     for (const form::OptionDesign& d : form::kOptionDesign) {
-        auto* option = new QRadioButton(QString::fromUtf8(d.caption), frame1_);
+        auto* option = new QRadioButton(tr(d.caption), frame1_);
         option->setObjectName(QStringLiteral("Option%1").arg(d.optionNo));
         option->setGeometry(Place(d.left, d.top, d.width, d.height));
         option->setChecked(d.checked);
@@ -156,7 +157,7 @@ void MainWindow::BuildFrame(QList<QWidget*>& captioned) {
 
 void MainWindow::BuildButtons(QList<QWidget*>& captioned) {
     for (const form::ButtonDesign& d : form::kButtonDesign) {
-        auto* button = new QPushButton(QString::fromUtf8(d.caption), this);
+        auto* button = new QPushButton(tr(d.caption), this);
         button->setObjectName(QStringLiteral("Command%1").arg(d.commandNo));
         button->setGeometry(Place(d.left, d.top, d.width, d.height));
         // Enter clicks the focused button, as Space does.
@@ -207,7 +208,7 @@ void MainWindow::BuildAxisLabels(QList<QWidget*>& captioned) {
 
 QLabel* MainWindow::AddLabel(int labelNo, const char* caption, const QRect& place,
                              Qt::Alignment align) {
-    auto* label = new QLabel(QString::fromUtf8(caption), this);
+    auto* label = new QLabel(tr(caption), this);
     label->setObjectName(labelNo == 0 ? QStringLiteral("L") : QStringLiteral("Label%1").arg(labelNo));
     label->setGeometry(place);
     label->setAlignment(align);
@@ -241,6 +242,35 @@ void MainWindow::PlaceFieldLabels() {
     };
     for (const form::FieldDesign& d : form::kInputDesign) place(d, inputs_[d.textNo]);
     for (const form::FieldDesign& d : form::kOutputDesign) place(d, throttle_.OutputEdit(d.textNo));
+}
+
+// The captions of the tables in the language now in use, and the font that
+// fits them. The vertical axis labels are left as they are: the run writes
+// them, and they are numbers in every language.
+void MainWindow::RetranslateForm() {
+    auto fieldLabel = [this](int labelNo) {
+        return labelNo ? labels_[labelNo]
+                       : findChild<QLabel*>(QStringLiteral("L"), Qt::FindDirectChildrenOnly);
+    };
+    for (const form::FieldDesign& d : form::kInputDesign)
+        fieldLabel(d.labelNo)->setText(tr(d.caption));
+    for (const form::FieldDesign& d : form::kOutputDesign)
+        fieldLabel(d.labelNo)->setText(tr(d.caption));
+    for (const form::BoxDesign& d : form::kCheckDesign)
+        if (*d.caption) checks_[d.checkNo]->setText(tr(d.caption));
+    frame1_->setTitle(tr(form::kFrameDesign.caption));
+    for (const form::OptionDesign& d : form::kOptionDesign)
+        options_[d.optionNo]->setText(tr(d.caption));
+    for (const form::ButtonDesign& d : form::kButtonDesign) {
+        const QString name = QStringLiteral("Command%1").arg(d.commandNo);
+        findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly)->setText(tr(d.caption));
+    }
+    for (const form::AxisLabelDesign& d : form::kAxisLabelDesign)
+        if (d.left != 0) labels_[d.labelNo]->setText(tr(d.caption));
+
+    FitFormFont(this, captioned_);
+    for (const form::AxisLabelDesign& d : form::kAxisLabelDesign)
+        if (d.left == 0) FitLabelCaption(labels_[d.labelNo], labelAlignment_[d.labelNo]);
 }
 
 void MainWindow::SetTabOrder() {

@@ -58,6 +58,11 @@ void ScreenThrottle::Resume() {
     frameClock_.restart();
 }
 
+void ScreenThrottle::RepaintAllAtNextFrame() {
+    for (OutputSlot& slot : outputs_)
+        if (slot.edit) slot.stale = true;
+}
+
 void ScreenThrottle::PresentFrame() {
     Flush();
     for (OutputSlot& slot : outputs_)

@@ -49,6 +49,10 @@ public:
     void Flush();
     bool HasPendingTexts() const { return textsPending_ && !flushing_; }
 
+    // Every output field painted at the next screen frame, whatever its text:
+    // after a change that repaints the whole window (new captions).
+    void RepaintAllAtNextFrame();
+
     // Around a message box, which shows the window as it stands behind it.
     void Pause();
     void Resume();

@@ -3,6 +3,9 @@
 // over another, the tab order through the input fields.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include <QCheckBox>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -16,6 +19,7 @@
 #include <QStyleOptionGroupBox>
 
 #include "tests/ui/qt_app.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 
 // Readable QStrings in the failure messages.
@@ -415,7 +419,30 @@ QString Caption(QWidget* w) {
     return {};
 }
 
-TEST_F(LayoutTest, NoCaptionIsCutOff) {
+// In every language: the window is built in it.
+class CaptionFitTest : public LayoutTest, public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        test::TestApp();
+        ASSERT_TRUE(ApplyLanguage(QString::fromStdString(GetParam())));
+        LayoutTest::SetUp();
+    }
+    void TearDown() override {
+        window_.reset();
+        ApplyLanguage(QStringLiteral("ru"));
+    }
+};
+
+std::vector<std::string> LanguageCodes() {
+    std::vector<std::string> codes;
+    for (const Language& language : Languages()) codes.push_back(language.code);
+    return codes;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, CaptionFitTest, ::testing::ValuesIn(LanguageCodes()),
+                         [](const auto& info) { return info.param; });
+
+TEST_P(CaptionFitTest, NoCaptionIsCutOff) {
     window_->show();
     int measured = 0;
     for (QWidget* w : window_->findChildren<QWidget*>()) {

@@ -1,0 +1,508 @@
+// The program's languages: the choice (command line, menu, settings), the
+// switch applied at once to open windows without touching their fields or a
+// running loop, and the English texts: complete, with the quantity names of
+// the Russian ones, the messages and the help text in the same structure.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "model/model_error.h"
+#include "tests/ui/qt_app.h"
+#include "ui/about_window.h"
+#include "ui/app_window.h"
+#include "ui/help_text.h"
+#include "ui/language.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+
+// Readable QStrings in the failure messages.
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace orlek2 {
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The settings of the tests, in a folder of their own, never the user's.
+void UseTestSettings() {
+    static QTemporaryDir dir;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+    QSettings(QStringLiteral("Orlek2"), QStringLiteral("Orlek2")).clear();
+}
+
+bool HasCyrillic(const QString& text) {
+    for (QChar c : text)
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) return true;
+    return false;
+}
+
+// Every caption of the form's controls by control name, and the form's font.
+std::map<QString, QString> Captions(const QWidget& window) {
+    std::map<QString, QString> captions;
+    for (QWidget* w : window.findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(w)) captions[w->objectName()] = label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w))
+            captions[w->objectName()] = button->text();
+        if (auto* frame = qobject_cast<QGroupBox*>(w)) captions[w->objectName()] = frame->title();
+    }
+    captions[QStringLiteral("(font)")] = window.font().toString();
+    return captions;
+}
+
+std::map<QString, QString> FieldTexts(const QWidget& window) {
+    std::map<QString, QString> texts;
+    for (QLineEdit* field : window.findChildren<QLineEdit*>())
+        texts[field->objectName()] = field->text();
+    return texts;
+}
+
+class LanguageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::TestApp();
+        UseTestSettings();
+        ASSERT_EQ(CurrentLanguage(), "ru");
+    }
+    void TearDown() override { ApplyLanguage(QStringLiteral("ru")); }
+};
+
+// ---------------------------------------------------------------------------
+// The choice.
+
+TEST_F(LanguageTest, OnlyTheKnownLanguagesApply) {
+    EXPECT_FALSE(ApplyLanguage(QStringLiteral("de")));
+    EXPECT_FALSE(ApplyLanguage(QString()));
+    EXPECT_EQ(CurrentLanguage(), "ru");
+    EXPECT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    EXPECT_EQ(CurrentLanguage(), "en");
+    EXPECT_TRUE(ApplyLanguage(QStringLiteral("en")));  // again: nothing changes
+    EXPECT_FALSE(ApplyLanguage(QStringLiteral("EN")));
+    EXPECT_EQ(CurrentLanguage(), "en");
+    EXPECT_TRUE(ApplyLanguage(QStringLiteral("ru")));
+    EXPECT_EQ(CurrentLanguage(), "ru");
+    ASSERT_GE(Languages().size(), 2);
+    EXPECT_STREQ(Languages().first().code, "ru");
+}
+
+TEST_F(LanguageTest, TheMenuChoiceIsRememberedAndAnUnknownOneIgnored) {
+    EXPECT_EQ(SavedLanguage(), "ru");  // nothing chosen yet
+    SaveLanguage(QStringLiteral("en"));
+    EXPECT_EQ(SavedLanguage(), "en");
+    SaveLanguage(QStringLiteral("xx"));
+    EXPECT_EQ(SavedLanguage(), "en");
+    // Settings edited by hand, or written by a later version.
+    QSettings(QStringLiteral("Orlek2"), QStringLiteral("Orlek2"))
+        .setValue(QStringLiteral("language"), QStringLiteral("klingon"));
+    EXPECT_EQ(SavedLanguage(), "ru");
+}
+
+TEST(LanguageOptionTest, TakesTheOptionOutOfTheArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> left;  // the arguments after it
+        const char* code;               // "" when none was given
+        const char* error;              // a part of the message, or null
+    };
+    const Case cases[] = {
+        {{"orlek2"}, {"orlek2"}, "", nullptr},
+        {{"orlek2", "--lang=en"}, {"orlek2"}, "en", nullptr},
+        {{"orlek2", "--lang", "ru", "run.orlek2"}, {"orlek2", "run.orlek2"}, "ru", nullptr},
+        {{"orlek2", "--help", "--lang=en", "x"}, {"orlek2", "--help", "x"}, "en", nullptr},
+        {{"orlek2", "--lang=ru", "--lang=en"}, {"orlek2"}, "en", nullptr},
+        {{"orlek2", "--language=en"}, {"orlek2", "--language=en"}, "", nullptr},
+        {{"orlek2", "--", "--lang=en"}, {"orlek2", "--", "--lang=en"}, "", nullptr},
+        {{"orlek2", "--lang=de"}, {"orlek2"}, "", "\"de\""},
+        {{"orlek2", "--lang="}, {"orlek2"}, "", "needs a language"},
+        {{"orlek2", "--lang"}, {"orlek2"}, "", "needs a language"},
+    };
+    for (const Case& c : cases) {
+        std::string joined;
+        for (const std::string& a : c.args) joined += a + ' ';
+        SCOPED_TRACE(joined);
+        std::vector<std::string> storage = c.args;
+        std::vector<char*> argv;
+        for (std::string& a : storage) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(c.args.size());
+        const LanguageOption option = TakeLanguageOption(argc, argv.data());
+        std::vector<std::string> left(argv.begin(), argv.begin() + argc);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(argv[argc], nullptr);
+        EXPECT_EQ(option.code, QString::fromLatin1(c.code));
+        if (c.error) {
+            EXPECT_NE(option.error.find(c.error), std::string::npos) << option.error;
+            EXPECT_NE(option.error.find("ru or en"), std::string::npos) << option.error;
+        } else {
+            EXPECT_EQ(option.error, "");
+        }
+    }
+}
+
+TEST_F(LanguageTest, ViewMenuOffersEachLanguageInItsOwnNameAndMarksTheOneInUse) {
+    AppWindow app;
+    auto* menu = app.ViewMenu()->findChild<QMenu*>(QStringLiteral("LanguageMenu"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(app.ViewMenu()->actions().contains(menu->menuAction()));
+    EXPECT_EQ(menu->title(), QStringLiteral("Язык / Language"));
+    auto* russian = menu->findChild<QAction*>(QStringLiteral("Language_ru"));
+    auto* english = menu->findChild<QAction*>(QStringLiteral("Language_en"));
+    ASSERT_TRUE(russian && english);
+    EXPECT_EQ(russian->text(), QStringLiteral("Русский"));
+    EXPECT_EQ(english->text(), QStringLiteral("English"));
+    EXPECT_TRUE(russian->isChecked());
+    EXPECT_FALSE(english->isChecked());
+
+    english->trigger();
+    EXPECT_EQ(CurrentLanguage(), "en");
+    EXPECT_EQ(SavedLanguage(), "en");
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_FALSE(russian->isChecked());
+    // Whatever the language, the submenu and its items read the same.
+    EXPECT_EQ(menu->title(), QStringLiteral("Язык / Language"));
+    EXPECT_EQ(russian->text(), QStringLiteral("Русский"));
+    EXPECT_EQ(app.ViewMenu()->title(), "&View");
+    EXPECT_EQ(app.CommandAction(1)->text(), "&Start");
+
+    russian->trigger();
+    EXPECT_EQ(CurrentLanguage(), "ru");
+    EXPECT_EQ(SavedLanguage(), "ru");
+    EXPECT_EQ(app.ViewMenu()->title(), QStringLiteral("&Вид"));
+    EXPECT_EQ(app.CommandAction(1)->text(), QStringLiteral("&Начать"));
+}
+
+// ---------------------------------------------------------------------------
+// The switch in open windows.
+
+// A window switched to a language shows what a window built in it shows, and
+// back in Russian exactly what it showed before.
+TEST_F(LanguageTest, SwitchedFormShowsTheCaptionsOfAFormBuiltInThatLanguage) {
+    MainWindow switched;
+    const std::map<QString, QString> russian = Captions(switched);
+    for (const Language& language : Languages()) {
+        const QString code = QString::fromLatin1(language.code);
+        SCOPED_TRACE(language.code);
+        ASSERT_TRUE(ApplyLanguage(code));
+        MainWindow built;
+        EXPECT_EQ(Captions(switched), Captions(built));
+        if (code != "ru") {
+            EXPECT_NE(Captions(switched), russian);
+        }
+    }
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("ru")));
+    EXPECT_EQ(Captions(switched), russian);
+}
+
+TEST_F(LanguageTest, SwitchingDuringARunKeepsEveryFieldsTextAndTheRunGoing) {
+    AppWindow app;
+    app.show();
+    MainWindow& form = app.Form();
+    form.findChild<QLineEdit*>(QStringLiteral("Text52"))->setText(QStringLiteral("7"));
+    auto* english = app.findChild<QAction*>(QStringLiteral("Language_en"));
+    auto* russian = app.findChild<QAction*>(QStringLiteral("Language_ru"));
+    ASSERT_TRUE(english && russian);
+
+    struct Switch {
+        std::map<QString, QString> before, after;
+        double t = 0;
+        int depth = 0;
+        QString startCaption;
+    };
+    Switch toEnglish, toRussian;
+    int yields = 0;
+    auto switchTo = [&](QAction* action, Switch& s) {
+        s.before = FieldTexts(form);
+        s.t = form.State().t;
+        action->trigger();
+        s.after = FieldTexts(form);
+        s.depth = form.RunDepth();
+        s.startCaption = form.findChild<QPushButton*>(QStringLiteral("Command1"))->text();
+    };
+    form.SetYieldHook([&] {
+        ++yields;
+        if (yields == 3) switchTo(english, toEnglish);
+        if (yields == 6) switchTo(russian, toRussian);
+        if (yields == 9) form.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    });
+    form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+
+    EXPECT_EQ(yields, 9);  // the run went on through both switches
+    EXPECT_EQ(form.RunDepth(), 0);
+    EXPECT_EQ(toEnglish.depth, 1);
+    EXPECT_EQ(toEnglish.startCaption, "Start");
+    EXPECT_EQ(toRussian.startCaption, QStringLiteral("Начать"));
+    for (const Switch* s : {&toEnglish, &toRussian}) {
+        EXPECT_EQ(s->before, s->after);
+        EXPECT_EQ(s->after.size(), 24u + 31u);
+    }
+    // The run advanced after each switch, and its numbers keep the comma.
+    EXPECT_GT(toRussian.t, toEnglish.t);
+    EXPECT_GT(form.State().t, toRussian.t);
+    EXPECT_TRUE(toEnglish.after.at(QStringLiteral("Text10")).contains(QLatin1Char(',')));
+    EXPECT_EQ(toEnglish.after.at(QStringLiteral("Text52")), "7");
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Text52"))->text(), "7");
+    form.SetYieldHook({});
+}
+
+// The order in which widgets are painted, and where.
+class PaintLog : public QObject {
+public:
+    PaintLog() { qApp->installEventFilter(this); }
+    ~PaintLog() override { qApp->removeEventFilter(this); }
+
+    struct Paint {
+        int order;
+        QRegion region;  // in the window's coordinates
+    };
+    std::map<QString, std::vector<Paint>> paints;
+
+    // The latest paint of the widget named, over the given place; 0 for none.
+    int Last(const QString& name, const QRect& place = QRect()) const {
+        const auto it = paints.find(name);
+        if (it == paints.end()) return 0;
+        int last = 0;
+        for (const Paint& p : it->second)
+            if (place.isNull() || p.region.intersects(place)) last = std::max(last, p.order);
+        return last;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget) {
+            const QPoint at = widget->mapTo(widget->window(), QPoint(0, 0));
+            const QRegion region = static_cast<QPaintEvent*>(event)->region().translated(at);
+            paints[widget->objectName()].push_back({++count_, region});
+        }
+        return false;
+    }
+
+private:
+    int count_ = 0;
+};
+
+// The new captions repaint the whole window. While a run goes the output
+// fields repaint only at screen frames, when their texts change: every one
+// must be painted again after the window, or a field whose text stays the
+// same is left blank. (Timed only to let screen frames pass.)
+TEST_F(LanguageTest, AfterASwitchDuringARunEveryOutputFieldIsPaintedAgain) {
+    AppWindow app;
+    app.show();
+    QCoreApplication::processEvents();
+    MainWindow& form = app.Form();
+    std::unique_ptr<PaintLog> log;
+    QElapsedTimer clock;
+    clock.start();
+    form.SetYieldHook([&] {
+        // Some frames into the run, when several outputs have settled, the
+        // switch; a few frames after it, Stop.
+        if (!log && clock.elapsed() > 150) {
+            log = std::make_unique<PaintLog>();
+            ApplyLanguage(QStringLiteral("en"));
+            clock.restart();
+        }
+        if (log && clock.elapsed() > 150)
+            form.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+    });
+    form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    form.SetYieldHook({});
+    ASSERT_NE(log, nullptr);
+    int fields = 0;
+    for (QLineEdit* field : form.findChildren<QLineEdit*>()) {
+        if (!field->isReadOnly()) continue;
+        ++fields;
+        const QRect place(field->mapTo(&app, QPoint(0, 0)), field->size());
+        const int window = std::max(log->Last("Form1", place), log->Last("AppWindow", place));
+        EXPECT_GT(window, 0);  // the switch repainted the window over the field
+        EXPECT_GT(log->Last(field->objectName()), window) << qPrintable(field->objectName());
+    }
+    EXPECT_EQ(fields, 31);
+}
+
+TEST_F(LanguageTest, OpenAboutWindowSwitchesItsTextsAndHelpText) {
+    QWidget* about = ShowAboutWindow();
+    auto* text = about->findChild<QPlainTextEdit*>(QStringLiteral("Text1"));
+    auto* notice = about->findChild<QLabel*>(QStringLiteral("Label2"));
+    auto* close = about->findChild<QPushButton*>(QStringLiteral("Command1"));
+    ASSERT_TRUE(text && notice && close);
+    const QString russianHelp = text->toPlainText();
+    const QString russianNotice = notice->text();
+
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    EXPECT_EQ(close->text(), "Close");
+    EXPECT_FALSE(HasCyrillic(notice->text()));
+    QString english = HelpText();
+    english.replace(kCrLf, QStringLiteral("\n"));
+    EXPECT_EQ(text->toPlainText(), english);
+    EXPECT_EQ(about->windowTitle(), "About");
+
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("ru")));
+    EXPECT_EQ(text->toPlainText(), russianHelp);
+    EXPECT_EQ(notice->text(), russianNotice);
+    EXPECT_EQ(close->text(), QStringLiteral("Закрыть"));
+    about->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// ---------------------------------------------------------------------------
+// The English texts.
+
+// In English nothing Russian is left: menus, form, About window, help text,
+// tool tips. Only the language menu names Russian in Russian.
+TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    AppWindow app;
+    app.show();
+    QWidget* about = ShowAboutWindow();
+    std::vector<std::pair<QString, QString>> texts;  // where, what
+    for (QWidget* window : {static_cast<QWidget*>(&app), about}) {
+        texts.push_back({window->objectName(), window->windowTitle()});
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            const QString name = w->objectName();
+            if (name == "LanguageMenu") continue;
+            texts.push_back({name, w->toolTip()});
+            if (auto* label = qobject_cast<QLabel*>(w)) texts.push_back({name, label->text()});
+            if (auto* button = qobject_cast<QAbstractButton*>(w))
+                texts.push_back({name, button->text()});
+            if (auto* frame = qobject_cast<QGroupBox*>(w)) texts.push_back({name, frame->title()});
+            if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
+                texts.push_back({name, edit->toPlainText()});
+            if (auto* menu = qobject_cast<QMenu*>(w)) texts.push_back({name, menu->title()});
+            for (QAction* action : w->actions()) {
+                if (action->parent() && action->parent()->objectName() == "LanguageMenu") continue;
+                if (action->menu() && action->menu()->objectName() == "LanguageMenu") continue;
+                texts.push_back({action->objectName(), action->text()});
+                texts.push_back({action->objectName(), action->toolTip()});
+            }
+        }
+    }
+    int checked = 0;
+    for (const auto& [where, text] : texts) {
+        if (text.isEmpty()) continue;
+        ++checked;
+        EXPECT_FALSE(HasCyrillic(text)) << qPrintable(where) << ": " << qPrintable(text);
+    }
+    EXPECT_GT(checked, 100);
+    about->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The quantity names before a caption's unit are the same in both languages.
+TEST_F(LanguageTest, EnglishCaptionsKeepTheQuantityNames) {
+    const std::map<QString, QString> russian = Captions(MainWindow());
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    const std::map<QString, QString> english = Captions(MainWindow());
+    int compared = 0;
+    for (const auto& [name, text] : russian) {
+        if (!name.startsWith("Label") || !text.contains(QLatin1Char(','))) continue;
+        const QString quantity = text.section(QLatin1Char(','), 0, 0);
+        if (HasCyrillic(quantity)) continue;  // a word, not a name: "шаг решения"
+        SCOPED_TRACE(qPrintable(name + ": " + text));
+        EXPECT_EQ(english.at(name).section(QLatin1Char(','), 0, 0), quantity);
+        ++compared;
+    }
+    EXPECT_EQ(compared, 24);
+}
+
+TEST_F(LanguageTest, MessagesOfStartAndOfTheRunInEnglish) {
+    std::vector<std::pair<QString, QString>> shown;
+    const MessageBoxHook previous = SetMessageBoxHook(
+        [&](const QString& title, const QString& text) { shown.push_back({title, text}); });
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    {
+        MainWindow window;
+        window.findChild<QLineEdit*>(QStringLiteral("Text8"))->setText(QStringLiteral("a"));
+        window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();  // Start
+    }
+    {
+        MainWindow window;
+        window.findChild<QPushButton*>(QStringLiteral("Command3"))->click();  // Continue, no Start
+    }
+    SetMessageBoxHook(previous);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].first, "Orlek");
+    EXPECT_EQ(shown[0].second, "Please enter valid data");
+    EXPECT_EQ(shown[1].first, "Orlek");
+    EXPECT_EQ(shown[1].second, "Error solving the equations");
+    // The core keeps its own words.
+    EXPECT_STREQ(kStartErrorText, "Введите правильно данные");
+}
+
+TEST_F(LanguageTest, AboutWindowLabelsFitInEnglish) {
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    QWidget* about = ShowAboutWindow();
+    for (const char* name : {"Label1", "Label2"}) {
+        SCOPED_TRACE(name);
+        auto* label = about->findChild<QLabel*>(QString::fromLatin1(name));
+        ASSERT_NE(label, nullptr);
+        const QRect visible = label->geometry().intersected(QRect(QPoint(0, 0), about->size()));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), visible.width());
+    }
+    EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
+              "Author of Orlek2: orlek2@example.org");
+    about->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The English help text is built as the Russian one: ten paragraphs with the
+// same indents, the two legends line by line, naming the same quantities.
+TEST_F(LanguageTest, EnglishHelpTextKeepsTheStructureOfTheRussianOne) {
+    const QStringList russian = HelpText().split(kCrLf + kCrLf);
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    const QString text = HelpText();
+    const QStringList english = text.split(kCrLf + kCrLf);
+    ASSERT_EQ(russian.size(), 10);
+    ASSERT_EQ(english.size(), 10);
+    QString withoutCrLf = text;
+    withoutCrLf.remove(kCrLf);
+    EXPECT_FALSE(withoutCrLf.contains(QLatin1Char('\r')));
+    EXPECT_FALSE(withoutCrLf.contains(QLatin1Char('\n')));
+    EXPECT_FALSE(text.endsWith(QLatin1Char('\n')));
+    EXPECT_FALSE(HasCyrillic(text));
+    auto indent = [](const QString& s) {
+        int n = 0;
+        while (n < s.size() && s[n] == QLatin1Char(' ')) ++n;
+        return n;
+    };
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(indent(english[i]), indent(russian[i]));
+        const QStringList ruLines = russian[i].split(kCrLf);
+        const QStringList enLines = english[i].split(kCrLf);
+        ASSERT_EQ(enLines.size(), ruLines.size());
+        // A legend line: the quantities, " - ", what they are.
+        for (qsizetype line = 1; line < ruLines.size() - (i == 1 ? 1 : 0); ++line) {
+            SCOPED_TRACE(qPrintable(enLines[line]));
+            const QString names = ruLines[line].section(QStringLiteral(" - "), 0, 0);
+            EXPECT_EQ(enLines[line].section(QStringLiteral(" - "), 0, 0), names);
+            EXPECT_TRUE(enLines[line].endsWith(QLatin1Char(' ')));
+        }
+    }
+    // The quoted captions and messages are those the English window shows.
+    for (const char* quoted : {"\"time step, s\"", "\"sheet speed under the book along X\"",
+                               "<Do NC0 solution steps>", "<Clear plots>", "<Exit>",
+                               "\"Please enter valid data\"", "\"Error solving the equations\""})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(quoted))) << quoted;
+}
+
+}  // namespace
+}  // namespace orlek2

@@ -1,0 +1,279 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ru_RU">
+<context>
+    <name>orlek2::AboutWindow</name>
+    <message>
+        <source>Программа свободно распространяется для учебных целей.</source>
+        <translation>The program is freely distributed for teaching purposes.</translation>
+    </message>
+    <message>
+        <source>Автор программы Orlek2: orlek2@example.org</source>
+        <translation>Author of Orlek2: orlek2@example.org</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::AppWindow</name>
+    <message>
+        <source>В&amp;ыход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Начать</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Остановить</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>&amp;Продолжить</source>
+        <translation>&amp;Continue</translation>
+    </message>
+    <message>
+        <source>&amp;Сделать NC0 шагов решения</source>
+        <translation>&amp;Do NC0 solution steps</translation>
+    </message>
+    <message>
+        <source>О&amp;чистить графики</source>
+        <translation>C&amp;lear plots</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Запуск</source>
+        <translation>&amp;Run</translation>
+    </message>
+    <message>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::HelpText</name>
+    <message>
+        <source>Данная программа Orlek2 позволяет продемонстрировать на конкретном примере законы сухого трения, когда сила трения как сохраняет свое направление, так и меняет его на противоположное. Пример взят из знакомого всем опыта: на столе лежит лист бумаги, на листе - книга, и лист выдергивают из-под книги. Рассматриваются трение покоя и трение скольжения между тремя элементами системы: книгой, листом и столом. Книга может двигаться вместе с листом, проскальзывать по нему, наклоняться и падать с края листа на стол. Дифференциальные уравнения плоского движения книги решаются численно методом Рунге-Кутта по 4-м коэффициентам с постоянным шагом, который задается в окошке &quot;шаг решения, с&quot;. Ускорение свободного падения g принято равным 10 м/с/с. </source>
+        <translation>This program, Orlek2, demonstrates the laws of dry friction on a concrete example, in which the friction force both keeps its direction and turns to the opposite one. The example comes from an experiment everyone knows: a sheet of paper lies on a table, a book lies on the sheet, and the sheet is pulled out from under the book. Static and sliding friction are considered between the three parts of the system: the book, the sheet and the table. The book can move together with the sheet, slip over it, tilt and fall off the edge of the sheet onto the table. The differential equations of the book&apos;s plane motion are solved numerically by the fourth-order Runge-Kutta method with a constant step, which is set in the field &quot;time step, s&quot;. The acceleration of gravity g is taken as 10 m/s/s. </translation>
+    </message>
+    <message>
+        <source>На рисунке в верхней части окна слева показана рассматриваемая система с ее размерами и координатами. Индексы k, l и s относятся соответственно к книге, листу и столу, а индексы L и P - к крайним левой и правой точкам книги. Толщины книги Bk и листа Bl на рисунке не показаны. Ниже показан момент, когда книга наклонилась на угол fik: ее левый угол опирается на стол (реакция NsL), а нижняя грань - на край листа (реакция NlL). Лист считается невесомым, и его движение задается Вами по одному из трех законов, выбираемых в рамке &quot;скорость листа под книгой по оси X&quot;. В режиме &lt;Wl*t&gt; лист движется из состояния покоя с постоянным ускорением Wl, то есть со скоростью Vl=Wl*t. Если Вы выберете режим &lt;V0+dVl*Sin(w0*t)&gt;, то Вы задаете движение по этому закону, где  
+        V0 - постоянная скорость движения листа 
+        dVl - амплитуда изменения скорости относительно V0 
+        w0 - частота изменения колебаний скорости 
+        t - время 
+А, если Вы выберете режим &lt;V0+/-dVl&gt;, то скорость листа будет изменяться скачком по закону Vl=V0+dVl*sign(Sin(w0*t)), принимая через каждые полпериода Pi/w0 поочередно значения V0+dVl и V0-dVl; при V0=dVl, как в исходных данных, лист то движется со скоростью 2*V0, то стоит. Скорость листа Vl и координата его левого края Xl всегда выводятся в окошках под рамкой режимов, а флажок слева от такого окошка выводит эту величину и на осциллограмму. </source>
+        <translation>The picture at the top left of the window shows the system with its dimensions and coordinates. The indices k, l and s stand for the book, the sheet and the table, and the indices L and P for the leftmost and rightmost points of the book. The thicknesses of the book Bk and of the sheet Bl are not shown. Below it is the moment when the book has tilted by the angle fik: its left corner rests on the table (reaction NsL) and its bottom face on the edge of the sheet (reaction NlL). The sheet is taken as weightless, and you set its motion by one of three laws, chosen in the frame &quot;sheet speed under the book along X&quot;. In the mode &lt;Wl*t&gt; the sheet starts from rest with a constant acceleration Wl, that is, with the speed Vl=Wl*t. If you choose the mode &lt;V0+dVl*Sin(w0*t)&gt;, the sheet moves by this law, where 
+        V0 - the constant speed of the sheet 
+        dVl - the amplitude of the speed&apos;s change about V0 
+        w0 - the frequency of the speed&apos;s oscillation 
+        t - time 
+And if you choose the mode &lt;V0+/-dVl&gt;, the sheet&apos;s speed jumps by the law Vl=V0+dVl*sign(Sin(w0*t)), taking the values V0+dVl and V0-dVl in turn every half period Pi/w0; with V0=dVl, as in the initial data, the sheet now moves at 2*V0, now stands still. The sheet&apos;s speed Vl and the coordinate of its left edge Xl are always shown in the fields below the frame of modes, and the box left of such a field puts that quantity on the oscillogram as well. </translation>
+    </message>
+    <message>
+        <source>Можно задать также постоянную скорость скольжения книги относительно листа по оси Z, перпендикулярной плоскости рисунка (окошко &quot;VZk, м/с&quot;). Если VZk очень мала или равна нулю, то смещение листа относительно книги определяется только его составляющей по оси X, и при переменной скорости листа может возникать как трение скольжения, так и трение покоя. Если же скорость VZk заметна, то следует включить опцию &quot;VSlk=VX+VZ&quot;: тогда программа рассчитывает между книгой и листом только трение скольжения, так как суммарное смещение при этом всегда больше S0. Сила трения между книгой и листом делится на составляющие FXlk и FZlk по углу Alfa между скоростью проскальзывания и осью X. Составляющая FZlk в уравнения движения в плоскости XY не входит, но ее работа подсчитывается как энергия EZlk. </source>
+        <translation>You can also set a constant speed at which the book slides over the sheet along the Z axis, perpendicular to the plane of the picture (field &quot;VZk, m/s&quot;). If VZk is very small or zero, the displacement of the sheet relative to the book is given by its X component alone, and with a varying sheet speed both sliding and static friction may arise. If VZk is noticeable, turn on the option &quot;VSlk=VX+VZ&quot;: the program then computes only sliding friction between the book and the sheet, since the total displacement is then always greater than S0. The friction force between the book and the sheet is split into the components FXlk and FZlk by the angle Alfa between the slip velocity and the X axis. The component FZlk does not enter the equations of motion in the XY plane, but its work is counted as the energy EZlk. </translation>
+    </message>
+    <message>
+        <source>Закон сухого трения показан на рисунке справа. Здесь S - смещение одного тела относительно другого, F - сила трения, N - сила нормального давления, kfD и kfP - коэффициенты трения скольжения и покоя. При смещении больше начального смещения S0 действует трение скольжения F=kfD*N. При смещении от нуля до S0 действует трение покоя, которое растет пропорционально смещению, F=kfP*N*S/S0, и при S=S0 достигает своего максимума kfP*N. Опция &quot;SleepS0&quot; делает трение покоя между книгой и листом равным максимальному на всем интервале от 0 до S0. При изменении направления относительного движения трение покоя уменьшается в два раза быстрее, чем росло: интервал предварительного смещения сокращается до S0/2, и сила спадает до нуля с вдвое большим наклоном, а если тела перед этим скользили, то начиная от уровня kfD*N (подобие петли гистерезиса). После перехода через нуль сила снова растет с прежним наклоном, и интервал S0 восстанавливается. Так ведут себя пары книга - лист и лист - стол; для пары книга - стол смещение при каждом изменении направления скорости книги отсчитывается заново от нуля. Такая модель сохраняет основные черты сухого трения. </source>
+        <translation>The law of dry friction is shown in the picture on the right. Here S is the displacement of one body relative to the other, F the friction force, N the normal force, kfD and kfP the coefficients of sliding and static friction. At displacements greater than the initial displacement S0, sliding friction F=kfD*N acts. From zero to S0, static friction acts; it grows in proportion to the displacement, F=kfP*N*S/S0, and reaches its maximum kfP*N at S=S0. The option &quot;SleepS0&quot; makes static friction between the book and the sheet equal to its maximum over the whole interval from 0 to S0. When the relative motion reverses, static friction falls twice as fast as it grew: the interval of preliminary displacement shrinks to S0/2, and the force drops to zero with twice the slope, starting from the level kfD*N if the bodies were sliding before (a kind of hysteresis loop). Past zero the force grows again with the former slope, and the interval S0 is restored. The pairs book - sheet and sheet - table behave this way; for the pair book - table the displacement is counted afresh from zero whenever the book&apos;s velocity changes direction. This model keeps the main features of dry friction. </translation>
+    </message>
+    <message>
+        <source>При построении модели приняты следующие допущения. Стол и лист абсолютно жесткие, а книга обладает жесткостью kF (хотя можно считать и наоборот). Книга касается опор нижними углами или точкой нижней грани над краем листа, и в каждой точке касания реакция пропорциональна глубине вдавливания; если расчет дает отрицательную реакцию, она принимается равной нулю, и книга в этой точке отрывается. Так как в численном эксперименте неизбежны удары, то для гашения колебаний принято, что материал книги обладает еще и внутренним трением. Оно принято вязким, то есть пропорциональным скорости деформации книги, с коэффициентом kj. Энергия, рассеиваемая в этом демпфере, пренебрежимо мала и не подсчитывается. В начале опыта книга лежит на листе горизонтально и неподвижно, опустившись на mk*g/kF/2, так что упругие силы сразу уравновешивают ее вес. Помните, что чем больше kF, тем меньше должен быть шаг решения. </source>
+        <translation>The model rests on the following assumptions. The table and the sheet are perfectly rigid, and the book has the stiffness kF (one may just as well take it the other way round). The book touches its supports with its bottom corners or with the point of its bottom face above the edge of the sheet, and at each point of contact the reaction is proportional to the depth of indentation; when the computation gives a negative reaction, it is taken as zero, and the book lifts off at that point. As impacts are unavoidable in a numerical experiment, the book&apos;s material is also given internal friction, which damps the oscillations. It is taken as viscous, that is, proportional to the rate of the book&apos;s deformation, with the coefficient kj. The energy dissipated in this damper is negligible and is not counted. At the start of the experiment the book lies on the sheet, level and at rest, sunk by mk*g/kF/2, so that the elastic forces balance its weight from the first moment. Remember: the greater kF, the smaller the time step must be. </translation>
+    </message>
+    <message>
+        <source>На рисунке справа вверху показана мультипликация движения системы. Размеры изображены в масштабе Mx, начало координат находится в центре рисунка, в точке пересечения серых линий, а горизонтальная серая линия - это поверхность стола. Книга изображена черным прямоугольником, лист - красным; правый край листа показан условно, так как в модели лист его не имеет. Силы реакций и вес книги показаны синими отрезками в масштабе MF. Зеленым отрезком из точки на две клетки выше начала координат показана скорость проскальзывания в масштабе 10*MV: по горизонтали - скорость листа относительно книги по оси X, по вертикали - скорость VZk книги. Этот отрезок, в отличие от остального рисунка, изображен в координатах XZ, а не XY: ось Z на самом деле направлена из плоскости рисунка. На нижнем рисунке с разверткой по времени (масштаб времени Mt) записываются показатели процесса, которые выводятся и в цифровом виде в окошках справа от него. Развертка длится 17.5 клеток, то есть 17.5*Mt секунд, после чего рисунок очищается и запись начинается снова. Величины первых шести строк выводятся из обоих столбцов сразу, а следующих пяти - только из первого столбца, причем смещения Slk, Sls и Sks - в масштабе в 20 раз меньшем, чем Mx, то есть увеличенными в 20 раз. Силы записываются в масштабе MF, координаты - Mx, скорости - MV, угол fik (в радианах) и wk - Mw. Обозначения около текстовых окошек следующие: 
+NlL,NlP - реакция листа соответственно на левую и правую точки книги, касающиеся листа 
+NsL,NsP - реакция стола соответственно на левую и правую точки книги касающиеся стола 
+FXlk,FXls,FXks - силы трения действующие соответственно со стороны листа на книгу, со стороны листа на стол и со стороны книги на стол вдоль оси X
+FZlk - сила трения действующая со стороны листа на книгу вдоль оси Z 
+Slk,Sls,Sks - смещение точек соответственно листа относительно книги, листа относительно стола и книги относительно стола по оси X 
+Xk,Yk,fik - координаты книги по осям X и Y и угол поворота книги в этой плоскости 
+VXk,VYk,wk - скорости книги по осям X и Y и угловая скорость поворота книги в плоскости XY 
+Ek - кинетическая энергия книги 
+EXlk, EXls - энергия затраченная листом на трение о книгу и о стол по оси X 
+EZlk - энергия затраченная книгой на трение о лист по оси Z 
+Alfa - угол между суммарной скоростью проскальзывания книги по листу и осью X </source>
+        <translation>The picture at the top right shows an animation of the system&apos;s motion. Sizes are drawn at the scale Mx; the origin is at the centre of the picture, where the grey lines cross, and the horizontal grey line is the surface of the table. The book is drawn as a black rectangle, the sheet as a red one; the right edge of the sheet is only symbolic, since the sheet of the model has none. The reaction forces and the weight of the book are shown as blue segments at the scale MF. A green segment from the point two cells above the origin shows the slip velocity at the scale 10*MV: horizontally, the speed of the sheet relative to the book along X; vertically, the speed VZk of the book. Unlike the rest of the picture, this segment is drawn in XZ rather than XY coordinates: the Z axis actually points out of the plane of the picture. The lower picture, swept in time (time scale Mt), records the quantities of the process, which are also shown as numbers in the fields to its right. A sweep lasts 17.5 cells, that is 17.5*Mt seconds; then the picture is cleared and the recording starts again. The quantities of the first six rows are plotted from both columns at once, those of the next five from the first column only, and the displacements Slk, Sls and Sks at a scale 20 times smaller than Mx, that is, magnified 20 times. Forces are plotted at the scale MF, coordinates at Mx, speeds at MV, the angle fik (in radians) and wk at Mw. The names beside the fields are: 
+NlL,NlP - the reaction of the sheet on the left and the right point of the book that touch the sheet 
+NsL,NsP - the reaction of the table on the left and the right point of the book that touch the table 
+FXlk,FXls,FXks - the friction forces along the X axis of the sheet on the book, of the sheet on the table and of the book on the table 
+FZlk - the friction force of the sheet on the book along the Z axis 
+Slk,Sls,Sks - the displacements along the X axis of the sheet relative to the book, of the sheet relative to the table and of the book relative to the table 
+Xk,Yk,fik - the coordinates of the book along X and Y and its angle of rotation in that plane 
+VXk,VYk,wk - the speeds of the book along X and Y and its angular speed in the XY plane 
+Ek - the kinetic energy of the book 
+EXlk, EXls - the energy the sheet spends on friction against the book and against the table along the X axis 
+EZlk - the energy the book spends on friction against the sheet along the Z axis 
+Alfa - the angle between the total slip velocity of the book over the sheet and the X axis </translation>
+    </message>
+    <message>
+        <source>В дополнительном блоке окошек над основным выводятся суммарные пути проскальзывания листа относительно книги по осям Z и X (LZlk и LXlk) и листа относительно стола (LXls); пути накапливаются, пока лист находится под книгой. Разделив энергии EXlk, EXls и EZlk на соответствующие пути, получаем средние силы трения, которые выводятся в окошках FXlkSR, FXlsSR и FZlkSR. Если при VZk=0 книга все время скользит по листу, лежа на нем плашмя, то FXlkSR близка к kfD*mk*g. </source>
+        <translation>The extra block of fields above the main one shows the total slip paths of the sheet relative to the book along Z and X (LZlk and LXlk) and of the sheet relative to the table (LXls); the paths add up while the sheet is under the book. The energies EXlk, EXls and EZlk divided by the matching paths give the average friction forces, shown in the fields FXlkSR, FXlsSR and FZlkSR. If, with VZk=0, the book slides over the sheet all the time, lying flat on it, FXlkSR comes close to kfD*mk*g. </translation>
+    </message>
+    <message>
+        <source>Несколько советов по работе с осциллограммой. Если из двух величин одной строки Вам нужна только одна, то для другой задайте такой масштаб, чтобы она вышла за пределы рисунка (очень малый масштаб) или прижалась к нулевой линии (очень большой масштаб). Если Вы хотите, не стирая уже записанных кривых, сместить начало отсчета для новых кривых вниз или вверх на несколько клеток, то надо в окошке dY задать эту величину со знаком минус или плюс. На столько же сместится и начало отсчета ординаты на рисунке: числа слева от рисунка после нажатия &lt;Начать&gt; показывают, какое значение величины, деленной на ее масштаб, соответствует каждой линии сетки. Кнопка &lt;Очистить графики&gt; стирает оба рисунка, не прерывая опыта. </source>
+        <translation>A few tips for the oscillogram. If you need only one of the two quantities of a row, give the other a scale that takes it off the picture (a very small scale) or presses it to the zero line (a very large scale). To shift the origin of new curves down or up by a few cells without erasing the curves already drawn, enter that number of cells in the field dY with a minus or a plus sign. The origin of the ordinate in the picture moves by as much: after &lt;Start&gt; the numbers left of the picture show which value of a quantity divided by its scale each grid line stands for. The button &lt;Clear plots&gt; erases both pictures without interrupting the experiment. </translation>
+    </message>
+    <message>
+        <source>Работа с программой. Кнопка &lt;Начать&gt; начинает опыт с данными, заданными в окошках, а кнопка &lt;Остановить&gt; останавливает его. После этого можно продолжить опыт кнопкой &lt;Продолжить&gt;, сделать NC0 шагов решения кнопкой &lt;Сделать NC0 шагов решения&gt; или начать новый опыт. NC0 - это количество шагов решения через которое данные выводятся на экран; оно задается в окошке &quot;NC0&quot;. Если после начала опыта Вы хотите изменить масштаб, шаг решения, NC0 или dY, то остановите опыт, измените величину и нажмите &lt;Продолжить&gt;; остальные данные читаются только при нажатии &lt;Начать&gt;. При неверно введенных данных программа выдаст сообщение &quot;Введите правильно данные&quot;, а при ошибке в ходе решения (например, если во время опыта задать нулевой масштаб) - сообщение &quot;Ошибка решения уравнений&quot;. Кнопка &lt;Выход&gt; закрывает программу, а кнопка &lt;About&gt; выводит этот текст. </source>
+        <translation>Working with the program. The button &lt;Start&gt; starts an experiment with the data in the fields, and the button &lt;Stop&gt; stops it. After that you can continue the experiment with &lt;Continue&gt;, make NC0 solution steps with &lt;Do NC0 solution steps&gt; or start a new experiment. NC0 is the number of solution steps after which the data are shown on the screen; it is set in the field &quot;NC0&quot;. If you want to change a scale, the time step, NC0 or dY after the start, stop the experiment, change the value and press &lt;Continue&gt;; the other data are read only when &lt;Start&gt; is pressed. With wrongly entered data the program shows the message &quot;Please enter valid data&quot;, and with an error during the solution (a zero scale set during the experiment, for example) the message &quot;Error solving the equations&quot;. The button &lt;Exit&gt; closes the program, and the button &lt;About&gt; shows this text. </translation>
+    </message>
+    <message>
+        <source>Желаю Вам интересных опытов и успехов в изучении сухого трения! Автор программы Orlek2.</source>
+        <translation>I wish you interesting experiments and success in studying dry friction! The author of Orlek2.</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::MainWindow</name>
+    <message>
+        <source>V0, м/с</source>
+        <translation>V0, m/s</translation>
+    </message>
+    <message>
+        <source>w0, рад/с</source>
+        <translation>w0, rad/s</translation>
+    </message>
+    <message>
+        <source>dVl,м/с</source>
+        <translation>dVl,m/s</translation>
+    </message>
+    <message>
+        <source>Wl, м/с/с</source>
+        <translation>Wl, m/s/s</translation>
+    </message>
+    <message>
+        <source>S0, м</source>
+        <translation>S0, m</translation>
+    </message>
+    <message>
+        <source>VZk, м/с</source>
+        <translation>VZk, m/s</translation>
+    </message>
+    <message>
+        <source>mk, кг</source>
+        <translation>mk, kg</translation>
+    </message>
+    <message>
+        <source>Lk, м</source>
+        <translation>Lk, m</translation>
+    </message>
+    <message>
+        <source>Bk, м</source>
+        <translation>Bk, m</translation>
+    </message>
+    <message>
+        <source>Bl, м</source>
+        <translation>Bl, m</translation>
+    </message>
+    <message>
+        <source>Xk0, м</source>
+        <translation>Xk0, m</translation>
+    </message>
+    <message>
+        <source>Xl0, м</source>
+        <translation>Xl0, m</translation>
+    </message>
+    <message>
+        <source>kF, н/м</source>
+        <translation>kF, N/m</translation>
+    </message>
+    <message>
+        <source>kj, н/(м/с)</source>
+        <translation>kj, N/(m/s)</translation>
+    </message>
+    <message>
+        <source>dY, см</source>
+        <translation>dY, cm</translation>
+    </message>
+    <message>
+        <source>шаг решения, с</source>
+        <translation>time step, s</translation>
+    </message>
+    <message>
+        <source>Mt, с/см</source>
+        <translation>Mt, s/cm</translation>
+    </message>
+    <message>
+        <source>Mx, м/см</source>
+        <translation>Mx, m/cm</translation>
+    </message>
+    <message>
+        <source>MF, н/см</source>
+        <translation>MF, N/cm</translation>
+    </message>
+    <message>
+        <source>MV, (м/с)/см</source>
+        <translation>MV, (m/s)/cm</translation>
+    </message>
+    <message>
+        <source>Mw, (рад/с)/см</source>
+        <translation>Mw, (rad/s)/cm</translation>
+    </message>
+    <message>
+        <source>Vl, м/с</source>
+        <translation>Vl, m/s</translation>
+    </message>
+    <message>
+        <source>Xl, м</source>
+        <translation>Xl, m</translation>
+    </message>
+    <message>
+        <source>T, с</source>
+        <translation>T, s</translation>
+    </message>
+    <message>
+        <source>скорость листа под книгой по оси X</source>
+        <translation>sheet speed under the book along X</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Сделать NC0 шагов решения</source>
+        <translation>Do NC0 solution steps</translation>
+    </message>
+    <message>
+        <source>Очистить графики</source>
+        <translation>Clear plots</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>T/Mt, см</source>
+        <translation>T/Mt, cm</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::RunMessages</name>
+    <message>
+        <source>Введите правильно данные</source>
+        <translation>Please enter valid data</translation>
+    </message>
+    <message>
+        <source>Ошибка решения уравнений</source>
+        <translation>Error solving the equations</translation>
+    </message>
+</context>
+</TS>
