@@ -16,14 +16,14 @@ void StepsCommand(ModelState& s) {
     s.stopFlag = 1;
 }
 
-void ContinueRun(ModelState& s, const WindowPorts& w) {
+RunEnd ContinueRun(ModelState& s, const WindowPorts& w) {
     ContinueCommand(s);
-    RunSteps(s, w);
+    return RunSteps(s, w);
 }
 
-void StepsRun(ModelState& s, const WindowPorts& w) {
+RunEnd StepsRun(ModelState& s, const WindowPorts& w) {
     StepsCommand(s);
-    RunSteps(s, w);
+    return RunSteps(s, w);
 }
 
 }  // namespace orlek2

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/model_state.h"
+#include "model/run_steps.h"
 #include "model/window_ports.h"
 
 namespace orlek2 {
@@ -16,8 +17,8 @@ void ContinueCommand(ModelState& s);
 void StepsCommand(ModelState& s);
 
 // Continue: clear the stop flag and run from the current state.
-void ContinueRun(ModelState& s, const WindowPorts& w);
+RunEnd ContinueRun(ModelState& s, const WindowPorts& w);
 // Steps: NC0 steps (at least one), one display, then the run ends.
-void StepsRun(ModelState& s, const WindowPorts& w);
+RunEnd StepsRun(ModelState& s, const WindowPorts& w);
 
 }  // namespace orlek2

@@ -49,4 +49,11 @@ inline constexpr InputField kInputFields[] = {
 // with the quantity left as it was.
 void ReadInput(ModelState& s, ControlReader& controls, int textNo, double ModelState::*real);
 
+// The input field TextN, or null when textNo is not an input field.
+inline constexpr const InputField* FindInputField(int textNo) {
+    for (const InputField& field : kInputFields)
+        if (field.textNo == textNo) return &field;
+    return nullptr;
+}
+
 }  // namespace orlek2

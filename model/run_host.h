@@ -13,7 +13,10 @@ public:
 
     // A modal message box titled "Orlek" with one OK button.
     virtual void ShowMessage(std::string_view /*text*/) {}
-    // Process every pending event; false once the main window has been closed.
+    // Process every pending event; false when the run must end at once,
+    // without another step: the main window has been closed, or a run nested
+    // in this yield has ended by an error (one fault ends every run it
+    // interrupted, with its one message).
     virtual bool ProcessEvents() { return true; }
 };
 

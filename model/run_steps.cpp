@@ -116,21 +116,22 @@ void DisplayBlock(ModelState& s, ControlReader& controls, DisplaySink& display) 
     display.DrawFrame();
 }
 
-void RunSteps(ModelState& s, const WindowPorts& w) {
+RunEnd RunSteps(ModelState& s, const WindowPorts& w) {
     try {
         // The controls change only while the window processes its events.
         RunOptions options = ReadRunOptions(w.controls);
         for (;;) {
             if (!IntegrationStep(s, options, w.display)) continue;
             DisplayBlock(s, w.controls, w.display);
-            if (!w.display.DisplayDone()) return;
-            if (s.stopFlag == 1) return;
-            if (!w.host.ProcessEvents()) return;  // the main window was closed
+            if (!w.display.DisplayDone()) return RunEnd::Stopped;
+            if (s.stopFlag == 1) return RunEnd::Stopped;
+            if (!w.host.ProcessEvents()) return RunEnd::HostEnded;
             options = ReadRunOptions(w.controls);
         }
     } catch (const ModelError&) {
         w.host.ShowMessage(kRunErrorText);
     }
+    return RunEnd::Failed;
 }
 
 }  // namespace orlek2

@@ -9,11 +9,18 @@
 
 namespace orlek2 {
 
+// How a run ended.
+enum class RunEnd {
+    Stopped,   // at a display with stopFlag = 1, or the display sink ended it
+    HostEnded, // the host's yield said to end (the main window was closed)
+    Failed,    // an error, reported as "Ошибка решения уравнений"
+};
+
 // Returns after a display with stopFlag = 1, when the display sink ends the
-// run (DisplayDone) or the main window was closed during a yield, or after an
-// error, which it reports as "Ошибка решения уравнений". The options are read
-// from the controls on entry and after every yield.
-void RunSteps(ModelState& s, const WindowPorts& w);
+// run (DisplayDone) or the host's yield returns false, or after an error,
+// which it reports as "Ошибка решения уравнений". The options are read from
+// the controls on entry and after every yield.
+RunEnd RunSteps(ModelState& s, const WindowPorts& w);
 
 // One integration step with its bookkeeping (the sink hears of a sweep
 // restart); true when a display is due (dispCount has reached NC0 and was

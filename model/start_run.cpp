@@ -1,5 +1,7 @@
 #include "model/start_run.h"
 
+#include <cstdint>
+
 #include "model/checked.h"
 #include "model/control_numbers.h"
 #include "model/input_fields.h"
@@ -11,9 +13,13 @@ namespace orlek2 {
 namespace {
 
 // Every input field into its quantity, in Start's order; each is stored before
-// the next is read, so a bad field leaves the earlier ones read.
-void ReadInputs(ModelState& s, ControlReader& controls) {
-    for (const InputField& field : kInputFields) ReadInput(s, controls, field.textNo, field.real);
+// the next is read, so a bad field leaves the earlier ones read. `textNo`
+// follows the field being read.
+void ReadInputs(ModelState& s, ControlReader& controls, int& textNo) {
+    for (const InputField& field : kInputFields) {
+        textNo = field.textNo;
+        ReadInput(s, controls, field.textNo, field.real);
+    }
 }
 
 // The oscillogram's vertical axis: the label at the grid line y = i shows i - dY.
@@ -22,21 +28,52 @@ void AxisLabels(const ModelState& s, DisplaySink& display) {
         display.SetLabelCaption(label.labelNo, FormatNumber(Checked(label.line - s.dY)));
 }
 
-void Prepare(ModelState& s, const WindowPorts& w) {
-    ReadInputs(s, w.controls);
+// Steps 1 to 9 of Start; `at` follows the step being carried out, so that a
+// fault leaves it at the failing one.
+void Prepare(ModelState& s, const WindowPorts& w, StartFault& at) {
+    at.step = StartStep::ReadInputs;
+    ReadInputs(s, w.controls, at.textNo);
+    at.textNo = 0;
     s.Neq = 6;
+    at.step = StartStep::Jk;
     Store(s.Jk, (s.Lk * s.Lk + s.Bk * s.Bk) * s.mk / 12);
+    at.step = StartStep::Yk;
     Store(s.Yk, s.Bk / 2 + s.Bl - s.mk * s.g / s.kF / 2);
     s.fik = 0;
     s.VXk = 0;
     s.VYk = 0;
     s.wk = 0;
+    at.step = StartStep::XkD;
     Store(s.XkD, s.Xk / s.Mx);
+    at.step = StartStep::YkD;
     Store(s.YkD, s.Yk / s.Mx);
+    at.step = StartStep::Lld;
     Store(s.Lld, s.Xk + s.Lk - s.Xl);
+    at.step = StartStep::AxisLabels;
     AxisLabels(s, w.display);
+    at.step = StartStep::Grids;
     w.display.DrawAnimGrid();
     w.display.DrawOscGrid();
+    at.step = StartStep::None;
+}
+
+// What each step reads, in the order of its formula.
+struct StepInputs {
+    StartStep step;
+    std::string_view text;
+    std::vector<int> inputs;
+};
+const std::vector<StepInputs>& StepTable() {
+    static const std::vector<StepInputs> table = {
+        {StartStep::Jk, "Jk = (Lk*Lk + Bk*Bk)*mk/12", {text::Lk, text::Bk, text::mk}},
+        {StartStep::Yk, "Yk = Bk/2 + Bl - mk*g/kF/2", {text::Bk, text::Bl, text::mk, text::kF}},
+        {StartStep::XkD, "Xk0/Mx", {text::Xk0, text::Mx}},
+        {StartStep::YkD, "Yk/Mx", {text::Bk, text::Bl, text::mk, text::kF, text::Mx}},
+        {StartStep::Lld, "Xk0 + Lk - Xl0", {text::Xk0, text::Lk, text::Xl0}},
+        {StartStep::AxisLabels, "the axis labels i - dY", {text::dY}},
+        {StartStep::Grids, "the grids", {}},
+    };
+    return table;
 }
 
 void ResetState(ModelState& s) {
@@ -67,6 +104,11 @@ void ResetState(ModelState& s) {
     s.Mz = 0;
     s.Alfa = 0;
     s.stopFlag = 0;
+    // A run stopped with NC0 = 32767 leaves the display counter at 32767, the
+    // one value from which no step can be made (the next one overflows it):
+    // Start counts afresh from there. Any other value keeps the counter's
+    // phase, so a Start during a run displays where the old count would have.
+    if (s.dispCount == INT16_MAX) s.dispCount = 0;
 }
 
 }  // namespace
@@ -77,14 +119,34 @@ void LoadModel(ModelState& s) {
 }
 
 bool StartPrepare(ModelState& s, const WindowPorts& w) {
+    StartFault fault;
+    return StartPrepare(s, w, fault);
+}
+
+bool StartPrepare(ModelState& s, const WindowPorts& w, StartFault& fault) {
+    fault = StartFault{};
     try {
-        Prepare(s, w);
+        Prepare(s, w, fault);
     } catch (const ModelError&) {
         w.host.ShowMessage(kStartErrorText);
         return false;
     }
     ResetState(s);
     return true;
+}
+
+std::vector<int> StartFaultInputs(const StartFault& fault) {
+    if (fault.step == StartStep::ReadInputs) return {fault.textNo};
+    for (const StepInputs& entry : StepTable())
+        if (entry.step == fault.step) return entry.inputs;
+    return {};
+}
+
+std::string_view StartStepText(StartStep step) {
+    if (step == StartStep::ReadInputs) return "reading the inputs";
+    for (const StepInputs& entry : StepTable())
+        if (entry.step == step) return entry.text;
+    return {};
 }
 
 void StartRun(ModelState& s, const WindowPorts& w) {

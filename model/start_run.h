@@ -1,9 +1,41 @@
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "model/model_state.h"
 #include "model/window_ports.h"
 
 namespace orlek2 {
+
+// The steps of Start's preparation that can fail, in their order.
+enum class StartStep {
+    None,        // nothing failed
+    ReadInputs,  // an input field did not convert (StartFault::textNo names it)
+    Jk,          // Jk := (Lk*Lk + Bk*Bk)*mk/12
+    Yk,          // Yk := Bk/2 + Bl - mk*g/kF/2
+    XkD,         // the animation's book centre, x: Xk/Mx
+    YkD,         // the animation's book centre, y: Yk/Mx
+    Lld,         // Lld := Xk + Lk - Xl
+    AxisLabels,  // the oscillogram's axis labels, i - dY
+    Grids,       // both grids drawn
+};
+
+// Where Start's preparation failed.
+struct StartFault {
+    StartStep step = StartStep::None;
+    int textNo = 0;  // for ReadInputs: the field (TextN) that did not convert
+};
+
+// The input fields (TextN) a fault points to, in the order the failing step
+// uses them: the field that did not convert, or every input the failing
+// formula reads, those behind the quantities it uses included (YkD reads Yk,
+// made of Bk, Bl, mk and kF, and Mx). Empty when nothing failed or the step
+// reads no input. Names and default texts: kInputFields (input_fields.h).
+std::vector<int> StartFaultInputs(const StartFault& fault);
+
+// The failing step in a few words for a message, e.g. "Xk0/Mx".
+std::string_view StartStepText(StartStep step);
 
 // The window's load as far as the record goes: Pi and g.
 void LoadModel(ModelState& s);
@@ -13,6 +45,8 @@ void LoadModel(ModelState& s);
 // or an arithmetic error shows "Введите правильно данные" and returns false;
 // what was stored before the fault stays, nothing after it is done.
 bool StartPrepare(ModelState& s, const WindowPorts& w);
+// The same, telling where it failed (step None after a success).
+bool StartPrepare(ModelState& s, const WindowPorts& w, StartFault& fault);
 
 // Start: StartPrepare, then RunSteps when it succeeded.
 void StartRun(ModelState& s, const WindowPorts& w);

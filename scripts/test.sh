@@ -3,6 +3,8 @@
 # build with AddressSanitizer and UndefinedBehaviorSanitizer in build/sanitize/.
 # The normal build is also installed into build/stage/ and packaged as a .deb
 # in build/, and both are checked (scripts/check_install.sh).
+# Then, with clang, fuzzes each parser of outside input for a bounded time
+# under both sanitizers (build/fuzz/, fuzz/CMakeLists.txt).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
@@ -18,3 +20,12 @@ cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLEK2_SANITIZE
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure
+
+if command -v clang++ >/dev/null 2>&1; then
+  cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DORLEK2_FUZZ=ON -DORLEK2_SANITIZE=ON -DORLEK2_UI=OFF -DORLEK2_TESTS=OFF -DORLEK2_BENCH=OFF
+  cmake --build build/fuzz -j"$jobs"
+  ctest --test-dir build/fuzz --output-on-failure
+else
+  echo "clang++ not found: the fuzz targets are skipped"
+fi

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 
+#include "io/checked_output.h"
 #include "model/display_values.h"
 #include "model/experiment_file.h"
 #include "model/control_numbers.h"
@@ -40,11 +42,13 @@ constexpr const char* kUsage =
     "                pm = \"V0+/-dVl\" (default)\n"
     "  --sleep-s0    tick \"SleepS0\" (=0 clears it)\n"
     "  --vslk        tick \"VSlk=VX+VZ\" (=0 clears it)\n"
-    "  --until=T     stop after the display at which t >= T (default 1)\n"
+    "  --until=T     stop after the display at which t >= T (default 1); h must\n"
+    "                then be positive and T/h at most 10^9 steps\n"
     "  --displays=N  stop after N displays\n"
     "  --every=K     write only the rows of displays K, 2K, 3K, ... (default 1)\n"
     "  --version     print the version and exit\n"
-    "Exit status: 0 done, 2 bad input, 3 run error, 64 usage error.\n";
+    "Exit status: 0 done, 2 bad input, 3 run error, 64 usage error,\n"
+    "             74 the output could not be written (the cause on stderr).\n";
 
 struct Options {
     std::string texts[kMaxTextNo + 1];  // TextN's text by N
@@ -160,6 +164,8 @@ public:
             row_.clear();
             AppendTraceRow(row_, s_);
             out_ << row_;
+            // A row that could not be written ends the run: nothing after it counts.
+            if (!out_) return false;
         }
         return o_.displays > 0 ? displays_ < o_.displays : s_.t < o_.until;
     }
@@ -183,13 +189,48 @@ private:
     std::string message_;
 };
 
-// Which inputs a fault while preparing the run points to.
-std::string PreparationCulprit(const ModelState& s) {
-    if (!std::isfinite(s.Jk)) return "mk, Lk, Bk";
-    if (!std::isfinite(s.Yk)) return "kF (or mk, Bk, Bl)";
-    if (!std::isfinite(s.XkD) || !std::isfinite(s.YkD)) return "Mx";
-    if (!std::isfinite(s.Lld)) return "Xk0, Lk, Xl0";
-    return "dY";
+// The step of Start's preparation that failed and the inputs it reads, with
+// their texts: "Xk0/Mx (Xk0=\"1e307\", Mx=\"0,05\")".
+std::string PreparationCulprit(const StartFault& fault, const Options& o) {
+    std::string culprit(StartStepText(fault.step));
+    const char* separator = " (";
+    for (const int textNo : StartFaultInputs(fault)) {
+        if (const InputField* field = FindInputField(textNo)) {
+            culprit += separator;
+            culprit += std::string(field->name) + "=\"" + o.texts[textNo] + "\"";
+            separator = ", ";
+        }
+    }
+    if (*separator == ',') culprit += ")";
+    return culprit;
+}
+
+// A run that stops by --until ends only when t gets there: h must move t
+// forward, in at most kMaxUntilSteps steps. Returns the problem, or empty.
+constexpr double kMaxUntilSteps = 1e9;
+
+std::string UntilProblem(const Options& o) {
+    if (o.displays > 0) return {};
+    const std::string& text = o.texts[text::h];
+    const double h = *ParseNumber(text);
+    if (!(h > 0))
+        return "h=\"" + text + "\" is not positive: a run that stops by --until would never end "
+               "(--displays=N stops by count)";
+    if (o.until / h > kMaxUntilSteps) {
+        std::ostringstream problem;
+        problem << "h=\"" << text << "\" is too small for --until=" << o.until
+                << ": the run would take more than 10^9 steps";
+        return problem.str();
+    }
+    return {};
+}
+
+// Flushes the output; the exit code, kExitWriteError with its cause on err
+// when anything written to out was lost.
+int CheckOutput(std::ostream& out, std::ostream& err, int code) {
+    if (FlushChecked(out)) return code;
+    err << "orlek2-run: cannot write the output: " << OutputError(out) << "\n";
+    return kExitWriteError;
 }
 
 }  // namespace
@@ -199,11 +240,11 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
     for (const std::string& arg : args) {
         if (arg == "--help" || arg == "-h") {
             out << kUsage << kStudyUsage;
-            return kExitOk;
+            return CheckOutput(out, err, kExitOk);
         }
         if (arg == "--version") {
             out << "orlek2-run " ORLEK2_VERSION "\n";
-            return kExitOk;
+            return CheckOutput(out, err, kExitOk);
         }
     }
     if (!watcher && IsStudy(args)) return RunStudy(args, out, err, ErrIsTerminal(err));
@@ -237,15 +278,20 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         }
     }
 
+    if (const std::string problem = UntilProblem(o); !problem.empty()) {
+        err << "orlek2-run: " << problem << "\n";
+        return kExitBadInput;
+    }
+
     ModelState s;
     LoadModel(s);
     ArgumentControls controls(o);
     CsvDisplay display(o, s, out, watcher);
     MessageHost host;
     const WindowPorts port(controls, display, host);
-    if (!StartPrepare(s, port)) {
-        err << "orlek2-run: " << kStartErrorText << ": arithmetic error while preparing the run ("
-            << PreparationCulprit(s) << ")\n";
+    if (StartFault fault; !StartPrepare(s, port, fault)) {
+        err << "orlek2-run: " << kStartErrorText << ": arithmetic error while preparing the run in "
+            << PreparationCulprit(fault, o) << "\n";
         return kExitBadInput;
     }
     if (!watcher) {
@@ -254,7 +300,8 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         out << header;
     }
     RunSteps(s, port);
-    out.flush();
+    // Lost rows make the run's result worthless, whatever else happened.
+    if (const int code = CheckOutput(out, err, kExitOk); code != kExitOk) return code;
     if (!host.Message().empty()) {
         err << "orlek2-run: " << host.Message() << " at t = " << s.t << "\n";
         return kExitRunError;

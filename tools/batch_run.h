@@ -16,6 +16,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 2;
 constexpr int kExitRunError = 3;
 constexpr int kExitUsage = 64;
+constexpr int kExitWriteError = 74;  // the output could not be written (EX_IOERR)
 
 // Sees the record at every display of a run instead of its CSV rows (a
 // parameter study summarises its runs this way); false ends the run there.
@@ -26,8 +27,11 @@ public:
 };
 
 // Runs orlek2-run with the given arguments (without the program name),
-// writing the CSV to out and messages to err; returns the exit code. With a
-// watcher it runs one experiment, shows each display to the watcher and
+// writing the CSV to out and messages to err; returns the exit code. The
+// output stream is checked after every row and at the end: once a write has
+// failed the run stops and the result is kExitWriteError, with the cause on
+// err (OutputError, io/checked_output.h, names it for a CheckedOutput). With
+// a watcher it runs one experiment, shows each display to the watcher and
 // writes no CSV.
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
              DisplayWatcher* watcher = nullptr);

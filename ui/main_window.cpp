@@ -131,19 +131,24 @@ void MainWindow::ShowMessage(std::string_view text) {
 
 bool MainWindow::ProcessEvents() {
     if (closed_) return false;
+    // A run started by a command inside this yield that ends by an error ends
+    // the run that yields here as well, and so, yield by yield, every run it
+    // interrupted: one fault, one message. A run started after the fault in
+    // the same yield counts its own yields and is not affected.
+    const unsigned faults = runFaults_;
     throttle_.FrameIfDue();
     QCoreApplication::processEvents();
     // Posted events as well when this yield is itself inside the delivery of
     // a posted event (a queued click, say): the glib event loop does not hand
     // those out again while it is delivering one.
     QCoreApplication::sendPostedEvents();
-    if (closed_) return false;
+    if (closed_ || runFaults_ != faults) return false;
     if (yieldHook_) {
         throttle_.Flush();
         const std::function<void()> hook = yieldHook_;  // it may replace itself
         hook();
     }
-    return !closed_;
+    return !closed_ && runFaults_ == faults;
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -175,6 +180,8 @@ void MainWindow::changeEvent(QEvent* event) {
 // so that no sequence of clicks can exhaust the stack: Start re-reads the
 // inputs and resets the state without starting another loop, Continue clears
 // the stop flag, Steps asks the running loop to stop after NC0 steps.
+// A run that ends by an error ends every run it interrupted as well (see
+// ProcessEvents): the fault is shown once.
 
 MainWindow::Command MainWindow::CommandHandler(int commandNo) {
     struct Entry {
@@ -200,11 +207,15 @@ void MainWindow::OnStart() {
     RunScope run(*this);
     if (!StartPrepare(state_, *this)) return;
     NotifyStart();
-    RunSteps(state_, *this);
+    NoteRunEnd(RunSteps(state_, *this));
 }
 
 void MainWindow::NotifyStart() {
     for (const auto& listener : startListeners_) listener(state_);
+}
+
+void MainWindow::NoteRunEnd(RunEnd end) {
+    if (end == RunEnd::Failed) ++runFaults_;
 }
 
 void MainWindow::OnStop() {
@@ -219,7 +230,7 @@ void MainWindow::OnContinue() {
         return;
     }
     RunScope run(*this);
-    ContinueRun(state_, *this);
+    NoteRunEnd(ContinueRun(state_, *this));
 }
 
 void MainWindow::OnSteps() {
@@ -229,7 +240,7 @@ void MainWindow::OnSteps() {
         return;
     }
     RunScope run(*this);
-    StepsRun(state_, *this);
+    NoteRunEnd(StepsRun(state_, *this));
 }
 
 void MainWindow::OnClearPlots() {

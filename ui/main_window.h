@@ -23,6 +23,7 @@
 #include "model/display_sink.h"
 #include "model/model_state.h"
 #include "model/run_host.h"
+#include "model/run_steps.h"
 #include "ui/form_layout.h"
 #include "ui/screen_throttle.h"
 
@@ -129,6 +130,8 @@ private:
     QLabel* AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align);
 
     void NotifyStart();
+    // Counts the runs that end by an error, for the yields they happened in.
+    void NoteRunEnd(RunEnd end);
 
     // Around every run started by a command: counts the nesting and throttles
     // the screen while the outermost run goes.
@@ -150,6 +153,9 @@ private:
 
     int runDepth_ = 0;
     bool closed_ = false;
+    // Runs ended by an error so far. A yield during which it grew belongs to
+    // a run that the error interrupted: that run ends at once (ProcessEvents).
+    unsigned runFaults_ = 0;
 
     std::function<void()> yieldHook_;
     std::vector<std::function<void(const ModelState&)>> displayListeners_;

@@ -16,6 +16,7 @@
 
 #include "model/input_fields.h"
 #include "ui/caption_fit.h"
+#include "ui/long_text_field.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
@@ -105,6 +106,7 @@ void MainWindow::BuildInputFields() {
         auto* edit = new FieldEdit(QString::fromUtf8(DefaultText(d.textNo)), this);
         edit->setObjectName(TextName(d.textNo));
         edit->setGeometry(Place(d.left, d.top, d.width, form::kFieldHeight));
+        HoldLongTexts(edit);
         inputs_[d.textNo] = edit;
         // The run loop reads eight of them at every display: their texts are
         // kept ready, as they change.

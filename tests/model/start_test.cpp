@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "model/commands.h"
 #include "model/model_error.h"
 #include "model/run_steps.h"
 #include "model/start_run.h"
@@ -194,6 +197,92 @@ TEST(Start, SecondStartKeepsTheCarriedOverValues) {
     w.onYield = [] { return false; };
     RunSteps(s, w);
     EXPECT_NEAR(s.tStart, 7 * s.h, 1e-18);
+}
+
+// Each step of the preparation that fails is named, with the inputs it reads.
+TEST(Start, AFaultNamesItsStepAndTheInputsThatStepReads) {
+    struct Case {
+        std::vector<std::pair<int, const char*>> texts;
+        StartStep step;
+        std::vector<int> inputs;
+    };
+    const Case cases[] = {
+        {{}, StartStep::None, {}},
+        {{{text::S0, "0,00l"}}, StartStep::ReadInputs, {text::S0}},
+        {{{text::NC0, "40000"}}, StartStep::ReadInputs, {text::NC0}},
+        {{{text::Lk, "1e300"}}, StartStep::Jk, {text::Lk, text::Bk, text::mk}},
+        {{{text::kF, "0"}}, StartStep::Yk, {text::Bk, text::Bl, text::mk, text::kF}},
+        // A huge start position, not the default scale, is what fails here;
+        // the step names it first.
+        {{{text::Xk0, "1e307"}}, StartStep::XkD, {text::Xk0, text::Mx}},
+        {{{text::Mx, "0"}}, StartStep::XkD, {text::Xk0, text::Mx}},
+        {{{text::Bl, "1e307"}}, StartStep::YkD, {text::Bk, text::Bl, text::mk, text::kF, text::Mx}},
+        {{{text::Xk0, "1e308"}, {text::Xl0, "-1e308"}, {text::Mx, "1"}},
+         StartStep::Lld,
+         {text::Xk0, text::Lk, text::Xl0}},
+    };
+    for (const Case& c : cases) {
+        ModelState s;
+        LoadModel(s);
+        FakeWindow w;
+        for (const auto& [textNo, text] : c.texts) w.texts[textNo] = text;
+        StartFault fault{StartStep::Grids, 99};  // overwritten
+        EXPECT_EQ(StartPrepare(s, w, fault), c.step == StartStep::None);
+        SCOPED_TRACE(StartStepText(c.step));
+        EXPECT_EQ(fault.step, c.step);
+        EXPECT_EQ(StartFaultInputs(fault), c.inputs);
+        EXPECT_EQ(w.messages.size(), c.step == StartStep::None ? 0u : 1u);
+    }
+
+    // The last two steps fail only through the window (the conversions give
+    // no number that the labels could overflow with).
+    struct FailingWindow : FakeWindow {
+        bool labels = false;
+        void SetLabelCaption(int, std::string_view) override {
+            if (labels) throw ArithmeticError("label");
+        }
+        void DrawOscGrid() override { throw ArithmeticError("grid"); }
+    };
+    for (const bool labels : {true, false}) {
+        ModelState s;
+        LoadModel(s);
+        FailingWindow w;
+        w.labels = labels;
+        StartFault fault;
+        EXPECT_FALSE(StartPrepare(s, w, fault));
+        EXPECT_EQ(fault.step, labels ? StartStep::AxisLabels : StartStep::Grids);
+        EXPECT_EQ(StartFaultInputs(fault), labels ? std::vector<int>{text::dY} : std::vector<int>{});
+    }
+}
+
+TEST(Start, ACounterLeftAtItsLimitStartsAfresh) {
+    // NC0 = 32767 and Stop: the step after the display overflows the counter,
+    // which stays at 32767.
+    ModelState s;
+    LoadModel(s);
+    FakeWindow w;
+    w.texts[text::NC0] = "32767";
+    ASSERT_TRUE(StartPrepare(s, w));
+    StopCommand(s);
+    RunSteps(s, w);
+    ASSERT_EQ(w.messages, std::vector<std::string>{kRunErrorText});
+    ASSERT_EQ(s.dispCount, 32767);
+
+    // Start alone, no Stop or Steps in between, runs again: its first display
+    // comes a whole NC0 steps later.
+    w.onYield = [] { return false; };
+    StartRun(s, w);
+    EXPECT_EQ(w.messages.size(), 1u);
+    EXPECT_EQ(w.frames, 1);
+    EXPECT_EQ(s.dispCount, 0);
+    EXPECT_NEAR(s.tStart, 32767 * s.h, 1e-12);
+
+    // Every other value keeps its phase, the one just below the limit too.
+    for (const std::int16_t count : {std::int16_t{32766}, std::int16_t{-5}, std::int16_t{3}}) {
+        s.dispCount = count;
+        ASSERT_TRUE(StartPrepare(s, w));
+        EXPECT_EQ(s.dispCount, count);
+    }
 }
 
 }  // namespace

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "io/checked_output.h"
 #include "tools/batch_run.h"
 
 namespace orlek2 {
@@ -131,6 +137,8 @@ TEST(BatchRun, ExitCodesAndMessages) {
         {{"h="}, kExitBadInput, "Введите правильно данные", true},
         {{"kF=0"}, kExitBadInput, "kF", true},
         {{"Mx=0"}, kExitBadInput, "Mx", true},
+        // The failing step and what it reads, the start position first.
+        {{"Xk0=1e307"}, kExitBadInput, "in Xk0/Mx (Xk0=\"1e307\", Mx=\"0,05\")", true},
         {{"foo=1"}, kExitUsage, "usage", true},
         {{"--bogus"}, kExitUsage, "usage", true},
         {{"--mode=fast"}, kExitUsage, "usage", true},
@@ -153,6 +161,80 @@ TEST(BatchRun, ExitCodesAndMessages) {
     const Result help = RunTool({"--help"});
     EXPECT_EQ(help.code, kExitOk);
     EXPECT_NE(help.out.find("usage: orlek2-run"), std::string::npos);
+}
+
+TEST(BatchRun, RefusesARunThatWouldNotEndByUntil) {
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        const char* errHas;
+    };
+    const Case cases[] = {
+        {{"h=0"}, kExitBadInput, "h=\"0\" is not positive"},
+        {{"h=-0,00001"}, kExitBadInput, "h=\"-0,00001\" is not positive"},
+        {{"h=0", "--until=0"}, kExitBadInput, "is not positive"},
+        {{"h=1e-300"}, kExitBadInput, "h=\"1e-300\" is too small for --until=1"},
+        {{"h=1e-10", "--until=1"}, kExitBadInput, "more than 10^9 steps"},
+        {{"h=0,001", "--until=1e7"}, kExitBadInput, "is too small for --until=1e+07"},
+        {{"h=1e-300", "--until=-1"}, kExitOk, ""},  // ends at the first display
+        // Runs of a given number of displays end by count, whatever h is.
+        {{"h=0", "--displays=3"}, kExitOk, ""},
+        {{"h=-0,00001", "--displays=2"}, kExitOk, ""},
+        {{"h=1e-300", "--displays=2"}, kExitOk, ""},
+    };
+    for (const Case& c : cases) {
+        const Result r = RunTool(c.args);
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_NE(r.err.find(c.errHas), std::string::npos) << r.err;
+        EXPECT_EQ(r.out.empty(), c.code != kExitOk);
+    }
+    // Backwards by count: t falls from display to display.
+    const auto rows = Rows(RunTool({"h=-0,00001", "--displays=2"}).out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_LT(Cell(rows, 2, "t"), Cell(rows, 1, "t"));
+    EXPECT_LT(Cell(rows, 1, "t"), 0);
+}
+
+// The exit status and standard error of the program itself for a shell command.
+Result RunProgram(const std::string& arguments) {
+    char errPath[] = "/tmp/orlek2-run-err-XXXXXX";
+    const int fd = mkstemp(errPath);
+    if (fd >= 0) close(fd);
+    const int status = std::system((std::string(ORLEK2_RUNNER) + " " + arguments + " 2>" + errPath).c_str());
+    Result r{WIFEXITED(status) ? WEXITSTATUS(status) : -1, "", ReadFile(errPath)};
+    std::remove(errPath);
+    return r;
+}
+
+TEST(BatchRun, AWriteErrorIsNamedAndEndsTheProgramWith74) {
+    for (const char* arguments : {"--displays=3 >/dev/full", "--help >/dev/full", "--every=1 >/dev/full"}) {
+        SCOPED_TRACE(arguments);
+        const Result r = RunProgram(arguments);
+        EXPECT_EQ(r.code, kExitWriteError);
+        EXPECT_EQ(r.err, "orlek2-run: cannot write the output: No space left on device\n");
+    }
+    // The usage says so.
+    EXPECT_NE(RunTool({"--help"}).out.find("74 the output could not be written"), std::string::npos);
+}
+
+TEST(BatchRun, AFailedRowEndsTheRun) {
+    // A run of 10^7 steps stops at the first buffer that cannot be written,
+    // long before its end; the write error outranks the run's own result.
+    const int fd = open("/dev/full", O_WRONLY);
+    ASSERT_GE(fd, 0);
+    CheckedOutput out(fd, 4096);
+    std::ostringstream err;
+    EXPECT_EQ(RunBatch({"--until=100"}, out, err), kExitWriteError);
+    EXPECT_EQ(err.str(), "orlek2-run: cannot write the output: No space left on device\n");
+    close(fd);
+
+    // A run error after rows that were lost is reported as the write error.
+    const int fd2 = open("/dev/full", O_WRONLY);
+    CheckedOutput out2(fd2);
+    std::ostringstream err2;
+    EXPECT_EQ(RunBatch({"kfP=0", "--every=10"}, out2, err2), kExitWriteError);
+    close(fd2);
 }
 
 TEST(BatchRun, TheProgramKeepsTheContract) {

@@ -157,7 +157,8 @@ TEST(Study, AFailingPointFailsAlone) {
         EXPECT_EQ(rows[i][2], "2");
         EXPECT_TRUE(std::all_of(rows[i].begin() + 4, rows[i].end(), [](const std::string& c) { return c.empty(); }));
     }
-    EXPECT_NE(rows[1][3].find("arithmetic error while preparing the run (kF"), std::string::npos) << rows[1][3];
+    EXPECT_NE(rows[1][3].find("arithmetic error while preparing the run in Yk = "), std::string::npos) << rows[1][3];
+    EXPECT_NE(rows[1][3].find("kF=\"0\")"), std::string::npos) << rows[1][3];
     EXPECT_EQ(rows[2][3], rows[1][3]);
     // The bad text is found before the preparation, and named.
     EXPECT_NE(rows[3][3].find("kfP=\"x\" is not a number"), std::string::npos) << rows[3][3];

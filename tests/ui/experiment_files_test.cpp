@@ -39,9 +39,9 @@ void ChangeSome(ExperimentWindowTest& t, AppWindow& window) {
 TEST_F(ExperimentWindowTest, TheWindowOpensInTheFilesOpeningState) {
     EXPECT_EQ(Menu().Current(), OpeningExperiment());
     EXPECT_EQ(FormatExperiment(Menu().Current()), FormatExperiment(OpeningExperiment()));
-    // Every field holds the longest text a file may give it.
+    // Every field holds at least the longest text a file may give it.
     for (const int textNo : kExperimentInputs)
-        EXPECT_EQ(Form().findChild<QLineEdit*>(QStringLiteral("Text%1").arg(textNo))->maxLength(),
+        EXPECT_GE(Form().findChild<QLineEdit*>(QStringLiteral("Text%1").arg(textNo))->maxLength(),
                   static_cast<int>(kMaxFieldText));
 }
 

@@ -452,6 +452,69 @@ TEST_F(RunTest, ClosingTheWindowUnwindsNestedRuns) {
     EXPECT_EQ(yields_, 4);  // no run made another yield after the close
 }
 
+// Mx emptied in the innermost of 32 runs nested in one another's yields: the
+// fault ends that run with its message, and every run it interrupted ends as
+// well, with no further step, yield or message.
+TEST_F(RunTest, OneFaultInNestedRunsEndsThemAllWithOneMessage) {
+    double tAtFault = -1;
+    int deepest = 0, yieldsAfterFault = 0;
+    SetMessageBoxHook([&](const QString&, const QString& text) {
+        messages_.push_back(text);
+        tAtFault = S().tStart;
+    });
+    window_->SetYieldHook([&] {
+        deepest = std::max(deepest, window_->RunDepth());
+        if (!messages_.empty())
+            ++yieldsAfterFault;
+        else if (window_->RunDepth() < MainWindow::kMaxNestedRuns)
+            Click(window_->RunDepth() % 2 ? "Command1" : "Command3");
+        else
+            Type("Text12", "");
+    });
+    Click("Command1");
+    EXPECT_EQ(deepest, MainWindow::kMaxNestedRuns);
+    EXPECT_EQ(messages_, std::vector<QString>{"Ошибка решения уравнений"});
+    EXPECT_EQ(yieldsAfterFault, 0);
+    EXPECT_EQ(S().tStart, tAtFault);
+    EXPECT_EQ(window_->RunDepth(), 0);
+
+    // The nest's end lingers nowhere: the next Start runs as any other.
+    Type("Text12", "0,05");
+    messages_.clear();
+    AtYield(3, [&] { Click("Command2"); });
+    Click("Command1");
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(yields_, 3);
+}
+
+// The runs that end are those the fault interrupted: a Start refused for a bad
+// field ends no run, and a run started after the fault, inside the same yield,
+// runs on until it is stopped.
+TEST_F(RunTest, OnlyTheRunsAFaultInterruptedEnd) {
+    yields_ = 0;
+    window_->SetYieldHook([&] {
+        ++yields_;
+        if (yields_ == 2) {
+            Type("Text13", "x");  // S0: Start refuses, the run goes on
+            Click("Command1");
+            Type("Text13", "0,001");
+        } else if (yields_ == 4) {
+            Type("Text12", "");  // the nested Continue fails at its first display
+            Click("Command3");
+            Type("Text12", "0,05");
+            const int before = yields_;
+            Click("Command1");  // a fresh run inside the same yield
+            EXPECT_EQ(yields_, before + 3);
+        } else if (yields_ == 7) {
+            Click("Command2");
+        }
+    });
+    Click("Command1");
+    EXPECT_EQ(messages_, (std::vector<QString>{"Введите правильно данные", "Ошибка решения уравнений"}));
+    EXPECT_EQ(yields_, 7);  // the outer run made none after the fault
+    EXPECT_EQ(window_->RunDepth(), 0);
+}
+
 TEST_F(RunTest, OutputFieldsShowTheLatestDisplayToEveryEventHandler) {
     std::vector<std::pair<QString, double>> seen;
     // Timers fire inside the yields; each looks at the field as a user would.
