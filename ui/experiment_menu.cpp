@@ -138,10 +138,10 @@ bool ExperimentMenu::Save(const QString& path) {
     if (!back.experiment || !(*back.experiment == e)) {
         ShowMessageBox(&window_, QStringLiteral("Эксперимент не сохранён: ") +
                                      QString::fromStdString(back.experiment ? "его нельзя записать как есть"
-                                                                            : back.error.what));
+                                                                            : back.error.What()));
         return false;
     }
-    if (const std::string error = WriteWholeFile(Native(path), text); !error.empty()) {
+    if (const std::string error = WriteWholeFile(Native(path), text).What(); !error.empty()) {
         ShowMessageBox(&window_, QStringLiteral("Эксперимент не сохранён.\n") + Problem(path, error));
         return false;
     }
@@ -156,7 +156,7 @@ bool ExperimentMenu::ExportCsv(const QString& path) {
         ShowMessageBox(&window_, QStringLiteral("Данных ещё нет: нажмите «Начать»."));
         return false;
     }
-    if (const std::string error = WriteWholeFile(Native(path), recording_.Csv()); !error.empty()) {
+    if (const std::string error = WriteWholeFile(Native(path), recording_.Csv()).What(); !error.empty()) {
         ShowMessageBox(&window_, QStringLiteral("Данные не сохранены.\n") + Problem(path, error));
         return false;
     }

@@ -323,7 +323,7 @@ QString PictureBox::SaveImageFile(const QString& path) const {
     buffer.open(QIODevice::WriteOnly);
     if (!Image().save(&buffer, "PNG")) return QStringLiteral("не удаётся записать PNG");
     return QString::fromStdString(
-        WriteWholeFile(QFile::encodeName(path).toStdString(), std::string_view(png.constData(), png.size())));
+        WriteWholeFile(QFile::encodeName(path).toStdString(), std::string_view(png.constData(), png.size())).What());
 }
 
 void PictureBox::CopyImage() const { QGuiApplication::clipboard()->setImage(Image()); }
