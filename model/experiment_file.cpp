@@ -90,10 +90,10 @@ bool Blank(std::string_view line) {
     return true;
 }
 
-// A user's text inside a message: «text», cut after 40 characters, control
+// A user's text as a problem quotes it: cut after 40 characters, control
 // characters shown as '?'. The text is valid UTF-8.
-std::string Quote(std::string_view text) {
-    std::string out = "«";
+std::string Shown(std::string_view text) {
+    std::string out;
     std::size_t chars = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const auto b = static_cast<unsigned char>(text[i]);
@@ -104,27 +104,31 @@ std::string Quote(std::string_view text) {
         }
         out += (b < 0x20 || b == 0x7F) ? '?' : text[i];
     }
-    return out + "»";
+    return out;
 }
 
-std::string ChannelList() {
-    std::string list;
-    for (const ChannelName& c : kChannelNames) {
-        if (!list.empty()) list += ", ";
-        list += c.name;
-    }
-    return list;
+std::string Quote(const std::string& shown) { return "«" + shown + "»"; }
+
+ExperimentError Problem(ExperimentProblem problem, std::string_view name = {}, std::string_view value = {}) {
+    ExperimentError error;
+    error.problem = problem;
+    error.name = Shown(name);
+    error.value = Shown(value);
+    return error;
 }
 
-// Reads one key's text into e; an empty result means it was good.
-std::string TakeValue(Key key, int textNo, std::string_view name, std::string_view value, Experiment& e) {
+// Reads one key's text into e; no problem when it was good.
+ExperimentError TakeValue(Key key, int textNo, std::string_view name, std::string_view value, Experiment& e) {
     switch (key) {
     case Key::Input: {
         const std::size_t length = *Utf16Length(value);
-        if (length > kMaxFieldText)
-            return "текст " + Quote(name) + " длиннее, чем вмещает поле: " + std::to_string(length) +
-                   " знаков, а поле вмещает " + std::to_string(kMaxFieldText);
-        if (HasControl(value)) return "в тексте " + Quote(name) + " есть управляющий знак";
+        if (length > kMaxFieldText) {
+            ExperimentError error = Problem(ExperimentProblem::TextTooLong, name);
+            error.length = length;
+            error.limit = kMaxFieldText;
+            return error;
+        }
+        if (HasControl(value)) return Problem(ExperimentProblem::ControlCharacter, name);
         e.texts[textNo] = std::string(value);
         return {};
     }
@@ -132,14 +136,14 @@ std::string TakeValue(Key key, int textNo, std::string_view name, std::string_vi
         if (value == "wl") e.law = option::Wl;
         else if (value == "sin") e.law = option::Sin;
         else if (value == "pm") e.law = option::Pm;
-        else return "«mode» должен быть wl, sin или pm, а не " + Quote(value);
+        else return Problem(ExperimentProblem::UnknownLaw, name, value);
         return {};
     case Key::SleepS0:
     case Key::Vslk: {
         bool& flag = key == Key::SleepS0 ? e.sleepS0 : e.kineticOnly;
         if (value == "0") flag = false;
         else if (value == "1") flag = true;
-        else return Quote(name) + " должен быть 0 или 1, а не " + Quote(value);
+        else return Problem(ExperimentProblem::NotZeroOrOne, name, value);
         return {};
     }
     case Key::Channels: {
@@ -152,8 +156,8 @@ std::string TakeValue(Key key, int textNo, std::string_view name, std::string_vi
             const ChannelName* found = nullptr;
             for (const ChannelName& c : kChannelNames)
                 if (c.name == item) found = &c;
-            if (!found) return "неизвестный канал " + Quote(item) + "; каналы: " + ChannelList();
-            if (e.channels[found->checkNo]) return "канал " + Quote(item) + " указан дважды";
+            if (!found) return Problem(ExperimentProblem::UnknownChannel, item);
+            if (e.channels[found->checkNo]) return Problem(ExperimentProblem::ChannelTwice, item);
             e.channels[found->checkNo] = true;
             start = comma + 1;
         }
@@ -161,7 +165,7 @@ std::string TakeValue(Key key, int textNo, std::string_view name, std::string_vi
     }
     case Key::Until:
         if (*Utf16Length(value) > kMaxFieldText || !ParseNumber(value))
-            return "«until» должен быть числом, а не " + Quote(value);
+            return Problem(ExperimentProblem::UntilNotNumber, name, value);
         e.until = std::string(value);
         return {};
     }
@@ -169,6 +173,44 @@ std::string TakeValue(Key key, int textNo, std::string_view name, std::string_vi
 }
 
 }  // namespace
+
+std::string ChannelNameList() {
+    std::string list;
+    for (const ChannelName& c : kChannelNames) {
+        if (!list.empty()) list += ", ";
+        list += c.name;
+    }
+    return list;
+}
+
+std::string ExperimentError::What() const {
+    switch (problem) {
+    case ExperimentProblem::None: return {};
+    case ExperimentProblem::Unreadable: return file.What();
+    case ExperimentProblem::TooLarge:
+        return "файл больше " + std::to_string(limit / 1024) + " КиБ: это не файл эксперимента";
+    case ExperimentProblem::NotExperiment:
+        return "это не файл эксперимента: первая строка должна быть «" + std::string(kExperimentHeader) + "»";
+    case ExperimentProblem::LaterVersion:
+        return "версия формата " + Quote(value) + " не читается: эта программа читает версию 1";
+    case ExperimentProblem::NotUtf8: return "текст не в кодировке UTF-8";
+    case ExperimentProblem::NoEquals: return "нет знака «=»: строка должна быть вида ИМЯ=ТЕКСТ";
+    case ExperimentProblem::UnknownName: return "неизвестное имя " + Quote(name);
+    case ExperimentProblem::NameTwice:
+        return "имя " + Quote(name) + " уже было в строке " + std::to_string(earlierLine);
+    case ExperimentProblem::TextTooLong:
+        return "текст " + Quote(name) + " длиннее, чем вмещает поле: " + std::to_string(length) +
+               " знаков, а поле вмещает " + std::to_string(limit);
+    case ExperimentProblem::ControlCharacter: return "в тексте " + Quote(name) + " есть управляющий знак";
+    case ExperimentProblem::UnknownLaw: return "«mode» должен быть wl, sin или pm, а не " + Quote(value);
+    case ExperimentProblem::NotZeroOrOne: return Quote(name) + " должен быть 0 или 1, а не " + Quote(value);
+    case ExperimentProblem::UnknownChannel:
+        return "неизвестный канал " + Quote(name) + "; каналы: " + ChannelNameList();
+    case ExperimentProblem::ChannelTwice: return "канал " + Quote(name) + " указан дважды";
+    case ExperimentProblem::UntilNotNumber: return "«until» должен быть числом, а не " + Quote(value);
+    }
+    return {};
+}
 
 Experiment OpeningExperiment() {
     Experiment e;
@@ -179,11 +221,16 @@ Experiment OpeningExperiment() {
 
 ExperimentParse ParseExperiment(std::string_view bytes) {
     ExperimentParse result;
-    auto fail = [&result](int line, std::string what) {
-        result.error = {line, std::move(what)};
+    auto fail = [&result](int line, ExperimentError error) {
+        result.error = std::move(error);
+        result.error.line = line;
         return result;
     };
-    if (bytes.size() > kMaxExperimentBytes) return fail(0, "файл больше 64 КиБ: это не файл эксперимента");
+    if (bytes.size() > kMaxExperimentBytes) {
+        ExperimentError error = Problem(ExperimentProblem::TooLarge);
+        error.limit = kMaxExperimentBytes;
+        return fail(0, std::move(error));
+    }
     // A byte-order mark, as some editors write one.
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
 
@@ -203,29 +250,30 @@ ExperimentParse ParseExperiment(std::string_view bytes) {
             if (line == kExperimentHeader) continue;
             constexpr std::string_view kFormat = "orlek2-experiment=";
             if (line.substr(0, kFormat.size()) == kFormat && Utf16Length(line))
-                return fail(1, "версия формата " + Quote(line.substr(kFormat.size())) +
-                                   " не читается: эта программа читает версию 1");
-            return fail(1, "это не файл эксперимента: первая строка должна быть «" +
-                               std::string(kExperimentHeader) + "»");
+                return fail(1, Problem(ExperimentProblem::LaterVersion, {}, line.substr(kFormat.size())));
+            return fail(1, Problem(ExperimentProblem::NotExperiment));
         }
-        if (!Utf16Length(line)) return fail(lineNo, "текст не в кодировке UTF-8");
+        if (!Utf16Length(line)) return fail(lineNo, Problem(ExperimentProblem::NotUtf8));
         if (Blank(line) || line.front() == '#') continue;
 
         const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos)
-            return fail(lineNo, "нет знака «=»: строка должна быть вида ИМЯ=ТЕКСТ");
+        if (eq == std::string_view::npos) return fail(lineNo, Problem(ExperimentProblem::NoEquals));
         const std::string_view name = line.substr(0, eq);
         const std::string_view value = line.substr(eq + 1);
         const int slot = KeySlot(name);
-        if (slot < 0) return fail(lineNo, "неизвестное имя " + Quote(name));
-        if (seenAt[slot])
-            return fail(lineNo, "имя " + Quote(name) + " уже было в строке " + std::to_string(seenAt[slot]));
+        if (slot < 0) return fail(lineNo, Problem(ExperimentProblem::UnknownName, name));
+        if (seenAt[slot]) {
+            ExperimentError error = Problem(ExperimentProblem::NameTwice, name);
+            error.earlierLine = seenAt[slot];
+            return fail(lineNo, std::move(error));
+        }
         seenAt[slot] = lineNo;
 
         const bool input = slot < static_cast<int>(std::size(kExperimentInputs));
         const Key key = input ? Key::Input : kOtherKeys[slot - std::size(kExperimentInputs)].key;
         const int textNo = input ? kExperimentInputs[slot] : 0;
-        if (std::string problem = TakeValue(key, textNo, name, value, e); !problem.empty())
+        if (ExperimentError problem = TakeValue(key, textNo, name, value, e);
+            problem.problem != ExperimentProblem::None)
             return fail(lineNo, std::move(problem));
     }
     result.experiment = std::move(e);
@@ -282,9 +330,10 @@ std::string ExperimentTitle(std::string_view bytes) {
 
 ExperimentParse ReadExperimentFile(const std::string& path) {
     FileBytes file = ReadFileBytes(path, kMaxExperimentBytes);
-    if (!file.error.empty()) {
+    if (file.error) {
         ExperimentParse result;
-        result.error = {0, std::move(file.error)};
+        result.error.problem = ExperimentProblem::Unreadable;
+        result.error.file = std::move(file.error);
         return result;
     }
     return ParseExperiment(file.bytes);
@@ -293,7 +342,7 @@ ExperimentParse ReadExperimentFile(const std::string& path) {
 std::string DescribeExperimentError(std::string_view file, const ExperimentError& error) {
     std::string text(file);
     if (error.line > 0) text += ", строка " + std::to_string(error.line);
-    return text + ": " + error.what;
+    return text + ": " + error.What();
 }
 
 }  // namespace orlek2

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "model/control_numbers.h"
+#include "model/text_file.h"
 
 namespace orlek2 {
 
@@ -68,10 +69,46 @@ struct Experiment {
 // option, the channels NlL, NsP, FXlk and Xl, no stop time.
 Experiment OpeningExperiment();
 
+// What is wrong with a file, as data: the batch runner words it with What(),
+// the window in the language of its texts. The names and values a problem
+// quotes are kept as shown: at most 40 characters (then "…"), control
+// characters as '?'.
+enum class ExperimentProblem {
+    None,
+    Unreadable,        // the file could not be read: file says why
+    TooLarge,          // more than limit bytes
+    NotExperiment,     // the first line is not kExperimentHeader
+    LaterVersion,      // a header of another version, value
+    NotUtf8,           // the line is not UTF-8
+    NoEquals,          // the line has no '='
+    UnknownName,       // name is no key
+    NameTwice,         // name again, first on earlierLine
+    TextTooLong,       // name's text has length UTF-16 units, a field holds limit
+    ControlCharacter,  // name's text holds a control character
+    UnknownLaw,        // «mode» is value, not wl, sin or pm
+    NotZeroOrOne,      // name (sleep-s0, vslk) is value, not 0 or 1
+    UnknownChannel,    // name is no channel
+    ChannelTwice,      // channel name again
+    UntilNotNumber,    // «until» is value, not a number
+};
+
 struct ExperimentError {
     int line = 0;  // 1 for the first line; 0 for the file as a whole
-    std::string what;
+    ExperimentProblem problem = ExperimentProblem::None;
+    std::string name;
+    std::string value;
+    std::size_t length = 0;
+    std::size_t limit = 0;
+    int earlierLine = 0;
+    FileError file;
+
+    // What is wrong, in Russian, without the file and the line: «неизвестное
+    // имя «mass»».
+    std::string What() const;
 };
+
+// The channels' names as a problem lists them: "NlL, NlP, …, Xl".
+std::string ChannelNameList();
 
 struct ExperimentParse {
     std::optional<Experiment> experiment;  // when the whole file is good

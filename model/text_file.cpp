@@ -11,7 +11,7 @@
 namespace orlek2 {
 namespace {
 
-std::string SystemError(const char* what, int error) { return std::string(what) + ": " + std::strerror(error); }
+FileError Problem(FileProblem problem, int systemError = 0) { return {problem, systemError, {}}; }
 
 // The folder that holds path ("." for a bare name).
 std::string FolderOf(const std::string& path) {
@@ -30,23 +30,44 @@ void CloseQuietly(int fd) {
 
 }  // namespace
 
+std::string FileError::What() const {
+    // The text, and the system's reason after a colon.
+    auto because = [this](std::string what) {
+        return what + ": " + std::strerror(systemError);
+    };
+    switch (problem) {
+    case FileProblem::None: return {};
+    case FileProblem::CannotOpen: return because("не удаётся открыть файл");
+    case FileProblem::CannotRead: return because("не удаётся прочитать файл");
+    case FileProblem::IsFolder: return "это папка, а не файл";
+    case FileProblem::NotRegular: return "это не обычный файл";
+    case FileProblem::NoName: return "не указано имя файла";
+    case FileProblem::CannotCreate: return because("не удаётся создать файл в папке «" + folder + "»");
+    case FileProblem::CannotSetPermissions: return because("не удаётся задать права файла");
+    case FileProblem::CannotWrite: return because("не удаётся записать файл");
+    case FileProblem::CannotSync: return because("не удаётся записать файл на диск");
+    case FileProblem::CannotReplace: return because("не удаётся заменить файл");
+    }
+    return {};
+}
+
 FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes) {
     FileBytes result;
     // Non-blocking, so that opening a pipe without a writer does not wait.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
-        result.error = SystemError("не удаётся открыть файл", errno);
+        result.error = Problem(FileProblem::CannotOpen, errno);
         return result;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
-        result.error = SystemError("не удаётся прочитать файл", errno);
+        result.error = Problem(FileProblem::CannotRead, errno);
     } else if (S_ISDIR(st.st_mode)) {
-        result.error = "это папка, а не файл";
+        result.error = Problem(FileProblem::IsFolder);
     } else if (!S_ISREG(st.st_mode)) {
-        result.error = "это не обычный файл";
+        result.error = Problem(FileProblem::NotRegular);
     }
-    if (!result.error.empty()) {
+    if (result.error) {
         ::close(fd);
         return result;
     }
@@ -57,7 +78,7 @@ FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes) {
         const ssize_t n = ::read(fd, result.bytes.data() + got, want - got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            result.error = SystemError("не удаётся прочитать файл", errno);
+            result.error = Problem(FileProblem::CannotRead, errno);
             result.bytes.clear();
             ::close(fd);
             return result;
@@ -70,9 +91,9 @@ FileBytes ReadFileBytes(const std::string& path, std::size_t maxBytes) {
     return result;
 }
 
-std::string WriteWholeFile(const std::string& path, std::string_view bytes, WriteCall write) {
+FileError WriteWholeFile(const std::string& path, std::string_view bytes, WriteCall write) {
     if (!write) write = &::write;
-    if (path.empty()) return "не указано имя файла";
+    if (path.empty()) return Problem(FileProblem::NoName);
 
     // A link is followed: the file it names is replaced, the link stays.
     std::string target = path;
@@ -83,7 +104,7 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes, Writ
         if (::realpath(path.c_str(), resolved)) target = resolved;
     }
     if (::stat(target.c_str(), &old) == 0) {
-        if (S_ISDIR(old.st_mode)) return "это папка, а не файл";
+        if (S_ISDIR(old.st_mode)) return Problem(FileProblem::IsFolder);
         replacing = true;
     }
 
@@ -96,32 +117,32 @@ std::string WriteWholeFile(const std::string& path, std::string_view bytes, Writ
         fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) return SystemError(("не удаётся создать файл в папке «" + folder + "»").c_str(), errno);
+    if (fd < 0) return {FileProblem::CannotCreate, errno, folder};
 
-    auto fail = [&](const char* what) {
+    auto fail = [&](FileProblem problem) {
         const int error = errno;
         if (fd >= 0) ::close(fd);
         ::unlink(temp.c_str());
-        return SystemError(what, error);
+        return Problem(problem, error);
     };
 
-    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) return fail("не удаётся задать права файла");
+    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) return fail(FileProblem::CannotSetPermissions);
     std::size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail("не удаётся записать файл");
+        if (n < 0) return fail(FileProblem::CannotWrite);
         if (n == 0) {
             errno = EIO;
-            return fail("не удаётся записать файл");
+            return fail(FileProblem::CannotWrite);
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return fail("не удаётся записать файл на диск");
+    if (::fsync(fd) != 0) return fail(FileProblem::CannotSync);
     const int closing = fd;
     fd = -1;
-    if (::close(closing) != 0) return fail("не удаётся записать файл");
-    if (::rename(temp.c_str(), target.c_str()) != 0) return fail("не удаётся заменить файл");
+    if (::close(closing) != 0) return fail(FileProblem::CannotWrite);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(FileProblem::CannotReplace);
 
     // The rename itself on the disk too; a folder that cannot be synced still
     // holds the whole file.

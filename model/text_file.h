@@ -10,9 +10,37 @@
 
 namespace orlek2 {
 
+// What went wrong with a file, as data: the runner words it with What(), the
+// window in the language of its texts.
+enum class FileProblem {
+    None,
+    CannotOpen,            // reading: open() failed
+    CannotRead,            // reading: fstat() or read() failed
+    IsFolder,              // the path names a folder
+    NotRegular,            // a device, a pipe, a socket
+    NoName,                // writing: the path is empty
+    CannotCreate,          // writing: no new file in the folder
+    CannotSetPermissions,  // writing: the replaced file's permissions
+    CannotWrite,           // writing: write() or close() failed
+    CannotSync,            // writing: fsync() failed
+    CannotReplace,         // writing: rename() failed
+};
+
+struct FileError {
+    FileProblem problem = FileProblem::None;
+    int systemError = 0;  // the errno that says why, 0 when there is none
+    std::string folder;   // CannotCreate: the folder the file was to be made in
+
+    // True when something went wrong.
+    explicit operator bool() const { return problem != FileProblem::None; }
+    // What went wrong in Russian, with the system's own words for errno
+    // ("не удаётся открыть файл: No such file or directory"); empty for none.
+    std::string What() const;
+};
+
 struct FileBytes {
     std::string bytes;
-    std::string error;  // empty when the file was read
+    FileError error;  // none when the file was read
 };
 
 // Reads the regular file at path. A file larger than maxBytes is read only up
@@ -27,8 +55,8 @@ using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 // Writes bytes to path whole or not at all: into a new file in the same
 // folder, every write checked, flushed to the disk, then renamed over path in
 // one step. A file being replaced keeps its permissions; a symbolic link is
-// followed. Returns an empty string on success, otherwise what went wrong;
-// path then is as it was and no temporary file is left.
-std::string WriteWholeFile(const std::string& path, std::string_view bytes, WriteCall write = nullptr);
+// followed. Returns no error on success, otherwise what went wrong; path then
+// is as it was and no temporary file is left.
+FileError WriteWholeFile(const std::string& path, std::string_view bytes, WriteCall write = nullptr);
 
 }  // namespace orlek2

@@ -60,6 +60,212 @@
     </message>
 </context>
 <context>
+    <name>orlek2::ExperimentMenu</name>
+    <message>
+        <source>&amp;Открыть эксперимент…</source>
+        <translation>&amp;Open experiment…</translation>
+    </message>
+    <message>
+        <source>&amp;Недавние эксперименты</source>
+        <translation>&amp;Recent experiments</translation>
+    </message>
+    <message>
+        <source>&amp;Примеры</source>
+        <translation>&amp;Examples</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить эксперимент…</source>
+        <translation>&amp;Save experiment…</translation>
+    </message>
+    <message>
+        <source>&amp;Экспорт данных (CSV)…</source>
+        <translation>Ex&amp;port data (CSV)…</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;изображения…</source>
+        <translation>Save p&amp;ictures…</translation>
+    </message>
+    <message>
+        <source>&amp;Исходные данные</source>
+        <translation>&amp;Reset inputs</translation>
+    </message>
+    <message>
+        <source>Эксперимент не открыт.</source>
+        <translation>The experiment was not opened.</translation>
+    </message>
+    <message>
+        <source>Эксперимент не сохранён: %1</source>
+        <translation>The experiment was not saved: %1</translation>
+    </message>
+    <message>
+        <source>его нельзя записать как есть</source>
+        <translation>it cannot be written as it is</translation>
+    </message>
+    <message>
+        <source>Эксперимент не сохранён.</source>
+        <translation>The experiment was not saved.</translation>
+    </message>
+    <message>
+        <source>Данных ещё нет: нажмите «Начать».</source>
+        <translation>No data yet: press Start.</translation>
+    </message>
+    <message>
+        <source>Данные не сохранены.</source>
+        <translation>The data were not saved.</translation>
+    </message>
+    <message>
+        <source>нет изображения</source>
+        <translation>no picture</translation>
+    </message>
+    <message>
+        <source>Изображение не сохранено.</source>
+        <translation>The picture was not saved.</translation>
+    </message>
+    <message>
+        <source>Открыть эксперимент</source>
+        <translation>Open experiment</translation>
+    </message>
+    <message>
+        <source>Эксперименты Orlek2 (*.orlek2);;Все файлы (*)</source>
+        <translation>Orlek2 experiments (*.orlek2);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить эксперимент</source>
+        <translation>Save experiment</translation>
+    </message>
+    <message>
+        <source>Экспорт данных (CSV)</source>
+        <translation>Export data (CSV)</translation>
+    </message>
+    <message>
+        <source>Таблицы CSV (*.csv);;Все файлы (*)</source>
+        <translation>CSV tables (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Сохранить изображения (к имени добавятся -animation и -oscillogram)</source>
+        <translation>Save pictures (-animation and -oscillogram are added to the name)</translation>
+    </message>
+    <message>
+        <source>Изображения PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Нет недавних файлов</source>
+        <translation>No recent files</translation>
+    </message>
+    <message>
+        <source>Очистить список</source>
+        <translation>Clear the list</translation>
+    </message>
+    <message>
+        <source>Примеры не найдены</source>
+        <translation>No examples found</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::FileMessages</name>
+    <message>
+        <source>не удаётся открыть файл: %1</source>
+        <translation>cannot open the file: %1</translation>
+    </message>
+    <message>
+        <source>не удаётся прочитать файл: %1</source>
+        <translation>cannot read the file: %1</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>this is not a regular file</translation>
+    </message>
+    <message>
+        <source>не указано имя файла</source>
+        <translation>no file name given</translation>
+    </message>
+    <message>
+        <source>не удаётся создать файл в папке «%1»: %2</source>
+        <translation>cannot create a file in the folder &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>не удаётся задать права файла: %1</source>
+        <translation>cannot set the file&apos;s permissions: %1</translation>
+    </message>
+    <message>
+        <source>не удаётся записать файл: %1</source>
+        <translation>cannot write the file: %1</translation>
+    </message>
+    <message>
+        <source>не удаётся записать файл на диск: %1</source>
+        <translation>cannot write the file to the disk: %1</translation>
+    </message>
+    <message>
+        <source>не удаётся заменить файл: %1</source>
+        <translation>cannot replace the file: %1</translation>
+    </message>
+    <message>
+        <source>файл больше %1 КиБ: это не файл эксперимента</source>
+        <translation>the file is larger than %1 KiB: not an experiment file</translation>
+    </message>
+    <message>
+        <source>это не файл эксперимента: первая строка должна быть «%1»</source>
+        <translation>not an experiment file: its first line must be &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>версия формата «%1» не читается: эта программа читает версию 1</source>
+        <translation>format version &quot;%1&quot; cannot be read: this program reads version 1</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8</source>
+        <translation>the text is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>нет знака «=»: строка должна быть вида ИМЯ=ТЕКСТ</source>
+        <translation>no &quot;=&quot;: a line must read NAME=TEXT</translation>
+    </message>
+    <message>
+        <source>неизвестное имя «%1»</source>
+        <translation>unknown name &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>имя «%1» уже было в строке %2</source>
+        <translation>the name &quot;%1&quot; was already given on line %2</translation>
+    </message>
+    <message>
+        <source>текст «%1» длиннее, чем вмещает поле: %2 знаков, а поле вмещает %3</source>
+        <translation>the text of &quot;%1&quot; is longer than a field holds: %2 characters, where a field holds %3</translation>
+    </message>
+    <message>
+        <source>в тексте «%1» есть управляющий знак</source>
+        <translation>the text of &quot;%1&quot; holds a control character</translation>
+    </message>
+    <message>
+        <source>«mode» должен быть wl, sin или pm, а не «%1»</source>
+        <translation>&quot;mode&quot; must be wl, sin or pm, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>«%1» должен быть 0 или 1, а не «%2»</source>
+        <translation>&quot;%1&quot; must be 0 or 1, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>неизвестный канал «%1»; каналы: %2</source>
+        <translation>unknown channel &quot;%1&quot;; the channels are %2</translation>
+    </message>
+    <message>
+        <source>канал «%1» указан дважды</source>
+        <translation>the channel &quot;%1&quot; is given twice</translation>
+    </message>
+    <message>
+        <source>«until» должен быть числом, а не «%1»</source>
+        <translation>&quot;until&quot; must be a number, not &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1, строка %2: %3</source>
+        <translation>%1, line %2: %3</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::HelpText</name>
     <message>
         <source>Данная программа Orlek2 позволяет продемонстрировать на конкретном примере законы сухого трения, когда сила трения как сохраняет свое направление, так и меняет его на противоположное. Пример взят из знакомого всем опыта: на столе лежит лист бумаги, на листе - книга, и лист выдергивают из-под книги. Рассматриваются трение покоя и трение скольжения между тремя элементами системы: книгой, листом и столом. Книга может двигаться вместе с листом, проскальзывать по нему, наклоняться и падать с края листа на стол. Дифференциальные уравнения плоского движения книги решаются численно методом Рунге-Кутта по 4-м коэффициентам с постоянным шагом, который задается в окошке &quot;шаг решения, с&quot;. Ускорение свободного падения g принято равным 10 м/с/с. </source>
@@ -263,6 +469,33 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     <message>
         <source>T/Mt, см</source>
         <translation>T/Mt, cm</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::PictureBox</name>
+    <message>
+        <source>не удаётся записать PNG</source>
+        <translation>cannot make the PNG</translation>
+    </message>
+    <message>
+        <source>&amp;Копировать изображение</source>
+        <translation>&amp;Copy picture</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить изображение…</source>
+        <translation>&amp;Save picture…</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Изображения PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Изображение не сохранено.</source>
+        <translation>The picture was not saved.</translation>
     </message>
 </context>
 <context>

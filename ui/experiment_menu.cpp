@@ -15,6 +15,8 @@
 #include "ui/app_window.h"
 #include "ui/experiment_controls.h"
 #include "ui/file_dialog.h"
+#include "ui/file_messages.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
@@ -24,15 +26,11 @@ namespace {
 
 const char kRecentKey[] = "recentExperiments";
 
-QString ExperimentFilter() { return QStringLiteral("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"); }
-
 std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // "FILE: what" for a message box.
-QString Problem(const QString& path, const std::string& what) {
-    return Shown(path) + QStringLiteral(": ") + QString::fromStdString(what);
-}
+QString Problem(const QString& path, const QString& what) { return Shown(path) + QStringLiteral(": ") + what; }
 
 // The program's own settings file, whoever made the application object.
 std::unique_ptr<QSettings> Settings() {
@@ -55,34 +53,31 @@ ExperimentMenu::ExperimentMenu(AppWindow& window)
     QMenu* file = window.FileMenu();
     QAction* exit = window.CommandAction(4);
 
-    QAction* open = AddAction(file, exit, QStringLiteral("&Открыть эксперимент…"), "ActionOpenExperiment");
+    QAction* open = AddAction(file, exit, QT_TR_NOOP("&Открыть эксперимент…"), "ActionOpenExperiment");
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, &ExperimentMenu::AskOpen);
 
-    recentMenu_ = new QMenu(QStringLiteral("&Недавние эксперименты"), file);
-    recentMenu_->setObjectName(QStringLiteral("RecentMenu"));
-    file->insertMenu(exit, recentMenu_);
+    // The two lists are made anew each time they open, in the language in use.
+    recentMenu_ = AddMenu(file, exit, QT_TR_NOOP("&Недавние эксперименты"), "RecentMenu");
     connect(recentMenu_, &QMenu::aboutToShow, this, &ExperimentMenu::FillRecentMenu);
-
-    examplesMenu_ = new QMenu(QStringLiteral("&Примеры"), file);
-    examplesMenu_->setObjectName(QStringLiteral("ExamplesMenu"));
-    file->insertMenu(exit, examplesMenu_);
+    examplesMenu_ = AddMenu(file, exit, QT_TR_NOOP("&Примеры"), "ExamplesMenu");
     connect(examplesMenu_, &QMenu::aboutToShow, this, &ExperimentMenu::FillExamplesMenu);
 
-    QAction* save = AddAction(file, exit, QStringLiteral("&Сохранить эксперимент…"), "ActionSaveExperiment");
+    QAction* save = AddAction(file, exit, QT_TR_NOOP("&Сохранить эксперимент…"), "ActionSaveExperiment");
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &ExperimentMenu::AskSave);
 
     file->insertSeparator(exit);
-    connect(AddAction(file, exit, QStringLiteral("&Экспорт данных (CSV)…"), "ActionExportCsv"), &QAction::triggered,
+    connect(AddAction(file, exit, QT_TR_NOOP("&Экспорт данных (CSV)…"), "ActionExportCsv"), &QAction::triggered,
             this, &ExperimentMenu::AskExport);
-    connect(AddAction(file, exit, QStringLiteral("Сохранить &изображения…"), "ActionSavePictures"),
+    connect(AddAction(file, exit, QT_TR_NOOP("Сохранить &изображения…"), "ActionSavePictures"),
             &QAction::triggered, this, &ExperimentMenu::AskPictures);
     file->insertSeparator(exit);
 
     window.RunMenu()->addSeparator();
-    connect(AddAction(window.RunMenu(), nullptr, QStringLiteral("&Исходные данные"), "ActionResetInputs"),
+    connect(AddAction(window.RunMenu(), nullptr, QT_TR_NOOP("&Исходные данные"), "ActionResetInputs"),
             &QAction::triggered, this, &ExperimentMenu::ResetInputs);
+    WhenLanguageChanges(&window, [this] { Retranslate(); });
 
     for (const auto& [view, name] : {std::pair{"Picture1", "orlek2-animation.png"}, std::pair{"Picture2", "orlek2-oscillogram.png"}})
         if (auto* picture = window.Form().findChild<PictureBox*>(QString::fromLatin1(view)))
@@ -92,13 +87,27 @@ ExperimentMenu::ExperimentMenu(AppWindow& window)
     window.Form().AddDisplayListener([this](const ModelState& s) { recording_.Add(s); });
 }
 
-QAction* ExperimentMenu::AddAction(QMenu* menu, QAction* before, const QString& text, const char* name) {
-    auto* action = new QAction(text, menu);
+QAction* ExperimentMenu::AddAction(QMenu* menu, QAction* before, const char* text, const char* name) {
+    auto* action = new QAction(tr(text), menu);
     action->setObjectName(QString::fromLatin1(name));
     // Wherever the focus is in the window, as the commands' shortcuts.
     action->setShortcutContext(Qt::WindowShortcut);
     menu->insertAction(before, action);
+    texts_.append({action, text});
     return action;
+}
+
+QMenu* ExperimentMenu::AddMenu(QMenu* menu, QAction* before, const char* title, const char* name) {
+    auto* submenu = new QMenu(tr(title), menu);
+    submenu->setObjectName(QString::fromLatin1(name));
+    menu->insertMenu(before, submenu);
+    // A submenu's title is the text of its menu action.
+    texts_.append({submenu->menuAction(), title});
+    return submenu;
+}
+
+void ExperimentMenu::Retranslate() {
+    for (const auto& [action, text] : texts_) action->setText(tr(text));
 }
 
 Experiment ExperimentMenu::Current() const {
@@ -114,8 +123,8 @@ Experiment ExperimentMenu::Current() const {
 bool ExperimentMenu::Open(const QString& path) {
     const ExperimentParse file = ReadExperimentFile(Native(path));
     if (!file.experiment) {
-        ShowMessageBox(&window_, QStringLiteral("Эксперимент не открыт.\n") +
-                                     QString::fromStdString(DescribeExperimentError(Shown(path).toStdString(), file.error)));
+        ShowMessageBox(&window_, tr("Эксперимент не открыт.") + QLatin1Char('\n') +
+                                     ExperimentErrorText(Shown(path), file.error));
         return false;
     }
     ApplyControls(window_.Form(), *file.experiment);
@@ -136,13 +145,14 @@ bool ExperimentMenu::Save(const QString& path) {
     // a stop time that is not a number does not).
     const ExperimentParse back = ParseExperiment(text);
     if (!back.experiment || !(*back.experiment == e)) {
-        ShowMessageBox(&window_, QStringLiteral("Эксперимент не сохранён: ") +
-                                     QString::fromStdString(back.experiment ? "его нельзя записать как есть"
-                                                                            : back.error.what));
+        ShowMessageBox(&window_, tr("Эксперимент не сохранён: %1")
+                                     .arg(back.experiment ? tr("его нельзя записать как есть")
+                                                          : ExperimentProblemText(back.error)));
         return false;
     }
-    if (const std::string error = WriteWholeFile(Native(path), text); !error.empty()) {
-        ShowMessageBox(&window_, QStringLiteral("Эксперимент не сохранён.\n") + Problem(path, error));
+    if (const FileError error = WriteWholeFile(Native(path), text)) {
+        ShowMessageBox(&window_, tr("Эксперимент не сохранён.") + QLatin1Char('\n') +
+                                     Problem(path, FileErrorText(error)));
         return false;
     }
     currentPath_ = QFileInfo(path).absoluteFilePath();
@@ -153,11 +163,11 @@ bool ExperimentMenu::Save(const QString& path) {
 
 bool ExperimentMenu::ExportCsv(const QString& path) {
     if (recording_.Rows() == 0) {
-        ShowMessageBox(&window_, QStringLiteral("Данных ещё нет: нажмите «Начать»."));
+        ShowMessageBox(&window_, tr("Данных ещё нет: нажмите «Начать»."));
         return false;
     }
-    if (const std::string error = WriteWholeFile(Native(path), recording_.Csv()); !error.empty()) {
-        ShowMessageBox(&window_, QStringLiteral("Данные не сохранены.\n") + Problem(path, error));
+    if (const FileError error = WriteWholeFile(Native(path), recording_.Csv())) {
+        ShowMessageBox(&window_, tr("Данные не сохранены.") + QLatin1Char('\n') + Problem(path, FileErrorText(error)));
         return false;
     }
     return true;
@@ -172,10 +182,9 @@ bool ExperimentMenu::SavePictures(const QString& path) {
     for (const auto& v : views) {
         const QString file = base + QString::fromLatin1(v.suffix);
         auto* picture = window_.Form().findChild<PictureBox*>(QString::fromLatin1(v.view));
-        const QString error = picture ? picture->SaveImageFile(file) : QStringLiteral("нет изображения");
+        const QString error = picture ? picture->SaveImageFile(file) : tr("нет изображения");
         if (!error.isEmpty()) {
-            ShowMessageBox(&window_, QStringLiteral("Изображение не сохранено.\n") + Shown(file) +
-                                         QStringLiteral(": ") + error);
+            ShowMessageBox(&window_, tr("Изображение не сохранено.") + QLatin1Char('\n') + Problem(file, error));
             return false;
         }
     }
@@ -199,28 +208,28 @@ QString ExperimentMenu::Suggested(const QString& suffix) const {
 }
 
 void ExperimentMenu::AskOpen() {
-    const QString path = AskFileName(&window_, {false, QStringLiteral("Открыть эксперимент"),
+    const QString path = AskFileName(&window_, {false, tr("Открыть эксперимент"),
                                                 currentPath_.isEmpty() ? QDir::homePath() : QFileInfo(currentPath_).absolutePath(),
-                                                ExperimentFilter(), {}});
+                                                tr("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"), {}});
     if (!path.isEmpty()) Open(path);
 }
 
 void ExperimentMenu::AskSave() {
-    const QString path = AskFileName(&window_, {true, QStringLiteral("Сохранить эксперимент"), Suggested(QStringLiteral(".orlek2")),
-                                                ExperimentFilter(), QStringLiteral("orlek2")});
+    const QString path = AskFileName(&window_, {true, tr("Сохранить эксперимент"), Suggested(QStringLiteral(".orlek2")),
+                                                tr("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"), QStringLiteral("orlek2")});
     if (!path.isEmpty()) Save(path);
 }
 
 void ExperimentMenu::AskExport() {
-    const QString path = AskFileName(&window_, {true, QStringLiteral("Экспорт данных (CSV)"), Suggested(QStringLiteral(".csv")),
-                                                QStringLiteral("Таблицы CSV (*.csv);;Все файлы (*)"), QStringLiteral("csv")});
+    const QString path = AskFileName(&window_, {true, tr("Экспорт данных (CSV)"), Suggested(QStringLiteral(".csv")),
+                                                tr("Таблицы CSV (*.csv);;Все файлы (*)"), QStringLiteral("csv")});
     if (!path.isEmpty()) ExportCsv(path);
 }
 
 void ExperimentMenu::AskPictures() {
     const QString path = AskFileName(
-        &window_, {true, QStringLiteral("Сохранить изображения (к имени добавятся -animation и -oscillogram)"),
-                   Suggested(QStringLiteral(".png")), QStringLiteral("Изображения PNG (*.png)"), QStringLiteral("png")});
+        &window_, {true, tr("Сохранить изображения (к имени добавятся -animation и -oscillogram)"),
+                   Suggested(QStringLiteral(".png")), tr("Изображения PNG (*.png)"), QStringLiteral("png")});
     if (!path.isEmpty()) SavePictures(path);
 }
 
@@ -249,7 +258,7 @@ void ExperimentMenu::FillRecentMenu() {
     recentMenu_->clear();
     const QStringList list = RecentFiles();
     if (list.isEmpty()) {
-        recentMenu_->addAction(QStringLiteral("Нет недавних файлов"))->setEnabled(false);
+        recentMenu_->addAction(tr("Нет недавних файлов"))->setEnabled(false);
         return;
     }
     for (int i = 0; i < list.size(); ++i) {
@@ -262,7 +271,7 @@ void ExperimentMenu::FillRecentMenu() {
         });
     }
     recentMenu_->addSeparator();
-    connect(recentMenu_->addAction(QStringLiteral("Очистить список")), &QAction::triggered, this, [] {
+    connect(recentMenu_->addAction(tr("Очистить список")), &QAction::triggered, this, [] {
         Settings()->remove(QString::fromLatin1(kRecentKey));
     });
 }
@@ -293,7 +302,7 @@ void ExperimentMenu::FillExamplesMenu() {
     examplesMenu_->clear();
     const QList<ExampleFile> examples = Examples();
     if (examples.isEmpty()) {
-        examplesMenu_->addAction(QStringLiteral("Примеры не найдены"))->setEnabled(false);
+        examplesMenu_->addAction(tr("Примеры не найдены"))->setEnabled(false);
         return;
     }
     for (const ExampleFile& example : examples) {

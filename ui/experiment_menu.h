@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -72,7 +73,11 @@ private:
     void ForgetRecent(const QString& path);
     // Where a dialog starts: the file last opened or saved, else the home folder.
     QString Suggested(const QString& suffix) const;
-    QAction* AddAction(QMenu* menu, QAction* before, const QString& text, const char* name);
+    // text: the Russian source, translated here and again by Retranslate.
+    QAction* AddAction(QMenu* menu, QAction* before, const char* text, const char* name);
+    QMenu* AddMenu(QMenu* menu, QAction* before, const char* title, const char* name);
+    // The items' and submenus' texts in the language in use.
+    void Retranslate();
 
     AppWindow& window_;
     TraceRecording recording_;
@@ -81,6 +86,7 @@ private:
     const QString openingStopTime_;
     QMenu* recentMenu_ = nullptr;
     QMenu* examplesMenu_ = nullptr;
+    QList<QPair<QAction*, const char*>> texts_;  // the items made once, with their sources
 };
 
 }  // namespace orlek2

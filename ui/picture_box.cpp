@@ -16,6 +16,7 @@
 
 #include "model/text_file.h"
 #include "ui/file_dialog.h"
+#include "ui/file_messages.h"
 #include "ui/message_box.h"
 
 namespace orlek2 {
@@ -321,8 +322,8 @@ QString PictureBox::SaveImageFile(const QString& path) const {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!Image().save(&buffer, "PNG")) return QStringLiteral("не удаётся записать PNG");
-    return QString::fromStdString(
+    if (!Image().save(&buffer, "PNG")) return tr("не удаётся записать PNG");
+    return FileErrorText(
         WriteWholeFile(QFile::encodeName(path).toStdString(), std::string_view(png.constData(), png.size())));
 }
 
@@ -330,19 +331,20 @@ void PictureBox::CopyImage() const { QGuiApplication::clipboard()->setImage(Imag
 
 void PictureBox::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
-    QAction* copy = menu.addAction(QStringLiteral("&Копировать изображение"));
-    QAction* save = menu.addAction(QStringLiteral("&Сохранить изображение…"));
+    // Made as it opens, in the language in use.
+    QAction* copy = menu.addAction(tr("&Копировать изображение"));
+    QAction* save = menu.addAction(tr("&Сохранить изображение…"));
     QAction* chosen = menu.exec(event->globalPos());
     if (chosen == copy) {
         CopyImage();
     } else if (chosen == save) {
-        const QString path = AskFileName(window(), {true, QStringLiteral("Сохранить изображение"),
+        const QString path = AskFileName(window(), {true, tr("Сохранить изображение"),
                                                     QDir::homePath() + QStringLiteral("/") + suggestedFileName_,
-                                                    QStringLiteral("Изображения PNG (*.png)"), QStringLiteral("png")});
+                                                    tr("Изображения PNG (*.png)"), QStringLiteral("png")});
         if (path.isEmpty()) return;
         if (const QString error = SaveImageFile(path); !error.isEmpty())
-            ShowMessageBox(window(), QStringLiteral("Изображение не сохранено.\n") + QDir::toNativeSeparators(path) +
-                                         QStringLiteral(": ") + error);
+            ShowMessageBox(window(), tr("Изображение не сохранено.") + QLatin1Char('\n') +
+                                         QDir::toNativeSeparators(path) + QStringLiteral(": ") + error);
     }
 }
 

@@ -22,7 +22,7 @@ const char kOpeningText[] =
 TEST(ExperimentFile, TheOpeningStateAsCanonicalText) {
     EXPECT_EQ(FormatExperiment(OpeningExperiment()), kOpeningText);
     const ExperimentParse back = ParseExperiment(kOpeningText);
-    ASSERT_TRUE(back.experiment) << back.error.what;
+    ASSERT_TRUE(back.experiment) << back.error.What();
     EXPECT_EQ(*back.experiment, OpeningExperiment());
 }
 
@@ -51,7 +51,7 @@ TEST(ExperimentFile, CommentsBlankLinesAnyOrderAndTextsAsTyped) {
         "Xk0=-0,1 # not a comment\n"
         "V0=1";          // no line feed after the last line
     const ExperimentParse got = ParseExperiment(file);
-    ASSERT_TRUE(got.experiment) << got.error.line << ": " << got.error.what;
+    ASSERT_TRUE(got.experiment) << got.error.line << ": " << got.error.What();
     Experiment want = OpeningExperiment();
     want.until = "2,5";
     want.channels.fill(false);
@@ -90,7 +90,7 @@ TEST(ExperimentFile, EdgesThatAreStillGood) {
     };
     for (const Case& c : cases) {
         const ExperimentParse got = ParseExperiment(c.bytes);
-        EXPECT_TRUE(got.experiment) << c.what << ": " << got.error.what;
+        EXPECT_TRUE(got.experiment) << c.what << ": " << got.error.What();
     }
     const ExperimentParse none = ParseExperiment(head + "channels=\n");
     ASSERT_TRUE(none.experiment);
@@ -103,20 +103,26 @@ TEST(ExperimentFile, EveryMalformedFileNamesItsLine) {
         const ExperimentParse got = ParseExperiment(bad.bytes);
         EXPECT_FALSE(got.experiment);
         EXPECT_EQ(got.error.line, bad.line);
-        EXPECT_NE(got.error.what.find(bad.saysPart), std::string::npos) << got.error.what;
+        EXPECT_NE(got.error.What().find(bad.saysPart), std::string::npos) << got.error.What();
     }
 }
 
 TEST(ExperimentFile, MessagesQuoteTextsShortAndPrintable) {
     const ExperimentParse got = ParseExperiment("orlek2-experiment=1\n" + std::string(500, 'q') + "\x01=1\n");
     ASSERT_FALSE(got.experiment);
-    EXPECT_LT(got.error.what.size(), 120u) << got.error.what;
+    EXPECT_LT(got.error.What().size(), 120u) << got.error.What();
     const ExperimentParse control = ParseExperiment("orlek2-experiment=1\nm\x01k=1\n");
-    EXPECT_NE(control.error.what.find("«m?k»"), std::string::npos) << control.error.what;
+    EXPECT_NE(control.error.What().find("«m?k»"), std::string::npos) << control.error.What();
 
-    EXPECT_EQ(DescribeExperimentError("опыт.orlek2", {3, "неизвестное имя «x»"}),
-              "опыт.orlek2, строка 3: неизвестное имя «x»");
-    EXPECT_EQ(DescribeExperimentError("опыт.orlek2", {0, "файл больше 64 КиБ"}), "опыт.orlek2: файл больше 64 КиБ");
+    ExperimentError unknown;
+    unknown.line = 3;
+    unknown.problem = ExperimentProblem::UnknownName;
+    unknown.name = "x";
+    EXPECT_EQ(DescribeExperimentError("опыт.orlek2", unknown), "опыт.orlek2, строка 3: неизвестное имя «x»");
+    ExperimentError large;
+    large.problem = ExperimentProblem::TooLarge;
+    large.limit = kMaxExperimentBytes;
+    EXPECT_EQ(DescribeExperimentError("опыт.orlek2", large), "опыт.orlek2: файл больше 64 КиБ: это не файл эксперимента");
 }
 
 TEST(ExperimentFile, TitleIsTheFirstCommentLine) {
@@ -147,7 +153,7 @@ TEST(ExperimentFile, FilesThatCannotBeRead) {
         const ExperimentParse got = ReadExperimentFile(c.path);
         EXPECT_FALSE(got.experiment) << c.path;
         EXPECT_EQ(got.error.line, 0) << c.path;
-        EXPECT_NE(got.error.what.find(c.saysPart), std::string::npos) << c.path << ": " << got.error.what;
+        EXPECT_NE(got.error.What().find(c.saysPart), std::string::npos) << c.path << ": " << got.error.What();
     }
     std::filesystem::remove_all(dir);
 }

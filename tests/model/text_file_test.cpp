@@ -67,10 +67,10 @@ ssize_t WritesNothing(int, const void*, std::size_t) { return 0; }
 
 TEST_F(WholeFileTest, WritesAndReplacesKeepingThePermissions) {
     const std::string path = Path("a.orlek2");
-    EXPECT_EQ(WriteWholeFile(path, "first\n"), "");
+    EXPECT_EQ(WriteWholeFile(path, "first\n").What(), "");
     EXPECT_EQ(Contents(path), "first\n");
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-    EXPECT_EQ(WriteWholeFile(path, "second\n"), "");
+    EXPECT_EQ(WriteWholeFile(path, "second\n").What(), "");
     EXPECT_EQ(Contents(path), "second\n");
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
@@ -80,49 +80,49 @@ TEST_F(WholeFileTest, WritesAndReplacesKeepingThePermissions) {
 
 TEST_F(WholeFileTest, AFailedWriteLeavesTheOldFileIntact) {
     const std::string path = Path("a.orlek2");
-    ASSERT_EQ(WriteWholeFile(path, "the old file\n"), "");
+    ASSERT_EQ(WriteWholeFile(path, "the old file\n").What(), "");
     const std::string big(10000, 'n');
 
-    const std::string full = WriteWholeFile(path, big, &FullAfter100);
+    const std::string full = WriteWholeFile(path, big, &FullAfter100).What();
     EXPECT_NE(full.find("не удаётся записать файл"), std::string::npos) << full;
     EXPECT_NE(full.find(std::strerror(ENOSPC)), std::string::npos) << full;
     EXPECT_EQ(Contents(path), "the old file\n");
     EXPECT_EQ(Names(), std::vector<std::string>{"a.orlek2"});
 
-    EXPECT_NE(WriteWholeFile(path, big, &WritesNothing), "");
+    EXPECT_NE(WriteWholeFile(path, big, &WritesNothing).What(), "");
     EXPECT_EQ(Contents(path), "the old file\n");
     EXPECT_EQ(Names(), std::vector<std::string>{"a.orlek2"});
 
     // A new file that fails is not created at all.
-    EXPECT_NE(WriteWholeFile(Path("new.csv"), big, &FullAfter100), "");
+    EXPECT_NE(WriteWholeFile(Path("new.csv"), big, &FullAfter100).What(), "");
     EXPECT_EQ(Names(), std::vector<std::string>{"a.orlek2"});
 }
 
 TEST_F(WholeFileTest, PlacesThatCannotBeWritten) {
-    EXPECT_NE(WriteWholeFile(Path("no/such/folder/a.orlek2"), "x").find("не удаётся создать файл"),
+    EXPECT_NE(WriteWholeFile(Path("no/such/folder/a.orlek2"), "x").What().find("не удаётся создать файл"),
               std::string::npos);
-    EXPECT_NE(WriteWholeFile(dir_.string(), "x").find("папка"), std::string::npos);
-    EXPECT_NE(WriteWholeFile("", "x"), "");
+    EXPECT_NE(WriteWholeFile(dir_.string(), "x").What().find("папка"), std::string::npos);
+    EXPECT_EQ(WriteWholeFile("", "x").What(), "не указано имя файла");
     EXPECT_TRUE(fs::is_directory(dir_));
 }
 
 TEST_F(WholeFileTest, ALinkIsFollowed) {
     const std::string target = Path("target.orlek2");
     const std::string link = Path("link.orlek2");
-    ASSERT_EQ(WriteWholeFile(target, "old"), "");
+    ASSERT_EQ(WriteWholeFile(target, "old").What(), "");
     fs::create_symlink(target, link);
-    EXPECT_EQ(WriteWholeFile(link, "new"), "");
+    EXPECT_EQ(WriteWholeFile(link, "new").What(), "");
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(Contents(target), "new");
 }
 
 TEST_F(WholeFileTest, ReadsUpToOneByteBeyondTheLimit) {
     const std::string path = Path("a.txt");
-    ASSERT_EQ(WriteWholeFile(path, std::string(50, 'x')), "");
+    ASSERT_EQ(WriteWholeFile(path, std::string(50, 'x')).What(), "");
     EXPECT_EQ(ReadFileBytes(path, 100).bytes.size(), 50u);
     EXPECT_EQ(ReadFileBytes(path, 50).bytes.size(), 50u);
     EXPECT_EQ(ReadFileBytes(path, 10).bytes.size(), 11u);
-    EXPECT_EQ(ReadFileBytes(path, 10).error, "");
+    EXPECT_EQ(ReadFileBytes(path, 10).error.What(), "");
 }
 
 }  // namespace

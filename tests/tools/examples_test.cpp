@@ -115,7 +115,7 @@ TEST(Examples, EachRunsToItsStopTimeAndShowsItsEffect) {
         SCOPED_TRACE(example.file);
         const std::string path = std::string(ORLEK2_EXAMPLES) + "/" + example.file;
         const ExperimentParse file = ReadExperimentFile(path);
-        ASSERT_TRUE(file.experiment) << file.error.what;
+        ASSERT_TRUE(file.experiment) << file.error.What();
         ASSERT_TRUE(file.experiment->until);
         const double until = *ParseNumber(*file.experiment->until);
         // The oscillogram must not restart its sweep (and clear) before the end.

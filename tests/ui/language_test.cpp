@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,8 +13,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,15 +30,19 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "model/model_error.h"
 #include "tests/ui/qt_app.h"
 #include "ui/about_window.h"
 #include "ui/app_window.h"
+#include "ui/experiment_menu.h"
+#include "ui/file_dialog.h"
 #include "ui/help_text.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
+#include "ui/picture_box.h"
 
 // Readable QStrings in the failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -67,6 +77,41 @@ std::map<QString, QString> Captions(const QWidget& window) {
     }
     captions[QStringLiteral("(font)")] = window.font().toString();
     return captions;
+}
+
+// Every text of the window's menus, by the path of titles that leads to it.
+std::map<QString, QString> MenuTexts(const AppWindow& window) {
+    std::map<QString, QString> texts;
+    std::function<void(const QString&, const QList<QAction*>&)> walk = [&](const QString& path,
+                                                                          const QList<QAction*>& actions) {
+        int i = 0;
+        for (QAction* action : actions) {
+            const QString where = path + QLatin1Char('/') + QString::number(i++);
+            texts[where] = action->text();
+            if (action->menu()) walk(where, action->menu()->actions());
+        }
+    };
+    walk(QString(), window.menuBar()->actions());
+    return texts;
+}
+
+// Opens the view's context menu and reads its items; picks the item whose
+// text is pick, or closes the menu when there is none.
+QStringList ContextMenuTexts(PictureBox& view, const QString& pick = QString()) {
+    QStringList items;
+    QTimer::singleShot(0, [&items, pick] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions()) {
+            items << a->text();
+            if (a->text() == pick) menu->setActiveAction(a);
+        }
+        QKeyEvent key(QEvent::KeyPress, pick.isEmpty() ? Qt::Key_Escape : Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &key);
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(10, 10), view.mapToGlobal(QPoint(10, 10)));
+    QCoreApplication::sendEvent(&view, &event);
+    return items;
 }
 
 std::map<QString, QString> FieldTexts(const QWidget& window) {
@@ -210,6 +255,24 @@ TEST_F(LanguageTest, SwitchedFormShowsTheCaptionsOfAFormBuiltInThatLanguage) {
     }
     ASSERT_TRUE(ApplyLanguage(QStringLiteral("ru")));
     EXPECT_EQ(Captions(switched), russian);
+}
+
+// The menus, the experiment files' items among them, switch as the form does.
+TEST_F(LanguageTest, SwitchedMenusShowTheTextsOfMenusBuiltInThatLanguage) {
+    AppWindow switched;
+    const std::map<QString, QString> russian = MenuTexts(switched);
+    for (const Language& language : Languages()) {
+        const QString code = QString::fromLatin1(language.code);
+        SCOPED_TRACE(language.code);
+        ASSERT_TRUE(ApplyLanguage(code));
+        AppWindow built;
+        EXPECT_EQ(MenuTexts(switched), MenuTexts(built));
+        if (code != "ru") {
+            EXPECT_NE(MenuTexts(switched), russian);
+        }
+    }
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("ru")));
+    EXPECT_EQ(MenuTexts(switched), russian);
 }
 
 TEST_F(LanguageTest, SwitchingDuringARunKeepsEveryFieldsTextAndTheRunGoing) {
@@ -366,14 +429,71 @@ TEST_F(LanguageTest, OpenAboutWindowSwitchesItsTextsAndHelpText) {
 // ---------------------------------------------------------------------------
 // The English texts.
 
-// In English nothing Russian is left: menus, form, About window, help text,
-// tool tips. Only the language menu names Russian in Russian.
+// In English nothing Russian is left: menus (the lists of recent files and of
+// examples opened, the views' context menus), form, About window, help text,
+// tool tips, the file dialogs, a bad file's message. Only the language menu
+// names Russian in Russian, and the examples are listed by their files' own
+// (Russian) first comments.
 TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
     ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
     AppWindow app;
     app.show();
     QWidget* about = ShowAboutWindow();
     std::vector<std::pair<QString, QString>> texts;  // where, what
+
+    std::vector<FileDialogRequest> dialogs;
+    const FileDialogHook previousDialog = SetFileDialogHook([&](const FileDialogRequest& request) {
+        dialogs.push_back(request);
+        return QString();  // cancelled
+    });
+    std::vector<std::pair<QString, QString>> messages;  // title, text
+    const MessageBoxHook previousBox = SetMessageBoxHook(
+        [&](const QString& title, const QString& text) { messages.push_back({title, text}); });
+
+    QTemporaryDir files;
+    ASSERT_TRUE(app.Experiments().Save(files.filePath(QStringLiteral("run.orlek2"))));
+    auto* recent = app.findChild<QMenu*>(QStringLiteral("RecentMenu"));
+    auto* examples = app.findChild<QMenu*>(QStringLiteral("ExamplesMenu"));
+    ASSERT_TRUE(recent && examples);
+    emit recent->aboutToShow();
+    ASSERT_EQ(recent->actions().size(), 3);  // the file, a separator, «Очистить список»
+    for (QAction* action : recent->actions()) texts.push_back({QStringLiteral("RecentMenu"), action->text()});
+    recent->actions().last()->trigger();
+    emit recent->aboutToShow();  // now empty: «Нет недавних файлов», read below
+    emit examples->aboutToShow();
+    QStringList exampleTitles;
+    for (const ExperimentMenu::ExampleFile& example : ExperimentMenu::Examples()) exampleTitles << example.title;
+    EXPECT_FALSE(exampleTitles.isEmpty());
+
+    for (const char* name : {"ActionOpenExperiment", "ActionSaveExperiment", "ActionExportCsv", "ActionSavePictures"})
+        app.findChild<QAction*>(QString::fromLatin1(name))->trigger();
+    for (const char* name : {"Picture1", "Picture2"}) {
+        auto* view = app.Form().findChild<PictureBox*>(QString::fromLatin1(name));
+        ASSERT_NE(view, nullptr);
+        for (const QString& item : ContextMenuTexts(*view)) texts.push_back({QString::fromLatin1(name), item});
+    }
+    ContextMenuTexts(*app.Form().findChild<PictureBox*>(QStringLiteral("Picture1")), "&Save picture…");
+    ASSERT_EQ(dialogs.size(), 5u);
+    for (const FileDialogRequest& dialog : dialogs) {
+        texts.push_back({QStringLiteral("(dialog)"), dialog.caption});
+        texts.push_back({QStringLiteral("(dialog)"), dialog.filter});
+    }
+
+    const QString bad = files.filePath(QStringLiteral("bad.orlek2"));
+    {
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("orlek2-experiment=1\nmk=2\nmass=3\n");
+    }
+    EXPECT_FALSE(app.Experiments().Open(bad));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].second,
+              "The experiment was not opened.\n" + QDir::toNativeSeparators(bad) + ", line 3: unknown name \"mass\"");
+    texts.push_back({QStringLiteral("(message)"), messages[0].first});
+    texts.push_back({QStringLiteral("(message)"), messages[0].second});
+    SetMessageBoxHook(previousBox);
+    SetFileDialogHook(previousDialog);
+
     for (QWidget* window : {static_cast<QWidget*>(&app), about}) {
         texts.push_back({window->objectName(), window->windowTitle()});
         for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -390,6 +510,7 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
             for (QAction* action : w->actions()) {
                 if (action->parent() && action->parent()->objectName() == "LanguageMenu") continue;
                 if (action->menu() && action->menu()->objectName() == "LanguageMenu") continue;
+                if (name == "ExamplesMenu" && exampleTitles.contains(action->text())) continue;
                 texts.push_back({action->objectName(), action->text()});
                 texts.push_back({action->objectName(), action->toolTip()});
             }
