@@ -199,8 +199,8 @@ std::string ExperimentError::What() const {
     case ExperimentProblem::NameTwice:
         return "имя " + Quote(name) + " уже было в строке " + std::to_string(earlierLine);
     case ExperimentProblem::TextTooLong:
-        return "текст " + Quote(name) + " длиннее, чем вмещает поле: " + std::to_string(length) +
-               " знаков, а поле вмещает " + std::to_string(limit);
+        return "текст " + Quote(name) + " длиннее, чем бывает в файле: " + std::to_string(length) +
+               " знаков, а в файле текст не длиннее " + std::to_string(limit);
     case ExperimentProblem::ControlCharacter: return "в тексте " + Quote(name) + " есть управляющий знак";
     case ExperimentProblem::UnknownLaw: return "«mode» должен быть wl, sin или pm, а не " + Quote(value);
     case ExperimentProblem::NotZeroOrOne: return Quote(name) + " должен быть 0 или 1, а не " + Quote(value);

@@ -30,8 +30,8 @@ inline constexpr std::string_view kExperimentHeader = "orlek2-experiment=1";
 inline constexpr std::string_view kExperimentSuffix = ".orlek2";
 // The largest experiment file; anything bigger is not one.
 inline constexpr std::size_t kMaxExperimentBytes = 64 * 1024;
-// The longest text a field holds, in UTF-16 code units (the window's line
-// edits hold as many).
+// The longest text a file holds for one input, in UTF-16 code units (the
+// window's fields hold longer ones; such a text is not saved).
 inline constexpr std::size_t kMaxFieldText = 32767;
 
 // The input texts in the order the file lists them.
@@ -83,7 +83,7 @@ enum class ExperimentProblem {
     NoEquals,          // the line has no '='
     UnknownName,       // name is no key
     NameTwice,         // name again, first on earlierLine
-    TextTooLong,       // name's text has length UTF-16 units, a field holds limit
+    TextTooLong,       // name's text has length UTF-16 units, a file holds limit
     ControlCharacter,  // name's text holds a control character
     UnknownLaw,        // «mode» is value, not wl, sin or pm
     NotZeroOrOne,      // name (sleep-s0, vslk) is value, not 0 or 1

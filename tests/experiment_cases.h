@@ -32,8 +32,8 @@ inline std::vector<BadExperiment> BadExperiments() {
         {"an overlong UTF-8 form", head + "# \xc0\xaf\n", 2, "UTF-8"},
         {"a UTF-16 surrogate in UTF-8", head + "S0=\xed\xa0\x80\n", 2, "UTF-8"},
         {"a cut-off UTF-8 sequence", head + "S0=1\xd0", 2, "UTF-8"},
-        {"a text longer than a field holds", head + "mk=" + std::string(32768, '1') + "\n", 2,
-         "длиннее, чем вмещает поле: 32768 знаков"},
+        {"a text longer than a file holds", head + "mk=" + std::string(32768, '1') + "\n", 2,
+         "длиннее, чем бывает в файле: 32768 знаков"},
         {"a longer text in two-unit characters", head + "S0=" + [] {
              std::string s;
              for (int i = 0; i < 8192; ++i) s += "\xf0\x9f\x98\x80";  // U+1F600, two UTF-16 units each

@@ -233,8 +233,8 @@
         <translation>the name &quot;%1&quot; was already given on line %2</translation>
     </message>
     <message>
-        <source>текст «%1» длиннее, чем вмещает поле: %2 знаков, а поле вмещает %3</source>
-        <translation>the text of &quot;%1&quot; is longer than a field holds: %2 characters, where a field holds %3</translation>
+        <source>текст «%1» длиннее, чем бывает в файле: %2 знаков, а в файле текст не длиннее %3</source>
+        <translation>the text of &quot;%1&quot; is longer than a file may hold: %2 characters, where a text in a file is at most %3</translation>
     </message>
     <message>
         <source>в тексте «%1» есть управляющий знак</source>

@@ -86,7 +86,7 @@ QString ExperimentProblemText(const ExperimentError& error) {
             .arg(name, QString::number(error.earlierLine));
     case ExperimentProblem::TextTooLong:
         return QCoreApplication::translate("orlek2::FileMessages",
-                                           "текст «%1» длиннее, чем вмещает поле: %2 знаков, а поле вмещает %3")
+                                           "текст «%1» длиннее, чем бывает в файле: %2 знаков, а в файле текст не длиннее %3")
             .arg(name, QString::number(error.length), QString::number(error.limit));
     case ExperimentProblem::ControlCharacter:
         return QCoreApplication::translate("orlek2::FileMessages", "в тексте «%1» есть управляющий знак").arg(name);

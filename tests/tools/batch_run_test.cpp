@@ -15,21 +15,11 @@
 #include <unistd.h>
 
 #include "io/checked_output.h"
+#include "tests/tools/run_tool.h"
 #include "tools/batch_run.h"
 
 namespace orlek2 {
 namespace {
-
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-Result RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = RunBatch(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

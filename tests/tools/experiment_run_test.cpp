@@ -11,21 +11,11 @@
 #include <vector>
 
 #include "tests/experiment_cases.h"
+#include "tests/tools/run_tool.h"
 #include "tools/batch_run.h"
 
 namespace orlek2 {
 namespace {
-
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-Result RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = RunBatch(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 class ExperimentRunTest : public ::testing::Test {
 protected:

@@ -11,22 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "tests/tools/run_tool.h"
 #include "tools/batch_run.h"
 #include "tools/study.h"
 
 namespace orlek2 {
 namespace {
-
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-Result RunTool(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int code = RunBatch(args, out, err);
-    return {code, out.str(), err.str()};
-}
 
 // The cells of a CSV text, quoted cells unquoted.
 std::vector<std::vector<std::string>> Csv(const std::string& text) {

@@ -140,6 +140,17 @@ TEST_F(ExperimentWindowTest, ASaveThatFailsLeavesTheOldFileAndSaysWhy) {
     EXPECT_TRUE(messages_[0].contains(QStringLiteral("«until» должен быть числом"))) << messages_[0].toStdString();
     EXPECT_EQ(Contents(Path("a.orlek2")), old);
 
+    // A field holds longer texts than a file does: such a text is not saved.
+    window_->SetStopTimeText(QString());
+    window_->Form().findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QString(40000, QLatin1Char('1')));
+    EXPECT_FALSE(Menu().Save(QPath("a.orlek2")));
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_TRUE(messages_[1].contains(QStringLiteral("«mk» длиннее, чем бывает в файле: 40000 знаков")))
+        << messages_[1].toStdString();
+    EXPECT_EQ(Contents(Path("a.orlek2")), old);
+    messages_.erase(messages_.begin() + 1);
+    window_->Form().findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("2"));
+
     // A place that cannot be written.
     window_->SetStopTimeText(QString());
     EXPECT_FALSE(Menu().Save(QPath("no/such/folder/a.orlek2")));

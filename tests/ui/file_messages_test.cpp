@@ -83,7 +83,7 @@ TEST_F(FileMessagesTest, InEnglishEveryErrorIsEnglishWithItsLineAndNames) {
         {"orlek2-experiment=1\nmk=2\nmk=3\n", "f, line 3: the name \"mk\" was already given on line 2"},
         {"orlek2-experiment=2\n", "f, line 1: format version \"2\" cannot be read: this program reads version 1"},
         {"orlek2-experiment=1\nmk=" + std::string(40000, '1') + "\n",
-         "f, line 2: the text of \"mk\" is longer than a field holds: 40000 characters, where a field holds 32767"},
+         "f, line 2: the text of \"mk\" is longer than a file may hold: 40000 characters, where a text in a file is at most 32767"},
         // A user's "%2" stays as typed and does not take the list's place.
         {"orlek2-experiment=1\nchannels=%2\n",
          "f, line 2: unknown channel \"%2\"; the channels are NlL, NlP, NsL, NsP, FXlk, FXls, FXks, FZlk, Slk, "
