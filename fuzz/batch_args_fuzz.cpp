@@ -2,7 +2,9 @@
 // "--displays=1" added at the end so that every run is short: at most NC0
 // steps, one display. Whatever the arguments and the parameters they set, the
 // runner ends with one of its exit codes and never crashes; the sanitizers
-// watch the physics on the way.
+// watch the physics on the way. A study (--vary) could ask for 10^9 runs and
+// an experiment file is a path on this machine: both are left out here, the
+// --vary and experiment parsers have targets of their own.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -19,7 +21,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string_view rest(reinterpret_cast<const char*>(data), size);
     while (!rest.empty() && args.size() < 64) {
         const std::size_t end = rest.find('\n');
-        args.emplace_back(rest.substr(0, end));
+        const std::string_view arg = rest.substr(0, end);
+        if (arg.rfind("--vary", 0) != 0 && arg.rfind("--experiment", 0) != 0 && arg.rfind("--jobs", 0) != 0)
+            args.emplace_back(arg);
         rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     }
     args.emplace_back("--displays=1");

@@ -25,7 +25,7 @@ if command -v clang++ >/dev/null 2>&1; then
   cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DORLEK2_FUZZ=ON -DORLEK2_SANITIZE=ON -DORLEK2_UI=OFF -DORLEK2_TESTS=OFF -DORLEK2_BENCH=OFF
   cmake --build build/fuzz -j"$jobs"
-  ctest --test-dir build/fuzz --output-on-failure
+  ctest --test-dir build/fuzz -j"$jobs" --output-on-failure
 else
   echo "clang++ not found: the fuzz targets are skipped"
 fi
