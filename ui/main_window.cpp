@@ -126,6 +126,8 @@ void MainWindow::ShowMessage(std::string_view text) {
     if (throttled) throttle_.Pause();
     ShowMessageBox(this, QString::fromUtf8(text));
     if (throttled && throttle_.Active() && !closed_) throttle_.Resume();
+    // The time the box stood open is not made up for.
+    pacer_.Reset();
 }
 
 bool MainWindow::ProcessEvents() {
@@ -136,6 +138,14 @@ bool MainWindow::ProcessEvents() {
     // a posted event (a queued click, say): the glib event loop does not hand
     // those out again while it is delivering one.
     QCoreApplication::sendPostedEvents();
+    if (closed_) return false;
+    // While the run is ahead of its speed: the events are answered and the
+    // screen gets its frames meanwhile; a Stop or a close ends the wait.
+    pacer_.Pace(state_.t, [this] {
+        if (closed_ || state_.stopFlag != 0) return false;
+        throttle_.FrameIfDue();
+        return true;
+    });
     if (closed_) return false;
     if (yieldHook_) {
         throttle_.Flush();
@@ -181,6 +191,7 @@ MainWindow::Command MainWindow::CommandHandler(int commandNo) {
 
 void MainWindow::OnStart() {
     if (closed_) return;
+    pacer_.Reset();
     if (runDepth_ >= kMaxNestedRuns) {
         if (StartPrepare(state_, *this)) NotifyStart();
         return;
@@ -202,6 +213,7 @@ void MainWindow::OnStop() {
 
 void MainWindow::OnContinue() {
     if (closed_) return;
+    pacer_.Reset();
     if (runDepth_ >= kMaxNestedRuns) {
         ContinueCommand(state_);
         return;
@@ -212,6 +224,7 @@ void MainWindow::OnContinue() {
 
 void MainWindow::OnSteps() {
     if (closed_) return;
+    pacer_.Reset();
     if (runDepth_ >= kMaxNestedRuns) {
         StepsCommand(state_);
         return;

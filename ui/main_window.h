@@ -24,6 +24,7 @@
 #include "model/model_state.h"
 #include "model/run_host.h"
 #include "ui/form_layout.h"
+#include "ui/run_pacer.h"
 #include "ui/screen_throttle.h"
 
 class QCheckBox;
@@ -72,6 +73,9 @@ public:
     void AddClearPlotsListener(std::function<void()> listener) {
         clearListeners_.push_back(std::move(listener));
     }
+
+    // The pace of the runs on the wall clock; unpaced unless a speed is set.
+    RunPacer& Pacer() { return pacer_; }
 
     // ControlReader.
     std::string ReadText(int textNo) override;
@@ -143,6 +147,7 @@ private:
     PictureBox* picture1_ = nullptr;
     PictureBox* picture2_ = nullptr;
     ScreenThrottle throttle_{this};
+    RunPacer pacer_;
 
     int runDepth_ = 0;
     bool closed_ = false;
