@@ -16,6 +16,7 @@
 #include "ui/caption_fit.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
+#include "ui/start_culprit.h"
 #include "ui/views/anim_view.h"
 #include "ui/views/osc_view.h"
 
@@ -193,13 +194,27 @@ void MainWindow::OnStart() {
     if (closed_) return;
     pacer_.Reset();
     if (runDepth_ >= kMaxNestedRuns) {
-        if (StartPrepare(state_, *this)) NotifyStart();
+        PrepareStart();
         return;
     }
     RunScope run(*this);
-    if (!StartPrepare(state_, *this)) return;
-    NotifyStart();
+    if (!PrepareStart()) return;
     RunSteps(state_, *this);
+}
+
+bool MainWindow::PrepareStart() {
+    if (!StartPrepare(state_, *this)) {
+        FocusField(inputs_[StartCulprit(state_, *this)]);
+        return false;
+    }
+    NotifyStart();
+    return true;
+}
+
+void MainWindow::FocusField(QLineEdit* field) {
+    if (closed_ || !field) return;
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
 }
 
 void MainWindow::NotifyStart() {

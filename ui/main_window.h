@@ -130,6 +130,10 @@ private:
     QLabel* AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align);
 
     void NotifyStart();
+    // Start up to its run: the form read and the run prepared; on a bad
+    // input, after the message, the field at fault focused.
+    bool PrepareStart();
+    void FocusField(QLineEdit* field);
 
     // Around every run started by a command: counts the nesting and throttles
     // the screen while the outermost run goes.
