@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "ui/main_window.h"
+#include "ui/tooltips.h"
 
 namespace orlek2 {
 
@@ -33,6 +34,7 @@ AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent) {
     runMenu_->addSeparator();
     AddCommand(runMenu_, 5, QStringLiteral("О&чистить графики"), QKeySequence());
     AddCommand(helpMenu_, 6, QStringLiteral("&About"), Qt::Key_F1);
+    ApplyFormTooltips(*form_);
 
     // The window is as large as the form and the bars above it, no larger.
     setFixedSize(sizeHint());
