@@ -2,18 +2,26 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <QWindow>
 
+#include "ui/form_scroll_area.h"
 #include "ui/main_window.h"
+#include "ui/speed_control.h"
 #include "ui/tooltips.h"
 
 namespace orlek2 {
 
 AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("AppWindow"));
-    form_ = new MainWindow(this);
-    setCentralWidget(form_);
+    form_ = new MainWindow;
+    setCentralWidget(new FormScrollArea(form_, this));
     setWindowTitle(form_->windowTitle());
     setWindowIcon(form_->windowIcon());
 
@@ -34,11 +42,62 @@ AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent) {
     runMenu_->addSeparator();
     AddCommand(runMenu_, 5, QStringLiteral("О&чистить графики"), QKeySequence());
     AddCommand(helpMenu_, 6, QStringLiteral("&About"), Qt::Key_F1);
-    ApplyFormTooltips(*form_);
 
-    // The window is as large as the form and the bars above it, no larger.
-    setFixedSize(sizeHint());
+    speed_ = new SpeedControl(form_->Pacer(), viewMenu_, this);
+    BuildToolBar();
+    ApplyFormTooltips(*form_);
+    FitToScreen();
 }
+
+void AppWindow::BuildToolBar() {
+    toolBar_ = addToolBar(QStringLiteral("Запуск"));
+    toolBar_->setObjectName(QStringLiteral("RunToolBar"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The form's narrow font, so that the bar is no wider than the form.
+    toolBar_->setFont(form_->font());
+    for (int n : {1, 2, 3, 10, 5}) toolBar_->addAction(CommandAction(n));
+    CommandAction(10)->setIconText(QStringLiteral("NC0 шагов"));
+    toolBar_->addSeparator();
+    auto* speedCaption = new QLabel(QStringLiteral("Скорость "), toolBar_);
+    speedCaption->setObjectName(QStringLiteral("SpeedLabel"));
+    speedCaption->setToolTip(SpeedBoxTooltip());
+    speedCaption->setBuddy(speed_->MakeBox());
+    toolBar_->addWidget(speedCaption);
+    toolBar_->addWidget(speed_->MakeBox());
+}
+
+void AppWindow::FitToScreen() {
+    const QSize natural = sizeHint();
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        setFixedSize(natural);
+        return;
+    }
+    // The room on the screen, less the window's title bar.
+    QSize room = screen->availableSize();
+    room.rheight() -= style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize size =
+        FitWindowSize(natural, room, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    if (size == natural) {
+        // The window is as large as the form and the bars above it, no larger.
+        setFixedSize(natural);
+        return;
+    }
+    setMinimumSize(QSize(160, 120).boundedTo(size));
+    setMaximumSize(natural.expandedTo(size));
+    resize(size);
+}
+
+void AppWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Moved to another screen, the window fits itself to that one.
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &AppWindow::FitToScreen, Qt::UniqueConnection);
+}
+
+
 
 AppWindow::~AppWindow() = default;
 

@@ -1,19 +1,23 @@
-// The program's top-level window: the menu bar above the fixed form
-// (MainWindow, Form1), which stands beneath it exactly as designed. Every menu
-// item of a command calls the same handler as the form's button.
+// The program's top-level window: the menu bar and the tool bar above the
+// fixed form (MainWindow, Form1), which stands beneath them exactly as
+// designed. Every menu item and tool bar button of a command calls the same
+// handler as the form's button.
 //
-// Menus: «Файл», «Запуск», «Вид», «Справка». Features add their items through
-// the menu accessors.
+// Menus: «Файл», «Запуск», «Вид» (the speed of the runs), «Справка». Features
+// add their items through the menu accessors. The tool bar holds the run
+// commands and the speed.
 #pragma once
 
 #include <QMainWindow>
 
 class QAction;
 class QMenu;
+class QToolBar;
 
 namespace orlek2 {
 
 class MainWindow;
+class SpeedControl;
 
 class AppWindow : public QMainWindow {
     Q_OBJECT
@@ -28,20 +32,30 @@ public:
     QMenu* ViewMenu() const { return viewMenu_; }
     QMenu* HelpMenu() const { return helpMenu_; }
 
+    QToolBar* RunToolBar() const { return toolBar_; }
+
     // The menu item of CommandN; null for a number without one.
     QAction* CommandAction(int commandNo) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // No menu to hide the bars: the window's size counts on them.
+    QMenu* createPopupMenu() override { return nullptr; }
 
 private:
     QAction* AddCommand(QMenu* menu, int commandNo, const QString& text, const QKeySequence& key);
+    void BuildToolBar();
+    // The window as large as the form and the bars, or as the screen allows.
+    void FitToScreen();
 
     MainWindow* form_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* runMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    SpeedControl* speed_ = nullptr;
     QList<QPair<int, QAction*>> commandActions_;
 };
 
