@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -14,6 +15,7 @@
 #include "ui/form_scroll_area.h"
 #include "ui/main_window.h"
 #include "ui/speed_control.h"
+#include "ui/stop_time.h"
 #include "ui/tooltips.h"
 
 namespace orlek2 {
@@ -66,6 +68,16 @@ void AppWindow::BuildToolBar() {
     speedCaption->setBuddy(speed_->MakeBox());
     toolBar_->addWidget(speedCaption);
     toolBar_->addWidget(speed_->MakeBox());
+    toolBar_->addSeparator();
+    auto* caption = new QLabel(QStringLiteral("Стоп при T, с "), toolBar_);
+    caption->setObjectName(QStringLiteral("StopTimeLabel"));
+    caption->setToolTip(StopTimeTooltip());
+    toolBar_->addWidget(caption);
+    stopTime_ = new StopTime(*form_, toolBar_);
+    stopTime_->Field()->setMaximumWidth(
+        QFontMetrics(toolBar_->font()).horizontalAdvance(QStringLiteral("0,0000000")));
+    caption->setBuddy(stopTime_->Field());
+    toolBar_->addWidget(stopTime_->Field());
 }
 
 void AppWindow::FitToScreen() {
@@ -97,7 +109,9 @@ void AppWindow::showEvent(QShowEvent* event) {
         connect(handle, &QWindow::screenChanged, this, &AppWindow::FitToScreen, Qt::UniqueConnection);
 }
 
+QString AppWindow::StopTimeText() const { return stopTime_->Text(); }
 
+void AppWindow::SetStopTimeText(const QString& text) { stopTime_->SetText(text); }
 
 AppWindow::~AppWindow() = default;
 

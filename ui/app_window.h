@@ -5,7 +5,7 @@
 //
 // Menus: «Файл», «Запуск», «Вид» (the speed of the runs), «Справка». Features
 // add their items through the menu accessors. The tool bar holds the run
-// commands and the speed.
+// commands, the speed and the stop time «Стоп при T, с».
 #pragma once
 
 #include <QMainWindow>
@@ -18,6 +18,7 @@ namespace orlek2 {
 
 class MainWindow;
 class SpeedControl;
+class StopTime;
 
 class AppWindow : public QMainWindow {
     Q_OBJECT
@@ -36,6 +37,11 @@ public:
 
     // The menu item of CommandN; null for a number without one.
     QAction* CommandAction(int commandNo) const;
+
+    // The text of the tool bar's stop-time field; setting it counts at once,
+    // for a run going as well.
+    QString StopTimeText() const;
+    void SetStopTimeText(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,6 +62,7 @@ private:
     QMenu* helpMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
     SpeedControl* speed_ = nullptr;
+    StopTime* stopTime_ = nullptr;
     QList<QPair<int, QAction*>> commandActions_;
 };
 

@@ -10,6 +10,7 @@
 
 #include "model/commands.h"
 #include "model/display_values.h"
+#include "model/model_error.h"
 #include "model/run_steps.h"
 #include "model/start_run.h"
 #include "ui/about_window.h"
@@ -118,6 +119,12 @@ void MainWindow::DrawFrame() { orlek2::DrawFrame(state_, *picture1_); }
 
 bool MainWindow::DisplayDone() {
     for (const auto& listener : displayListeners_) listener(state_);
+    for (const auto& condition : stopConditions_) {
+        if (!condition(state_)) continue;
+        state_.stopFlag = 1;
+        throttle_.Flush();
+        return false;
+    }
     return true;
 }
 
@@ -203,6 +210,13 @@ void MainWindow::OnStart() {
 }
 
 bool MainWindow::PrepareStart() {
+    for (const auto& check : startChecks_) {
+        if (QLineEdit* bad = check()) {
+            ShowMessage(kStartErrorText);
+            FocusField(bad);
+            return false;
+        }
+    }
     if (!StartPrepare(state_, *this)) {
         FocusField(inputs_[StartCulprit(state_, *this)]);
         return false;

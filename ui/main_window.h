@@ -74,6 +74,18 @@ public:
         clearListeners_.push_back(std::move(listener));
     }
 
+    // Fields outside the form that Start depends on: each check is asked, in
+    // the order added, before Start reads the form; one that answers with a
+    // field refuses the Start as a bad input field does ("Введите правильно
+    // данные", then that field focused), with nothing of the form read.
+    void AddStartCheck(std::function<QLineEdit*()> check) { startChecks_.push_back(std::move(check)); }
+    // Asked after every display, after the display listeners: true ends the
+    // run there, as if a Stop had taken effect at this display (the stop flag
+    // set, so that runs it is nested in end at their next display too).
+    void AddStopCondition(std::function<bool(const ModelState&)> condition) {
+        stopConditions_.push_back(std::move(condition));
+    }
+
     // The pace of the runs on the wall clock; unpaced unless a speed is set.
     RunPacer& Pacer() { return pacer_; }
 
@@ -130,8 +142,8 @@ private:
     QLabel* AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align);
 
     void NotifyStart();
-    // Start up to its run: the form read and the run prepared; on a bad
-    // input, after the message, the field at fault focused.
+    // Start up to its run: the start checks, the form read and the run
+    // prepared; on a bad input the message, then the field at fault focused.
     bool PrepareStart();
     void FocusField(QLineEdit* field);
 
@@ -160,6 +172,8 @@ private:
     std::vector<std::function<void(const ModelState&)>> displayListeners_;
     std::vector<std::function<void(const ModelState&)>> startListeners_;
     std::vector<std::function<void()>> clearListeners_;
+    std::vector<std::function<QLineEdit*()>> startChecks_;
+    std::vector<std::function<bool(const ModelState&)>> stopConditions_;
 };
 
 }  // namespace orlek2

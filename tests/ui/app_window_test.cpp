@@ -48,6 +48,7 @@ protected:
     void Open(bool unpaced = true) {
         window_ = std::make_unique<AppWindow>();
         if (unpaced) window_->findChild<QAction*>(QStringLiteral("Speed5"))->trigger();
+        if (wide_) window_->resize(window_->maximumSize());
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
@@ -72,14 +73,17 @@ protected:
     }
 
     std::unique_ptr<AppWindow> window_;
+    // As wide as the form whatever the screen, so that the tool bar shows
+    // every control rather than hiding some behind its extension button.
+    bool wide_ = false;
     QStringList messages_;
     MessageBoxHook previousHook_;
 };
 
 // One way to give a command: its form button, its menu item, its tool bar
-// button, its key with the focus in an input field, in an output field, or
-// in the tool bar's speed box.
-enum class Way { kButton, kMenu, kToolBar, kKeyInInput, kKeyInOutput, kKeyInToolBar };
+// button, its key with the focus in an input field, in an output field, in
+// the tool bar's speed box or in its stop-time field.
+enum class Way { kButton, kMenu, kToolBar, kKeyInInput, kKeyInOutput, kKeyInToolBar, kKeyInStopTime };
 const char* WayName(Way w) {
     switch (w) {
         case Way::kButton: return "form button";
@@ -88,6 +92,7 @@ const char* WayName(Way w) {
         case Way::kKeyInInput: return "key in an input field";
         case Way::kKeyInOutput: return "key in an output field";
         case Way::kKeyInToolBar: return "key in the speed box";
+        case Way::kKeyInStopTime: return "key in the stop-time field";
     }
     return "?";
 }
@@ -111,6 +116,11 @@ const std::vector<CommandCase>& Commands() {
 
 class CommandWays : public AppWindowTest {
 protected:
+    void SetUp() override {
+        wide_ = true;
+        AppWindowTest::SetUp();
+    }
+
     void Give(const CommandCase& c, Way way) {
         switch (way) {
             case Way::kButton:
@@ -128,12 +138,15 @@ protected:
             }
             case Way::kKeyInInput:
             case Way::kKeyInOutput:
-            case Way::kKeyInToolBar: {
+            case Way::kKeyInToolBar:
+            case Way::kKeyInStopTime: {
                 const char* name = way == Way::kKeyInInput    ? "Text12"
                                    : way == Way::kKeyInOutput ? "Text31"
-                                                              : "SpeedBox";
+                                   : way == Way::kKeyInToolBar ? "SpeedBox"
+                                                               : "StopTimeField";
                 QWidget* target = Find<QWidget>(name);
                 target->setFocus();
+                ASSERT_TRUE(target->hasFocus());
                 const QKeyCombination key = c.key[0];
                 QTest::keyClick(target, key.key(), key.keyboardModifiers());
                 return;
@@ -144,7 +157,8 @@ protected:
 
 TEST_F(CommandWays, EveryWayOfACommandReachesTheHandlerOfItsButton) {
     const Way ways[] = {Way::kButton,     Way::kMenu,        Way::kToolBar,
-                        Way::kKeyInInput, Way::kKeyInOutput, Way::kKeyInToolBar};
+                        Way::kKeyInInput, Way::kKeyInOutput, Way::kKeyInToolBar,
+                        Way::kKeyInStopTime};
     for (const CommandCase& c : Commands()) {
         for (Way way : ways) {
             if (way == Way::kToolBar && !c.onToolBar) continue;

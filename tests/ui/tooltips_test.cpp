@@ -114,7 +114,7 @@ TEST_F(TooltipTest, EveryChannelBoxNamesTheColoursOfItsTraces) {
 TEST_F(TooltipTest, TheToolBarsControlsAndTheFrictionOptionsHaveTheirsToo) {
     for (const char* name : {"Check11", "Check13", "Option1", "Option2", "Option3"})
         EXPECT_FALSE(Tip(QString::fromUtf8(name)).isEmpty()) << name;
-    for (const char* name : {"SpeedBox", "SpeedLabel"}) {
+    for (const char* name : {"SpeedBox", "SpeedLabel", "StopTimeField", "StopTimeLabel"}) {
         QWidget* w = window_->findChild<QWidget*>(QString::fromUtf8(name));
         ASSERT_NE(w, nullptr) << name;
         EXPECT_FALSE(w->toolTip().isEmpty()) << name;
