@@ -20,7 +20,10 @@ std::int64_t SteadyNs() {
 
 }  // namespace
 
-RunPacer::RunPacer() : clock_(SteadyNs), waiter_(WaitAnsweringEvents) {}
+RunPacer::RunPacer() : clock_(SteadyNs), waiter_([this](std::int64_t ns) { WaitAnsweringEvents(ns); }) {
+    wakeUp_.setSingleShot(true);
+    wakeUp_.setTimerType(Qt::PreciseTimer);
+}
 
 void RunPacer::SetSpeed(double speed) {
     speed_ = speed > 0 ? speed : 0;
@@ -65,13 +68,11 @@ void RunPacer::Pace(double modelTime, const std::function<bool()>& keepWaiting) 
     }
 }
 
-void WaitAnsweringEvents(std::int64_t ns) {
-    const std::int64_t ms = std::clamp<std::int64_t>((ns + 999'999) / 1'000'000, 1,
-                                                     RunPacer::kMaxSliceNs / 1'000'000);
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.setTimerType(Qt::PreciseTimer);
-    wake.start(static_cast<int>(ms));
+void RunPacer::WaitAnsweringEvents(std::int64_t ns) {
+    const std::int64_t ms = std::clamp<std::int64_t>((ns + 999'999) / 1'000'000, 1, kMaxSliceNs / 1'000'000);
+    // A wait inside a wait (a run started in it) takes the timer over; the
+    // outer one then wakes up early and simply waits on.
+    wakeUp_.start(static_cast<int>(ms));
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     // As at every yield: the posted events too, which the event loop does not
     // hand out while it is delivering one.

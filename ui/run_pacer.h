@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <functional>
 
+#include <QTimer>
+
 namespace orlek2 {
 
 class RunPacer {
@@ -34,7 +36,10 @@ public:
     // this often, even if no event wakes the wait.
     static constexpr std::int64_t kMaxSliceNs = 10'000'000;
 
-    // The steady clock and WaitAnsweringEvents; unpaced.
+    // The steady clock and the window's wait: blocked in the event loop until
+    // an event comes or the time is up (at least a millisecond: the timers
+    // count in milliseconds), then the posted events delivered as well.
+    // Unpaced.
     RunPacer();
 
     void SetClock(Clock clock) { clock_ = std::move(clock); }
@@ -57,8 +62,13 @@ public:
     // a screen frame); false ends the wait, and so does a Reset meanwhile.
     void Pace(double modelTime, const std::function<bool()>& keepWaiting);
 
+    // The timer that ends the window's waits: its events are for no handler
+    // of the window.
+    const QObject* WakeUpTimer() const { return &wakeUp_; }
+
 private:
     void TakeReference(double modelTime, std::int64_t wallNs);
+    void WaitAnsweringEvents(std::int64_t ns);
 
     Clock clock_;
     Waiter waiter_;
@@ -68,11 +78,7 @@ private:
     std::int64_t referenceWall_ = 0;
     // Counts the resets, so that a wait notices one made inside it.
     std::uint64_t resets_ = 0;
+    QTimer wakeUp_;
 };
-
-// The waiter of the window: blocks in the event loop until an event comes or
-// the time is up (at least a millisecond: the timers count in milliseconds),
-// then delivers the posted events as well.
-void WaitAnsweringEvents(std::int64_t ns);
 
 }  // namespace orlek2
