@@ -129,8 +129,29 @@ QString LabelName(int labelNo) {
     return labelNo == 0 ? QStringLiteral("L") : QStringLiteral("Label%1").arg(labelNo);
 }
 
-void SetTip(QWidget& form, const QString& name, const QString& text) {
-    if (auto* control = form.findChild<QWidget*>(name)) control->setToolTip(text);
+// Broken into lines of at most about this many characters, between words: a
+// tool tip shows a plain text on one line, however long.
+constexpr qsizetype kTipLineLength = 60;
+
+QString Paragraph(const QString& text) {
+    QString wrapped;
+    qsizetype lineLength = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > kTipLineLength) {
+            wrapped += QLatin1Char('\n');
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            wrapped += QLatin1Char(' ');
+            ++lineLength;
+        }
+        wrapped += word;
+        lineLength += word.size();
+    }
+    return wrapped;
+}
+
+void SetTip(QWidget& form, const QString& name, const QString& tip) {
+    if (auto* control = form.findChild<QWidget*>(name)) control->setToolTip(tip);
 }
 
 }  // namespace
@@ -138,7 +159,8 @@ void SetTip(QWidget& form, const QString& name, const QString& text) {
 std::span<const ControlTip> FormTooltips() { return kTips; }
 
 void ApplyFormTooltips(QWidget& form) {
-    for (const ControlTip& tip : kTips) SetTip(form, QString::fromUtf8(tip.control), QString::fromUtf8(tip.text));
+    for (const ControlTip& tip : kTips)
+        SetTip(form, QString::fromUtf8(tip.control), Paragraph(QString::fromUtf8(tip.text)));
     // A field's label says the same as its field.
     auto labels = [&](const auto& design) {
         for (const form::FieldDesign& d : design) {
@@ -151,13 +173,13 @@ void ApplyFormTooltips(QWidget& form) {
 }
 
 QString SpeedBoxTooltip() {
-    return QStringLiteral("Скорость показа: сколько модельных секунд проходит за секунду. ×1 — "
-                          "реальное время; «Максимальная» — так быстро, как может машина.");
+    return Paragraph(QStringLiteral("Скорость показа: сколько модельных секунд проходит за секунду. ×1 — "
+                          "реальное время; «Максимальная» — так быстро, как может машина."));
 }
 
 QString StopTimeTooltip() {
-    return QStringLiteral("Остановить расчёт, как только T дойдёт до этого времени, с. Пусто — "
-                          "без остановки. «Продолжить» после такой остановки считает дальше.");
+    return Paragraph(QStringLiteral("Остановить расчёт, как только T дойдёт до этого времени, с. Пусто — "
+                          "без остановки. «Продолжить» после такой остановки считает дальше."));
 }
 
 }  // namespace orlek2
