@@ -59,7 +59,11 @@ void AppWindow::BuildToolBar() {
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The form's narrow font, so that the bar is no wider than the form.
     toolBar_->setFont(form_->font());
-    for (int n : {1, 2, 3, 10, 5}) toolBar_->addAction(CommandAction(n));
+    for (int n : {1, 2, 3, 10, 5}) {
+        toolBar_->addAction(CommandAction(n));
+        // What the form's button says of itself, with its key.
+        CommandAction(n)->setToolTip(FormTooltip(QStringLiteral("Command%1").arg(n)));
+    }
     CommandAction(10)->setIconText(QStringLiteral("NC0 шагов"));
     toolBar_->addSeparator();
     auto* speedCaption = new QLabel(QStringLiteral("Скорость "), toolBar_);

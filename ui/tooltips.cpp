@@ -172,6 +172,12 @@ void ApplyFormTooltips(QWidget& form) {
     labels(form::kOutputDesign);
 }
 
+QString FormTooltip(const QString& control) {
+    for (const ControlTip& tip : kTips)
+        if (control == QLatin1String(tip.control)) return Paragraph(QString::fromUtf8(tip.text));
+    return {};
+}
+
 QString SpeedBoxTooltip() {
     return Paragraph(QStringLiteral("Скорость показа: сколько модельных секунд проходит за секунду. ×1 — "
                           "реальное время; «Максимальная» — так быстро, как может машина."));

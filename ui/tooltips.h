@@ -24,6 +24,10 @@ std::span<const ControlTip> FormTooltips();
 // on the label that names it.
 void ApplyFormTooltips(QWidget& form);
 
+// The tip of one control of the table, as ApplyFormTooltips sets it; empty for
+// a name not in it.
+QString FormTooltip(const QString& control);
+
 // The tool bar's speed box and stop-time field.
 QString SpeedBoxTooltip();
 QString StopTimeTooltip();
