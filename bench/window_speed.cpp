@@ -1,11 +1,15 @@
 // The speed of a run in the real main window: model seconds per wall second
 // and displays per second, with the default inputs and every channel box of
 // the oscillogram ticked, beside the same run of the core alone (RunSteps with
-// a window that does nothing); and how soon a Stop click ends a run.
+// a window that does nothing); and how soon a Stop click ends a run. Then the
+// paced runs: at a speed, how closely the model time keeps to the wall clock,
+// how much of a processor the waiting leaves used, and how soon Stop answers.
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise, e.g.
 //   xvfb-run -s "-screen 0 1280x800x24" env QT_QPA_PLATFORM=xcb orlek2_bench_window
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <string>
@@ -199,6 +203,77 @@ void BM_StopLatency(benchmark::State& state) {
     Label(state);
 }
 BENCHMARK(BM_StopLatency)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The processor time of the whole process so far, in seconds.
+double ProcessCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+// A Stop click posted from a timer after wallMs, as from the window system.
+// Returns the model time reached at the click, the wall time from Start to
+// the click, and the time from the click until the run had returned.
+struct PacedRun {
+    double modelAtClick = 0, wallAtClick = 0, latencyMs = 0, wall = 0, cpu = 0;
+};
+PacedRun RunPaced(double speed, int wallMs) {
+    TimedWindow window;
+    TickEveryChannel(window);
+    window.show();
+    QCoreApplication::processEvents();
+    window.Pacer().SetSpeed(speed);
+    PacedRun run;
+    QElapsedTimer clock, sinceClick;
+    QTimer::singleShot(wallMs, Qt::PreciseTimer, &window, [&] {
+        run.wallAtClick = clock.nsecsElapsed() / 1e9;
+        run.modelAtClick = window.State().t;
+        sinceClick.start();
+        QMetaObject::invokeMethod(Button(window, "Command2"), &QAbstractButton::click, Qt::QueuedConnection);
+    });
+    const double cpu0 = ProcessCpuSeconds();
+    clock.start();
+    Button(window, "Command1")->click();
+    run.wall = clock.nsecsElapsed() / 1e9;
+    run.cpu = ProcessCpuSeconds() - cpu0;
+    run.latencyMs = sinceClick.isValid() ? sinceClick.nsecsElapsed() / 1e6 : -1;
+    return run;
+}
+
+// state.range(0): the speed in hundredths (100 = x1). 5 s of wall time.
+void BM_PacedRun(benchmark::State& state) {
+    const double speed = state.range(0) / 100.0;
+    PacedRun run;
+    for (auto _ : state) {
+        run = RunPaced(speed, 5000);
+        state.SetIterationTime(run.wall);
+    }
+    // The model time against the wall time times the speed, in per cent.
+    state.counters["model_vs_expected_pct"] = 100 * run.modelAtClick / (speed * run.wallAtClick);
+    state.counters["cpu_pct_of_a_core"] = 100 * run.cpu / run.wall;
+    state.counters["stop_latency_ms"] = run.latencyMs;
+    Label(state);
+}
+BENCHMARK(BM_PacedRun)->Arg(100)->Arg(10)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Stop while paced, clicked at different moments of the waits: ten runs of
+// about a third of a second each.
+void BM_PacedStopLatency(benchmark::State& state) {
+    const double speed = state.range(0) / 100.0;
+    double worst = 0, total = 0;
+    int clicks = 0;
+    for (auto _ : state) {
+        const PacedRun run = RunPaced(speed, 300 + 7 * clicks);
+        state.SetIterationTime(run.latencyMs / 1e3);
+        worst = std::max(worst, run.latencyMs);
+        total += run.latencyMs;
+        ++clicks;
+    }
+    state.counters["stop_latency_ms"] = total / clicks;
+    state.counters["worst_stop_latency_ms"] = worst;
+    Label(state);
+}
+BENCHMARK(BM_PacedStopLatency)->Arg(100)->Arg(10)->Arg(1)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orlek2

@@ -2,19 +2,30 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <QWindow>
 
 #include "ui/experiment_menu.h"
 #include "ui/language_menu.h"
+#include "ui/form_scroll_area.h"
 #include "ui/main_window.h"
+#include "ui/speed_control.h"
+#include "ui/stop_time.h"
+#include "ui/tooltips.h"
 
 namespace orlek2 {
 
 AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("AppWindow"));
-    form_ = new MainWindow(this);
-    setCentralWidget(form_);
+    form_ = new MainWindow;
+    setCentralWidget(new FormScrollArea(form_, this));
     setWindowTitle(form_->windowTitle());
     setWindowIcon(form_->windowIcon());
 
@@ -35,13 +46,82 @@ AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent) {
     runMenu_->addSeparator();
     AddCommand(runMenu_, 5, QT_TR_NOOP("О&чистить графики"), QKeySequence());
     AddCommand(helpMenu_, 6, "&About", Qt::Key_F1);
+    speed_ = new SpeedControl(form_->Pacer(), viewMenu_, this);
+    BuildToolBar();
+    // The experiments read and set the stop time of the tool bar.
     experiments_ = new ExperimentMenu(*this);
+    viewMenu_->addSeparator();
     AddLanguageMenu(viewMenu_);
     RetranslateMenus();
-
-    // The window is as large as the form and the bars above it, no larger.
-    setFixedSize(sizeHint());
+    ApplyFormTooltips(*form_);
+    FitToScreen();
 }
+
+void AppWindow::BuildToolBar() {
+    toolBar_ = addToolBar(QStringLiteral("Запуск"));
+    toolBar_->setObjectName(QStringLiteral("RunToolBar"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The form's narrow font, so that the bar is no wider than the form.
+    toolBar_->setFont(form_->font());
+    for (int n : {1, 2, 3, 10, 5}) {
+        toolBar_->addAction(CommandAction(n));
+        // What the form's button says of itself, with its key.
+        CommandAction(n)->setToolTip(FormTooltip(QStringLiteral("Command%1").arg(n)));
+    }
+    CommandAction(10)->setIconText(QStringLiteral("NC0 шагов"));
+    toolBar_->addSeparator();
+    auto* speedCaption = new QLabel(QStringLiteral("Скорость "), toolBar_);
+    speedCaption->setObjectName(QStringLiteral("SpeedLabel"));
+    speedCaption->setToolTip(SpeedBoxTooltip());
+    speedCaption->setBuddy(speed_->MakeBox());
+    toolBar_->addWidget(speedCaption);
+    toolBar_->addWidget(speed_->MakeBox());
+    toolBar_->addSeparator();
+    auto* caption = new QLabel(QStringLiteral("Стоп при T, с "), toolBar_);
+    caption->setObjectName(QStringLiteral("StopTimeLabel"));
+    caption->setToolTip(StopTimeTooltip());
+    toolBar_->addWidget(caption);
+    stopTime_ = new StopTime(*form_, toolBar_);
+    stopTime_->Field()->setMaximumWidth(
+        QFontMetrics(toolBar_->font()).horizontalAdvance(QStringLiteral("0,0000000")));
+    caption->setBuddy(stopTime_->Field());
+    toolBar_->addWidget(stopTime_->Field());
+}
+
+void AppWindow::FitToScreen() {
+    const QSize natural = sizeHint();
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        setFixedSize(natural);
+        return;
+    }
+    // The room on the screen, less the window's title bar.
+    QSize room = screen->availableSize();
+    room.rheight() -= style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize size =
+        FitWindowSize(natural, room, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    if (size == natural) {
+        // The window is as large as the form and the bars above it, no larger.
+        setFixedSize(natural);
+        return;
+    }
+    setMinimumSize(QSize(160, 120).boundedTo(size));
+    setMaximumSize(natural.expandedTo(size));
+    resize(size);
+}
+
+void AppWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Moved to another screen, the window fits itself to that one.
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &AppWindow::FitToScreen, Qt::UniqueConnection);
+}
+
+QString AppWindow::StopTimeText() const { return stopTime_->Text(); }
+
+void AppWindow::SetStopTimeText(const QString& text) { stopTime_->SetText(text); }
 
 AppWindow::~AppWindow() = default;
 

@@ -1,9 +1,11 @@
-// The program's top-level window: the menu bar above the fixed form
-// (MainWindow, Form1), which stands beneath it exactly as designed. Every menu
-// item of a command calls the same handler as the form's button.
+// The program's top-level window: the menu bar and the tool bar above the
+// fixed form (MainWindow, Form1), which stands beneath them exactly as
+// designed. Every menu item and tool bar button of a command calls the same
+// handler as the form's button.
 //
-// Menus: «Файл», «Запуск», «Вид» (with «Язык / Language»), «Справка».
-// Features add their items through the menu accessors.
+// Menus: «Файл», «Запуск», «Вид» (the speed of the runs, «Язык / Language»),
+// «Справка». Features add their items through the menu accessors. The tool
+// bar holds the run commands, the speed and the stop time «Стоп при T, с».
 #pragma once
 
 #include <QMainWindow>
@@ -11,11 +13,14 @@
 
 class QAction;
 class QMenu;
+class QToolBar;
 
 namespace orlek2 {
 
 class ExperimentMenu;
 class MainWindow;
+class SpeedControl;
+class StopTime;
 
 class AppWindow : public QMainWindow {
     Q_OBJECT
@@ -30,33 +35,44 @@ public:
     QMenu* ViewMenu() const { return viewMenu_; }
     QMenu* HelpMenu() const { return helpMenu_; }
 
+    QToolBar* RunToolBar() const { return toolBar_; }
+
     // The menu item of CommandN; null for a number without one.
     QAction* CommandAction(int commandNo) const;
 
     // Experiment files, data export, pictures and the opening state.
     ExperimentMenu& Experiments() { return *experiments_; }
 
-    // The stop time as typed; empty for none.
-    QString StopTimeText() const { return stopTimeText_; }
-    void SetStopTimeText(const QString& text) { stopTimeText_ = text; }
+    // The text of the tool bar's stop-time field; setting it counts at once,
+    // for a run going as well.
+    QString StopTimeText() const;
+    void SetStopTimeText(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // No menu to hide the bars: the window's size counts on them.
+    QMenu* createPopupMenu() override { return nullptr; }
 
 private:
     // text: the Russian source, translated by RetranslateMenus.
     QAction* AddCommand(QMenu* menu, int commandNo, const char* text, const QKeySequence& key);
     void RetranslateMenus();
+    void BuildToolBar();
+    // The window as large as the form and the bars, or as the screen allows.
+    void FitToScreen();
 
     MainWindow* form_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* runMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    SpeedControl* speed_ = nullptr;
+    StopTime* stopTime_ = nullptr;
     QList<QPair<int, QAction*>> commandActions_;
     QList<QPair<QAction*, const char*>> commandTexts_;
-    QString stopTimeText_;
     ExperimentMenu* experiments_ = nullptr;
 };
 

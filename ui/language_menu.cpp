@@ -9,7 +9,7 @@
 namespace orlek2 {
 
 QMenu* AddLanguageMenu(QMenu* menu) {
-    QMenu* languages = menu->addMenu(QStringLiteral("Язык / Language"));
+    QMenu* languages = menu->addMenu(QStringLiteral("&Язык / Language"));
     languages->setObjectName(QStringLiteral("LanguageMenu"));
     auto* group = new QActionGroup(languages);
     group->setExclusive(true);

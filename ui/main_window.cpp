@@ -10,6 +10,7 @@
 
 #include "model/commands.h"
 #include "model/display_values.h"
+#include "model/model_error.h"
 #include "model/run_steps.h"
 #include "model/start_run.h"
 #include "ui/about_window.h"
@@ -118,6 +119,12 @@ void MainWindow::DrawFrame() { orlek2::DrawFrame(state_, *picture1_); }
 
 bool MainWindow::DisplayDone() {
     for (const auto& listener : displayListeners_) listener(state_);
+    for (const auto& condition : stopConditions_) {
+        if (!condition(state_)) continue;
+        state_.stopFlag = 1;
+        throttle_.Flush();
+        return false;
+    }
     return true;
 }
 
@@ -127,6 +134,8 @@ void MainWindow::ShowMessage(std::string_view text) {
     if (throttled) throttle_.Pause();
     ShowMessageBox(this, RunMessageText(text));
     if (throttled && throttle_.Active() && !closed_) throttle_.Resume();
+    // The time the box stood open is not made up for.
+    pacer_.Reset();
 }
 
 bool MainWindow::ProcessEvents() {
@@ -143,6 +152,14 @@ bool MainWindow::ProcessEvents() {
     // those out again while it is delivering one.
     QCoreApplication::sendPostedEvents();
     if (closed_ || runFaults_ != faults) return false;
+    // While the run is ahead of its speed: the events are answered and the
+    // screen gets its frames meanwhile; a Stop, a close or a fault ends the wait.
+    pacer_.Pace(state_.t, [this, faults] {
+        if (closed_ || runFaults_ != faults || state_.stopFlag != 0) return false;
+        throttle_.FrameIfDue();
+        return true;
+    });
+    if (closed_ || runFaults_ != faults) return false;
     if (yieldHook_) {
         throttle_.Flush();
         const std::function<void()> hook = yieldHook_;  // it may replace itself
@@ -152,8 +169,10 @@ bool MainWindow::ProcessEvents() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Every event handler sees the latest display's texts.
-    if (throttle_.HasPendingTexts()) throttle_.Flush();
+    // Every event handler sees the latest display's texts. The timer that
+    // ends a paced wait has none: a Flush for it would put every output text
+    // into its widget at every wait.
+    if (throttle_.HasPendingTexts() && watched != pacer_.WakeUpTimer()) throttle_.Flush();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -200,14 +219,39 @@ MainWindow::Command MainWindow::CommandHandler(int commandNo) {
 
 void MainWindow::OnStart() {
     if (closed_) return;
+    pacer_.Reset();
     if (runDepth_ >= kMaxNestedRuns) {
-        if (StartPrepare(state_, *this)) NotifyStart();
+        PrepareStart();
         return;
     }
     RunScope run(*this);
-    if (!StartPrepare(state_, *this)) return;
-    NotifyStart();
+    if (!PrepareStart()) return;
     NoteRunEnd(RunSteps(state_, *this));
+}
+
+bool MainWindow::PrepareStart() {
+    for (const auto& check : startChecks_) {
+        if (QLineEdit* bad = check()) {
+            ShowMessage(kStartErrorText);
+            FocusField(bad);
+            return false;
+        }
+    }
+    if (StartFault fault; !StartPrepare(state_, *this, fault)) {
+        // The field that did not convert; for a failed formula the last input
+        // it reads, the one it divides by (kF in Yk, Mx in Xk0/Mx).
+        const std::vector<int> inputs = StartFaultInputs(fault);
+        if (!inputs.empty()) FocusField(inputs_[inputs.back()]);
+        return false;
+    }
+    NotifyStart();
+    return true;
+}
+
+void MainWindow::FocusField(QLineEdit* field) {
+    if (closed_ || !field) return;
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
 }
 
 void MainWindow::NotifyStart() {
@@ -225,6 +269,7 @@ void MainWindow::OnStop() {
 
 void MainWindow::OnContinue() {
     if (closed_) return;
+    pacer_.Reset();
     if (runDepth_ >= kMaxNestedRuns) {
         ContinueCommand(state_);
         return;
@@ -235,6 +280,7 @@ void MainWindow::OnContinue() {
 
 void MainWindow::OnSteps() {
     if (closed_) return;
+    pacer_.Reset();
     if (runDepth_ >= kMaxNestedRuns) {
         StepsCommand(state_);
         return;

@@ -25,6 +25,7 @@
 #include "model/run_host.h"
 #include "model/run_steps.h"
 #include "ui/form_layout.h"
+#include "ui/run_pacer.h"
 #include "ui/screen_throttle.h"
 
 class QCheckBox;
@@ -73,6 +74,21 @@ public:
     void AddClearPlotsListener(std::function<void()> listener) {
         clearListeners_.push_back(std::move(listener));
     }
+
+    // Fields outside the form that Start depends on: each check is asked, in
+    // the order added, before Start reads the form; one that answers with a
+    // field refuses the Start as a bad input field does ("Введите правильно
+    // данные", then that field focused), with nothing of the form read.
+    void AddStartCheck(std::function<QLineEdit*()> check) { startChecks_.push_back(std::move(check)); }
+    // Asked after every display, after the display listeners: true ends the
+    // run there, as if a Stop had taken effect at this display (the stop flag
+    // set, so that runs it is nested in end at their next display too).
+    void AddStopCondition(std::function<bool(const ModelState&)> condition) {
+        stopConditions_.push_back(std::move(condition));
+    }
+
+    // The pace of the runs on the wall clock; unpaced unless a speed is set.
+    RunPacer& Pacer() { return pacer_; }
 
     // ControlReader.
     std::string ReadText(int textNo) override;
@@ -132,6 +148,10 @@ private:
     void NotifyStart();
     // Counts the runs that end by an error, for the yields they happened in.
     void NoteRunEnd(RunEnd end);
+    // Start up to its run: the start checks, the form read and the run
+    // prepared; on a bad input the message, then the field at fault focused.
+    bool PrepareStart();
+    void FocusField(QLineEdit* field);
 
     // Around every run started by a command: counts the nesting and throttles
     // the screen while the outermost run goes.
@@ -150,6 +170,7 @@ private:
     PictureBox* picture2_ = nullptr;
     QList<QWidget*> captioned_;  // the controls whose captions must fit
     ScreenThrottle throttle_{this};
+    RunPacer pacer_;
 
     int runDepth_ = 0;
     bool closed_ = false;
@@ -161,6 +182,8 @@ private:
     std::vector<std::function<void(const ModelState&)>> displayListeners_;
     std::vector<std::function<void(const ModelState&)>> startListeners_;
     std::vector<std::function<void()>> clearListeners_;
+    std::vector<std::function<QLineEdit*()>> startChecks_;
+    std::vector<std::function<bool(const ModelState&)>> stopConditions_;
 };
 
 }  // namespace orlek2

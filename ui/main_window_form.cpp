@@ -12,6 +12,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QSvgRenderer>
 
 #include "model/input_fields.h"
@@ -71,6 +72,12 @@ protected:
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
+
+// The tick box a check box draws in its style.
+QSize IndicatorSize(const QCheckBox* box) {
+    return QSize(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box),
+                 box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box));
+}
 
 // Between a label and its neighbours: a pixel on the left, two before the
 // control it names.
@@ -135,6 +142,9 @@ void MainWindow::BuildCheckBoxes(QList<QWidget*>& captioned) {
         auto* box = new QCheckBox(tr(d.caption), this);
         box->setObjectName(QStringLiteral("Check%1").arg(d.checkNo));
         box->setGeometry(Place(d.left, d.top, d.width, d.height));
+        // Check14 and Check15 are designed smaller than the style's tick box,
+        // which they would cut off: from their place they grow to hold it.
+        box->resize(box->size().expandedTo(IndicatorSize(box)));
         box->setChecked(d.checked);
         checks_[d.checkNo] = box;
         if (*d.caption) captioned << box;

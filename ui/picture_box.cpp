@@ -78,6 +78,12 @@ bool Finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y
 // circles are left out rather than handed to the rasteriser.
 constexpr double kMaxCircleRadius = 1e6;
 
+// The pen's width in device pixels: the whole number nearest to one
+// device-independent pixel, at least 1.
+int DevicePenWidth(qreal devicePixelRatio) {
+    return std::max(1, static_cast<int>(std::lround(devicePixelRatio)));
+}
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent, QColor background)
@@ -239,11 +245,13 @@ QPointF PictureBox::Map(double x, double y) const {
 
 void PictureBox::UsePen(long colour) {
     if (colour == penColour_) return;
-    // One device-independent pixel wide whatever the user coordinates: a
-    // cosmetic pen, whose width counts in the image's device pixels.
+    // About one device-independent pixel wide whatever the user coordinates:
+    // a cosmetic pen, whose width counts in the image's device pixels. A whole
+    // number of them, so that every line is as wide as the next (a pen of 1,5
+    // pixels lands on one or two rows, by where the line falls).
     QPen pen(DecodeColour(colour));
     pen.setCosmetic(true);
-    pen.setWidthF(image_.devicePixelRatio());
+    pen.setWidth(DevicePenWidth(image_.devicePixelRatio()));
     painter_.setPen(pen);
     penColour_ = colour;
 }

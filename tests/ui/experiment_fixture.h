@@ -3,6 +3,7 @@
 // answered by the test.
 #pragma once
 
+#include <QAction>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -55,6 +56,8 @@ protected:
 
     static std::unique_ptr<AppWindow> NewWindow() {
         auto window = std::make_unique<AppWindow>();
+        // Unpaced: these runs are about files, not about the pace.
+        window->findChild<QAction*>(QStringLiteral("Speed5"))->trigger();
         window->show();
         QCoreApplication::processEvents();
         return window;

@@ -208,7 +208,7 @@ TEST_F(LanguageTest, ViewMenuOffersEachLanguageInItsOwnNameAndMarksTheOneInUse) 
     auto* menu = app.ViewMenu()->findChild<QMenu*>(QStringLiteral("LanguageMenu"));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(app.ViewMenu()->actions().contains(menu->menuAction()));
-    EXPECT_EQ(menu->title(), QStringLiteral("Язык / Language"));
+    EXPECT_EQ(menu->title(), QStringLiteral("&Язык / Language"));
     auto* russian = menu->findChild<QAction*>(QStringLiteral("Language_ru"));
     auto* english = menu->findChild<QAction*>(QStringLiteral("Language_en"));
     ASSERT_TRUE(russian && english);
@@ -223,7 +223,7 @@ TEST_F(LanguageTest, ViewMenuOffersEachLanguageInItsOwnNameAndMarksTheOneInUse) 
     EXPECT_TRUE(english->isChecked());
     EXPECT_FALSE(russian->isChecked());
     // Whatever the language, the submenu and its items read the same.
-    EXPECT_EQ(menu->title(), QStringLiteral("Язык / Language"));
+    EXPECT_EQ(menu->title(), QStringLiteral("&Язык / Language"));
     EXPECT_EQ(russian->text(), QStringLiteral("Русский"));
     EXPECT_EQ(app.ViewMenu()->title(), "&View");
     EXPECT_EQ(app.CommandAction(1)->text(), "&Start");

@@ -279,7 +279,11 @@ TEST_F(LayoutTest, CheckBoxesHaveTheirPlaceCaptionAndState) {
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->pos(), QPoint(Px(row.left), Px(row.top)));
         if (row.width) {
-            EXPECT_EQ(box->size(), QSize(Px(row.width), Px(row.height)));
+            // Check14 and Check15 are designed smaller (12 x 13) than the
+            // style's tick box; from their place they grow to hold it whole.
+            const QSize indicator(box->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, box),
+                                  box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box));
+            EXPECT_EQ(box->size(), QSize(Px(row.width), Px(row.height)).expandedTo(indicator));
         }
         EXPECT_EQ(box->text(), QString::fromUtf8(row.caption));
         EXPECT_EQ(box->isChecked(), row.checked);

@@ -39,7 +39,7 @@ TEST_F(ExperimentWindowTest, ExportOfADefaultsRunIsTheRunnersTrace) {
 
 TEST_F(ExperimentWindowTest, ExportOfAThinnedLongRunIsTheRunnersEveryK) {
     Type("Text7", "3");
-    window_->SetStopTimeText(QStringLiteral("0,3"));
+    window_->SetStopTimeText(QStringLiteral("0,6"));  // after the 5000 displays
     ASSERT_TRUE(Menu().Save(QPath("wl.orlek2")));
     Menu().Recording().SetLimitBytes(100 * kTraceColumnCount * sizeof(double));  // 100 rows
     const long long displays = RunUntil([n = 0](const ModelState&) mutable { return ++n == 5000; });

@@ -1,0 +1,131 @@
+// The tool tips of the program window: every field and its label name the
+// quantity; inputs give a sensible range, the two angles are in degrees; every
+// channel box names the colours its traces are drawn in.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "model/control_numbers.h"
+#include "tests/ui/qt_app.h"
+#include "tests/ui/recording_surface.h"
+#include "ui/app_window.h"
+#include "ui/form_layout.h"
+#include "ui/main_window.h"
+#include "ui/views/osc_view.h"
+
+namespace orlek2 {
+namespace {
+
+// The quantity a caption names: "V0, м/с" -> "V0", "LZlk =" -> "LZlk".
+QString Quantity(const char* caption) {
+    QString name = QString::fromUtf8(caption);
+    for (const char* end : {",", " =", "="}) {
+        const qsizetype at = name.indexOf(QString::fromUtf8(end));
+        if (at > 0) name.truncate(at);
+    }
+    return name.trimmed();
+}
+
+QString LabelName(int labelNo) {
+    return labelNo == 0 ? QStringLiteral("L") : QStringLiteral("Label%1").arg(labelNo);
+}
+
+class TooltipTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::TestApp();
+        window_ = std::make_unique<AppWindow>();
+    }
+    QString Tip(const QString& name) {
+        QWidget* w = window_->Form().findChild<QWidget*>(name);
+        EXPECT_NE(w, nullptr) << qPrintable(name);
+        return w ? w->toolTip() : QString();
+    }
+    std::unique_ptr<AppWindow> window_;
+};
+
+TEST_F(TooltipTest, EveryFieldAndItsLabelSayWhichQuantityItIs) {
+    const struct {
+        const char* what;
+        const form::FieldDesign* begin;
+        const form::FieldDesign* end;
+        bool input;
+    } groups[] = {
+        {"inputs", std::begin(form::kInputDesign), std::end(form::kInputDesign), true},
+        {"outputs", std::begin(form::kOutputDesign), std::end(form::kOutputDesign), false},
+    };
+    for (const auto& g : groups) {
+        for (const form::FieldDesign* d = g.begin; d != g.end; ++d) {
+            SCOPED_TRACE(d->caption);
+            const QString tip = Tip(QStringLiteral("Text%1").arg(d->textNo));
+            EXPECT_TRUE(tip.contains(Quantity(d->caption))) << qPrintable(tip);
+            EXPECT_EQ(Tip(LabelName(d->labelNo)), tip);
+            if (g.input) {
+                EXPECT_TRUE(tip.contains("Разумно:")) << qPrintable(tip);
+            }
+        }
+    }
+    // The two angles are shown in degrees.
+    for (int textNo : {text::fik, text::Alfa})
+        EXPECT_TRUE(Tip(QStringLiteral("Text%1").arg(textNo)).contains("градус")) << textNo;
+}
+
+// The colours' names, by the colour the oscillogram draws.
+const std::map<long, QString> kColourNames = {
+    {1, "чёрн"}, {Rgb(0, 0, 255), "син"}, {Rgb(0, 0, 250), "син"},
+    {Rgb(255, 0, 0), "красн"}, {Rgb(0, 250, 0), "зелён"},
+};
+
+// A window in which only one box is ticked.
+class OneBox : public ControlReader {
+public:
+    explicit OneBox(int checkNo) : checkNo_(checkNo) {}
+    int CheckBoxValue(int checkNo) override { return checkNo == checkNo_ ? 1 : 0; }
+
+private:
+    int checkNo_;
+};
+
+TEST_F(TooltipTest, EveryChannelBoxNamesTheColoursOfItsTraces) {
+    ModelState s;
+    s.Mt = s.Mx = s.MF = s.MV = s.Mw = 1;
+    for (int checkNo : {check::NlL, check::NlP, check::NsL, check::NsP, check::FXlk, check::FXls,
+                        check::FXks, check::FZlk, check::Slk, check::Sls, check::Sks, check::Vl, check::Xl}) {
+        SCOPED_TRACE(checkNo);
+        test::RecordingSurface picture;
+        OneBox box(checkNo);
+        PlotPoints(s, picture, box);
+        std::set<QString> drawn;
+        for (const test::SurfaceCall& call : picture.calls) drawn.insert(kColourNames.at(call.colour));
+        ASSERT_FALSE(drawn.empty());
+        const QString tip = Tip(QStringLiteral("Check%1").arg(checkNo));
+        for (const auto& [colour, name] : kColourNames) {
+            EXPECT_EQ(tip.contains(name), drawn.count(name) > 0) << qPrintable(name + ": " + tip);
+        }
+    }
+}
+
+TEST_F(TooltipTest, TheToolBarsControlsAndTheFrictionOptionsHaveTheirsToo) {
+    for (const char* name : {"Check11", "Check13", "Option1", "Option2", "Option3"})
+        EXPECT_FALSE(Tip(QString::fromUtf8(name)).isEmpty()) << name;
+    // The tool bar's buttons say what the form's buttons say.
+    for (int n : {1, 2, 3, 10, 5}) {
+        const QAction* action = window_->CommandAction(n);
+        EXPECT_EQ(action->toolTip(), Tip(QStringLiteral("Command%1").arg(n))) << n;
+    }
+    for (const char* name : {"SpeedBox", "SpeedLabel", "StopTimeField", "StopTimeLabel"}) {
+        QWidget* w = window_->findChild<QWidget*>(QString::fromUtf8(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_FALSE(w->toolTip().isEmpty()) << name;
+    }
+}
+
+}  // namespace
+}  // namespace orlek2

@@ -1,0 +1,51 @@
+#include "ui/speed_control.h"
+
+#include <iterator>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QMenu>
+
+#include "ui/run_pacer.h"
+#include "ui/tooltips.h"
+
+namespace orlek2 {
+
+SpeedControl::SpeedControl(RunPacer& pacer, QMenu* menu, QObject* parent)
+    : QObject(parent), pacer_(pacer) {
+    group_ = new QActionGroup(this);
+    group_->setExclusive(true);
+    menu->addSection(QStringLiteral("Скорость счёта"));
+    for (int i = 0; i < static_cast<int>(std::size(kSpeedChoices)); ++i) {
+        QAction* action = menu->addAction(QString::fromUtf8(kSpeedChoices[i].menuText));
+        action->setObjectName(QStringLiteral("Speed%1").arg(i));
+        action->setCheckable(true);
+        group_->addAction(action);
+        actions_.append(action);
+        connect(action, &QAction::triggered, this, [this, i] { Choose(i); });
+    }
+    Choose(kDefaultSpeedChoice);
+}
+
+QComboBox* SpeedControl::MakeBox() {
+    if (box_) return box_;
+    box_ = new QComboBox;
+    box_->setObjectName(QStringLiteral("SpeedBox"));
+    box_->setToolTip(SpeedBoxTooltip());
+    for (const SpeedChoice& choice : kSpeedChoices) box_->addItem(QString::fromUtf8(choice.boxText));
+    box_->setCurrentIndex(choice_);
+    connect(box_, &QComboBox::activated, this, &SpeedControl::Choose);
+    return box_;
+}
+
+void SpeedControl::Choose(int index) {
+    if (index < 0 || index >= static_cast<int>(std::size(kSpeedChoices))) return;
+    actions_[index]->setChecked(true);
+    if (box_ && box_->currentIndex() != index) box_->setCurrentIndex(index);
+    if (index == choice_) return;
+    choice_ = index;
+    pacer_.SetSpeed(kSpeedChoices[index].speed);
+}
+
+}  // namespace orlek2

@@ -1,0 +1,60 @@
+#include "ui/stop_time.h"
+
+#include <optional>
+
+#include <QLineEdit>
+
+#include "model/number_text.h"
+#include "ui/main_window.h"
+#include "ui/tooltips.h"
+
+namespace orlek2 {
+namespace {
+
+// The field's text as a stop time: nullopt when it is not one; a stop time of
+// nullopt when there is none.
+std::optional<std::optional<double>> Parse(const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty()) return std::optional<double>();
+    const std::optional<double> time = ParseNumber(trimmed.toStdString());
+    if (!time) return std::nullopt;
+    return time;
+}
+
+}  // namespace
+
+StopTime::StopTime(MainWindow& form, QWidget* fieldParent) : QObject(fieldParent) {
+    field_ = new QLineEdit(fieldParent);
+    field_->setObjectName(QStringLiteral("StopTimeField"));
+    field_->setToolTip(StopTimeTooltip());
+    // A finished edit counts when it changed the text since the field was
+    // last read: leaving the field after Start does not arm a time again
+    // that the run has passed.
+    connect(field_, &QLineEdit::editingFinished, this, [this] {
+        if (field_->text() != armedText_) Arm();
+    });
+
+    form.AddStartCheck([this]() -> QLineEdit* { return Parse(field_->text()) ? nullptr : field_; });
+    form.AddStartListener([this](const ModelState&) { Arm(); });
+    form.AddStopCondition([this](const ModelState& s) {
+        if (!armed_ || !(s.t >= time_)) return false;
+        armed_ = false;
+        return true;
+    });
+}
+
+QString StopTime::Text() const { return field_->text(); }
+
+void StopTime::SetText(const QString& text) {
+    field_->setText(text);
+    Arm();
+}
+
+void StopTime::Arm() {
+    armedText_ = field_->text();
+    const std::optional<std::optional<double>> parsed = Parse(armedText_);
+    armed_ = parsed && parsed->has_value();
+    time_ = armed_ ? **parsed : 0;
+}
+
+}  // namespace orlek2

@@ -1,0 +1,47 @@
+// The stop time of the tool bar's field «Стоп при T, с»: a run ends after the
+// first display at which T reaches it, as if Stop had taken effect there, and
+// the fields then show that display. Empty (or blanks): no stop. A text that
+// is not a number refuses Start with «Введите правильно данные», like a bad
+// field of the form.
+//
+// The field is read at Start, and again when an edit changed it (finished by
+// Enter or by leaving the field) or its text is set from outside. A stop time
+// once reached is passed: Continue runs on until Stop.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+namespace orlek2 {
+
+class MainWindow;
+
+class StopTime : public QObject {
+    Q_OBJECT
+public:
+    // The field is made with fieldParent (the tool bar) and the form asks it
+    // at every Start and every display.
+    StopTime(MainWindow& form, QWidget* fieldParent);
+
+    QLineEdit* Field() const { return field_; }
+    QString Text() const;
+    // As if typed and confirmed: counts at once.
+    void SetText(const QString& text);
+
+    // Whether a stop is waiting, and at which time.
+    bool Armed() const { return armed_; }
+    double Time() const { return time_; }
+
+private:
+    void Arm();
+
+    QLineEdit* field_ = nullptr;
+    QString armedText_;  // the text when the field was last read
+    bool armed_ = false;
+    double time_ = 0;
+};
+
+}  // namespace orlek2
