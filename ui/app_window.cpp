@@ -5,7 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "ui/loop_window.h"
 #include "ui/main_window.h"
+#include "ui/views/loop_texts.h"
 
 namespace orlek2 {
 
@@ -33,6 +35,13 @@ AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent) {
     runMenu_->addSeparator();
     AddCommand(runMenu_, 5, QStringLiteral("О&чистить графики"), QKeySequence());
     AddCommand(helpMenu_, 6, QStringLiteral("&About"), Qt::Key_F1);
+
+    loopWindow_ = new LoopWindow(*form_, this);
+    QAction* loop = viewMenu_->addAction(QString::fromUtf8(loop_text::kMenuItem));
+    loop->setObjectName(QStringLiteral("LoopWindowAction"));
+    loop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    loop->setShortcutContext(Qt::WindowShortcut);
+    connect(loop, &QAction::triggered, loopWindow_, [this] { loopWindow_->Open(this); });
 
     // The window is as large as the form and the bars above it, no larger.
     setFixedSize(sizeHint());

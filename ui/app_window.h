@@ -13,6 +13,7 @@ class QMenu;
 
 namespace orlek2 {
 
+class LoopWindow;
 class MainWindow;
 
 class AppWindow : public QMainWindow {
@@ -28,6 +29,9 @@ public:
     QMenu* ViewMenu() const { return viewMenu_; }
     QMenu* HelpMenu() const { return helpMenu_; }
 
+    // «Вид → Петля трения», kept from the start so that it has the whole run.
+    LoopWindow* FrictionLoop() const { return loopWindow_; }
+
     // The menu item of CommandN; null for a number without one.
     QAction* CommandAction(int commandNo) const;
 
@@ -42,6 +46,7 @@ private:
     QMenu* runMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
+    LoopWindow* loopWindow_ = nullptr;
     QList<QPair<int, QAction*>> commandActions_;
 };
 

@@ -7,16 +7,19 @@
 #include <functional>
 #include <memory>
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 
 #include "tests/ui/qt_app.h"
+#include "ui/app_window.h"
 #include "ui/loop_plot.h"
 #include "ui/loop_window.h"
 #include "ui/main_window.h"
@@ -238,6 +241,43 @@ TEST(LoopWindowPlaceTest, OpenedAgainItStaysWhereTheUserPutIt) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(loop.isVisible());
     EXPECT_EQ(loop.pos(), QPoint(40, 30));
+}
+
+TEST(LoopWindowMenuTest, ViewFrictionLoopOpensTheOneWindowAndRaisesItAgain) {
+    test::TestApp();
+    AppWindow app;
+    app.show();
+    QCoreApplication::processEvents();
+    QAction* action = app.findChild<QAction*>(QStringLiteral("LoopWindowAction"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(app.ViewMenu()->actions().contains(action));
+    EXPECT_EQ(action->text(), QString::fromUtf8("&Петля трения"));
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+
+    LoopWindow* loop = app.FrictionLoop();
+    ASSERT_NE(loop, nullptr);
+    EXPECT_FALSE(loop->isVisible());
+    action->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(loop->isVisible());
+    EXPECT_TRUE(loop->isWindow());
+    EXPECT_EQ(loop->windowTitle(), QString::fromUtf8("Петля трения"));
+    EXPECT_EQ(loop->windowModality(), Qt::NonModal);
+
+    loop->close();
+    action->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(loop->isVisible());
+    EXPECT_EQ(app.findChildren<LoopWindow*>().size(), 1);
+
+    // It follows the program's form from the start, opened or not.
+    loop->close();
+    int yields = 0;
+    app.Form().SetYieldHook([&] {
+        if (++yields == 3) app.Form().OnStop();
+    });
+    app.Form().OnStart();
+    EXPECT_EQ(loop->Trace().Displays(), 4);
 }
 
 }  // namespace
