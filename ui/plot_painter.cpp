@@ -42,15 +42,33 @@ double PainterSurface::Snap(double c, int devicePixels) const {
 
 void PainterSurface::Line(double x1, double y1, double x2, double y2, long colour, double width, Stroke stroke) {
     const int devicePixels = std::max(1, static_cast<int>(std::lround(width * dpr_)));
-    QPen pen(Decode(colour), devicePixels / dpr_);
+    const double w = devicePixels / dpr_;
+    if (y1 == y2 || x1 == x2) {
+        // Along an axis a line is a band of whole device pixels, filled as
+        // rectangles: sharp, and far cheaper than an antialiased stroke.
+        const bool horizontal = y1 == y2;
+        const double lo = Snap(horizontal ? y1 : x1, devicePixels) - w / 2;
+        // Cut to the surface first: no more dashes than fit on it.
+        const double extent = horizontal ? width_ : height_;
+        const double from = std::round(std::max(-1.0, std::min(horizontal ? x1 : y1, horizontal ? x2 : y2)) * dpr_) / dpr_;
+        double to = std::round(std::min(extent + 1, std::max(horizontal ? x1 : y1, horizontal ? x2 : y2)) * dpr_) / dpr_;
+        if (!(to > from)) to = from + 1 / dpr_;
+        const QColor c = Decode(colour);
+        auto band = [&](double a, double b) {
+            painter_.fillRect(horizontal ? QRectF(a, lo, b - a, w) : QRectF(lo, a, w, b - a), c);
+        };
+        if (stroke == Stroke::kSolid) {
+            band(from, to);
+        } else {
+            // Dashes of 5 line widths, gaps of 4.
+            for (double a = from; a < to; a += 9 * w) band(a, std::min(to, a + 5 * w));
+        }
+        return;
+    }
+    QPen pen(Decode(colour), w);
     pen.setCapStyle(Qt::FlatCap);
     if (stroke == Stroke::kDashed) pen.setDashPattern({5, 4});  // in pen widths
     painter_.setPen(pen);
-    if (y1 == y2) {
-        y1 = y2 = Snap(y1, devicePixels);
-    } else if (x1 == x2) {
-        x1 = x2 = Snap(x1, devicePixels);
-    }
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 

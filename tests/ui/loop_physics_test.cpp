@@ -53,7 +53,9 @@ TEST(LoopPhysicsTest, OnEachStaticBranchThePlottedSlopeIsKfPTimesNlOverTheLimitT
     view.SetShown(kSheetTable, false);
     view.SetShown(kBookTable, false);
     view.Fit();
-    RecordingPlotSurface picture(4000, 3000);
+    // Large enough that no point of a static branch lies within a quarter of
+    // a pixel of the line through its neighbours and is left out.
+    RecordingPlotSurface picture(1e7, 1e7);
     const LoopLayout L = view.Layout(picture);
     view.DrawBase(picture, L);
     const std::vector<PlotCall> lines = picture.Of(PlotCall::kPolyline);

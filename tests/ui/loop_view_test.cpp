@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -22,11 +23,12 @@ LoopGuides Guides(double S0 = 0.001, double kfP = 0.4, double kfD = 0.3, double 
     return {S0, kfP, kfD, Nl};
 }
 
-// Display i of a small made-up run: each contact on a path of its own.
+// Display i of a small made-up run: each contact on a curved path of its own,
+// so that no point lies on the line between its neighbours.
 LoopSample Sample(int i) {
     LoopSample p;
     p.s[kBookSheet] = 1e-4 * i;
-    p.f[kBookSheet] = 0.5 * i - 1;
+    p.f[kBookSheet] = 0.1 * i * i - 1;
     p.s[kSheetTable] = -2e-4 * i + 3e-4;
     p.f[kSheetTable] = 0.25 * i * i - 2;
     p.s[kBookTable] = 5e-5 * i * i;
@@ -107,15 +109,15 @@ TEST(LoopViewTest, TheBookSheetLoopHasTheOscillogramsFrictionRedAndTheOthersColo
     EXPECT_NE(LoopView::Colour(kBookTable), LoopView::Colour(kSheetTable));
 }
 
-TEST(LoopViewTest, PointsOnTopOfTheLastOneDrawnAreLeftOutButNeverTheLast) {
+// The book/sheet trace alone, drawn on a 700 x 500 surface.
+std::vector<PlotPoint> DrawnBookSheet(const std::vector<PlotPoint>& displays) {
     LoopTrace trace;
-    LoopSample sliding;
-    sliding.s[kBookSheet] = 0.00101;
-    sliding.f[kBookSheet] = 3;
-    for (int i = 0; i < 10; ++i) trace.Add(sliding, Guides());
-    LoopSample last = sliding;
-    last.f[kBookSheet] = 3 + 1e-9;  // still on the same spot
-    trace.Add(last, Guides());
+    for (const PlotPoint& d : displays) {
+        LoopSample p;
+        p.s[kBookSheet] = d.x / 1000;
+        p.f[kBookSheet] = d.y;
+        trace.Add(p, Guides());
+    }
     LoopView view(trace);
     view.SetShown(kSheetTable, false);
     view.SetShown(kBookTable, false);
@@ -124,9 +126,76 @@ TEST(LoopViewTest, PointsOnTopOfTheLastOneDrawnAreLeftOutButNeverTheLast) {
     const LoopLayout L = view.Layout(p);
     view.DrawBase(p, L);
     const std::vector<PlotCall> lines = p.Of(PlotCall::kPolyline);
-    ASSERT_EQ(lines.size(), 1u);
-    ASSERT_EQ(lines[0].points.size(), 2u);
-    EXPECT_NEAR(L.FAt(lines[0].points[1].y), 3 + 1e-9, 1e-12);
+    if (lines.size() != 1) return {};
+    return Unmapped(L, lines[0]);
+}
+
+TEST(LoopViewTest, PointsOnTheLineBetweenTheirNeighboursAreLeftOutButNotWhereItTurnsBack) {
+    // Up a static branch, back down half of it, and resting there.
+    std::vector<PlotPoint> displays;
+    for (int i = 0; i <= 10; ++i) displays.push_back({0.1 * i, 0.4 * i});
+    for (int i = 9; i >= 5; --i) displays.push_back({0.1 * i, 0.4 * i});
+    for (int i = 0; i < 4; ++i) displays.push_back({0.5, 2});
+    const std::vector<PlotPoint> drawn = DrawnBookSheet(displays);
+    ASSERT_EQ(drawn.size(), 3u);
+    const PlotPoint expected[] = {{0, 0}, {1, 4}, {0.5, 2}};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(drawn[i].x, expected[i].x, 1e-9) << i;
+        EXPECT_NEAR(drawn[i].y, expected[i].y, 1e-9) << i;
+    }
+
+    // At some 40 pixels to the newton, 0,05 N off the line is two pixels and
+    // stays; 0,001 N is a twenty-fifth of one and goes.
+    displays = {{0, 0}, {0.5, 2.05}, {1, 4}};
+    EXPECT_EQ(DrawnBookSheet(displays).size(), 3u);
+    displays = {{0, 0}, {0.5, 2.001}, {1, 4}};
+    EXPECT_EQ(DrawnBookSheet(displays).size(), 2u);
+}
+
+double DistanceToPolyline(const PlotPoint& q, const std::vector<PlotPoint>& line) {
+    double best = HUGE_VAL;
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const PlotPoint a = line[i - 1], b = line[i];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double l2 = dx * dx + dy * dy;
+        double t = l2 == 0 ? 0 : ((q.x - a.x) * dx + (q.y - a.y) * dy) / l2;
+        t = std::clamp(t, 0.0, 1.0);
+        best = std::min(best, std::hypot(q.x - (a.x + t * dx), q.y - (a.y + t * dy)));
+    }
+    return best;
+}
+
+TEST(LoopViewTest, EveryPointLeftOutLiesWithinHalfAPixelOfTheLineDrawn) {
+    // Slow curves, sampled densely: each point is nearly on the line through
+    // its neighbours, but the curve bends far away from any one chord.
+    LoopTrace trace;
+    for (int i = 0; i <= 4000; ++i) {
+        const double a = i * 0.002;
+        LoopSample p;
+        p.s[kBookSheet] = 0.001 * std::cos(a);
+        p.f[kBookSheet] = 4 * std::sin(a);
+        p.s[kSheetTable] = 0.001 * std::sin(3 * a) * (i < 2000 ? 1 : -1);  // turning back along itself
+        p.f[kSheetTable] = 3 * std::sin(3 * a);
+        p.s[kBookTable] = 0.0002 * a;
+        p.f[kBookTable] = 2 * std::sin(40 * a);
+        trace.Add(p, Guides());
+    }
+    LoopView view(trace);
+    view.Fit();
+    RecordingPlotSurface p(900, 700);
+    const LoopLayout L = view.Layout(p);
+    view.DrawBase(p, L);
+    for (const PlotCall& line : p.Of(PlotCall::kPolyline)) {
+        const int c = ContactOf(line.colour);
+        SCOPED_TRACE("contact " + std::to_string(c));
+        EXPECT_LT(line.points.size(), trace.Size() / 2);  // it does leave points out
+        double worst = 0;
+        for (std::size_t i = 0; i < trace.Size(); ++i) {
+            const PlotPoint q = L.Map(trace.At(i).s[c] * 1000, trace.At(i).f[c]);
+            worst = std::max(worst, DistanceToPolyline(q, line.points));
+        }
+        EXPECT_LE(worst, 0.5);
+    }
 }
 
 TEST(LoopViewTest, AHiddenContactIsNeitherDrawnNorMarkedNorInTheLegend) {

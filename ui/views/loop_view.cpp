@@ -37,8 +37,9 @@ constexpr double kMarkRadius = 4;
 constexpr double kSampleLength = 22;  // of a legend entry's line
 constexpr double kMinXTickGap = 80;   // pixels between ticks, at least
 constexpr double kMinYTickGap = 45;
-// Points of a trace closer than this to the last one drawn are left out.
-constexpr double kMinPointGap = 0.5;
+// How far a point may lie off a straight stretch of a trace, in pixels, and
+// be left out of it.
+constexpr double kOnLine = 0.25;
 
 bool Finite(double v) { return std::isfinite(v); }
 
@@ -249,19 +250,70 @@ void LoopView::DrawSince(PlotSurface& p, const LoopLayout& L, std::int64_t seria
     p.NoClip();
 }
 
+// A polyline with the points left out that lie on the straight stretches of
+// it: from each point kept, the line goes on in the direction of the first
+// point more than kOnLine pixels away, and the points that follow stay while
+// they lie within kOnLine of that line and do not turn back along it.
+class StraightRuns {
+public:
+    explicit StraightRuns(std::vector<PlotPoint>& out) : out_(out) { out_.clear(); }
+
+    void Add(const PlotPoint& q) {
+        if (out_.empty()) {
+            out_.push_back(q);
+            return;
+        }
+        if (hasPending_ && !OnRun(q)) {
+            out_.push_back(pending_);
+            hasDirection_ = false;
+        }
+        pending_ = q;
+        hasPending_ = true;
+        if (!hasDirection_) StartRun(q);
+    }
+    void Finish() {
+        if (hasPending_) out_.push_back(pending_);
+    }
+
+private:
+    void StartRun(const PlotPoint& q) {
+        const PlotPoint& a = out_.back();
+        const double dx = q.x - a.x, dy = q.y - a.y;
+        const double length = std::sqrt(dx * dx + dy * dy);
+        if (length < kOnLine) return;  // on top of the last point kept
+        ux_ = dx / length;
+        uy_ = dy / length;
+        along_ = length;
+        hasDirection_ = true;
+    }
+    bool OnRun(const PlotPoint& q) {
+        const PlotPoint& a = out_.back();
+        const double dx = q.x - a.x, dy = q.y - a.y;
+        if (!hasDirection_) return dx * dx + dy * dy < kOnLine * kOnLine;
+        const double along = dx * ux_ + dy * uy_;
+        const double across = dx * uy_ - dy * ux_;
+        if (std::fabs(across) >= kOnLine || along < along_ - kOnLine) return false;
+        along_ = std::max(along_, along);
+        return true;
+    }
+
+    std::vector<PlotPoint>& out_;
+    PlotPoint pending_{};
+    bool hasPending_ = false;
+    bool hasDirection_ = false;
+    double ux_ = 0, uy_ = 0, along_ = 0;
+};
+
 void LoopView::DrawTrace(PlotSurface& p, const LoopLayout& L, int c, std::size_t from) const {
-    points_.clear();
-    const std::size_t n = trace_.Size();
-    for (std::size_t i = from; i < n; ++i) {
+    // The static and sliding branches are straight or nearly so: a loop
+    // traced a thousand times a second costs a few segments per branch.
+    StraightRuns runs(points_);
+    for (std::size_t i = from; i < trace_.Size(); ++i) {
         const LoopSample& sample = trace_.At(i);
         const PlotPoint q = L.Map(sample.s[c] * kMmPerM, sample.f[c]);
-        if (!Finite(q.x) || !Finite(q.y)) continue;
-        // A point on top of the last one adds nothing, except as the last.
-        if (!points_.empty() && i + 1 < n && std::fabs(q.x - points_.back().x) < kMinPointGap &&
-            std::fabs(q.y - points_.back().y) < kMinPointGap)
-            continue;
-        points_.push_back(q);
+        if (Finite(q.x) && Finite(q.y)) runs.Add(q);
     }
+    runs.Finish();
     if (points_.size() >= 2)
         p.Polyline(points_.data(), static_cast<int>(points_.size()), kContactColour[c], kTraceWidth);
 }
