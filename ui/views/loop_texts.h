@@ -19,7 +19,7 @@ inline constexpr const char* kContactLegend[3] = {
     "лист — стол",
     "книга — стол",
 };
-inline constexpr const char* kGuideLegend = "S0, kfP·N, kfD·N (N = Nl книги на листе)";
+inline constexpr const char* kGuideLegend = "±S0, ±kfP·N, ±kfD·N (N — давление книги на лист)";
 
 // Axis titles and the labels of the guide lines.
 inline constexpr const char* kAxisS = "S, мм";

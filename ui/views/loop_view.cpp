@@ -380,11 +380,18 @@ void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
     const char* topText = staticOnTop ? loop_text::kGuideStatic : loop_text::kGuideKinetic;
     const char* lowText = staticOnTop ? loop_text::kGuideKinetic : loop_text::kGuideStatic;
     if (fTop > 0 && L.f.Contains(fTop)) {
+        const double th = p.TextHeight();
         const double yTop = L.Map(0, fTop).y;
-        p.Text(L.left + 4, yTop - 2, topText, kGuide, HAlign::kLeft, VAlign::kBottom);
+        // Above its line, or below it when the plot's top is too near.
+        const bool above = yTop - 2 - th >= L.top;
+        if (above)
+            p.Text(L.left + 4, yTop - 2, topText, kGuide, HAlign::kLeft, VAlign::kBottom);
+        else
+            p.Text(L.left + 4, yTop + 2, topText, kGuide, HAlign::kLeft, VAlign::kTop);
         // The lower line's label only when it fits between the two lines.
         const double yLow = L.Map(0, fLow).y;
-        if (fLow > 0 && yLow - yTop > p.TextHeight() + 2)
+        const double room = yLow - yTop - (above ? 0 : th + 2);
+        if (fLow > 0 && room > th + 2)
             p.Text(L.left + 4, yLow - 2, lowText, kGuide, HAlign::kLeft, VAlign::kBottom);
     }
 }
