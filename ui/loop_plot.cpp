@@ -9,12 +9,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
 
 #include "ui/message_box.h"
 #include "ui/plot_painter.h"
+#include "ui/views/extent_surface.h"
 #include "ui/views/loop_texts.h"
 
 namespace orlek2 {
@@ -32,7 +34,7 @@ LoopPlot::LoopPlot(const LoopTrace& trace, QWidget* parent) : QWidget(parent), t
     setMinimumSize(240, 180);
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&frameTimer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&frameTimer_, &QTimer::timeout, this, [this] { update(NextFrameRegion()); });
 }
 
 qint64 LoopPlot::FrameMs() const {
@@ -52,7 +54,23 @@ void LoopPlot::Redraw() {
     update();
 }
 
-void LoopPlot::BringUpToDate() {
+namespace {
+
+// The pixels that hold the rectangles.
+QRegion Covering(const std::vector<PlotRect>& rects) {
+    QRegion region;
+    for (const PlotRect& r : rects) {
+        const int left = static_cast<int>(std::floor(r.x)), top = static_cast<int>(std::floor(r.y));
+        const int right = static_cast<int>(std::ceil(r.x + r.width));
+        const int bottom = static_cast<int>(std::ceil(r.y + r.height));
+        region += QRect(left, top, right - left, bottom - top);
+    }
+    return region;
+}
+
+}  // namespace
+
+QRegion LoopPlot::BringUpToDate() {
     const qreal dpr = devicePixelRatioF();
     const QSize pixels(std::max(1, static_cast<int>(std::ceil(width() * dpr))),
                        std::max(1, static_cast<int>(std::ceil(height() * dpr))));
@@ -66,26 +84,51 @@ void LoopPlot::BringUpToDate() {
         baseValid_ = false;
     }
     if (view_.Widen()) baseValid_ = false;
-    if (baseValid_ && trace_.LastSerial() == drawnSerial_) return;
+    if (baseValid_ && trace_.LastSerial() == drawnSerial_) return {};
 
     QPainter painter(&base_);
     PainterSurface surface(painter, width(), height(), dpr);
+    QRegion changed;
     if (baseValid_) {
-        view_.DrawSince(surface, layout_, drawnSerial_);
+        ExtentSurface noted(surface);
+        view_.DrawSince(noted, layout_, drawnSerial_);
+        changed = Covering(noted.Rects());
     } else {
         layout_ = view_.Layout(surface);
         view_.DrawBase(surface, layout_);
+        changed = rect();
     }
     baseValid_ = true;
     drawnSerial_ = trace_.LastSerial();
+    return changed;
 }
 
-void LoopPlot::paintEvent(QPaintEvent*) {
-    BringUpToDate();
+QRegion LoopPlot::OverlayRegion() {
+    MeasureSurface measures(font(), &base_, width(), height());
+    ExtentSurface noted(measures);
+    view_.DrawOverlay(noted, layout_);
+    return Covering(noted.Rects());
+}
+
+QRegion LoopPlot::NextFrameRegion() {
+    const QRegion changed = BringUpToDate();
+    return changed + overlayShown_ + OverlayRegion();
+}
+
+void LoopPlot::paintEvent(QPaintEvent* event) {
+    const QRegion changed = BringUpToDate();
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), base_);
-    PainterSurface surface(painter, width(), height(), base_.devicePixelRatio());
-    view_.DrawOverlay(surface, layout_);
+    // Only the parts to repaint, from the image's device pixels.
+    const qreal dpr = base_.devicePixelRatio();
+    for (const QRect& r : event->region())
+        painter.drawImage(QRectF(r), base_, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
+    PainterSurface surface(painter, width(), height(), dpr);
+    ExtentSurface noted(surface);
+    view_.DrawOverlay(noted, layout_);
+    overlayShown_ = Covering(noted.Rects());
+    // Whatever changed since the region was asked for goes on the next paint.
+    const QRegion left = (changed + overlayShown_) - event->region();
+    if (!left.isEmpty()) update(left);
     ++frames_;
     sinceFrame_.start();
 }

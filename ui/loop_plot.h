@@ -2,14 +2,16 @@
 // part (LoopView::DrawBase) in an image of its own, at the device's pixel
 // ratio, adds the points of new displays to it, and paints it with the moving
 // part (LoopView::DrawOverlay) on top. Displays arrive thousands of times a
-// second; the widget repaints at most once per screen refresh. Its context
-// menu copies the picture or saves it as PNG.
+// second; the widget repaints at most once per screen refresh, and then only
+// where the picture changed: the new segments, and the overlay where it was
+// and where it is now. Its context menu copies the picture or saves it as PNG.
 #pragma once
 
 #include <cstdint>
 
 #include <QElapsedTimer>
 #include <QImage>
+#include <QRegion>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
@@ -34,6 +36,10 @@ public:
     // emptied: everything is drawn anew.
     void Redraw();
 
+    // What the next frame repaints, in the widget's coordinates; for the
+    // frame's timer and for tests. Brings the lasting image up to date.
+    QRegion NextFrameRegion();
+
     // The picture as it stands, in device pixels.
     QImage Render();
     // Writes Render() as a PNG file, whole or not at all. Returns an empty
@@ -50,8 +56,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    // The lasting image brought to the widget's size, axes and trace.
-    void BringUpToDate();
+    // The lasting image brought to the widget's size, axes and trace;
+    // returns where it changed.
+    QRegion BringUpToDate();
+    // Where the overlay goes as things stand.
+    QRegion OverlayRegion();
     void SaveAs();
     qint64 FrameMs() const;
 
@@ -62,6 +71,7 @@ private:
     bool baseValid_ = false;
     std::uint64_t generation_ = 0;
     std::int64_t drawnSerial_ = 0;  // the last display whose point is in base_
+    QRegion overlayShown_;  // where the overlay of the last paint went
     QTimer frameTimer_;
     QElapsedTimer sinceFrame_;
     long frames_ = 0;

@@ -30,6 +30,8 @@ double PainterSurface::TextWidth(std::string_view text) const { return metrics_.
 
 double PainterSurface::TextHeight() const { return metrics_.height(); }
 
+double MeasureSurface::TextWidth(std::string_view text) const { return metrics_.horizontalAdvance(Utf8(text)); }
+
 void PainterSurface::FillRect(double x, double y, double width, double height, long colour) {
     painter_.fillRect(QRectF(x, y, width, height), Decode(colour));
 }
@@ -48,7 +50,7 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, long colou
         // rectangles: sharp, and far cheaper than an antialiased stroke.
         const bool horizontal = y1 == y2;
         const double lo = Snap(horizontal ? y1 : x1, devicePixels) - w / 2;
-        // Cut to the surface first: no more dashes than fit on it.
+        // Cut to the surface first.
         const double extent = horizontal ? width_ : height_;
         const double from = std::round(std::max(-1.0, std::min(horizontal ? x1 : y1, horizontal ? x2 : y2)) * dpr_) / dpr_;
         double to = std::round(std::min(extent + 1, std::max(horizontal ? x1 : y1, horizontal ? x2 : y2)) * dpr_) / dpr_;
@@ -59,10 +61,19 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, long colou
         };
         if (stroke == Stroke::kSolid) {
             band(from, to);
-        } else {
-            // Dashes of 5 line widths, gaps of 4.
-            for (double a = from; a < to; a += 9 * w) band(a, std::min(to, a + 5 * w));
+            return;
         }
+        // Dashed: the pen's dashes of 5 line widths and gaps of 4, along the
+        // band's middle without antialiasing, which puts them on whole
+        // device pixels as well.
+        QPen pen(c, w);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern({5, 4});
+        painter_.setPen(pen);
+        painter_.setRenderHint(QPainter::Antialiasing, false);
+        const double mid = lo + w / 2;
+        painter_.drawLine(horizontal ? QLineF(from, mid, to, mid) : QLineF(mid, from, mid, to));
+        painter_.setRenderHint(QPainter::Antialiasing, true);
         return;
     }
     QPen pen(Decode(colour), w);

@@ -43,4 +43,29 @@ private:
     std::vector<QPointF> points_;
 };
 
+// The measures of a font on a paint device and no drawing at all: for an
+// ExtentSurface that finds where a drawing would go.
+class MeasureSurface : public PlotSurface {
+public:
+    MeasureSurface(const QFont& font, QPaintDevice* device, double width, double height)
+        : width_(width), height_(height), metrics_(font, device) {}
+
+    double Width() const override { return width_; }
+    double Height() const override { return height_; }
+    double TextWidth(std::string_view text) const override;
+    double TextHeight() const override { return metrics_.height(); }
+
+    void FillRect(double, double, double, double, long) override {}
+    void Line(double, double, double, double, long, double, Stroke) override {}
+    void Polyline(const PlotPoint*, int, long, double) override {}
+    void Dot(double, double, double, long, long) override {}
+    void Text(double, double, std::string_view, long, HAlign, VAlign) override {}
+    void ClipTo(double, double, double, double) override {}
+    void NoClip() override {}
+
+private:
+    double width_, height_;
+    QFontMetricsF metrics_;
+};
+
 }  // namespace orlek2

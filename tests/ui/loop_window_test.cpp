@@ -16,6 +16,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegion>
 #include <QTemporaryDir>
 
 #include "tests/ui/qt_app.h"
@@ -169,6 +170,38 @@ TEST_F(LoopWindowTest, ThePictureIsInDevicePixelsAndFollowsTheWindowsSize) {
     for (int y = 0; y < picture.height() && !red; ++y)
         for (int x = 0; x < picture.width() && !red; ++x) red = picture.pixel(x, y) == qRgb(255, 0, 0);
     EXPECT_TRUE(red);
+}
+
+TEST_F(LoopWindowTest, AFrameRepaintsEveryPixelThatChangedAndNotTheWholePlot) {
+    RunDisplays(10);
+    LoopPlot& plot = loop_->Plot();
+    plot.repaint();  // what is on the screen now
+    const QImage before = plot.Render();
+
+    // Three more displays, on the plot as it stands: the axes stay.
+    ModelState& s = form_->State();
+    const double points[][2] = {{0.0005, 1}, {0.0006, 1.5}, {0.0007, 2}};
+    for (const auto& p : points) {
+        s.Slk = p[0];
+        s.FXlk = p[1];
+        form_->DisplayDone();
+    }
+    const QRegion region = plot.NextFrameRegion();
+    const QImage after = plot.Render();
+    ASSERT_EQ(before.size(), after.size());
+    EXPECT_NE(region, QRegion(plot.rect()));
+    EXPECT_FALSE(region.isEmpty());
+
+    const qreal dpr = after.devicePixelRatio();
+    int changed = 0, outside = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) == after.pixel(x, y)) continue;
+            ++changed;
+            outside += !region.contains(QPoint(static_cast<int>(x / dpr), static_cast<int>(y / dpr)));
+        }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(outside, 0) << "of " << changed << " changed pixels";
 }
 
 TEST_F(LoopWindowTest, SavedAsPngWholeOrNotAtAll) {
