@@ -125,10 +125,15 @@ void LoopPlot::paintEvent(QPaintEvent* event) {
     PainterSurface surface(painter, width(), height(), dpr);
     ExtentSurface noted(surface);
     view_.DrawOverlay(noted, layout_);
-    overlayShown_ = Covering(noted.Rects());
-    // Whatever changed since the region was asked for goes on the next paint.
-    const QRegion left = (changed + overlayShown_) - event->region();
-    if (!left.isEmpty()) update(left);
+    const QRegion overlay = Covering(noted.Rects());
+    // What changed since the region was asked for, outside it, goes on the
+    // next paint: new segments, and the overlay where it was and is when it
+    // has moved. An overlay that has not moved is on the screen already.
+    QRegion stale = changed;
+    if (overlay != overlayShown_) stale += overlay + overlayShown_;
+    overlayShown_ = overlay;
+    stale -= event->region();
+    if (!stale.isEmpty()) update(stale);
     ++frames_;
     sinceFrame_.start();
 }

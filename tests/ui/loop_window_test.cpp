@@ -204,6 +204,17 @@ TEST_F(LoopWindowTest, AFrameRepaintsEveryPixelThatChangedAndNotTheWholePlot) {
     EXPECT_EQ(outside, 0) << "of " << changed << " changed pixels";
 }
 
+TEST_F(LoopWindowTest, APartlyUncoveredPlotIsPaintedOnceAndLeftAlone) {
+    RunDisplays(10);
+    LoopPlot& plot = loop_->Plot();
+    plot.repaint();
+    QCoreApplication::processEvents();
+    const long frames = plot.Frames();
+    plot.repaint(QRect(10, 10, 30, 30));  // away from the moving parts
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(plot.Frames(), frames + 1);
+}
+
 TEST_F(LoopWindowTest, SavedAsPngWholeOrNotAtAll) {
     RunDisplays(10);
     QTemporaryDir dir;
