@@ -106,6 +106,7 @@ void BM_WindowRun(benchmark::State& state) {
         QCoreApplication::processEvents();
         window.stopAt = kModelSeconds;
         window.timeViews = timeViews;
+        const long framesBefore = loop ? loop->Plot().Frames() : 0;
         QElapsedTimer clock;
         clock.start();
         Button(window, "Command1")->click();
@@ -117,7 +118,7 @@ void BM_WindowRun(benchmark::State& state) {
         longestGap = std::max(longestGap, window.longestGapNs);
         plotNs += window.plotNs;
         frameNs += window.frameNs;
-        if (loop) loopFrames += loop->Plot().Frames();
+        if (loop) loopFrames += loop->Plot().Frames() - framesBefore;
     }
     SetMessageBoxHook(previous);
     if (messages) state.SkipWithError("the run reported an error");
