@@ -12,6 +12,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include <QApplication>
@@ -24,6 +25,8 @@
 #include "model/control_numbers.h"
 #include "model/input_fields.h"
 #include "model/start_run.h"
+#include "ui/loop_plot.h"
+#include "ui/loop_window.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 
@@ -84,10 +87,13 @@ QPushButton* Button(QWidget& window, const char* name) {
 
 void Label(benchmark::State& state) { state.SetLabel(QGuiApplication::platformName().toStdString()); }
 
-// state.range(0) = 1: the views' share is measured as well.
+// state.range(0) = 1: the views' share is measured as well; 2: the friction
+// loop window is open beside it, all three loops shown.
 void BM_WindowRun(benchmark::State& state) {
     const bool timeViews = state.range(0) == 1;
+    const bool loopWindow = state.range(0) == 2;
     qint64 plotNs = 0, frameNs = 0;
+    long loopFrames = 0;
     int messages = 0;
     const MessageBoxHook previous = SetMessageBoxHook([&](const QString&, const QString&) { ++messages; });
     double model = 0, wall = 0, displays = 0;
@@ -96,9 +102,15 @@ void BM_WindowRun(benchmark::State& state) {
         TimedWindow window;
         TickEveryChannel(window);
         window.show();
+        std::unique_ptr<LoopWindow> loop;
+        if (loopWindow) {
+            loop = std::make_unique<LoopWindow>(window);
+            loop->Open(&window);
+        }
         QCoreApplication::processEvents();
         window.stopAt = kModelSeconds;
         window.timeViews = timeViews;
+        const long framesBefore = loop ? loop->Plot().Frames() : 0;
         QElapsedTimer clock;
         clock.start();
         Button(window, "Command1")->click();
@@ -110,6 +122,7 @@ void BM_WindowRun(benchmark::State& state) {
         longestGap = std::max(longestGap, window.longestGapNs);
         plotNs += window.plotNs;
         frameNs += window.frameNs;
+        if (loop) loopFrames += loop->Plot().Frames() - framesBefore;
     }
     SetMessageBoxHook(previous);
     if (messages) state.SkipWithError("the run reported an error");
@@ -121,9 +134,10 @@ void BM_WindowRun(benchmark::State& state) {
         state.counters["plot_points_us_per_display"] = plotNs / 1e3 / displays;
         state.counters["draw_frame_us_per_display"] = frameNs / 1e3 / displays;
     }
+    if (loopWindow) state.counters["loop_frames_per_s"] = loopFrames / wall;
     Label(state);
 }
-BENCHMARK(BM_WindowRun)->Arg(0)->Arg(1)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRun)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same run with a window that shows nothing: the core's own speed,
 // number formatting of the display included.

@@ -14,11 +14,13 @@
 
 #include "ui/experiment_menu.h"
 #include "ui/language_menu.h"
+#include "ui/loop_window.h"
 #include "ui/form_scroll_area.h"
 #include "ui/main_window.h"
 #include "ui/speed_control.h"
 #include "ui/stop_time.h"
 #include "ui/tooltips.h"
+#include "ui/views/loop_texts.h"
 
 namespace orlek2 {
 
@@ -50,6 +52,15 @@ AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent) {
     BuildToolBar();
     // The experiments read and set the stop time of the tool bar.
     experiments_ = new ExperimentMenu(*this);
+
+    viewMenu_->addSeparator();
+    loopWindow_ = new LoopWindow(*form_, this);
+    QAction* loop = viewMenu_->addAction(QString::fromUtf8(loop_text::kMenuItem));
+    loop->setObjectName(QStringLiteral("LoopWindowAction"));
+    loop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    loop->setShortcutContext(Qt::WindowShortcut);
+    connect(loop, &QAction::triggered, loopWindow_, [this] { loopWindow_->Open(this); });
+
     viewMenu_->addSeparator();
     AddLanguageMenu(viewMenu_);
     RetranslateMenus();

@@ -18,6 +18,7 @@ class QToolBar;
 namespace orlek2 {
 
 class ExperimentMenu;
+class LoopWindow;
 class MainWindow;
 class SpeedControl;
 class StopTime;
@@ -36,6 +37,8 @@ public:
     QMenu* HelpMenu() const { return helpMenu_; }
 
     QToolBar* RunToolBar() const { return toolBar_; }
+    // «Вид → Петля трения», kept from the start so that it has the whole run.
+    LoopWindow* FrictionLoop() const { return loopWindow_; }
 
     // The menu item of CommandN; null for a number without one.
     QAction* CommandAction(int commandNo) const;
@@ -71,6 +74,7 @@ private:
     QToolBar* toolBar_ = nullptr;
     SpeedControl* speed_ = nullptr;
     StopTime* stopTime_ = nullptr;
+    LoopWindow* loopWindow_ = nullptr;
     QList<QPair<int, QAction*>> commandActions_;
     QList<QPair<QAction*, const char*>> commandTexts_;
     ExperimentMenu* experiments_ = nullptr;

@@ -1,0 +1,328 @@
+// The friction-loop window: opened from «Вид» beside the program's window and
+// raised when opened again, following the runs of the main window, emptied
+// from both windows, the contacts' boxes, «Вписать», and the picture in
+// device pixels, copied and saved as PNG.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegion>
+#include <QTemporaryDir>
+
+#include "tests/ui/qt_app.h"
+#include "ui/app_window.h"
+#include "ui/loop_plot.h"
+#include "ui/loop_window.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+
+inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace orlek2 {
+namespace {
+
+class LoopWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::TestApp();
+        previousHook_ = SetMessageBoxHook([this](const QString&, const QString& text) { messages_.push_back(text); });
+        form_ = std::make_unique<MainWindow>();
+        loop_ = std::make_unique<LoopWindow>(*form_);
+        form_->show();
+        loop_->Open(form_.get());
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        loop_.reset();
+        form_.reset();
+        SetMessageBoxHook(previousHook_);
+    }
+
+    // Start, stopped at the n-th yield: n displays and the one that ends it.
+    void RunDisplays(int n) {
+        int yields = 0;
+        form_->SetYieldHook([this, n, &yields] {
+            if (++yields == n) form_->OnStop();
+        });
+        Click(*form_, "Command1");
+        form_->SetYieldHook({});
+    }
+    static void Click(QWidget& window, const char* name) {
+        window.findChild<QPushButton*>(QString::fromUtf8(name))->click();
+    }
+    const LoopTrace& Trace() const { return loop_->Trace(); }
+
+    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<LoopWindow> loop_;
+    std::vector<QString> messages_;
+    MessageBoxHook previousHook_;
+};
+
+TEST_F(LoopWindowTest, EveryDisplayOfARunIsInTheTraceAndStartBeginsANewOne) {
+    RunDisplays(20);
+    ASSERT_TRUE(messages_.empty());
+    EXPECT_EQ(Trace().Displays(), 21);
+    EXPECT_EQ(Trace().Size(), 21u);
+    const ModelState& s = form_->State();
+    EXPECT_EQ(Trace().Latest().s[kBookSheet], s.Slk);
+    EXPECT_EQ(Trace().Latest().f[kBookSheet], s.FXlk);
+    EXPECT_EQ(Trace().Latest().f[kSheetTable], s.FXls);
+    EXPECT_EQ(Trace().Guides().Nl, s.Nl);
+    EXPECT_EQ(Trace().Guides().S0, s.S0);
+
+    // Continue adds to it; Start begins again.
+    int yields = 0;
+    form_->SetYieldHook([&] {
+        if (++yields == 5) form_->OnStop();
+    });
+    Click(*form_, "Command3");
+    EXPECT_EQ(Trace().Displays(), 21 + 6);
+    RunDisplays(3);
+    EXPECT_EQ(Trace().Displays(), 4);
+    EXPECT_EQ(Trace().Serial(0), 1);
+}
+
+TEST_F(LoopWindowTest, ItsClearAndTheMainWindowsClearPlotsBothEmptyTheTrace) {
+    RunDisplays(10);
+    ASSERT_GT(Trace().Size(), 0u);
+    Click(*loop_, "LoopClear");
+    EXPECT_EQ(Trace().Size(), 0u);
+    EXPECT_FALSE(Trace().HasLatest());
+
+    RunDisplays(10);
+    ASSERT_GT(Trace().Size(), 0u);
+    Click(*form_, "Command5");  // «Очистить графики»
+    EXPECT_EQ(Trace().Size(), 0u);
+    EXPECT_FALSE(Trace().HasLatest());
+
+    // A run cleared in the middle goes on filling it.
+    int yields = 0;
+    form_->SetYieldHook([&] {
+        ++yields;
+        if (yields == 5) Click(*loop_, "LoopClear");
+        if (yields == 8) form_->OnStop();
+    });
+    Click(*form_, "Command1");
+    EXPECT_EQ(Trace().Displays(), 4);  // displays 6 to 9 of the run
+}
+
+TEST_F(LoopWindowTest, TheBoxesShowAndHideEachContactAndTheAxesFollow) {
+    RunDisplays(10);
+    LoopView& view = loop_->Plot().View();
+    for (int c = 0; c < kContacts; ++c) {
+        ASSERT_NE(loop_->ContactBox(c), nullptr);
+        EXPECT_TRUE(loop_->ContactBox(c)->isChecked());
+        EXPECT_TRUE(view.Shown(c));
+    }
+    loop_->ContactBox(kSheetTable)->setChecked(false);
+    EXPECT_FALSE(view.Shown(kSheetTable));
+    EXPECT_TRUE(view.Shown(kBookSheet));
+    loop_->ContactBox(kSheetTable)->setChecked(true);
+    EXPECT_TRUE(view.Shown(kSheetTable));
+}
+
+TEST_F(LoopWindowTest, FitFitsTheAxesAgainToWhatIsDrawn) {
+    RunDisplays(10);
+    LoopView& view = loop_->Plot().View();
+    const AxisRange fitted = view.FRange();
+    // A display with a far larger normal force moves the force guides out,
+    // and the axes grow with them the next time the plot is drawn.
+    ModelState& s = form_->State();
+    const double nl = s.Nl;
+    s.Nl = 100 * nl;
+    form_->DisplayDone();
+    loop_->Plot().Render();
+    EXPECT_GT(view.FRange().hi, 50 * fitted.hi);
+    // Back to the run's own force: they stay wide until «Вписать».
+    s.Nl = nl;
+    form_->DisplayDone();
+    loop_->Plot().Render();
+    EXPECT_GT(view.FRange().hi, 50 * fitted.hi);
+    Click(*loop_, "LoopFit");
+    EXPECT_NEAR(view.FRange().hi, fitted.hi, 0.05 * (fitted.hi - fitted.lo));
+    EXPECT_NEAR(view.FRange().lo, fitted.lo, 0.05 * (fitted.hi - fitted.lo));
+}
+
+TEST_F(LoopWindowTest, ThePictureIsInDevicePixelsAndFollowsTheWindowsSize) {
+    RunDisplays(10);
+    LoopPlot& plot = loop_->Plot();
+    const qreal dpr = plot.devicePixelRatioF();
+    QImage picture = plot.Render();
+    EXPECT_EQ(picture.size(), plot.size() * dpr);
+    EXPECT_EQ(picture.devicePixelRatio(), dpr);
+
+    loop_->resize(loop_->size() + QSize(150, 90));
+    QCoreApplication::processEvents();
+    picture = plot.Render();
+    EXPECT_EQ(picture.size(), plot.size() * dpr);
+    // The plot itself is drawn: the contacts' colours are in the picture.
+    bool red = false;
+    for (int y = 0; y < picture.height() && !red; ++y)
+        for (int x = 0; x < picture.width() && !red; ++x) red = picture.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_TRUE(red);
+}
+
+TEST_F(LoopWindowTest, AFrameRepaintsEveryPixelThatChangedAndNotTheWholePlot) {
+    RunDisplays(10);
+    LoopPlot& plot = loop_->Plot();
+    plot.repaint();  // what is on the screen now
+    const QImage before = plot.Render();
+
+    // Three more displays, on the plot as it stands: the axes stay.
+    ModelState& s = form_->State();
+    const double points[][2] = {{0.0005, 1}, {0.0006, 1.5}, {0.0007, 2}};
+    for (const auto& p : points) {
+        s.Slk = p[0];
+        s.FXlk = p[1];
+        form_->DisplayDone();
+    }
+    const QRegion region = plot.NextFrameRegion();
+    const QImage after = plot.Render();
+    ASSERT_EQ(before.size(), after.size());
+    EXPECT_NE(region, QRegion(plot.rect()));
+    EXPECT_FALSE(region.isEmpty());
+
+    const qreal dpr = after.devicePixelRatio();
+    int changed = 0, outside = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) == after.pixel(x, y)) continue;
+            ++changed;
+            outside += !region.contains(QPoint(static_cast<int>(x / dpr), static_cast<int>(y / dpr)));
+        }
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(outside, 0) << "of " << changed << " changed pixels";
+}
+
+TEST_F(LoopWindowTest, APartlyUncoveredPlotIsPaintedOnceAndLeftAlone) {
+    RunDisplays(10);
+    LoopPlot& plot = loop_->Plot();
+    plot.repaint();
+    QCoreApplication::processEvents();
+    const long frames = plot.Frames();
+    plot.repaint(QRect(10, 10, 30, 30));  // away from the moving parts
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(plot.Frames(), frames + 1);
+}
+
+TEST_F(LoopWindowTest, SavedAsPngWholeOrNotAtAll) {
+    RunDisplays(10);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("петля.png"));
+    EXPECT_EQ(loop_->Plot().SavePng(path), QString());
+    QImage saved(path);
+    ASSERT_FALSE(saved.isNull());
+    EXPECT_EQ(saved.size(), loop_->Plot().size() * loop_->Plot().devicePixelRatioF());
+
+    const QString bad = dir.filePath(QStringLiteral("нет такой папки/петля.png"));
+    const QString error = loop_->Plot().SavePng(bad);
+    EXPECT_TRUE(error.contains(QDir::toNativeSeparators(bad))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(bad));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("петля.png")});
+}
+
+TEST_F(LoopWindowTest, CopiedToTheClipboardAsAPicture) {
+    RunDisplays(10);
+    loop_->Plot().CopyImage();
+    const QImage copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), loop_->Plot().size() * loop_->Plot().devicePixelRatioF());
+}
+
+TEST_F(LoopWindowTest, ItOutlivesNeitherWayTheMainWindowsListenersAfterItIsGone) {
+    loop_.reset();
+    RunDisplays(5);  // the listeners find it gone and do nothing
+    Click(*form_, "Command5");
+    EXPECT_TRUE(messages_.empty());
+}
+
+struct PlaceCase {
+    const char* what;
+    QRect main;
+    QSize outer;
+    QRect free;
+    QPoint expected;
+};
+
+TEST(LoopWindowPlaceTest, ItGoesBesideTheWindowItBelongsTo) {
+    const QRect screen(0, 0, 1600, 1200);
+    const PlaceCase cases[] = {
+        {"room on the right", QRect(0, 0, 800, 600), QSize(736, 560), screen, QPoint(808, 0)},
+        {"no room on the right", QRect(860, 100, 700, 500), QSize(736, 560), screen, QPoint(116, 100)},
+        {"room on neither side", QRect(400, 50, 800, 500), QSize(736, 560), screen, QPoint(864, 50)},
+        {"wider than the screen", QRect(0, 0, 800, 600), QSize(2000, 560), screen, QPoint(0, 0)},
+        {"too low for its height", QRect(0, 900, 800, 200), QSize(700, 560), screen, QPoint(808, 640)},
+        {"a screen not at the origin", QRect(1700, 20, 600, 400), QSize(700, 500),
+         QRect(1600, 0, 1920, 1080), QPoint(2308, 20)},
+    };
+    for (const PlaceCase& c : cases) EXPECT_EQ(PlaceBeside(c.main, c.outer, c.free), c.expected) << c.what;
+}
+
+TEST(LoopWindowPlaceTest, OpenedAgainItStaysWhereTheUserPutIt) {
+    test::TestApp();
+    QWidget main;
+    main.show();
+    MainWindow form;
+    LoopWindow loop(form);
+    loop.Open(&main);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(loop.isVisible());
+    EXPECT_FALSE(loop.isModal());
+    loop.move(40, 30);
+    loop.close();
+    EXPECT_FALSE(loop.isVisible());
+    loop.Open(&main);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(loop.isVisible());
+    EXPECT_EQ(loop.pos(), QPoint(40, 30));
+}
+
+TEST(LoopWindowMenuTest, ViewFrictionLoopOpensTheOneWindowAndRaisesItAgain) {
+    test::TestApp();
+    AppWindow app;
+    app.show();
+    QCoreApplication::processEvents();
+    QAction* action = app.findChild<QAction*>(QStringLiteral("LoopWindowAction"));
+    ASSERT_NE(action, nullptr);
+    EXPECT_TRUE(app.ViewMenu()->actions().contains(action));
+    EXPECT_EQ(action->text(), QString::fromUtf8("&Петля трения"));
+    EXPECT_EQ(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+
+    LoopWindow* loop = app.FrictionLoop();
+    ASSERT_NE(loop, nullptr);
+    EXPECT_FALSE(loop->isVisible());
+    action->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(loop->isVisible());
+    EXPECT_TRUE(loop->isWindow());
+    EXPECT_EQ(loop->windowTitle(), QString::fromUtf8("Петля трения"));
+    EXPECT_EQ(loop->windowModality(), Qt::NonModal);
+
+    loop->close();
+    action->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(loop->isVisible());
+    EXPECT_EQ(app.findChildren<LoopWindow*>().size(), 1);
+
+    // It follows the program's form from the start, opened or not.
+    loop->close();
+    int yields = 0;
+    app.Form().SetYieldHook([&] {
+        if (++yields == 3) app.Form().OnStop();
+    });
+    app.Form().OnStart();
+    EXPECT_EQ(loop->Trace().Displays(), 4);
+}
+
+}  // namespace
+}  // namespace orlek2

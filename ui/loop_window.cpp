@@ -1,0 +1,151 @@
+#include "ui/loop_window.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "model/model_state.h"
+#include "ui/loop_plot.h"
+#include "ui/main_window.h"
+#include "ui/views/loop_texts.h"
+
+namespace orlek2 {
+
+namespace {
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// A short thick line in the contact's colour, for its box.
+QIcon SampleIcon(long colour, qreal dpr) {
+    QPixmap pixmap(QSize(20, 12) * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor c(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                   static_cast<int>((colour >> 16) & 0xFF));
+    painter.setPen(QPen(c, 2.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(2, 6), QPointF(18, 6));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+LoopWindow::LoopWindow(MainWindow& form, QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("LoopWindow"));
+    setWindowTitle(Text(loop_text::kWindowTitle));
+    setWindowIcon(form.windowIcon());
+    // Closing hides it; the trace goes on being kept for the next opening.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    plot_ = new LoopPlot(trace_, this);
+
+    auto* bar = new QHBoxLayout;
+    for (int c = 0; c < kContacts; ++c) {
+        QCheckBox* box = new QCheckBox(Text(loop_text::kContactBox[c]), this);
+        box->setObjectName(QStringLiteral("LoopContact%1").arg(c));
+        box->setIcon(SampleIcon(LoopView::Colour(c), devicePixelRatioF()));
+        box->setChecked(true);
+        connect(box, &QCheckBox::toggled, this, [this, c](bool on) { OnShownChanged(c, on); });
+        bar->addWidget(box);
+        boxes_[c] = box;
+    }
+    bar->addStretch(1);
+    auto* fit = new QPushButton(Text(loop_text::kFit), this);
+    fit->setObjectName(QStringLiteral("LoopFit"));
+    connect(fit, &QPushButton::clicked, this, &LoopWindow::OnFit);
+    bar->addWidget(fit);
+    auto* clear = new QPushButton(Text(loop_text::kClear), this);
+    clear->setObjectName(QStringLiteral("LoopClear"));
+    connect(clear, &QPushButton::clicked, this, &LoopWindow::OnClear);
+    bar->addWidget(clear);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(bar);
+    layout->addWidget(plot_, 1);
+    resize(720, 520);
+
+    // The main window may outlive this one; its listeners then do nothing.
+    const QPointer<LoopWindow> self(this);
+    form.AddStartListener([self](const ModelState& s) {
+        if (self) self->OnStart(s);
+    });
+    form.AddDisplayListener([self](const ModelState& s) {
+        if (self) self->OnDisplay(s);
+    });
+    form.AddClearPlotsListener([self] {
+        if (self) self->OnClear();
+    });
+}
+
+void LoopWindow::OnStart(const ModelState& s) {
+    trace_.Start(s);
+    plot_->View().Fit();
+    plot_->Redraw();
+}
+
+void LoopWindow::OnDisplay(const ModelState& s) {
+    trace_.Add(s);
+    // The first display of a trace sets the axes: before it the normal force
+    // is not known yet.
+    if (trace_.Displays() == 1) {
+        plot_->View().Fit();
+        plot_->Redraw();
+        return;
+    }
+    plot_->DisplayAdded();
+}
+
+void LoopWindow::OnClear() {
+    trace_.Clear();
+    plot_->View().Fit();
+    plot_->Redraw();
+}
+
+void LoopWindow::OnFit() {
+    plot_->View().Fit();
+    plot_->Redraw();
+}
+
+void LoopWindow::OnShownChanged(int contact, bool shown) {
+    plot_->View().SetShown(contact, shown);
+    plot_->View().Fit();
+    plot_->Redraw();
+}
+
+void LoopWindow::Open(const QWidget* beside) {
+    if (!placed_ && beside) {
+        const QRect main = beside->frameGeometry();
+        const QScreen* screen = beside->screen();
+        // The frame is not known before the window is first shown: room for
+        // the window system's title bar and borders is allowed for.
+        const QSize outer = size() + QSize(16, 40);
+        move(PlaceBeside(main, outer, screen ? screen->availableGeometry() : QRect(main.topLeft(), main.size() * 3)));
+    }
+    placed_ = true;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+QPoint PlaceBeside(const QRect& main, const QSize& outer, const QRect& free) {
+    constexpr int kGap = 8;
+    int x = main.right() + 1 + kGap;
+    if (x + outer.width() > free.right() + 1) x = main.left() - kGap - outer.width();
+    if (x < free.left()) x = free.right() + 1 - outer.width();
+    x = std::max(x, free.left());
+    const int y = std::clamp(main.top(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()));
+    return {x, y};
+}
+
+}  // namespace orlek2

@@ -1,0 +1,58 @@
+// «Петля трения», a window of its own beside the main window: the friction
+// force against the displacement of the three contacts, live during a run.
+// It follows the main window through its listeners: Start begins a new trace,
+// every display adds to it, «Очистить графики» empties it, as does its own
+// «Очистить». A box for each contact shows or hides its loop; «Вписать» fits
+// the axes to what is drawn.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+#include "ui/views/loop_trace.h"
+
+class QCheckBox;
+class QPushButton;
+
+namespace orlek2 {
+
+class LoopPlot;
+class MainWindow;
+struct ModelState;
+
+// Where a window whose frame is `outer` large goes beside the window whose
+// frame is `main`, within the screen's free area: to its right, else to its
+// left, else as far right as the area allows; level with its top.
+QPoint PlaceBeside(const QRect& main, const QSize& outer, const QRect& free);
+
+class LoopWindow : public QWidget {
+    Q_OBJECT
+public:
+    // parent: the window it belongs to, which it stays with; may be null.
+    explicit LoopWindow(MainWindow& form, QWidget* parent = nullptr);
+
+    // Shows the window, the first time beside `beside`, and raises it.
+    void Open(const QWidget* beside);
+
+    const LoopTrace& Trace() const { return trace_; }
+    LoopPlot& Plot() { return *plot_; }
+    QCheckBox* ContactBox(int contact) const { return boxes_[contact]; }
+
+public slots:
+    void OnFit();
+    void OnClear();
+
+private:
+    void OnStart(const ModelState& s);
+    void OnDisplay(const ModelState& s);
+    void OnShownChanged(int contact, bool shown);
+
+    LoopTrace trace_;
+    LoopPlot* plot_ = nullptr;
+    QCheckBox* boxes_[kContacts] = {};
+    bool placed_ = false;
+};
+
+}  // namespace orlek2

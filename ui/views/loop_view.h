@@ -1,0 +1,96 @@
+// The friction loop: the friction force F (N) of each contact against its
+// displacement S (mm), drawn through a PlotSurface in three layers, so that a
+// window can keep the first and add to it cheaply:
+//   DrawBase     the background, grid, ticks, numbers, axis titles, legend
+//                and every kept point of the shown contacts;
+//   DrawSince    the segments of the points kept after a given display;
+//   DrawOverlay  what moves with every display: the dashed guide lines at
+//                ±S0, ±kfP·N and ±kfD·N for the book/sheet normal force of
+//                the latest display, the way from the last kept point to the
+//                latest display, and the marks of the current points.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "ui/views/loop_trace.h"
+#include "ui/views/plot_surface.h"
+
+namespace orlek2 {
+
+struct AxisRange {
+    double lo = -1, hi = 1;
+    bool Contains(double v) const { return v >= lo && v <= hi; }
+};
+
+// Ticks at whole multiples of a step of 1, 2 or 5 times a power of ten, at
+// most maxCount + 1 of them inside [lo, hi]; each value is the decimal it
+// stands for, as near as a double gets.
+std::vector<double> NiceTicks(double lo, double hi, int maxCount);
+// A tick's text: the program's number style (decimal comma).
+std::string TickText(double value);
+
+// One entry of the legend: a contact, or the guide lines (which == kContacts).
+struct LegendItem {
+    int which = 0;
+    double x = 0, y = 0;  // the top left of the entry
+};
+
+// Where everything stands on a surface of a given size.
+struct LoopLayout {
+    double width = 0, height = 0;
+    double left = 0, top = 0, right = 0, bottom = 0;  // the plot's rectangle
+    AxisRange s, f;                                   // mm, N
+    std::vector<double> sTicks, fTicks;
+    std::vector<LegendItem> legend;
+    double rowHeight = 0;  // of the legend
+
+    bool Drawable() const { return right - left >= 20 && bottom - top >= 20; }
+    PlotPoint Map(double sMm, double fN) const;
+    double SAt(double x) const;  // the inverse of Map, mm
+    double FAt(double y) const;  // N
+};
+
+class LoopView {
+public:
+    explicit LoopView(const LoopTrace& trace) : trace_(trace) {}
+
+    // The contacts' colours: the book/sheet loop keeps the oscillogram's red
+    // of the friction forces; the other two are told apart from it.
+    static long Colour(int contact);
+
+    void SetShown(int contact, bool shown) { shown_[contact] = shown; }
+    bool Shown(int contact) const { return shown_[contact]; }
+
+    AxisRange SRange() const { return s_; }  // mm
+    AxisRange FRange() const { return f_; }  // N
+    // The axes around what is drawn: the shown contacts' points and the guide
+    // lines, with a tenth of the span to spare on each side.
+    void Fit();
+    // The axes made larger when something drawn has come to lie outside them,
+    // with a tenth of the new span to spare on the side that grew; they never
+    // shrink here. True when they changed.
+    bool Widen();
+
+    // The layout holds for a surface of the same size and text measures as
+    // long as neither the axes nor the shown contacts change; the layers take
+    // it from the caller, who keeps it from one drawing to the next.
+    LoopLayout Layout(const PlotSurface& surface) const;
+
+    void DrawBase(PlotSurface& surface, const LoopLayout& layout) const;
+    void DrawSince(PlotSurface& surface, const LoopLayout& layout, std::int64_t serial) const;
+    void DrawOverlay(PlotSurface& surface, const LoopLayout& layout) const;
+
+private:
+    // The box around what is drawn, S in mm.
+    LoopBounds Needed() const;
+    void DrawTrace(PlotSurface& surface, const LoopLayout& layout, int contact, std::size_t from) const;
+
+    const LoopTrace& trace_;
+    bool shown_[kContacts] = {true, true, true};
+    AxisRange s_, f_;
+    mutable std::vector<PlotPoint> points_;  // scratch for the polylines
+};
+
+}  // namespace orlek2
