@@ -18,6 +18,7 @@
 #include <system_error>
 #include <thread>
 
+#include "io/checked_output.h"
 #include "model/model_state.h"
 #include "tools/batch_run.h"
 #include "tools/variation.h"
@@ -25,7 +26,6 @@
 namespace orlek2 {
 namespace {
 
-constexpr int kExitWriteFailed = 74;  // as the plain runner when its rows cannot be written
 // More threads than this only cost memory; a larger --jobs runs this many.
 constexpr std::uint64_t kMaxJobs = 1024;
 
@@ -249,7 +249,7 @@ public:
                 out_ << row;
                 lock.lock();
                 if (!out_) {
-                    code = kExitWriteFailed;
+                    code = kExitWriteError;
                     break;
                 }
             }
@@ -268,8 +268,9 @@ public:
         for (std::thread& t : threads) t.join();
 
         if (progress_) err_ << "\n";
-        if (code == kExitOk && !out_.flush()) code = kExitWriteFailed;
-        if (code == kExitWriteFailed) err_ << "orlek2-run: the summary could not be written\n";
+        if (code == kExitOk && !FlushChecked(out_)) code = kExitWriteError;
+        if (code == kExitWriteError)
+            err_ << "orlek2-run: cannot write the summary: " << OutputError(out_) << "\n";
         return code;
     }
 
@@ -323,8 +324,8 @@ int RunStudy(const std::vector<std::string>& args, std::ostream& out, std::ostre
     for (const Variation& variation : study.variations) out << variation.name << ',';
     out << kOutcomeHeader << '\n';
     if (!out) {
-        err << "orlek2-run: the summary could not be written\n";
-        return kExitWriteFailed;
+        err << "orlek2-run: cannot write the summary: " << OutputError(out) << "\n";
+        return kExitWriteError;
     }
     return Pool(study, out, err, progress).Run();
 }

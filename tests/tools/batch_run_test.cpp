@@ -204,6 +204,10 @@ TEST(BatchRun, AWriteErrorIsNamedAndEndsTheProgramWith74) {
         EXPECT_EQ(r.code, kExitWriteError);
         EXPECT_EQ(r.err, "orlek2-run: cannot write the output: No space left on device\n");
     }
+    // A study's summary the same way.
+    const Result study = RunProgram("--vary=Wl=1:3:1 --displays=2 >/dev/full");
+    EXPECT_EQ(study.code, kExitWriteError);
+    EXPECT_EQ(study.err, "orlek2-run: cannot write the summary: No space left on device\n");
     // The usage says so.
     EXPECT_NE(RunTool({"--help"}).out.find("74 the output could not be written"), std::string::npos);
 }

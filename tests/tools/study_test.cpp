@@ -253,7 +253,7 @@ TEST(Study, AWriteFailureEndsTheStudy) {
         std::ostream out(&buffer);
         std::ostringstream err;
         EXPECT_EQ(RunStudy(args, out, err, false), 74) << room;
-        EXPECT_EQ(err.str(), "orlek2-run: the summary could not be written\n");
+        EXPECT_EQ(err.str().rfind("orlek2-run: cannot write the summary: ", 0), 0u) << err.str();
     }
 }
 
