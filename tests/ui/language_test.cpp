@@ -369,6 +369,9 @@ private:
 // same is left blank. (Timed only to let screen frames pass.)
 TEST_F(LanguageTest, AfterASwitchDuringARunEveryOutputFieldIsPaintedAgain) {
     AppWindow app;
+    // The whole form in view, however small the screen: on a screen smaller
+    // than the window the form scrolls, and a field out of view is not painted.
+    app.resize(app.maximumSize());
     app.show();
     QCoreApplication::processEvents();
     MainWindow& form = app.Form();
