@@ -369,6 +369,9 @@ private:
 // same is left blank. (Timed only to let screen frames pass.)
 TEST_F(LanguageTest, AfterASwitchDuringARunEveryOutputFieldIsPaintedAgain) {
     AppWindow app;
+    // As large as the form whatever the screen: a field scrolled out of view
+    // is painted when it is scrolled into it.
+    app.resize(app.maximumSize());
     app.show();
     QCoreApplication::processEvents();
     MainWindow& form = app.Form();
