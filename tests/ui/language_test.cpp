@@ -14,10 +14,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,9 +30,12 @@
 #include <QRegion>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "model/model_error.h"
 #include "tests/ui/qt_app.h"
@@ -43,6 +48,7 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
+#include "ui/tooltips.h"
 
 // Readable QStrings in the failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -97,7 +103,7 @@ std::map<QString, QString> MenuTexts(const AppWindow& window) {
 
 // Opens the view's context menu and reads its items; picks the item whose
 // text is pick, or closes the menu when there is none.
-QStringList ContextMenuTexts(PictureBox& view, const QString& pick = QString()) {
+QStringList ContextMenuTexts(QWidget& view, const QString& pick = QString()) {
     QStringList items;
     QTimer::singleShot(0, [&items, pick] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -119,6 +125,37 @@ std::map<QString, QString> FieldTexts(const QWidget& window) {
     for (QLineEdit* field : window.findChildren<QLineEdit*>())
         texts[field->objectName()] = field->text();
     return texts;
+}
+
+// Every text of the tool bar: its title, its buttons with their tips, the
+// captions, the speed box's choices and the tips of its fields.
+std::map<QString, QString> ToolBarTexts(const AppWindow& window) {
+    std::map<QString, QString> texts;
+    const QToolBar* bar = window.RunToolBar();
+    texts[QStringLiteral("(title)")] = bar->windowTitle();
+    for (QWidget* w : bar->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (auto* button = qobject_cast<QToolButton*>(w); button && button->defaultAction()) {
+            texts[button->defaultAction()->objectName()] = button->text();
+            texts[button->defaultAction()->objectName() + "/tip"] = button->toolTip();
+        }
+        if (name.isEmpty()) continue;
+        texts[name + "/tip"] = w->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(w)) texts[name] = label->text();
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < box->count(); ++i) texts[name + "/" + QString::number(i)] = box->itemText(i);
+    }
+    return texts;
+}
+
+// The tool tip of every named widget and action of the window.
+std::map<QString, QString> ToolTips(const QWidget& window) {
+    std::map<QString, QString> tips;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (!w->objectName().isEmpty()) tips[w->objectName()] = w->toolTip();
+    for (QAction* action : window.findChildren<QAction*>())
+        if (!action->objectName().isEmpty()) tips[action->objectName() + "/action"] = action->toolTip();
+    return tips;
 }
 
 class LanguageTest : public ::testing::Test {
@@ -429,14 +466,46 @@ TEST_F(LanguageTest, OpenAboutWindowSwitchesItsTextsAndHelpText) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The tool bar and the tool tips switch as the menus do. In every language,
+// built in it or switched to it from any other, the bar is no wider than the
+// form beneath it, and its speed box has room for the longest speed.
+TEST_F(LanguageTest, TheToolBarAndTheTipsSwitchAndTheBarStaysNoWiderThanTheForm) {
+    QStringList codes;
+    for (const Language& language : Languages()) codes << QString::fromLatin1(language.code);
+    codes << codes.first();  // so that each is switched from every other
+    std::vector<std::unique_ptr<AppWindow>> windows;
+    std::map<QString, QString> russian, russianTips;
+    for (const QString& code : codes) {
+        SCOPED_TRACE(qPrintable(code));
+        ASSERT_TRUE(ApplyLanguage(code));
+        windows.push_back(std::make_unique<AppWindow>());
+        AppWindow& built = *windows.back();
+        built.show();
+        QCoreApplication::processEvents();
+        if (russian.empty()) {
+            russian = ToolBarTexts(built);
+            russianTips = ToolTips(built);
+        }
+        const int boxWidth = built.findChild<QComboBox*>(QStringLiteral("SpeedBox"))->sizeHint().width();
+        for (const std::unique_ptr<AppWindow>& app : windows) {
+            EXPECT_EQ(ToolBarTexts(*app), ToolBarTexts(built));
+            EXPECT_EQ(ToolTips(*app), ToolTips(built));
+            EXPECT_EQ(ToolBarTexts(*app) == russian, code == "ru");
+            EXPECT_EQ(ToolTips(*app) == russianTips, code == "ru");
+            EXPECT_LE(app->RunToolBar()->sizeHint().width(), app->Form().width());
+            EXPECT_GE(app->findChild<QComboBox*>(QStringLiteral("SpeedBox"))->sizeHint().width(), boxWidth);
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The English texts.
 
 // In English nothing Russian is left: menus (the lists of recent files and of
-// examples opened, the views' context menus), form, About window, help text,
-// tool tips, the file dialogs, a bad file's message. Only the language menu
-// names Russian in Russian, and the examples are listed by their files' own
-// (Russian) first comments.
+// examples opened, the views' context menus, the speeds), form, tool bar,
+// About window, help text, tool tips, the file dialogs, a bad file's message.
+// Only the language menu names Russian in Russian, and the examples are listed
+// by their files' own (Russian) first comments.
 TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
     ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
     AppWindow app;
@@ -480,6 +549,7 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
     for (const FileDialogRequest& dialog : dialogs) {
         texts.push_back({QStringLiteral("(dialog)"), dialog.caption});
         texts.push_back({QStringLiteral("(dialog)"), dialog.filter});
+        texts.push_back({QStringLiteral("(dialog)"), QFileInfo(dialog.suggested).fileName()});
     }
 
     const QString bad = files.filePath(QStringLiteral("bad.orlek2"));
@@ -503,7 +573,10 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
             const QString name = w->objectName();
             if (name == "LanguageMenu") continue;
             texts.push_back({name, w->toolTip()});
+            texts.push_back({name, w->windowTitle()});
             if (auto* label = qobject_cast<QLabel*>(w)) texts.push_back({name, label->text()});
+            if (auto* box = qobject_cast<QComboBox*>(w))
+                for (int i = 0; i < box->count(); ++i) texts.push_back({name, box->itemText(i)});
             if (auto* button = qobject_cast<QAbstractButton*>(w))
                 texts.push_back({name, button->text()});
             if (auto* frame = qobject_cast<QGroupBox*>(w)) texts.push_back({name, frame->title()});
@@ -515,6 +588,7 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
                 if (action->menu() && action->menu()->objectName() == "LanguageMenu") continue;
                 if (name == "ExamplesMenu" && exampleTitles.contains(action->text())) continue;
                 texts.push_back({action->objectName(), action->text()});
+                texts.push_back({action->objectName(), action->iconText()});
                 texts.push_back({action->objectName(), action->toolTip()});
             }
         }
@@ -528,6 +602,65 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
     EXPECT_GT(checked, 100);
     about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The English tips name the same quantities as the Russian ones and give the
+// same numbers, decimal commas and all, and are broken into lines as they are.
+TEST_F(LanguageTest, EnglishTooltipsKeepTheQuantityNamesTheNumbersAndTheLines) {
+    auto tips = [] {
+        std::map<QString, QString> all;
+        for (const ControlTip& tip : FormTooltips())
+            all[QString::fromLatin1(tip.control)] = FormTooltip(QString::fromLatin1(tip.control));
+        all[QStringLiteral("SpeedBox")] = SpeedBoxTooltip();
+        all[QStringLiteral("StopTimeField")] = StopTimeTooltip();
+        return all;
+    };
+    const std::map<QString, QString> russian = tips();
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    const std::map<QString, QString> english = tips();
+    ASSERT_EQ(english.size(), russian.size());
+    const QRegularExpression number(QStringLiteral("[−-]?\\d+(,\\d+)?"));
+    const QString dash = QStringLiteral(" — ");
+    int named = 0;
+    for (const auto& [control, ru] : russian) {
+        const QString& en = english.at(control);
+        SCOPED_TRACE(qPrintable(control + ": " + en));
+        EXPECT_FALSE(HasCyrillic(en));
+        EXPECT_NE(en.simplified(), ru.simplified());
+        // "V0 — ...": the quantity first, as in Russian.
+        const QString name = ru.section(dash, 0, 0);
+        if (ru.contains(dash) && !HasCyrillic(name) && !name.contains(QLatin1Char(' '))) {
+            EXPECT_TRUE(en.startsWith(name + dash));
+            ++named;
+        }
+        QString flat = en;
+        flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        for (const QRegularExpressionMatch& m : number.globalMatch(QString(ru).replace(QLatin1Char('\n'), QLatin1Char(' '))))
+            EXPECT_TRUE(flat.contains(m.captured())) << qPrintable(m.captured());
+        for (const QString& line : en.split(QLatin1Char('\n'))) {
+            EXPECT_TRUE(line.size() <= 60 || !line.contains(QLatin1Char(' '))) << qPrintable(line);
+            EXPECT_FALSE(line.startsWith(QLatin1Char(' ')) || line.endsWith(QLatin1Char(' '))) << qPrintable(line);
+        }
+    }
+    EXPECT_EQ(named, 24 + 31);
+}
+
+// Every English menu item has a mnemonic, none shared within its menu.
+TEST_F(LanguageTest, EnglishMenuItemsHaveMnemonicsOfTheirOwnWithinEachMenu) {
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    AppWindow app;
+    for (QMenu* menu : {app.FileMenu(), app.RunMenu(), app.ViewMenu(), app.HelpMenu()}) {
+        SCOPED_TRACE(qPrintable(menu->title()));
+        QList<QChar> seen;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            const qsizetype at = action->text().indexOf(QLatin1Char('&'));
+            ASSERT_GE(at, 0) << qPrintable(action->text());
+            const QChar mnemonic = action->text().at(at + 1).toLower();
+            EXPECT_FALSE(seen.contains(mnemonic)) << qPrintable(action->text());
+            seen << mnemonic;
+        }
+    }
 }
 
 // The quantity names before a caption's unit are the same in both languages.
