@@ -357,6 +357,93 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     </message>
 </context>
 <context>
+    <name>orlek2::LoopWindow</name>
+    <message>
+        <source>&amp;Петля трения</source>
+        <translation>Friction &amp;loop</translation>
+    </message>
+    <message>
+        <source>Петля трения</source>
+        <translation>Friction loop</translation>
+    </message>
+    <message>
+        <source>Книга — лист (FXlk, Slk)</source>
+        <translation>Book — sheet (FXlk, Slk)</translation>
+    </message>
+    <message>
+        <source>Лист — стол (FXls, Sls)</source>
+        <translation>Sheet — table (FXls, Sls)</translation>
+    </message>
+    <message>
+        <source>Книга — стол (FXks, Sks)</source>
+        <translation>Book — table (FXks, Sks)</translation>
+    </message>
+    <message>
+        <source>книга — лист</source>
+        <translation>book — sheet</translation>
+    </message>
+    <message>
+        <source>лист — стол</source>
+        <translation>sheet — table</translation>
+    </message>
+    <message>
+        <source>книга — стол</source>
+        <translation>book — table</translation>
+    </message>
+    <message>
+        <source>±S0, ±kfP·N, ±kfD·N (N — давление книги на лист)</source>
+        <translation>±S0, ±kfP·N, ±kfD·N (N — the book&apos;s load on the sheet)</translation>
+    </message>
+    <message>
+        <source>S, мм</source>
+        <translation>S, mm</translation>
+    </message>
+    <message>
+        <source>F, Н</source>
+        <translation>F, N</translation>
+    </message>
+    <message>
+        <source>Петля появится после «Начать»</source>
+        <translation>The loop appears once you press Start</translation>
+    </message>
+    <message>
+        <source>Вписать</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Копировать изображение</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Сохранить как PNG…</source>
+        <translation>Save as PNG…</translation>
+    </message>
+    <message>
+        <source>Сохранить петлю трения</source>
+        <translation>Save the friction loop</translation>
+    </message>
+    <message>
+        <source>Изображение PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>петля-трения.png</source>
+        <translation>friction-loop.png</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2</source>
+        <translation>Could not save &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>изображение не записалось</source>
+        <translation>the picture was not written</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::MainWindow</name>
     <message>
         <source>V0, м/с</source>

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,7 +56,7 @@ AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent) {
 
     viewMenu_->addSeparator();
     loopWindow_ = new LoopWindow(*form_, this);
-    loopAction_ = viewMenu_->addAction(QString::fromUtf8(loop_text::kMenuItem));
+    loopAction_ = viewMenu_->addAction(QString());
     loopAction_->setObjectName(QStringLiteral("LoopWindowAction"));
     loopAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     loopAction_->setShortcutContext(Qt::WindowShortcut);
@@ -148,6 +149,7 @@ void AppWindow::Retranslate() {
     viewMenu_->setTitle(tr("&Вид"));
     helpMenu_->setTitle(tr("&Справка"));
     for (const auto& [action, text] : commandTexts_) action->setText(tr(text));
+    loopAction_->setText(QCoreApplication::translate(loop_text::kContext, loop_text::kMenuItem));
 
     // The tool bar's texts are kept short: the bar is no wider than the form.
     toolBar_->setWindowTitle(tr("Запуск"));

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,12 +40,15 @@
 
 #include "model/model_error.h"
 #include "tests/ui/qt_app.h"
+#include "tests/ui/recording_plot_surface.h"
 #include "ui/about_window.h"
 #include "ui/app_window.h"
 #include "ui/experiment_menu.h"
 #include "ui/file_dialog.h"
 #include "ui/help_text.h"
 #include "ui/language.h"
+#include "ui/loop_plot.h"
+#include "ui/loop_window.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
@@ -156,6 +160,36 @@ std::map<QString, QString> ToolTips(const QWidget& window) {
     for (QAction* action : window.findChildren<QAction*>())
         if (!action->objectName().isEmpty()) tips[action->objectName() + "/action"] = action->toolTip();
     return tips;
+}
+
+// Every text the friction loop's view draws as things stand.
+std::vector<std::string> DrawnTexts(const LoopView& view) {
+    test::RecordingPlotSurface surface;
+    const LoopLayout layout = view.Layout(surface);
+    view.DrawBase(surface, layout);
+    view.DrawOverlay(surface, layout);
+    std::vector<std::string> texts;
+    for (const test::PlotCall& call : surface.calls)
+        if (call.kind == test::PlotCall::kText) texts.push_back(call.text);
+    return texts;
+}
+
+// The loop window's own texts: title, boxes and buttons.
+std::map<QString, QString> LoopWindowTexts(const LoopWindow& loop) {
+    std::map<QString, QString> texts;
+    texts[QStringLiteral("(title)")] = loop.windowTitle();
+    for (QAbstractButton* button : loop.findChildren<QAbstractButton*>()) texts[button->objectName()] = button->text();
+    return texts;
+}
+
+// Start, and Stop at the n-th yield of the run.
+void RunDisplays(MainWindow& form, int n) {
+    int yields = 0;
+    form.SetYieldHook([&form, n, &yields] {
+        if (++yields == n) form.OnStop();
+    });
+    form.OnStart();
+    form.SetYieldHook({});
 }
 
 class LanguageTest : public ::testing::Test {
@@ -498,14 +532,76 @@ TEST_F(LanguageTest, TheToolBarAndTheTipsSwitchAndTheBarStaysNoWiderThanTheForm)
     }
 }
 
+// With the friction loop open and holding a trace, a switch changes its
+// texts, those its plot draws among them, to a new window's in that language
+// and keeps the trace and the axes: back in Russian the picture is the one it
+// was. Closed, it switches too.
+TEST_F(LanguageTest, TheOpenLoopWindowSwitchesItsTextsAndKeepsItsTrace) {
+    AppWindow app;
+    app.findChild<QAction*>(QStringLiteral("Speed5"))->trigger();  // unpaced
+    app.show();
+    LoopWindow& loop = *app.FrictionLoop();
+    loop.Open(&app);
+    QCoreApplication::processEvents();
+    RunDisplays(app.Form(), 10);
+    const LoopTrace& trace = loop.Trace();
+    ASSERT_EQ(trace.Displays(), 11);
+    const std::size_t kept = trace.Size();
+    const LoopSample latest = trace.Latest();
+    const LoopView& view = loop.Plot().View();
+    const AxisRange s = view.SRange(), f = view.FRange();
+    const std::map<QString, QString> russian = LoopWindowTexts(loop);
+    const std::vector<std::string> russianDrawn = DrawnTexts(view);
+    const QImage russianPicture = loop.Plot().Render();
+    QAction* item = app.findChild<QAction*>(QStringLiteral("LoopWindowAction"));
+    ASSERT_NE(item, nullptr);
+
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    EXPECT_EQ(trace.Displays(), 11);
+    EXPECT_EQ(trace.Size(), kept);
+    for (int c = 0; c < kContacts; ++c) {
+        EXPECT_EQ(trace.Latest().s[c], latest.s[c]);
+        EXPECT_EQ(trace.Latest().f[c], latest.f[c]);
+    }
+    EXPECT_EQ(view.SRange().lo, s.lo);
+    EXPECT_EQ(view.SRange().hi, s.hi);
+    EXPECT_EQ(view.FRange().lo, f.lo);
+    EXPECT_EQ(view.FRange().hi, f.hi);
+    EXPECT_EQ(item->text(), "Friction &loop");
+    EXPECT_EQ(loop.windowTitle(), "Friction loop");
+    {
+        AppWindow built;
+        EXPECT_EQ(LoopWindowTexts(loop), LoopWindowTexts(*built.FrictionLoop()));
+        EXPECT_TRUE(view.Texts() == built.FrictionLoop()->Plot().View().Texts());
+    }
+    const std::vector<std::string> englishDrawn = DrawnTexts(view);
+    EXPECT_EQ(englishDrawn.size(), russianDrawn.size());
+    for (const std::string& text : englishDrawn) EXPECT_FALSE(HasCyrillic(QString::fromStdString(text))) << text;
+    // The plot itself is drawn anew with them.
+    const QImage englishPicture = loop.Plot().Render();
+    ASSERT_EQ(englishPicture.size(), russianPicture.size());
+    EXPECT_NE(englishPicture, russianPicture);
+
+    loop.close();
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("ru")));
+    EXPECT_EQ(trace.Size(), kept);
+    EXPECT_EQ(LoopWindowTexts(loop), russian);
+    EXPECT_EQ(item->text(), QStringLiteral("&Петля трения"));
+    loop.Open(&app);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DrawnTexts(view), russianDrawn);
+    EXPECT_EQ(loop.Plot().Render(), russianPicture);
+}
+
 // ---------------------------------------------------------------------------
 // The English texts.
 
 // In English nothing Russian is left: menus (the lists of recent files and of
 // examples opened, the views' context menus, the speeds), form, tool bar,
-// About window, help text, tool tips, the file dialogs, a bad file's message.
-// Only the language menu names Russian in Russian, and the examples are listed
-// by their files' own (Russian) first comments.
+// About window, help text, tool tips, the file dialogs, a bad file's message,
+// the friction loop's window and what its plot draws. Only the language menu
+// names Russian in Russian, and the examples are listed by their files' own
+// (Russian) first comments.
 TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
     ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
     AppWindow app;
@@ -545,7 +641,28 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
         for (const QString& item : ContextMenuTexts(*view)) texts.push_back({QString::fromLatin1(name), item});
     }
     ContextMenuTexts(*app.Form().findChild<PictureBox*>(QStringLiteral("Picture1")), "&Save picture…");
-    ASSERT_EQ(dialogs.size(), 5u);
+
+    // The friction loop before any run and holding one: what it draws, its
+    // context menu, its save dialog and a failed save's message.
+    LoopWindow* loop = app.FrictionLoop();
+    loop->Open(&app);
+    for (const std::string& text : DrawnTexts(loop->Plot().View()))
+        texts.push_back({QStringLiteral("LoopPlot before a run"), QString::fromStdString(text)});
+    app.findChild<QAction*>(QStringLiteral("Speed5"))->trigger();  // unpaced
+    RunDisplays(app.Form(), 5);
+    ASSERT_TRUE(loop->Trace().HasGuides());
+    const std::vector<std::string> drawn = DrawnTexts(loop->Plot().View());
+    for (const std::string& text : drawn) texts.push_back({QStringLiteral("LoopPlot"), QString::fromStdString(text)});
+    for (const char* legend : {"book — sheet", "sheet — table", "book — table", "S, mm", "F, N", "kfP·N"})
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), legend), drawn.end()) << legend;
+    for (const QString& item : ContextMenuTexts(loop->Plot())) texts.push_back({QStringLiteral("LoopPlot"), item});
+    ContextMenuTexts(loop->Plot(), "Save as PNG…");
+    const QString failed = loop->Plot().SavePng(files.filePath(QStringLiteral("no-such-folder/loop.png")));
+    EXPECT_TRUE(failed.startsWith("Could not save")) << qPrintable(failed);
+    texts.push_back({QStringLiteral("LoopPlot"), failed});
+
+    ASSERT_EQ(dialogs.size(), 6u);
+    EXPECT_TRUE(dialogs.back().suggested.endsWith("/friction-loop.png")) << qPrintable(dialogs.back().suggested);
     for (const FileDialogRequest& dialog : dialogs) {
         texts.push_back({QStringLiteral("(dialog)"), dialog.caption});
         texts.push_back({QStringLiteral("(dialog)"), dialog.filter});
