@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Brings the translation files up to date with the texts of the sources. The
 # texts are the Russian ones in tr(), QCoreApplication::translate() and
-# QT_TRANSLATE_NOOP() under ui/; lupdate writes them into
+# QT_TRANSLATE_NOOP() under ui/, and in ORLEK2_TRANSLATE_NOOP(), its spelling
+# in the Qt-free code of ui/views/ (loop_texts.h); lupdate writes them into
 # translations/orlek2_<code>.ts, keeps every translation already made, adds
 # the new texts marked unfinished and drops the texts that are gone.
 #
@@ -43,6 +44,7 @@ update() {
   code=$(basename "$ts" .ts)
   code=${code#orlek2_}
   "$lupdate" "${@:2}" -I . -source-language ru_RU -target-language "$code" \
+    -tr-function-alias QT_TRANSLATE_NOOP+=ORLEK2_TRANSLATE_NOOP \
     -locations none ui -ts "$ts"
 }
 

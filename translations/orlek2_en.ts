@@ -58,6 +58,22 @@
         <source>&amp;Справка</source>
         <translation>&amp;Help</translation>
     </message>
+    <message>
+        <source>Запуск</source>
+        <translation>Run</translation>
+    </message>
+    <message>
+        <source>NC0 шагов</source>
+        <translation>NC0 steps</translation>
+    </message>
+    <message>
+        <source>Скорость </source>
+        <translation>Speed </translation>
+    </message>
+    <message>
+        <source>Стоп при T, с </source>
+        <translation>Stop at T, s </translation>
+    </message>
 </context>
 <context>
     <name>orlek2::ExperimentMenu</name>
@@ -341,6 +357,93 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     </message>
 </context>
 <context>
+    <name>orlek2::LoopWindow</name>
+    <message>
+        <source>&amp;Петля трения</source>
+        <translation>Friction &amp;loop</translation>
+    </message>
+    <message>
+        <source>Петля трения</source>
+        <translation>Friction loop</translation>
+    </message>
+    <message>
+        <source>Книга — лист (FXlk, Slk)</source>
+        <translation>Book — sheet (FXlk, Slk)</translation>
+    </message>
+    <message>
+        <source>Лист — стол (FXls, Sls)</source>
+        <translation>Sheet — table (FXls, Sls)</translation>
+    </message>
+    <message>
+        <source>Книга — стол (FXks, Sks)</source>
+        <translation>Book — table (FXks, Sks)</translation>
+    </message>
+    <message>
+        <source>книга — лист</source>
+        <translation>book — sheet</translation>
+    </message>
+    <message>
+        <source>лист — стол</source>
+        <translation>sheet — table</translation>
+    </message>
+    <message>
+        <source>книга — стол</source>
+        <translation>book — table</translation>
+    </message>
+    <message>
+        <source>±S0, ±kfP·N, ±kfD·N (N — давление книги на лист)</source>
+        <translation>±S0, ±kfP·N, ±kfD·N (N — the book&apos;s load on the sheet)</translation>
+    </message>
+    <message>
+        <source>S, мм</source>
+        <translation>S, mm</translation>
+    </message>
+    <message>
+        <source>F, Н</source>
+        <translation>F, N</translation>
+    </message>
+    <message>
+        <source>Петля появится после «Начать»</source>
+        <translation>The loop appears once you press Start</translation>
+    </message>
+    <message>
+        <source>Вписать</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Копировать изображение</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Сохранить как PNG…</source>
+        <translation>Save as PNG…</translation>
+    </message>
+    <message>
+        <source>Сохранить петлю трения</source>
+        <translation>Save the friction loop</translation>
+    </message>
+    <message>
+        <source>Изображение PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>петля-трения.png</source>
+        <translation>friction-loop.png</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2</source>
+        <translation>Could not save &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>изображение не записалось</source>
+        <translation>the picture was not written</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::MainWindow</name>
     <message>
         <source>V0, м/с</source>
@@ -507,6 +610,372 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     <message>
         <source>Ошибка решения уравнений</source>
         <translation>Error solving the equations</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::SpeedControl</name>
+    <message>
+        <source>Скорость счёта</source>
+        <translation>Run speed</translation>
+    </message>
+    <message>
+        <source>×0,01 — &amp;очень медленно</source>
+        <translation>×0,01 — &amp;very slow</translation>
+    </message>
+    <message>
+        <source>×0,1 — &amp;медленно</source>
+        <translation>×0,1 — &amp;slow</translation>
+    </message>
+    <message>
+        <source>×0,25 — &amp;замедленно</source>
+        <translation>×0,25 — slowe&amp;d down</translation>
+    </message>
+    <message>
+        <source>×1 — &amp;реальное время</source>
+        <translation>×1 — &amp;real time</translation>
+    </message>
+    <message>
+        <source>×4 — &amp;ускоренно</source>
+        <translation>×4 — &amp;fast</translation>
+    </message>
+    <message>
+        <source>Максимальная</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Ма&amp;ксимальная</source>
+        <translation>Ma&amp;ximum</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::Tooltips</name>
+    <message>
+        <source>V0 — постоянная часть скорости листа по оси X, м/с (режимы «V0+dVl*sin(w0*t)» и «V0+/-dVl»). Разумно: от −5 до 5.</source>
+        <translation>V0 — constant part of the sheet&apos;s speed along X, m/s (modes &quot;V0+dVl*sin(w0*t)&quot; and &quot;V0+/-dVl&quot;). Sensible values: from −5 to 5.</translation>
+    </message>
+    <message>
+        <source>w0 — круговая частота изменения скорости листа, рад/с (режимы «V0+dVl*sin(w0*t)» и «V0+/-dVl»). Разумно: от 1 до 500.</source>
+        <translation>w0 — angular frequency of the change in the sheet&apos;s speed, rad/s (modes &quot;V0+dVl*sin(w0*t)&quot; and &quot;V0+/-dVl&quot;). Sensible values: from 1 to 500.</translation>
+    </message>
+    <message>
+        <source>dVl — амплитуда изменения скорости листа около V0, м/с (режимы «V0+dVl*sin(w0*t)» и «V0+/-dVl»). Разумно: от 0 до 5.</source>
+        <translation>dVl — amplitude of the change in the sheet&apos;s speed about V0, m/s (modes &quot;V0+dVl*sin(w0*t)&quot; and &quot;V0+/-dVl&quot;). Sensible values: from 0 to 5.</translation>
+    </message>
+    <message>
+        <source>Wl — ускорение листа в режиме «Wl*t», м/с/с (м/с²). Разумно: от 0 до 50.</source>
+        <translation>Wl — acceleration of the sheet in mode &quot;Wl*t&quot;, m/s/s (m/s²). Sensible values: from 0 to 50.</translation>
+    </message>
+    <message>
+        <source>S0 — предварительное смещение: сдвиг, на котором трение покоя дорастает до наибольшего kfP·N, м. Разумно: от 0,0001 до 0,01.</source>
+        <translation>S0 — pre-sliding displacement: the shift over which static friction grows to its maximum kfP·N, m. Sensible values: from 0,0001 to 0,01.</translation>
+    </message>
+    <message>
+        <source>VZk — постоянная скорость скольжения книги по листу поперёк рисунка (по оси Z), м/с. Разумно: от 0 до 1; при заметной VZk включите «VSlk=VX+VZ».</source>
+        <translation>VZk — constant sliding speed of the book on the sheet across the picture (along Z), m/s. Sensible values: from 0 to 1; with a noticeable VZk, tick &quot;VSlk=VX+VZ&quot;.</translation>
+    </message>
+    <message>
+        <source>kfP — коэффициент трения покоя, без размерности. Разумно: от 0,1 до 1, не меньше kfD.</source>
+        <translation>kfP — coefficient of static friction, dimensionless. Sensible values: from 0,1 to 1, not less than kfD.</translation>
+    </message>
+    <message>
+        <source>kfD — коэффициент трения скольжения, без размерности. Разумно: от 0,1 до 1, не больше kfP.</source>
+        <translation>kfD — coefficient of sliding friction, dimensionless. Sensible values: from 0,1 to 1, not more than kfP.</translation>
+    </message>
+    <message>
+        <source>NC0 — число шагов решения от одного показа до следующего, целое. Разумно: от 1 до 1000; больше — быстрее счёт, но реже точки и кадры.</source>
+        <translation>NC0 — number of solution steps from one display to the next, a whole number. Sensible values: from 1 to 1000; more computes faster, but with fewer points and frames.</translation>
+    </message>
+    <message>
+        <source>mk — масса книги, кг. Разумно: от 0,1 до 10.</source>
+        <translation>mk — mass of the book, kg. Sensible values: from 0,1 to 10.</translation>
+    </message>
+    <message>
+        <source>Lk — длина книги по оси X, м. Разумно: от 0,05 до 0,5.</source>
+        <translation>Lk — length of the book along X, m. Sensible values: from 0,05 to 0,5.</translation>
+    </message>
+    <message>
+        <source>Bk — толщина книги, м. Разумно: от 0,005 до 0,1.</source>
+        <translation>Bk — thickness of the book, m. Sensible values: from 0,005 to 0,1.</translation>
+    </message>
+    <message>
+        <source>Bl — толщина листа, м. Разумно: от 0,001 до 0,05.</source>
+        <translation>Bl — thickness of the sheet, m. Sensible values: from 0,001 to 0,05.</translation>
+    </message>
+    <message>
+        <source>Xk0 — начальная координата X центра книги, м. Разумно: от −0,5 до 0,5; книга должна лежать на листе (Xk0 − Lk/2 ≥ Xl0).</source>
+        <translation>Xk0 — initial X coordinate of the book&apos;s centre, m. Sensible values: from −0,5 to 0,5; the book must lie on the sheet (Xk0 − Lk/2 ≥ Xl0).</translation>
+    </message>
+    <message>
+        <source>Xl0 — начальная координата X левого края листа, м; справа лист не кончается. Разумно: от −0,5 до 0,5, левее книги.</source>
+        <translation>Xl0 — initial X coordinate of the sheet&apos;s left edge, m; to the right the sheet never ends. Sensible values: from −0,5 to 0,5, left of the book.</translation>
+    </message>
+    <message>
+        <source>kF — жёсткость книги в каждой точке опоры, Н/м. Разумно: от 1000 до 100000; не 0.</source>
+        <translation>kF — stiffness of the book at each support point, N/m. Sensible values: from 1000 to 100000; not 0.</translation>
+    </message>
+    <message>
+        <source>kj — демпфирование книги в каждой точке опоры, Н/(м/с). Разумно: от 0 до 200.</source>
+        <translation>kj — damping of the book at each support point, N/(m/s). Sensible values: from 0 to 200.</translation>
+    </message>
+    <message>
+        <source>dY — сдвиг нулевой линии осциллограммы вверх, см. Разумно: от −4 до 4.</source>
+        <translation>dY — upward shift of the oscillogram&apos;s zero line, cm. Sensible values: from −4 to 4.</translation>
+    </message>
+    <message>
+        <source>h — шаг решения, с. Разумно: от 0,000001 до 0,0001; крупнее — быстрее, но решение может разойтись.</source>
+        <translation>h — time step of the solution, s. Sensible values: from 0,000001 to 0,0001; a larger one is faster, but the solution may diverge.</translation>
+    </message>
+    <message>
+        <source>Mt — масштаб времени осциллограммы, с/см. Разумно: от 0,01 до 1; развёртка — 17,5 см.</source>
+        <translation>Mt — time scale of the oscillogram, s/cm. Sensible values: from 0,01 to 1; the sweep is 17,5 cm.</translation>
+    </message>
+    <message>
+        <source>Mx — масштаб длин обоих рисунков, м/см. Разумно: от 0,01 до 0,2; не 0.</source>
+        <translation>Mx — length scale of both pictures, m/cm. Sensible values: from 0,01 to 0,2; not 0.</translation>
+    </message>
+    <message>
+        <source>MF — масштаб сил, Н/см. Разумно: от 0,5 до 50.</source>
+        <translation>MF — force scale, N/cm. Sensible values: from 0,5 to 50.</translation>
+    </message>
+    <message>
+        <source>MV — масштаб скоростей, (м/с)/см. Разумно: от 0,1 до 10.</source>
+        <translation>MV — speed scale, (m/s)/cm. Sensible values: from 0,1 to 10.</translation>
+    </message>
+    <message>
+        <source>Mw — масштаб угловой скорости и угла осциллограммы, (рад/с)/см. Разумно: от 0,1 до 100.</source>
+        <translation>Mw — scale of the oscillogram&apos;s angular speed and angle, (rad/s)/cm. Sensible values: from 0,1 to 100.</translation>
+    </message>
+    <message>
+        <source>Vl — скорость листа по оси X, м/с.</source>
+        <translation>Vl — speed of the sheet along X, m/s.</translation>
+    </message>
+    <message>
+        <source>Xl — координата X левого края листа, м.</source>
+        <translation>Xl — X coordinate of the sheet&apos;s left edge, m.</translation>
+    </message>
+    <message>
+        <source>T — модельное время, с.</source>
+        <translation>T — model time, s.</translation>
+    </message>
+    <message>
+        <source>LZlk — путь скольжения книги по листу по оси Z, м (до шести знаков).</source>
+        <translation>LZlk — sliding distance of the book on the sheet along Z, m (up to six digits).</translation>
+    </message>
+    <message>
+        <source>LXlk — путь скольжения листа относительно книги по оси X, пока книга над листом, м (до шести знаков).</source>
+        <translation>LXlk — sliding distance of the sheet relative to the book along X while the book is over the sheet, m (up to six digits).</translation>
+    </message>
+    <message>
+        <source>LXls — путь скольжения листа по столу, пока книга над листом, м (до шести знаков).</source>
+        <translation>LXls — sliding distance of the sheet on the table while the book is over the sheet, m (up to six digits).</translation>
+    </message>
+    <message>
+        <source>FZlkSR — средняя сила трения книги о лист по оси Z: EZlk / LZlk, Н (до шести знаков; пока путь равен 0, не пишется).</source>
+        <translation>FZlkSR — mean friction force between the book and the sheet along Z: EZlk / LZlk, N (up to six digits; blank while the distance is 0).</translation>
+    </message>
+    <message>
+        <source>FXlkSR — средняя сила трения листа о книгу по оси X: EXlk / LXlk, Н (до шести знаков; пока путь равен 0, не пишется).</source>
+        <translation>FXlkSR — mean friction force between the sheet and the book along X: EXlk / LXlk, N (up to six digits; blank while the distance is 0).</translation>
+    </message>
+    <message>
+        <source>FXlsSR — средняя сила трения листа о стол: EXls / LXls, Н (до шести знаков; пока путь равен 0, не пишется).</source>
+        <translation>FXlsSR — mean friction force between the sheet and the table: EXls / LXls, N (up to six digits; blank while the distance is 0).</translation>
+    </message>
+    <message>
+        <source>NlL — нормальная сила листа на левую точку опоры книги, Н.</source>
+        <translation>NlL — normal force of the sheet on the book&apos;s left support point, N.</translation>
+    </message>
+    <message>
+        <source>NlP — нормальная сила листа на правый нижний угол книги, Н.</source>
+        <translation>NlP — normal force of the sheet on the book&apos;s lower right corner, N.</translation>
+    </message>
+    <message>
+        <source>NsL — нормальная сила стола на левый нижний угол книги, Н.</source>
+        <translation>NsL — normal force of the table on the book&apos;s lower left corner, N.</translation>
+    </message>
+    <message>
+        <source>NsP — нормальная сила стола на правый нижний угол книги, Н.</source>
+        <translation>NsP — normal force of the table on the book&apos;s lower right corner, N.</translation>
+    </message>
+    <message>
+        <source>FXlk — сила трения листа о книгу по оси X, Н.</source>
+        <translation>FXlk — friction force between the sheet and the book along X, N.</translation>
+    </message>
+    <message>
+        <source>FXls — сила трения листа о стол по оси X, Н.</source>
+        <translation>FXls — friction force between the sheet and the table along X, N.</translation>
+    </message>
+    <message>
+        <source>FXks — сила трения книги о стол по оси X, Н (на книгу она действует с обратным знаком).</source>
+        <translation>FXks — friction force between the book and the table along X, N (on the book it acts with the opposite sign).</translation>
+    </message>
+    <message>
+        <source>FZlk — составляющая силы трения книги о лист по оси Z, со знаком VZk, Н.</source>
+        <translation>FZlk — component along Z of the friction force between the book and the sheet, with the sign of VZk, N.</translation>
+    </message>
+    <message>
+        <source>Slk — смещение листа относительно книги по оси X в пределах трения покоя, м.</source>
+        <translation>Slk — displacement of the sheet relative to the book along X within static friction, m.</translation>
+    </message>
+    <message>
+        <source>Sls — смещение листа относительно стола в пределах трения покоя, м.</source>
+        <translation>Sls — displacement of the sheet relative to the table within static friction, m.</translation>
+    </message>
+    <message>
+        <source>Sks — смещение книги относительно стола по оси X в пределах трения покоя, м.</source>
+        <translation>Sks — displacement of the book relative to the table along X within static friction, m.</translation>
+    </message>
+    <message>
+        <source>Xk — координата X центра книги, м.</source>
+        <translation>Xk — X coordinate of the book&apos;s centre, m.</translation>
+    </message>
+    <message>
+        <source>Yk — координата Y центра книги, м (верх стола: Y = 0).</source>
+        <translation>Yk — Y coordinate of the book&apos;s centre, m (top of the table: Y = 0).</translation>
+    </message>
+    <message>
+        <source>fik — угол поворота книги, в градусах; против часовой стрелки — больше нуля (правый край книги поднят).</source>
+        <translation>fik — rotation angle of the book, in degrees; counterclockwise is positive (the book&apos;s right edge raised).</translation>
+    </message>
+    <message>
+        <source>VXk — скорость центра книги по оси X, м/с.</source>
+        <translation>VXk — speed of the book&apos;s centre along X, m/s.</translation>
+    </message>
+    <message>
+        <source>VYk — скорость центра книги по оси Y, м/с.</source>
+        <translation>VYk — speed of the book&apos;s centre along Y, m/s.</translation>
+    </message>
+    <message>
+        <source>wk — угловая скорость книги, рад/с; против часовой стрелки — больше нуля.</source>
+        <translation>wk — angular speed of the book, rad/s; counterclockwise is positive.</translation>
+    </message>
+    <message>
+        <source>Ek — кинетическая энергия книги, Дж.</source>
+        <translation>Ek — kinetic energy of the book, J.</translation>
+    </message>
+    <message>
+        <source>EZlk — энергия, затраченная на трение книги о лист по оси Z, Дж.</source>
+        <translation>EZlk — energy spent on friction between the book and the sheet along Z, J.</translation>
+    </message>
+    <message>
+        <source>EXlk — энергия, затраченная на трение листа о книгу по оси X, Дж.</source>
+        <translation>EXlk — energy spent on friction between the sheet and the book along X, J.</translation>
+    </message>
+    <message>
+        <source>EXls — энергия, затраченная на трение листа о стол, Дж.</source>
+        <translation>EXls — energy spent on friction between the sheet and the table, J.</translation>
+    </message>
+    <message>
+        <source>Alfa — угол между полной скоростью скольжения книги по листу и осью X, в градусах.</source>
+        <translation>Alfa — angle between the book&apos;s full sliding velocity on the sheet and the X axis, in degrees.</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: NlL — синие точки (масштаб MF) и Xk — чёрные (масштаб Mx).</source>
+        <translation>Oscillogram: NlL as blue dots (scale MF) and Xk as black ones (scale Mx).</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: NlP — синие точки (масштаб MF) и Yk — чёрные (масштаб Mx).</source>
+        <translation>Oscillogram: NlP as blue dots (scale MF) and Yk as black ones (scale Mx).</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: NsL — синие точки (масштаб MF) и fik в радианах — чёрные (масштаб Mw).</source>
+        <translation>Oscillogram: NsL as blue dots (scale MF) and fik in radians as black ones (scale Mw).</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: NsP — синие точки (масштаб MF) и VXk — зелёные (масштаб MV).</source>
+        <translation>Oscillogram: NsP as blue dots (scale MF) and VXk as green ones (scale MV).</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: FXlk — красные точки (масштаб MF) и VYk — зелёные (масштаб MV).</source>
+        <translation>Oscillogram: FXlk as red dots (scale MF) and VYk as green ones (scale MV).</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: FXls — красные точки (масштаб MF) и wk — зелёные (масштаб Mw).</source>
+        <translation>Oscillogram: FXls as red dots (scale MF) and wk as green ones (scale Mw).</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: FXks — красные точки (масштаб MF).</source>
+        <translation>Oscillogram: FXks as red dots (scale MF).</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: FZlk — красные точки (масштаб MF).</source>
+        <translation>Oscillogram: FZlk as red dots (scale MF).</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: Slk — синие точки, в 20 раз крупнее масштаба Mx.</source>
+        <translation>Oscillogram: Slk as blue dots, magnified 20 times over scale Mx.</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: Sls — синие точки, в 20 раз крупнее масштаба Mx.</source>
+        <translation>Oscillogram: Sls as blue dots, magnified 20 times over scale Mx.</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: Sks — синие точки, в 20 раз крупнее масштаба Mx.</source>
+        <translation>Oscillogram: Sks as blue dots, magnified 20 times over scale Mx.</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: Vl — зелёные точки (масштаб MV).</source>
+        <translation>Oscillogram: Vl as green dots (scale MV).</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: Xl — чёрные точки (масштаб Mx).</source>
+        <translation>Oscillogram: Xl as black dots (scale Mx).</translation>
+    </message>
+    <message>
+        <source>Трение покоя книги о лист сразу наибольшее, kfP·N, на всём предварительном смещении от 0 до S0.</source>
+        <translation>Static friction between the book and the sheet at its maximum, kfP·N, at once, over the whole pre-sliding displacement from 0 to S0.</translation>
+    </message>
+    <message>
+        <source>Между книгой и листом — только трение скольжения kfD·N; включайте при заметной VZk.</source>
+        <translation>Only sliding friction kfD·N between the book and the sheet; tick it when VZk is noticeable.</translation>
+    </message>
+    <message>
+        <source>Лист разгоняется с постоянным ускорением: Vl = Wl·t.</source>
+        <translation>The sheet speeds up at a constant acceleration: Vl = Wl·t.</translation>
+    </message>
+    <message>
+        <source>Скорость листа колеблется: Vl = V0 + dVl·sin(w0·t).</source>
+        <translation>The sheet&apos;s speed oscillates: Vl = V0 + dVl·sin(w0·t).</translation>
+    </message>
+    <message>
+        <source>Скорость листа скачет между V0 + dVl и V0 − dVl: Vl = V0 + dVl·sign(sin(w0·t)).</source>
+        <translation>The sheet&apos;s speed jumps between V0 + dVl and V0 − dVl: Vl = V0 + dVl·sign(sin(w0·t)).</translation>
+    </message>
+    <message>
+        <source>Начать расчёт заново с введёнными данными (F5).</source>
+        <translation>Start the computation afresh with the data entered (F5).</translation>
+    </message>
+    <message>
+        <source>Остановить расчёт после следующего шага (Esc).</source>
+        <translation>Stop the computation after the next step (Esc).</translation>
+    </message>
+    <message>
+        <source>Продолжить расчёт с того места, где он остановлен (F6).</source>
+        <translation>Continue the computation from where it stopped (F6).</translation>
+    </message>
+    <message>
+        <source>Сделать NC0 шагов решения и остановиться (F10).</source>
+        <translation>Do NC0 solution steps and stop (F10).</translation>
+    </message>
+    <message>
+        <source>Стереть оба рисунка, оставив сетки.</source>
+        <translation>Erase both pictures, keeping the grids.</translation>
+    </message>
+    <message>
+        <source>Справка о программе (F1).</source>
+        <translation>About the program (F1).</translation>
+    </message>
+    <message>
+        <source>Закрыть программу (Ctrl+Q).</source>
+        <translation>Close the program (Ctrl+Q).</translation>
+    </message>
+    <message>
+        <source>Скорость показа: сколько модельных секунд проходит за секунду. ×1 — реальное время; «Максимальная» — так быстро, как может машина.</source>
+        <translation>Display speed: how many model seconds pass in a second. ×1 is real time; &quot;Maximum&quot; is as fast as the computer can go.</translation>
+    </message>
+    <message>
+        <source>Остановить расчёт, как только T дойдёт до этого времени, с. Пусто — без остановки. «Продолжить» после такой остановки считает дальше.</source>
+        <translation>Stop the computation as soon as T reaches this time, s. Empty: no stop. &quot;Continue&quot; after such a stop computes on.</translation>
     </message>
 </context>
 </TS>

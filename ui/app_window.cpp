@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -55,49 +56,41 @@ AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent) {
 
     viewMenu_->addSeparator();
     loopWindow_ = new LoopWindow(*form_, this);
-    QAction* loop = viewMenu_->addAction(QString::fromUtf8(loop_text::kMenuItem));
-    loop->setObjectName(QStringLiteral("LoopWindowAction"));
-    loop->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    loop->setShortcutContext(Qt::WindowShortcut);
-    connect(loop, &QAction::triggered, loopWindow_, [this] { loopWindow_->Open(this); });
+    loopAction_ = viewMenu_->addAction(QString());
+    loopAction_->setObjectName(QStringLiteral("LoopWindowAction"));
+    loopAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    loopAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(loopAction_, &QAction::triggered, loopWindow_, [this] { loopWindow_->Open(this); });
 
     viewMenu_->addSeparator();
     AddLanguageMenu(viewMenu_);
-    RetranslateMenus();
-    ApplyFormTooltips(*form_);
+    Retranslate();
     FitToScreen();
 }
 
 void AppWindow::BuildToolBar() {
-    toolBar_ = addToolBar(QStringLiteral("Запуск"));
+    toolBar_ = addToolBar(QString());
     toolBar_->setObjectName(QStringLiteral("RunToolBar"));
     toolBar_->setMovable(false);
     toolBar_->setFloatable(false);
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The form's narrow font, so that the bar is no wider than the form.
     toolBar_->setFont(form_->font());
-    for (int n : {1, 2, 3, 10, 5}) {
-        toolBar_->addAction(CommandAction(n));
-        // What the form's button says of itself, with its key.
-        CommandAction(n)->setToolTip(FormTooltip(QStringLiteral("Command%1").arg(n)));
-    }
-    CommandAction(10)->setIconText(QStringLiteral("NC0 шагов"));
+    for (int n : {1, 2, 3, 10, 5}) toolBar_->addAction(CommandAction(n));
     toolBar_->addSeparator();
-    auto* speedCaption = new QLabel(QStringLiteral("Скорость "), toolBar_);
-    speedCaption->setObjectName(QStringLiteral("SpeedLabel"));
-    speedCaption->setToolTip(SpeedBoxTooltip());
-    speedCaption->setBuddy(speed_->MakeBox());
-    toolBar_->addWidget(speedCaption);
+    speedCaption_ = new QLabel(toolBar_);
+    speedCaption_->setObjectName(QStringLiteral("SpeedLabel"));
+    speedCaption_->setBuddy(speed_->MakeBox());
+    toolBar_->addWidget(speedCaption_);
     toolBar_->addWidget(speed_->MakeBox());
     toolBar_->addSeparator();
-    auto* caption = new QLabel(QStringLiteral("Стоп при T, с "), toolBar_);
-    caption->setObjectName(QStringLiteral("StopTimeLabel"));
-    caption->setToolTip(StopTimeTooltip());
-    toolBar_->addWidget(caption);
+    stopTimeCaption_ = new QLabel(toolBar_);
+    stopTimeCaption_->setObjectName(QStringLiteral("StopTimeLabel"));
+    toolBar_->addWidget(stopTimeCaption_);
     stopTime_ = new StopTime(*form_, toolBar_);
     stopTime_->Field()->setMaximumWidth(
         QFontMetrics(toolBar_->font()).horizontalAdvance(QStringLiteral("0,0000000")));
-    caption->setBuddy(stopTime_->Field());
+    stopTimeCaption_->setBuddy(stopTime_->Field());
     toolBar_->addWidget(stopTime_->Field());
 }
 
@@ -150,16 +143,30 @@ QAction* AppWindow::AddCommand(QMenu* menu, int commandNo, const char* text,
     return action;
 }
 
-void AppWindow::RetranslateMenus() {
+void AppWindow::Retranslate() {
     fileMenu_->setTitle(tr("&Файл"));
     runMenu_->setTitle(tr("&Запуск"));
     viewMenu_->setTitle(tr("&Вид"));
     helpMenu_->setTitle(tr("&Справка"));
     for (const auto& [action, text] : commandTexts_) action->setText(tr(text));
+    loopAction_->setText(QCoreApplication::translate(loop_text::kContext, loop_text::kMenuItem));
+
+    // The tool bar's texts are kept short: the bar is no wider than the form.
+    toolBar_->setWindowTitle(tr("Запуск"));
+    for (int n : {1, 2, 3, 10, 5}) {
+        // What the form's button says of itself, with its key.
+        CommandAction(n)->setToolTip(FormTooltip(QStringLiteral("Command%1").arg(n)));
+    }
+    CommandAction(10)->setIconText(tr("NC0 шагов"));
+    speedCaption_->setText(tr("Скорость "));
+    speedCaption_->setToolTip(SpeedBoxTooltip());
+    stopTimeCaption_->setText(tr("Стоп при T, с "));
+    stopTimeCaption_->setToolTip(StopTimeTooltip());
+    ApplyFormTooltips(*form_);
 }
 
 void AppWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) RetranslateMenus();
+    if (event->type() == QEvent::LanguageChange) Retranslate();
     QMainWindow::changeEvent(event);
 }
 

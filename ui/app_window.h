@@ -12,6 +12,7 @@
 #include <QString>
 
 class QAction;
+class QLabel;
 class QMenu;
 class QToolBar;
 
@@ -59,9 +60,11 @@ protected:
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
-    // text: the Russian source, translated by RetranslateMenus.
+    // text: the Russian source, translated by Retranslate.
     QAction* AddCommand(QMenu* menu, int commandNo, const char* text, const QKeySequence& key);
-    void RetranslateMenus();
+    // The menus', the tool bar's and the form's tool tips' texts in the
+    // language in use.
+    void Retranslate();
     void BuildToolBar();
     // The window as large as the form and the bars, or as the screen allows.
     void FitToScreen();
@@ -72,6 +75,9 @@ private:
     QMenu* viewMenu_ = nullptr;
     QMenu* helpMenu_ = nullptr;
     QToolBar* toolBar_ = nullptr;
+    QLabel* speedCaption_ = nullptr;
+    QLabel* stopTimeCaption_ = nullptr;
+    QAction* loopAction_ = nullptr;
     SpeedControl* speed_ = nullptr;
     StopTime* stopTime_ = nullptr;
     LoopWindow* loopWindow_ = nullptr;

@@ -2,18 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QSaveFile>
 #include <QScreen>
 
+#include "ui/file_dialog.h"
 #include "ui/message_box.h"
 #include "ui/plot_painter.h"
 #include "ui/views/extent_surface.h"
@@ -23,7 +26,10 @@ namespace orlek2 {
 
 namespace {
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+// A text of loop_texts.h in the language in use.
+QString Text(const char* source) { return QCoreApplication::translate(loop_text::kContext, source); }
+
+std::string Utf8(const char* source) { return Text(source).toStdString(); }
 
 }  // namespace
 
@@ -35,6 +41,18 @@ LoopPlot::LoopPlot(const LoopTrace& trace, QWidget* parent) : QWidget(parent), t
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer_, &QTimer::timeout, this, [this] { update(NextFrameRegion()); });
+    Retranslate();
+}
+
+void LoopPlot::Retranslate() {
+    LoopViewTexts texts;
+    for (int c = 0; c < kContacts; ++c) texts.contactLegend[c] = Utf8(loop_text::kContactLegend[c]);
+    texts.guideLegend = Utf8(loop_text::kGuideLegend);
+    texts.axisS = Utf8(loop_text::kAxisS);
+    texts.axisF = Utf8(loop_text::kAxisF);
+    texts.noRunYet = Utf8(loop_text::kNoRunYet);
+    view_.SetTexts(std::move(texts));
+    Redraw();
 }
 
 qint64 LoopPlot::FrameMs() const {
@@ -141,6 +159,8 @@ void LoopPlot::paintEvent(QPaintEvent* event) {
 void LoopPlot::changeEvent(QEvent* event) {
     // The text's measures are part of the layout.
     if (event->type() == QEvent::FontChange) Redraw();
+    // The legend and the axes in the new language; the trace stays.
+    if (event->type() == QEvent::LanguageChange) Retranslate();
     QWidget::changeEvent(event);
 }
 
@@ -171,9 +191,9 @@ QString LoopPlot::SavePng(const QString& path) {
 void LoopPlot::CopyImage() { QGuiApplication::clipboard()->setImage(Render()); }
 
 void LoopPlot::SaveAs() {
-    QString path = QFileDialog::getSaveFileName(this, Text(loop_text::kSaveTitle),
-                                                QDir::home().filePath(Text(loop_text::kDefaultFileName)),
-                                                Text(loop_text::kPngFilter));
+    QString path = AskFileName(this, {true, Text(loop_text::kSaveTitle),
+                                      QDir::home().filePath(Text(loop_text::kDefaultFileName)),
+                                      Text(loop_text::kPngFilter), QStringLiteral("png")});
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");
     const QString error = SavePng(path);
@@ -181,6 +201,7 @@ void LoopPlot::SaveAs() {
 }
 
 void LoopPlot::contextMenuEvent(QContextMenuEvent* event) {
+    // Made as it opens, in the language in use.
     QMenu menu(this);
     menu.addAction(Text(loop_text::kCopyImage), this, &LoopPlot::CopyImage);
     menu.addAction(Text(loop_text::kSavePng), this, &LoopPlot::SaveAs);

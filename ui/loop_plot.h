@@ -5,6 +5,8 @@
 // second; the widget repaints at most once per screen refresh, and then only
 // where the picture changed: the new segments, and the overlay where it was
 // and where it is now. Its context menu copies the picture or saves it as PNG.
+// The view's texts follow the language in use: a change redraws the picture
+// with the new ones, the trace as it was.
 #pragma once
 
 #include <cstdint>
@@ -43,7 +45,7 @@ public:
     // The picture as it stands, in device pixels.
     QImage Render();
     // Writes Render() as a PNG file, whole or not at all. Returns an empty
-    // text, or the message that says what went wrong.
+    // text, or the message that says what went wrong, in the language in use.
     QString SavePng(const QString& path);
     void CopyImage();
 
@@ -56,6 +58,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The view's texts in the language in use, and the picture drawn anew.
+    void Retranslate();
     // The lasting image brought to the widget's size, axes and trace;
     // returns where it changed.
     QRegion BringUpToDate();

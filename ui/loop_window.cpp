@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPixmap>
@@ -20,7 +22,8 @@ namespace orlek2 {
 
 namespace {
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+// A text of loop_texts.h in the language in use.
+QString Text(const char* source) { return QCoreApplication::translate(loop_text::kContext, source); }
 
 // A short thick line in the contact's colour, for its box.
 QIcon SampleIcon(long colour, qreal dpr) {
@@ -40,7 +43,6 @@ QIcon SampleIcon(long colour, qreal dpr) {
 
 LoopWindow::LoopWindow(MainWindow& form, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("LoopWindow"));
-    setWindowTitle(Text(loop_text::kWindowTitle));
     setWindowIcon(form.windowIcon());
     // Closing hides it; the trace goes on being kept for the next opening.
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -50,7 +52,7 @@ LoopWindow::LoopWindow(MainWindow& form, QWidget* parent) : QWidget(parent, Qt::
 
     auto* bar = new QHBoxLayout;
     for (int c = 0; c < kContacts; ++c) {
-        QCheckBox* box = new QCheckBox(Text(loop_text::kContactBox[c]), this);
+        QCheckBox* box = new QCheckBox(this);
         box->setObjectName(QStringLiteral("LoopContact%1").arg(c));
         box->setIcon(SampleIcon(LoopView::Colour(c), devicePixelRatioF()));
         box->setChecked(true);
@@ -59,14 +61,15 @@ LoopWindow::LoopWindow(MainWindow& form, QWidget* parent) : QWidget(parent, Qt::
         boxes_[c] = box;
     }
     bar->addStretch(1);
-    auto* fit = new QPushButton(Text(loop_text::kFit), this);
-    fit->setObjectName(QStringLiteral("LoopFit"));
-    connect(fit, &QPushButton::clicked, this, &LoopWindow::OnFit);
-    bar->addWidget(fit);
-    auto* clear = new QPushButton(Text(loop_text::kClear), this);
-    clear->setObjectName(QStringLiteral("LoopClear"));
-    connect(clear, &QPushButton::clicked, this, &LoopWindow::OnClear);
-    bar->addWidget(clear);
+    fit_ = new QPushButton(this);
+    fit_->setObjectName(QStringLiteral("LoopFit"));
+    connect(fit_, &QPushButton::clicked, this, &LoopWindow::OnFit);
+    bar->addWidget(fit_);
+    clear_ = new QPushButton(this);
+    clear_->setObjectName(QStringLiteral("LoopClear"));
+    connect(clear_, &QPushButton::clicked, this, &LoopWindow::OnClear);
+    bar->addWidget(clear_);
+    Retranslate();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -85,6 +88,19 @@ LoopWindow::LoopWindow(MainWindow& form, QWidget* parent) : QWidget(parent, Qt::
     form.AddClearPlotsListener([self] {
         if (self) self->OnClear();
     });
+}
+
+void LoopWindow::Retranslate() {
+    setWindowTitle(Text(loop_text::kWindowTitle));
+    for (int c = 0; c < kContacts; ++c) boxes_[c]->setText(Text(loop_text::kContactBox[c]));
+    fit_->setText(Text(loop_text::kFit));
+    clear_->setText(Text(loop_text::kClear));
+}
+
+void LoopWindow::changeEvent(QEvent* event) {
+    // The plot, a child, hears of it too and redraws itself.
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QWidget::changeEvent(event);
 }
 
 void LoopWindow::OnStart(const ModelState& s) {

@@ -3,7 +3,8 @@
 // It follows the main window through its listeners: Start begins a new trace,
 // every display adds to it, «Очистить графики» empties it, as does its own
 // «Очистить». A box for each contact shows or hides its loop; «Вписать» fits
-// the axes to what is drawn.
+// the axes to what is drawn. Its texts follow the language in use, the trace
+// kept through a change.
 #pragma once
 
 #include <QPoint>
@@ -44,7 +45,11 @@ public slots:
     void OnFit();
     void OnClear();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void Retranslate();
     void OnStart(const ModelState& s);
     void OnDisplay(const ModelState& s);
     void OnShownChanged(int contact, bool shown);
@@ -52,6 +57,8 @@ private:
     LoopTrace trace_;
     LoopPlot* plot_ = nullptr;
     QCheckBox* boxes_[kContacts] = {};
+    QPushButton* fit_ = nullptr;
+    QPushButton* clear_ = nullptr;
     bool placed_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QMenu>
 
+#include "ui/language.h"
 #include "ui/run_pacer.h"
 #include "ui/tooltips.h"
 
@@ -16,24 +17,37 @@ SpeedControl::SpeedControl(RunPacer& pacer, QMenu* menu, QObject* parent)
     : QObject(parent), pacer_(pacer) {
     group_ = new QActionGroup(this);
     group_->setExclusive(true);
-    menu->addSection(QStringLiteral("Скорость счёта"));
+    section_ = menu->addSection(QString());
     for (int i = 0; i < static_cast<int>(std::size(kSpeedChoices)); ++i) {
-        QAction* action = menu->addAction(QString::fromUtf8(kSpeedChoices[i].menuText));
+        QAction* action = menu->addAction(QString());
         action->setObjectName(QStringLiteral("Speed%1").arg(i));
         action->setCheckable(true);
         group_->addAction(action);
         actions_.append(action);
         connect(action, &QAction::triggered, this, [this, i] { Choose(i); });
     }
+    Retranslate();
+    WhenLanguageChanges(menu, [this] { Retranslate(); });
     Choose(kDefaultSpeedChoice);
+}
+
+void SpeedControl::Retranslate() {
+    section_->setText(tr("Скорость счёта"));
+    for (int i = 0; i < static_cast<int>(actions_.size()); ++i)
+        actions_[i]->setText(tr(kSpeedChoices[i].menuText));
+    if (!box_) return;
+    box_->setToolTip(SpeedBoxTooltip());
+    for (int i = 0; i < box_->count(); ++i) box_->setItemText(i, tr(kSpeedChoices[i].boxText));
 }
 
 QComboBox* SpeedControl::MakeBox() {
     if (box_) return box_;
     box_ = new QComboBox;
     box_->setObjectName(QStringLiteral("SpeedBox"));
-    box_->setToolTip(SpeedBoxTooltip());
-    for (const SpeedChoice& choice : kSpeedChoices) box_->addItem(QString::fromUtf8(choice.boxText));
+    // As wide as its longest choice in the language in use.
+    box_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int i = 0; i < static_cast<int>(std::size(kSpeedChoices)); ++i) box_->addItem(QString());
+    Retranslate();
     box_->setCurrentIndex(choice_);
     connect(box_, &QComboBox::activated, this, &SpeedControl::Choose);
     return box_;

@@ -1,5 +1,6 @@
 // The speed of the runs, chosen in the «Вид» menu or in the tool bar's box:
-// the two stay in step, and the choice goes to the form's pacer.
+// the two stay in step, and the choice goes to the form's pacer. Their texts
+// follow the language in use.
 #pragma once
 
 #include <QList>
@@ -17,17 +18,19 @@ class RunPacer;
 
 struct SpeedChoice {
     double speed;          // model seconds per wall second; 0: unpaced
+    // The Russian sources, translated in the context "orlek2::SpeedControl".
     const char* boxText;   // in the tool bar's box
     const char* menuText;  // in the menu, with its mnemonic
 };
 
 inline constexpr SpeedChoice kSpeedChoices[] = {
-    {0.01, "×0,01", "×0,01 — &очень медленно"},
-    {0.1, "×0,1", "×0,1 — &медленно"},
-    {0.25, "×0,25", "×0,25 — &замедленно"},
-    {1, "×1", "×1 — &реальное время"},
-    {4, "×4", "×4 — &ускоренно"},
-    {0, "Максимальная", "Ма&ксимальная"},
+    {0.01, "×0,01", QT_TRANSLATE_NOOP("orlek2::SpeedControl", "×0,01 — &очень медленно")},
+    {0.1, "×0,1", QT_TRANSLATE_NOOP("orlek2::SpeedControl", "×0,1 — &медленно")},
+    {0.25, "×0,25", QT_TRANSLATE_NOOP("orlek2::SpeedControl", "×0,25 — &замедленно")},
+    {1, "×1", QT_TRANSLATE_NOOP("orlek2::SpeedControl", "×1 — &реальное время")},
+    {4, "×4", QT_TRANSLATE_NOOP("orlek2::SpeedControl", "×4 — &ускоренно")},
+    {0, QT_TRANSLATE_NOOP("orlek2::SpeedControl", "Максимальная"),
+     QT_TRANSLATE_NOOP("orlek2::SpeedControl", "Ма&ксимальная")},
 };
 // Real time.
 inline constexpr int kDefaultSpeedChoice = 3;
@@ -46,7 +49,11 @@ public:
     void Choose(int index);
 
 private:
+    // The menu's and the box's texts in the language in use.
+    void Retranslate();
+
     RunPacer& pacer_;
+    QAction* section_ = nullptr;
     QActionGroup* group_ = nullptr;
     QList<QAction*> actions_;
     QComboBox* box_ = nullptr;

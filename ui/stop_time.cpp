@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "model/number_text.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/tooltips.h"
 
@@ -27,6 +28,7 @@ StopTime::StopTime(MainWindow& form, QWidget* fieldParent) : QObject(fieldParent
     field_ = new QLineEdit(fieldParent);
     field_->setObjectName(QStringLiteral("StopTimeField"));
     field_->setToolTip(StopTimeTooltip());
+    WhenLanguageChanges(field_, [this] { field_->setToolTip(StopTimeTooltip()); });
     // A finished edit counts when it changed the text since the field was
     // last read: leaving the field after Start does not arm a time again
     // that the run has passed.

@@ -14,11 +14,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,21 +31,28 @@
 #include <QRegion>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include "model/model_error.h"
 #include "tests/ui/qt_app.h"
+#include "tests/ui/recording_plot_surface.h"
 #include "ui/about_window.h"
 #include "ui/app_window.h"
 #include "ui/experiment_menu.h"
 #include "ui/file_dialog.h"
 #include "ui/help_text.h"
 #include "ui/language.h"
+#include "ui/loop_plot.h"
+#include "ui/loop_window.h"
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
+#include "ui/tooltips.h"
 
 // Readable QStrings in the failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -97,7 +107,7 @@ std::map<QString, QString> MenuTexts(const AppWindow& window) {
 
 // Opens the view's context menu and reads its items; picks the item whose
 // text is pick, or closes the menu when there is none.
-QStringList ContextMenuTexts(PictureBox& view, const QString& pick = QString()) {
+QStringList ContextMenuTexts(QWidget& view, const QString& pick = QString()) {
     QStringList items;
     QTimer::singleShot(0, [&items, pick] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -119,6 +129,67 @@ std::map<QString, QString> FieldTexts(const QWidget& window) {
     for (QLineEdit* field : window.findChildren<QLineEdit*>())
         texts[field->objectName()] = field->text();
     return texts;
+}
+
+// Every text of the tool bar: its title, its buttons with their tips, the
+// captions, the speed box's choices and the tips of its fields.
+std::map<QString, QString> ToolBarTexts(const AppWindow& window) {
+    std::map<QString, QString> texts;
+    const QToolBar* bar = window.RunToolBar();
+    texts[QStringLiteral("(title)")] = bar->windowTitle();
+    for (QWidget* w : bar->findChildren<QWidget*>()) {
+        const QString name = w->objectName();
+        if (auto* button = qobject_cast<QToolButton*>(w); button && button->defaultAction()) {
+            texts[button->defaultAction()->objectName()] = button->text();
+            texts[button->defaultAction()->objectName() + "/tip"] = button->toolTip();
+        }
+        if (name.isEmpty()) continue;
+        texts[name + "/tip"] = w->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(w)) texts[name] = label->text();
+        if (auto* box = qobject_cast<QComboBox*>(w))
+            for (int i = 0; i < box->count(); ++i) texts[name + "/" + QString::number(i)] = box->itemText(i);
+    }
+    return texts;
+}
+
+// The tool tip of every named widget and action of the window.
+std::map<QString, QString> ToolTips(const QWidget& window) {
+    std::map<QString, QString> tips;
+    for (QWidget* w : window.findChildren<QWidget*>())
+        if (!w->objectName().isEmpty()) tips[w->objectName()] = w->toolTip();
+    for (QAction* action : window.findChildren<QAction*>())
+        if (!action->objectName().isEmpty()) tips[action->objectName() + "/action"] = action->toolTip();
+    return tips;
+}
+
+// Every text the friction loop's view draws as things stand.
+std::vector<std::string> DrawnTexts(const LoopView& view) {
+    test::RecordingPlotSurface surface;
+    const LoopLayout layout = view.Layout(surface);
+    view.DrawBase(surface, layout);
+    view.DrawOverlay(surface, layout);
+    std::vector<std::string> texts;
+    for (const test::PlotCall& call : surface.calls)
+        if (call.kind == test::PlotCall::kText) texts.push_back(call.text);
+    return texts;
+}
+
+// The loop window's own texts: title, boxes and buttons.
+std::map<QString, QString> LoopWindowTexts(const LoopWindow& loop) {
+    std::map<QString, QString> texts;
+    texts[QStringLiteral("(title)")] = loop.windowTitle();
+    for (QAbstractButton* button : loop.findChildren<QAbstractButton*>()) texts[button->objectName()] = button->text();
+    return texts;
+}
+
+// Start, and Stop at the n-th yield of the run.
+void RunDisplays(MainWindow& form, int n) {
+    int yields = 0;
+    form.SetYieldHook([&form, n, &yields] {
+        if (++yields == n) form.OnStop();
+    });
+    form.OnStart();
+    form.SetYieldHook({});
 }
 
 class LanguageTest : public ::testing::Test {
@@ -429,12 +500,106 @@ TEST_F(LanguageTest, OpenAboutWindowSwitchesItsTextsAndHelpText) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The tool bar and the tool tips switch as the menus do. In every language,
+// built in it or switched to it from any other, the bar is no wider than the
+// form beneath it, and its speed box has room for the longest speed.
+TEST_F(LanguageTest, TheToolBarAndTheTipsSwitchAndTheBarStaysNoWiderThanTheForm) {
+    QStringList codes;
+    for (const Language& language : Languages()) codes << QString::fromLatin1(language.code);
+    codes << codes.first();  // so that each is switched from every other
+    std::vector<std::unique_ptr<AppWindow>> windows;
+    std::map<QString, QString> russian, russianTips;
+    for (const QString& code : codes) {
+        SCOPED_TRACE(qPrintable(code));
+        ASSERT_TRUE(ApplyLanguage(code));
+        windows.push_back(std::make_unique<AppWindow>());
+        AppWindow& built = *windows.back();
+        built.show();
+        QCoreApplication::processEvents();
+        if (russian.empty()) {
+            russian = ToolBarTexts(built);
+            russianTips = ToolTips(built);
+        }
+        const int boxWidth = built.findChild<QComboBox*>(QStringLiteral("SpeedBox"))->sizeHint().width();
+        for (const std::unique_ptr<AppWindow>& app : windows) {
+            EXPECT_EQ(ToolBarTexts(*app), ToolBarTexts(built));
+            EXPECT_EQ(ToolTips(*app), ToolTips(built));
+            EXPECT_EQ(ToolBarTexts(*app) == russian, code == "ru");
+            EXPECT_EQ(ToolTips(*app) == russianTips, code == "ru");
+            EXPECT_LE(app->RunToolBar()->sizeHint().width(), app->Form().width());
+            EXPECT_GE(app->findChild<QComboBox*>(QStringLiteral("SpeedBox"))->sizeHint().width(), boxWidth);
+        }
+    }
+}
+
+// With the friction loop open and holding a trace, a switch changes its
+// texts, those its plot draws among them, to a new window's in that language
+// and keeps the trace and the axes: back in Russian the picture is the one it
+// was. Closed, it switches too.
+TEST_F(LanguageTest, TheOpenLoopWindowSwitchesItsTextsAndKeepsItsTrace) {
+    AppWindow app;
+    app.findChild<QAction*>(QStringLiteral("Speed5"))->trigger();  // unpaced
+    app.show();
+    LoopWindow& loop = *app.FrictionLoop();
+    loop.Open(&app);
+    QCoreApplication::processEvents();
+    RunDisplays(app.Form(), 10);
+    const LoopTrace& trace = loop.Trace();
+    ASSERT_EQ(trace.Displays(), 11);
+    const std::size_t kept = trace.Size();
+    const LoopSample latest = trace.Latest();
+    const LoopView& view = loop.Plot().View();
+    const AxisRange s = view.SRange(), f = view.FRange();
+    const std::map<QString, QString> russian = LoopWindowTexts(loop);
+    const std::vector<std::string> russianDrawn = DrawnTexts(view);
+    const QImage russianPicture = loop.Plot().Render();
+    QAction* item = app.findChild<QAction*>(QStringLiteral("LoopWindowAction"));
+    ASSERT_NE(item, nullptr);
+
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    EXPECT_EQ(trace.Displays(), 11);
+    EXPECT_EQ(trace.Size(), kept);
+    for (int c = 0; c < kContacts; ++c) {
+        EXPECT_EQ(trace.Latest().s[c], latest.s[c]);
+        EXPECT_EQ(trace.Latest().f[c], latest.f[c]);
+    }
+    EXPECT_EQ(view.SRange().lo, s.lo);
+    EXPECT_EQ(view.SRange().hi, s.hi);
+    EXPECT_EQ(view.FRange().lo, f.lo);
+    EXPECT_EQ(view.FRange().hi, f.hi);
+    EXPECT_EQ(item->text(), "Friction &loop");
+    EXPECT_EQ(loop.windowTitle(), "Friction loop");
+    {
+        AppWindow built;
+        EXPECT_EQ(LoopWindowTexts(loop), LoopWindowTexts(*built.FrictionLoop()));
+        EXPECT_TRUE(view.Texts() == built.FrictionLoop()->Plot().View().Texts());
+    }
+    const std::vector<std::string> englishDrawn = DrawnTexts(view);
+    EXPECT_EQ(englishDrawn.size(), russianDrawn.size());
+    for (const std::string& text : englishDrawn) EXPECT_FALSE(HasCyrillic(QString::fromStdString(text))) << text;
+    // The plot itself is drawn anew with them.
+    const QImage englishPicture = loop.Plot().Render();
+    ASSERT_EQ(englishPicture.size(), russianPicture.size());
+    EXPECT_NE(englishPicture, russianPicture);
+
+    loop.close();
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("ru")));
+    EXPECT_EQ(trace.Size(), kept);
+    EXPECT_EQ(LoopWindowTexts(loop), russian);
+    EXPECT_EQ(item->text(), QStringLiteral("&Петля трения"));
+    loop.Open(&app);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(DrawnTexts(view), russianDrawn);
+    EXPECT_EQ(loop.Plot().Render(), russianPicture);
+}
+
 // ---------------------------------------------------------------------------
 // The English texts.
 
 // In English nothing Russian is left: menus (the lists of recent files and of
-// examples opened, the views' context menus), form, About window, help text,
-// tool tips, the file dialogs, a bad file's message. Only the language menu
+// examples opened, the views' context menus, the speeds), form, tool bar,
+// About window, help text, tool tips, the file dialogs, a bad file's message,
+// the friction loop's window and what its plot draws. Only the language menu
 // names Russian in Russian, and the examples are listed by their files' own
 // (Russian) first comments.
 TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
@@ -476,10 +641,32 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
         for (const QString& item : ContextMenuTexts(*view)) texts.push_back({QString::fromLatin1(name), item});
     }
     ContextMenuTexts(*app.Form().findChild<PictureBox*>(QStringLiteral("Picture1")), "&Save picture…");
-    ASSERT_EQ(dialogs.size(), 5u);
+
+    // The friction loop before any run and holding one: what it draws, its
+    // context menu, its save dialog and a failed save's message.
+    LoopWindow* loop = app.FrictionLoop();
+    loop->Open(&app);
+    for (const std::string& text : DrawnTexts(loop->Plot().View()))
+        texts.push_back({QStringLiteral("LoopPlot before a run"), QString::fromStdString(text)});
+    app.findChild<QAction*>(QStringLiteral("Speed5"))->trigger();  // unpaced
+    RunDisplays(app.Form(), 5);
+    ASSERT_TRUE(loop->Trace().HasGuides());
+    const std::vector<std::string> drawn = DrawnTexts(loop->Plot().View());
+    for (const std::string& text : drawn) texts.push_back({QStringLiteral("LoopPlot"), QString::fromStdString(text)});
+    for (const char* legend : {"book — sheet", "sheet — table", "book — table", "S, mm", "F, N", "kfP·N"})
+        EXPECT_NE(std::find(drawn.begin(), drawn.end(), legend), drawn.end()) << legend;
+    for (const QString& item : ContextMenuTexts(loop->Plot())) texts.push_back({QStringLiteral("LoopPlot"), item});
+    ContextMenuTexts(loop->Plot(), "Save as PNG…");
+    const QString failed = loop->Plot().SavePng(files.filePath(QStringLiteral("no-such-folder/loop.png")));
+    EXPECT_TRUE(failed.startsWith("Could not save")) << qPrintable(failed);
+    texts.push_back({QStringLiteral("LoopPlot"), failed});
+
+    ASSERT_EQ(dialogs.size(), 6u);
+    EXPECT_TRUE(dialogs.back().suggested.endsWith("/friction-loop.png")) << qPrintable(dialogs.back().suggested);
     for (const FileDialogRequest& dialog : dialogs) {
         texts.push_back({QStringLiteral("(dialog)"), dialog.caption});
         texts.push_back({QStringLiteral("(dialog)"), dialog.filter});
+        texts.push_back({QStringLiteral("(dialog)"), QFileInfo(dialog.suggested).fileName()});
     }
 
     const QString bad = files.filePath(QStringLiteral("bad.orlek2"));
@@ -503,7 +690,10 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
             const QString name = w->objectName();
             if (name == "LanguageMenu") continue;
             texts.push_back({name, w->toolTip()});
+            texts.push_back({name, w->windowTitle()});
             if (auto* label = qobject_cast<QLabel*>(w)) texts.push_back({name, label->text()});
+            if (auto* box = qobject_cast<QComboBox*>(w))
+                for (int i = 0; i < box->count(); ++i) texts.push_back({name, box->itemText(i)});
             if (auto* button = qobject_cast<QAbstractButton*>(w))
                 texts.push_back({name, button->text()});
             if (auto* frame = qobject_cast<QGroupBox*>(w)) texts.push_back({name, frame->title()});
@@ -515,6 +705,7 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
                 if (action->menu() && action->menu()->objectName() == "LanguageMenu") continue;
                 if (name == "ExamplesMenu" && exampleTitles.contains(action->text())) continue;
                 texts.push_back({action->objectName(), action->text()});
+                texts.push_back({action->objectName(), action->iconText()});
                 texts.push_back({action->objectName(), action->toolTip()});
             }
         }
@@ -528,6 +719,65 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
     EXPECT_GT(checked, 100);
     about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The English tips name the same quantities as the Russian ones and give the
+// same numbers, decimal commas and all, and are broken into lines as they are.
+TEST_F(LanguageTest, EnglishTooltipsKeepTheQuantityNamesTheNumbersAndTheLines) {
+    auto tips = [] {
+        std::map<QString, QString> all;
+        for (const ControlTip& tip : FormTooltips())
+            all[QString::fromLatin1(tip.control)] = FormTooltip(QString::fromLatin1(tip.control));
+        all[QStringLiteral("SpeedBox")] = SpeedBoxTooltip();
+        all[QStringLiteral("StopTimeField")] = StopTimeTooltip();
+        return all;
+    };
+    const std::map<QString, QString> russian = tips();
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    const std::map<QString, QString> english = tips();
+    ASSERT_EQ(english.size(), russian.size());
+    const QRegularExpression number(QStringLiteral("[−-]?\\d+(,\\d+)?"));
+    const QString dash = QStringLiteral(" — ");
+    int named = 0;
+    for (const auto& [control, ru] : russian) {
+        const QString& en = english.at(control);
+        SCOPED_TRACE(qPrintable(control + ": " + en));
+        EXPECT_FALSE(HasCyrillic(en));
+        EXPECT_NE(en.simplified(), ru.simplified());
+        // "V0 — ...": the quantity first, as in Russian.
+        const QString name = ru.section(dash, 0, 0);
+        if (ru.contains(dash) && !HasCyrillic(name) && !name.contains(QLatin1Char(' '))) {
+            EXPECT_TRUE(en.startsWith(name + dash));
+            ++named;
+        }
+        QString flat = en;
+        flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        for (const QRegularExpressionMatch& m : number.globalMatch(QString(ru).replace(QLatin1Char('\n'), QLatin1Char(' '))))
+            EXPECT_TRUE(flat.contains(m.captured())) << qPrintable(m.captured());
+        for (const QString& line : en.split(QLatin1Char('\n'))) {
+            EXPECT_TRUE(line.size() <= 60 || !line.contains(QLatin1Char(' '))) << qPrintable(line);
+            EXPECT_FALSE(line.startsWith(QLatin1Char(' ')) || line.endsWith(QLatin1Char(' '))) << qPrintable(line);
+        }
+    }
+    EXPECT_EQ(named, 24 + 31);
+}
+
+// Every English menu item has a mnemonic, none shared within its menu.
+TEST_F(LanguageTest, EnglishMenuItemsHaveMnemonicsOfTheirOwnWithinEachMenu) {
+    ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
+    AppWindow app;
+    for (QMenu* menu : {app.FileMenu(), app.RunMenu(), app.ViewMenu(), app.HelpMenu()}) {
+        SCOPED_TRACE(qPrintable(menu->title()));
+        QList<QChar> seen;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            const qsizetype at = action->text().indexOf(QLatin1Char('&'));
+            ASSERT_GE(at, 0) << qPrintable(action->text());
+            const QChar mnemonic = action->text().at(at + 1).toLower();
+            EXPECT_FALSE(seen.contains(mnemonic)) << qPrintable(action->text());
+            seen << mnemonic;
+        }
+    }
 }
 
 // The quantity names before a caption's unit are the same in both languages.

@@ -236,6 +236,57 @@ TEST(LoopViewTest, TheAxesAreTitledAndTheLegendNamesTheContactsAndTheGuides) {
     EXPECT_EQ(samples, (std::vector<long>{LoopView::Colour(0), LoopView::Colour(1), LoopView::Colour(2), -1}));
 }
 
+// The window gives the view its words, in the language in use: it draws the
+// texts it is given, none of its own, and lays the legend out by their widths.
+TEST(LoopViewTest, ItDrawsTheTextsItIsGivenAndLaysTheLegendOutByThem) {
+    const LoopTrace trace = MadeUpRun(3);
+    LoopView view(trace);
+    view.Fit();
+    LoopViewTexts given;
+    given.contactLegend[kBookSheet] = "first contact";
+    given.contactLegend[kSheetTable] = "second contact";
+    given.contactLegend[kBookTable] = "third contact";
+    given.guideLegend = "the guides";
+    given.axisS = "S, mm";
+    given.axisF = "F, N";
+    given.noRunYet = "nothing yet";
+    view.SetTexts(given);
+    EXPECT_TRUE(view.Texts() == given);
+    RecordingPlotSurface p;
+    const LoopLayout L = view.Layout(p);
+    view.DrawBase(p, L);
+    view.DrawOverlay(p, L);
+    for (const std::string& text : {given.contactLegend[0], given.contactLegend[1], given.contactLegend[2],
+                                    given.guideLegend, given.axisS, given.axisF})
+        EXPECT_TRUE(p.HasText(text)) << text;
+    const LoopViewTexts russian;
+    for (const std::string& text : {russian.contactLegend[0], russian.contactLegend[1], russian.contactLegend[2],
+                                    russian.guideLegend, russian.axisS, russian.axisF})
+        EXPECT_FALSE(p.HasText(text)) << text;
+
+    // Longer words need more rows of the legend.
+    auto rows = [&view] {
+        RecordingPlotSurface surface;
+        std::vector<double> tops;
+        for (const LegendItem& item : view.Layout(surface).legend)
+            if (std::find(tops.begin(), tops.end(), item.y) == tops.end()) tops.push_back(item.y);
+        return tops.size();
+    };
+    const std::size_t shortRows = rows();
+    for (std::string& text : given.contactLegend) text = std::string(60, 'x');
+    view.SetTexts(given);
+    EXPECT_GT(rows(), shortRows);
+
+    // Before the first Start, its hint.
+    const LoopTrace none;
+    LoopView empty(none);
+    empty.SetTexts(given);
+    RecordingPlotSurface q;
+    empty.DrawOverlay(q, empty.Layout(q));
+    EXPECT_TRUE(q.HasText("nothing yet"));
+    EXPECT_FALSE(q.HasText(loop_text::kNoRunYet));
+}
+
 struct GuideCase {
     double S0, kfP, kfD, Nl;
     double width, height;

@@ -1,46 +1,59 @@
-// Every text the friction-loop window shows, in one place (UTF-8).
+// Every text the friction-loop window shows, in one place (UTF-8): the Russian
+// sources. The window translates them in the context kContext where it shows
+// them, and hands the view, which has no Qt, the texts it draws as a
+// LoopViewTexts (loop_view.h).
+//
+// ORLEK2_TRANSLATE_NOOP marks a text for the translation system: lupdate reads
+// it as QT_TRANSLATE_NOOP (scripts/update_translations.sh tells it so); here it
+// is the text itself.
 #pragma once
+
+#define ORLEK2_TRANSLATE_NOOP(context, text) text
 
 namespace orlek2::loop_text {
 
+inline constexpr const char* kContext = "orlek2::LoopWindow";
+
 // The item of the «Вид» menu and the window's title.
-inline constexpr const char* kMenuItem = "&Петля трения";
-inline constexpr const char* kWindowTitle = "Петля трения";
+inline constexpr const char* kMenuItem = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "&Петля трения");
+inline constexpr const char* kWindowTitle = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Петля трения");
 
 // The three contacts, in the order of the Contact numbers (loop_trace.h):
 // the show/hide boxes and the legend.
 inline constexpr const char* kContactBox[3] = {
-    "Книга — лист (FXlk, Slk)",
-    "Лист — стол (FXls, Sls)",
-    "Книга — стол (FXks, Sks)",
+    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Книга — лист (FXlk, Slk)"),
+    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Лист — стол (FXls, Sls)"),
+    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Книга — стол (FXks, Sks)"),
 };
 inline constexpr const char* kContactLegend[3] = {
-    "книга — лист",
-    "лист — стол",
-    "книга — стол",
+    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "книга — лист"),
+    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "лист — стол"),
+    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "книга — стол"),
 };
-inline constexpr const char* kGuideLegend = "±S0, ±kfP·N, ±kfD·N (N — давление книги на лист)";
+inline constexpr const char* kGuideLegend =
+    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "±S0, ±kfP·N, ±kfD·N (N — давление книги на лист)");
 
-// Axis titles and the labels of the guide lines.
-inline constexpr const char* kAxisS = "S, мм";
-inline constexpr const char* kAxisF = "F, Н";
+// Axis titles.
+inline constexpr const char* kAxisS = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "S, мм");
+inline constexpr const char* kAxisF = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "F, Н");
+// The labels of the guide lines: quantity names, the same in every language.
 inline constexpr const char* kGuideS0 = "S0";
 inline constexpr const char* kGuideMinusS0 = "−S0";
 inline constexpr const char* kGuideStatic = "kfP·N";
 inline constexpr const char* kGuideKinetic = "kfD·N";
 // Shown before the first Start.
-inline constexpr const char* kNoRunYet = "Петля появится после «Начать»";
+inline constexpr const char* kNoRunYet = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Петля появится после «Начать»");
 
 // Buttons and the plot's context menu.
-inline constexpr const char* kFit = "Вписать";
-inline constexpr const char* kClear = "Очистить";
-inline constexpr const char* kCopyImage = "Копировать изображение";
-inline constexpr const char* kSavePng = "Сохранить как PNG…";
-inline constexpr const char* kSaveTitle = "Сохранить петлю трения";
-inline constexpr const char* kPngFilter = "Изображение PNG (*.png)";
-inline constexpr const char* kDefaultFileName = "петля-трения.png";
+inline constexpr const char* kFit = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Вписать");
+inline constexpr const char* kClear = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Очистить");
+inline constexpr const char* kCopyImage = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Копировать изображение");
+inline constexpr const char* kSavePng = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Сохранить как PNG…");
+inline constexpr const char* kSaveTitle = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Сохранить петлю трения");
+inline constexpr const char* kPngFilter = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Изображение PNG (*.png)");
+inline constexpr const char* kDefaultFileName = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "петля-трения.png");
 // %1: the file's path; %2: what went wrong.
-inline constexpr const char* kSaveFailed = "Не удалось сохранить «%1»: %2";
-inline constexpr const char* kEncodeFailed = "изображение не записалось";
+inline constexpr const char* kSaveFailed = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Не удалось сохранить «%1»: %2");
+inline constexpr const char* kEncodeFailed = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "изображение не записалось");
 
 }  // namespace orlek2::loop_text

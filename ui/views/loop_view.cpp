@@ -54,10 +54,6 @@ AxisRange Padded(double lo, double hi) {
     return {lo - m, hi + m};
 }
 
-const char* LegendText(int which) {
-    return which < kContacts ? loop_text::kContactLegend[which] : loop_text::kGuideLegend;
-}
-
 }  // namespace
 
 std::vector<double> NiceTicks(double lo, double hi, int maxCount) {
@@ -105,6 +101,10 @@ double LoopLayout::SAt(double x) const { return s.lo + (x - left) / (right - lef
 double LoopLayout::FAt(double y) const { return f.lo + (bottom - y) / (bottom - top) * (f.hi - f.lo); }
 
 long LoopView::Colour(int contact) { return kContactColour[contact]; }
+
+const std::string& LoopView::LegendText(int which) const {
+    return which < kContacts ? texts_.contactLegend[which] : texts_.guideLegend;
+}
 
 LoopBounds LoopView::Needed() const {
     LoopBounds need;
@@ -221,8 +221,8 @@ void LoopView::DrawBase(PlotSurface& p, const LoopLayout& L) const {
         p.Line(L.left - kTickLength, y, L.left, y, kFrame, 1, Stroke::kSolid);
         p.Text(L.left - kTickLength - 3, y, TickText(v), kText, HAlign::kRight, VAlign::kMiddle);
     }
-    p.Text(kPad, kPad, loop_text::kAxisF, kText, HAlign::kLeft, VAlign::kTop);
-    p.Text((L.left + L.right) / 2, L.bottom + kTickLength + 2 + th + 4, loop_text::kAxisS, kText,
+    p.Text(kPad, kPad, texts_.axisF, kText, HAlign::kLeft, VAlign::kTop);
+    p.Text((L.left + L.right) / 2, L.bottom + kTickLength + 2 + th + 4, texts_.axisS, kText,
            HAlign::kCentre, VAlign::kTop);
 
     for (const LegendItem& item : L.legend) {
@@ -321,7 +321,7 @@ void LoopView::DrawTrace(PlotSurface& p, const LoopLayout& L, int c, std::size_t
 void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
     if (!L.Drawable()) return;
     if (!trace_.HasGuides()) {
-        p.Text((L.left + L.right) / 2, (L.top + L.bottom) / 2, loop_text::kNoRunYet, kHint, HAlign::kCentre,
+        p.Text((L.left + L.right) / 2, (L.top + L.bottom) / 2, texts_.noRunYet, kHint, HAlign::kCentre,
                VAlign::kMiddle);
         return;
     }

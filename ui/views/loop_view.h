@@ -12,8 +12,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "ui/views/loop_texts.h"
 #include "ui/views/loop_trace.h"
 #include "ui/views/plot_surface.h"
 
@@ -35,6 +37,20 @@ std::string TickText(double value);
 struct LegendItem {
     int which = 0;
     double x = 0, y = 0;  // the top left of the entry
+};
+
+// The words the view draws, in the window's language (UTF-8); by default the
+// Russian sources of loop_texts.h. The window fills them through the
+// translation system and sets them again when the language changes.
+struct LoopViewTexts {
+    std::string contactLegend[kContacts] = {loop_text::kContactLegend[0], loop_text::kContactLegend[1],
+                                            loop_text::kContactLegend[2]};
+    std::string guideLegend = loop_text::kGuideLegend;
+    std::string axisS = loop_text::kAxisS;
+    std::string axisF = loop_text::kAxisF;
+    std::string noRunYet = loop_text::kNoRunYet;
+
+    bool operator==(const LoopViewTexts&) const = default;
 };
 
 // Where everything stands on a surface of a given size.
@@ -59,6 +75,11 @@ public:
     // The contacts' colours: the book/sheet loop keeps the oscillogram's red
     // of the friction forces; the other two are told apart from it.
     static long Colour(int contact);
+
+    // The legend's widths are part of the layout: a new one is needed after
+    // the texts change.
+    void SetTexts(LoopViewTexts texts) { texts_ = std::move(texts); }
+    const LoopViewTexts& Texts() const { return texts_; }
 
     void SetShown(int contact, bool shown) { shown_[contact] = shown; }
     bool Shown(int contact) const { return shown_[contact]; }
@@ -86,8 +107,10 @@ private:
     // The box around what is drawn, S in mm.
     LoopBounds Needed() const;
     void DrawTrace(PlotSurface& surface, const LoopLayout& layout, int contact, std::size_t from) const;
+    const std::string& LegendText(int which) const;
 
     const LoopTrace& trace_;
+    LoopViewTexts texts_;
     bool shown_[kContacts] = {true, true, true};
     AxisRange s_, f_;
     mutable std::vector<PlotPoint> points_;  // scratch for the polylines
