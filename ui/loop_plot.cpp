@@ -3,20 +3,24 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScreen>
 
+#include "model/text_file.h"
 #include "ui/file_dialog.h"
+#include "ui/file_messages.h"
 #include "ui/message_box.h"
 #include "ui/plot_painter.h"
 #include "ui/views/extent_surface.h"
@@ -175,16 +179,16 @@ QImage LoopPlot::Render() {
 }
 
 QString LoopPlot::SavePng(const QString& path) {
-    const QImage picture = Render();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Text(loop_text::kSaveFailed).arg(QDir::toNativeSeparators(path), file.errorString());
-    if (!picture.save(&file, "PNG")) {
-        file.cancelWriting();
+    // Encoded first, then written whole or not at all, as every file the
+    // program writes.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!Render().save(&buffer, "PNG"))
         return Text(loop_text::kSaveFailed).arg(QDir::toNativeSeparators(path), Text(loop_text::kEncodeFailed));
-    }
-    if (!file.commit())
-        return Text(loop_text::kSaveFailed).arg(QDir::toNativeSeparators(path), file.errorString());
+    const QString error = FileErrorText(
+        WriteWholeFile(QFile::encodeName(path).toStdString(), std::string_view(png.constData(), png.size())));
+    if (!error.isEmpty()) return Text(loop_text::kSaveFailed).arg(QDir::toNativeSeparators(path), error);
     return {};
 }
 

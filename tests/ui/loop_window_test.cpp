@@ -228,6 +228,8 @@ TEST_F(LoopWindowTest, SavedAsPngWholeOrNotAtAll) {
     const QString bad = dir.filePath(QStringLiteral("нет такой папки/петля.png"));
     const QString error = loop_->Plot().SavePng(bad);
     EXPECT_TRUE(error.contains(QDir::toNativeSeparators(bad))) << error.toStdString();
+    // Said in the program's words, as for every other file it writes.
+    EXPECT_TRUE(error.contains(QStringLiteral("не удаётся"))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(bad));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("петля.png")});
 }
