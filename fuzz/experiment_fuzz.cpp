@@ -3,25 +3,15 @@
 // of a read experiment reads back as the same experiment (when it still fits
 // in a file), which is what the window's save relies on.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_check.h"
 #include "model/experiment_file.h"
-
-namespace {
-
-void Check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "failed: %s\n", what);
-    std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orlek2;
+    using fuzz::Check;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const ExperimentParse parse = ParseExperiment(bytes);
     if (!parse.experiment) {

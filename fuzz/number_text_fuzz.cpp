@@ -3,27 +3,17 @@
 // with the throwing forms, and a number written by FormatNumber reads back.
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_check.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
 
-namespace {
-
-void Check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "failed: %s\n", what);
-    std::abort();
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orlek2;
+    using fuzz::Check;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
     const std::optional<double> number = ParseNumber(text);

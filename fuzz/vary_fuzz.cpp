@@ -2,25 +2,16 @@
 // wrong, and a variation it gives has a name, at least one value and no more
 // than a study may have, and every value it hands a run is a text.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "fuzz/fuzz_check.h"
 #include "tools/variation.h"
-
-namespace {
-
-void Check(bool condition, const char* what) {
-    if (condition) return;
-    std::fprintf(stderr, "failed: %s\n", what);
-    std::abort();
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orlek2;
+    using fuzz::Check;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     std::string error;
     const std::optional<Variation> v = ParseVary(text, &error);

@@ -21,6 +21,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "tests/ui/menu_checks.h"
 #include "tests/ui/qt_app.h"
 #include "ui/app_window.h"
 #include "ui/form_scroll_area.h"
@@ -256,16 +257,7 @@ TEST_F(AppWindowTest, MenusHaveTheirMnemonicsAndTheCommandsTheirKeys) {
     for (const auto& m : menus) {
         SCOPED_TRACE(m.title);
         EXPECT_EQ(m.menu->title(), QString::fromUtf8(m.title));
-        // Within a menu no two items share a mnemonic.
-        QList<QChar> seen;
-        for (QAction* action : m.menu->actions()) {
-            if (action->isSeparator()) continue;
-            const qsizetype at = action->text().indexOf(QLatin1Char('&'));
-            ASSERT_GE(at, 0) << qPrintable(action->text());
-            const QChar mnemonic = action->text().at(at + 1).toLower();
-            EXPECT_FALSE(seen.contains(mnemonic)) << qPrintable(action->text());
-            seen << mnemonic;
-        }
+        test::ExpectOwnMnemonics(*m.menu);
     }
     for (const CommandCase& c : Commands()) {
         QAction* action = window_->CommandAction(c.commandNo);

@@ -39,6 +39,7 @@
 #include <QToolButton>
 
 #include "model/model_error.h"
+#include "tests/ui/menu_checks.h"
 #include "tests/ui/qt_app.h"
 #include "tests/ui/recording_plot_surface.h"
 #include "ui/about_window.h"
@@ -768,15 +769,7 @@ TEST_F(LanguageTest, EnglishMenuItemsHaveMnemonicsOfTheirOwnWithinEachMenu) {
     AppWindow app;
     for (QMenu* menu : {app.FileMenu(), app.RunMenu(), app.ViewMenu(), app.HelpMenu()}) {
         SCOPED_TRACE(qPrintable(menu->title()));
-        QList<QChar> seen;
-        for (QAction* action : menu->actions()) {
-            if (action->isSeparator()) continue;
-            const qsizetype at = action->text().indexOf(QLatin1Char('&'));
-            ASSERT_GE(at, 0) << qPrintable(action->text());
-            const QChar mnemonic = action->text().at(at + 1).toLower();
-            EXPECT_FALSE(seen.contains(mnemonic)) << qPrintable(action->text());
-            seen << mnemonic;
-        }
+        test::ExpectOwnMnemonics(*menu);
     }
 }
 

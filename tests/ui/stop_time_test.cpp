@@ -20,6 +20,7 @@
 #include "model/input_fields.h"
 #include "model/number_text.h"
 #include "model/start_run.h"
+#include "model/trace_columns.h"
 #include "tests/ui/qt_app.h"
 #include "tools/batch_run.h"
 #include "ui/app_window.h"
@@ -31,24 +32,6 @@ inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << tex
 
 namespace orlek2 {
 namespace {
-
-// The runner's CSV columns, by name, as quantities of the record.
-struct Column {
-    const char* name;
-    double ModelState::*field;
-};
-const Column kColumns[] = {
-    {"t", &ModelState::t},       {"Vl", &ModelState::Vl},     {"Xl", &ModelState::Xl},
-    {"Xk", &ModelState::Xk},     {"Yk", &ModelState::Yk},     {"fik", &ModelState::fik},
-    {"VXk", &ModelState::VXk},   {"VYk", &ModelState::VYk},   {"wk", &ModelState::wk},
-    {"Ek", &ModelState::Ek},     {"EZlk", &ModelState::EZlk}, {"EXlk", &ModelState::EXlk},
-    {"EXls", &ModelState::EXls}, {"Alfa", &ModelState::Alfa}, {"NlL", &ModelState::NlL},
-    {"NlP", &ModelState::NlP},   {"NsL", &ModelState::NsL},   {"NsP", &ModelState::NsP},
-    {"FXlk", &ModelState::FXlk}, {"FXls", &ModelState::FXls}, {"FXks", &ModelState::FXks},
-    {"FZlk", &ModelState::FZlk}, {"Slk", &ModelState::Slk},   {"Sls", &ModelState::Sls},
-    {"Sks", &ModelState::Sks},   {"LZlk", &ModelState::LZlk}, {"LXlk", &ModelState::LXlk},
-    {"LXls", &ModelState::LXls},
-};
 
 std::vector<std::string> SplitCsv(const std::string& line) {
     std::vector<std::string> cells;
@@ -71,7 +54,7 @@ ModelState LastRowOfTheRunner(const std::vector<std::string>& args) {
     ModelState s;
     LoadModel(s);
     for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
-        for (const Column& c : kColumns)
+        for (const TraceColumn& c : kTraceColumns)
             if (names[i] == c.name) s.*c.field = std::stod(values[i]);
     return s;
 }
