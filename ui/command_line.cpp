@@ -159,7 +159,7 @@ std::string CommandLineUsage() {
            "Qt's standard options are passed on to Qt, among them -platform NAME,\n"
            "-style NAME, -stylesheet FILE, -qwindowgeometry WxH+X+Y, -qwindowtitle TITLE,\n"
            "-reverse, and on X11 -display DISPLAY and -geometry WxH+X+Y.\n"
-           "Exit status: 0 done, 64 usage error.\n";
+           "Exit status: 0 done, 64 usage error, 74 the output could not be written.\n";
 }
 
 std::string VersionText() { return "orlek2 " ORLEK2_VERSION "\n"; }

@@ -1,4 +1,6 @@
 // Orlek2: the simulator of a book on a sheet of paper pulled out from under it.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
@@ -7,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "io/checked_output.h"
 #include "orlek2_version.h"
 #include "ui/app_window.h"
 #include "ui/command_line.h"
@@ -15,10 +18,17 @@
 
 namespace {
 
-// Prints a text asked for on the command line; a failed write fails the program.
+// The output could not be written (EX_IOERR), as for orlek2-run.
+constexpr int kExitWriteError = 74;
+
+// Prints a text asked for on the command line; a failed write fails the
+// program with its cause, as the batch runner's output does.
 int Print(const std::string& text) {
-    std::cout << text << std::flush;
-    return std::cout ? 0 : 1;
+    orlek2::CheckedOutput out(STDOUT_FILENO);
+    out << text;
+    if (out.Finish()) return 0;
+    std::cerr << "orlek2: cannot write the output: " << out.Error() << "\n";
+    return kExitWriteError;
 }
 
 }  // namespace

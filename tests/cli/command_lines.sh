@@ -70,8 +70,13 @@ done
 if [ -n "$window" ]; then
     # The version that could not be written is a failure, not a silent success.
     if [ -w /dev/full ]; then
-        env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform "$window" --version >/dev/full 2>"$err"
-        [ $? -ne 0 ] || fail "orlek2 --version >/dev/full: exit status 0"
+        for option in --version --help; do
+            env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=no-such-platform "$window" $option >/dev/full 2>"$err"
+            code=$?
+            [ "$code" = 74 ] || fail "orlek2 $option >/dev/full: exit status $code, not 74"
+            grep -q "^orlek2: cannot write the output: No space left on device$" "$err" ||
+                fail "orlek2 $option >/dev/full: stderr '$(head -c 300 "$err")'"
+        done
     fi
     # The premise of the cases above: here, a program that starts Qt fails.
     run "$window"
