@@ -28,6 +28,9 @@
 
 namespace orlek2 {
 
+// The exit status of a program whose output could not be written (EX_IOERR).
+inline constexpr int kExitWriteError = 74;
+
 // The stream buffer behind CheckedOutput, usable with any std::ostream.
 class CheckedBuffer : public std::streambuf {
 public:

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "io/checked_output.h"
+
 namespace orlek2 {
 
 struct ModelState;
@@ -16,7 +18,7 @@ constexpr int kExitOk = 0;
 constexpr int kExitBadInput = 2;
 constexpr int kExitRunError = 3;
 constexpr int kExitUsage = 64;
-constexpr int kExitWriteError = 74;  // the output could not be written (EX_IOERR)
+// and kExitWriteError (io/checked_output.h): the output could not be written.
 
 // Sees the record at every display of a run instead of its CSV rows (a
 // parameter study summarises its runs this way); false ends the run there.

@@ -18,9 +18,6 @@
 
 namespace {
 
-// The output could not be written (EX_IOERR), as for orlek2-run.
-constexpr int kExitWriteError = 74;
-
 // Prints a text asked for on the command line; a failed write fails the
 // program with its cause, as the batch runner's output does.
 int Print(const std::string& text) {
@@ -28,7 +25,7 @@ int Print(const std::string& text) {
     out << text;
     if (out.Finish()) return 0;
     std::cerr << "orlek2: cannot write the output: " << out.Error() << "\n";
-    return kExitWriteError;
+    return orlek2::kExitWriteError;
 }
 
 }  // namespace
