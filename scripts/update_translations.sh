@@ -45,7 +45,7 @@ update() {
   code=${code#orlek2_}
   "$lupdate" "${@:2}" -I . -source-language ru_RU -target-language "$code" \
     -tr-function-alias QT_TRANSLATE_NOOP+=ORLEK2_TRANSLATE_NOOP \
-    -locations none ui -ts "$ts"
+    -locations none ui form -ts "$ts"
 }
 
 shopt -s nullglob

@@ -2,13 +2,9 @@
 // sources. The window translates them in the context kContext where it shows
 // them, and hands the view, which has no Qt, the texts it draws as a
 // LoopViewTexts (loop_view.h).
-//
-// ORLEK2_TRANSLATE_NOOP marks a text for the translation system: lupdate reads
-// it as QT_TRANSLATE_NOOP (scripts/update_translations.sh tells it so); here it
-// is the text itself.
 #pragma once
 
-#define ORLEK2_TRANSLATE_NOOP(context, text) text
+#include "form/translate_noop.h"
 
 namespace orlek2::loop_text {
 
