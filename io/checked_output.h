@@ -17,7 +17,7 @@
 //
 // For code that receives a plain std::ostream& (which may or may not be a
 // CheckedOutput), FlushChecked() and OutputError() below do the same checks.
-// To write a file whole or not at all, see model/text_file.h (WriteWholeFile).
+// To write a file whole or not at all, see io/text_file.h (WriteWholeFile).
 #pragma once
 
 #include <cstddef>

@@ -8,8 +8,9 @@
 #include <string_view>
 
 #include "io/checked_output.h"
+#include "io/experiment_file.h"
+#include "io/trace_columns.h"
 #include "model/display_values.h"
-#include "model/experiment_file.h"
 #include "model/control_numbers.h"
 #include "model/input_fields.h"
 #include "model/model_error.h"
@@ -17,7 +18,6 @@
 #include "model/number_text.h"
 #include "model/run_steps.h"
 #include "model/start_run.h"
-#include "model/trace_columns.h"
 #include "model/window_ports.h"
 #include "orlek2_version.h"
 #include "tools/study.h"

@@ -2,7 +2,7 @@
 // the sheet's law, the two friction options and the channel boxes.
 #pragma once
 
-#include "model/experiment_file.h"
+#include "io/experiment_file.h"
 
 namespace orlek2 {
 

@@ -11,7 +11,7 @@
 #include <QMenu>
 #include <QSettings>
 
-#include "model/text_file.h"
+#include "io/text_file.h"
 #include "ui/app_window.h"
 #include "ui/experiment_controls.h"
 #include "ui/file_dialog.h"

@@ -15,8 +15,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "model/experiment_file.h"
-#include "model/trace_recording.h"
+#include "io/experiment_file.h"
+#include "io/trace_recording.h"
 
 class QAction;
 class QMenu;

@@ -6,8 +6,8 @@
 
 #include <QString>
 
-#include "model/experiment_file.h"
-#include "model/text_file.h"
+#include "io/experiment_file.h"
+#include "io/text_file.h"
 
 namespace orlek2 {
 

@@ -18,7 +18,7 @@
 #include <QPainter>
 #include <QScreen>
 
-#include "model/text_file.h"
+#include "io/text_file.h"
 #include "ui/file_dialog.h"
 #include "ui/file_messages.h"
 #include "ui/message_box.h"

@@ -14,7 +14,7 @@
 #include <QPen>
 #include <QResizeEvent>
 
-#include "model/text_file.h"
+#include "io/text_file.h"
 #include "ui/file_dialog.h"
 #include "ui/file_messages.h"
 #include "ui/message_box.h"

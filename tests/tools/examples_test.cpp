@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "io/experiment_file.h"
 #include "model/control_numbers.h"
-#include "model/experiment_file.h"
 #include "model/number_text.h"
 #include "tools/batch_run.h"
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/experiment_file.h"
-#include "model/text_file.h"
+#include "io/experiment_file.h"
+#include "io/text_file.h"
 #include "tests/experiment_cases.h"
 #include "tests/ui/qt_app.h"
 #include "ui/file_messages.h"

@@ -16,11 +16,11 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "io/trace_columns.h"
 #include "model/display_values.h"
 #include "model/input_fields.h"
 #include "model/number_text.h"
 #include "model/start_run.h"
-#include "model/trace_columns.h"
 #include "tests/ui/qt_app.h"
 #include "tools/batch_run.h"
 #include "ui/app_window.h"

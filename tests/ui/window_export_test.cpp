@@ -10,7 +10,7 @@
 #include <QMenu>
 #include <QTimer>
 
-#include "model/trace_recording.h"
+#include "io/trace_recording.h"
 #include "tests/ui/experiment_fixture.h"
 #include "tools/batch_run.h"
 #include "ui/picture_box.h"

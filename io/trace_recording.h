@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "io/trace_columns.h"
 #include "model/model_state.h"
-#include "model/trace_columns.h"
 
 namespace orlek2 {
 

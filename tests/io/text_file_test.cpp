@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/text_file.h"
+#include "io/text_file.h"
 
 namespace orlek2 {
 namespace {

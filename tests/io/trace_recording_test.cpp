@@ -2,7 +2,7 @@
 // every second one, always the rows `orlek2-run --every=K` writes.
 #include <gtest/gtest.h>
 
-#include "model/trace_recording.h"
+#include "io/trace_recording.h"
 
 namespace orlek2 {
 namespace {

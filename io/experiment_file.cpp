@@ -1,8 +1,8 @@
-#include "model/experiment_file.h"
+#include "io/experiment_file.h"
 
+#include "io/text_file.h"
 #include "model/input_fields.h"
 #include "model/number_text.h"
-#include "model/text_file.h"
 
 namespace orlek2 {
 namespace {

@@ -1,4 +1,4 @@
-#include "model/text_file.h"
+#include "io/text_file.h"
 
 #include <cerrno>
 #include <climits>

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "io/experiment_file.h"
 #include "model/control_numbers.h"
-#include "model/experiment_file.h"
 #include "tests/experiment_cases.h"
 
 namespace orlek2 {

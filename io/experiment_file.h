@@ -21,8 +21,8 @@
 #include <string>
 #include <string_view>
 
+#include "io/text_file.h"
 #include "model/control_numbers.h"
-#include "model/text_file.h"
 
 namespace orlek2 {
 

@@ -1,4 +1,4 @@
-#include "model/trace_recording.h"
+#include "io/trace_recording.h"
 
 #include <algorithm>
 

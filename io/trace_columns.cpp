@@ -1,4 +1,4 @@
-#include "model/trace_columns.h"
+#include "io/trace_columns.h"
 
 #include <charconv>
 
