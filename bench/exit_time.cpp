@@ -15,7 +15,7 @@
 #include <QTimer>
 
 #include "ui/app_window.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 
 namespace {
 

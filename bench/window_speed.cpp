@@ -27,7 +27,7 @@
 #include "model/start_run.h"
 #include "ui/loop_plot.h"
 #include "ui/loop_window.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 
 namespace orlek2 {

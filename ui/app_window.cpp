@@ -17,7 +17,7 @@
 #include "ui/language_menu.h"
 #include "ui/loop_window.h"
 #include "ui/form_scroll_area.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/speed_control.h"
 #include "ui/stop_time.h"
 #include "ui/tooltips.h"

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 
 namespace orlek2 {
 

@@ -17,7 +17,7 @@
 #include "ui/file_dialog.h"
 #include "ui/file_messages.h"
 #include "ui/language.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 

@@ -15,7 +15,7 @@
 
 #include "model/model_state.h"
 #include "ui/loop_plot.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/views/loop_texts.h"
 
 namespace orlek2 {

@@ -6,7 +6,7 @@
 
 #include "model/number_text.h"
 #include "ui/language.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/tooltips.h"
 
 namespace orlek2 {

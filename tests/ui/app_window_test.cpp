@@ -25,7 +25,7 @@
 #include "tests/ui/qt_app.h"
 #include "ui/app_window.h"
 #include "ui/form_scroll_area.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 #include "ui/speed_control.h"
 

@@ -6,7 +6,7 @@
 #include <QStyleOptionButton>
 
 #include "tests/ui/qt_app.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 
 namespace orlek2 {
 namespace {

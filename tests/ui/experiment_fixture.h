@@ -23,7 +23,7 @@
 #include "ui/app_window.h"
 #include "ui/experiment_menu.h"
 #include "ui/file_dialog.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 
 // Readable QStrings in the failure messages.

@@ -13,7 +13,7 @@
 #include "model/input_fields.h"
 #include "tests/ui/qt_app.h"
 #include "ui/long_text_field.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 
 namespace orlek2 {

@@ -23,7 +23,7 @@
 #include "ui/app_window.h"
 #include "ui/loop_plot.h"
 #include "ui/loop_window.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

@@ -24,7 +24,7 @@
 #include "tests/ui/qt_app.h"
 #include "tools/batch_run.h"
 #include "ui/app_window.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 
 // Readable QStrings in the failure messages.

@@ -17,7 +17,7 @@
 #include "tests/ui/recording_surface.h"
 #include "ui/app_window.h"
 #include "ui/form_layout.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/views/osc_view.h"
 
 namespace orlek2 {

@@ -18,7 +18,7 @@
 #include "model/input_fields.h"
 #include "ui/caption_fit.h"
 #include "ui/long_text_field.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/picture_box.h"
 
 namespace orlek2 {

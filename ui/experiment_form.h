@@ -5,8 +5,8 @@
 // each display is shown on it (DisplaySink), and it hosts the run's messages
 // and the hand-over to its event processing (RunHost).
 //
-// main_window.cpp: the core's roles, the yield and the commands;
-// main_window_form.cpp: the builders of the form; screen_throttle.h: the
+// experiment_form.cpp: the core's roles, the yield and the commands;
+// experiment_form_build.cpp: the builders of the form; screen_throttle.h: the
 // screen frames during a run.
 #pragma once
 
@@ -141,7 +141,7 @@ private:
     void BuildAxisLabels(QList<QWidget*>& captioned);
     void PlaceFieldLabels();
     void SetTabOrder();
-    // The captions anew in the language now in use (main_window_form.cpp).
+    // The captions anew in the language now in use (experiment_form_build.cpp).
     void RetranslateForm();
     QLabel* AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align);
 

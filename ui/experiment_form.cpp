@@ -1,4 +1,4 @@
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -20,7 +20,7 @@
 
 #include "tests/ui/qt_app.h"
 #include "ui/language.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 
 // Readable QStrings in the failure messages.
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }

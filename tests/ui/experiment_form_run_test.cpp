@@ -18,7 +18,7 @@
 
 #include "model/number_text.h"
 #include "tests/ui/qt_app.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 
