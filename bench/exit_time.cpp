@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/experiment_form.h"
 
 namespace {

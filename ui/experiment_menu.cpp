@@ -12,7 +12,7 @@
 #include <QSettings>
 
 #include "model/text_file.h"
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/experiment_controls.h"
 #include "ui/file_dialog.h"
 #include "ui/file_messages.h"

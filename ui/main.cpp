@@ -11,7 +11,7 @@
 
 #include "io/checked_output.h"
 #include "orlek2_version.h"
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/command_line.h"
 #include "ui/experiment_menu.h"
 #include "ui/language.h"

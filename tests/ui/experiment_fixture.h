@@ -20,7 +20,7 @@
 #include <QSettings>
 
 #include "tests/ui/qt_app.h"
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/experiment_menu.h"
 #include "ui/file_dialog.h"
 #include "ui/experiment_form.h"

@@ -43,7 +43,7 @@
 #include "tests/ui/qt_app.h"
 #include "tests/ui/recording_plot_surface.h"
 #include "ui/about_window.h"
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/experiment_menu.h"
 #include "ui/file_dialog.h"
 #include "ui/help_text.h"

@@ -20,7 +20,7 @@
 #include <QTemporaryDir>
 
 #include "tests/ui/qt_app.h"
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/loop_plot.h"
 #include "ui/loop_window.h"
 #include "ui/experiment_form.h"

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 #include "tests/ui/qt_app.h"
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"
 

@@ -23,7 +23,7 @@
 #include "model/trace_columns.h"
 #include "tests/ui/qt_app.h"
 #include "tools/batch_run.h"
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"
 

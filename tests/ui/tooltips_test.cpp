@@ -15,7 +15,7 @@
 #include "model/control_numbers.h"
 #include "tests/ui/qt_app.h"
 #include "tests/ui/recording_surface.h"
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/form_layout.h"
 #include "ui/experiment_form.h"
 #include "ui/views/osc_view.h"

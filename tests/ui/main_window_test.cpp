@@ -23,7 +23,7 @@
 
 #include "tests/ui/menu_checks.h"
 #include "tests/ui/qt_app.h"
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/form_scroll_area.h"
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"

@@ -1,4 +1,4 @@
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
