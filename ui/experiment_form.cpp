@@ -25,9 +25,9 @@ namespace orlek2 {
 
 // Counts the runs the commands have going, one nested in the other's yield;
 // the outermost one throttles the screen.
-class MainWindow::RunScope {
+class ExperimentForm::RunScope {
 public:
-    explicit RunScope(MainWindow& window) : window_(window) {
+    explicit RunScope(ExperimentForm& window) : window_(window) {
         if (window_.runDepth_++ == 0) window_.throttle_.Begin();
     }
     ~RunScope() {
@@ -37,10 +37,10 @@ public:
     RunScope& operator=(const RunScope&) = delete;
 
 private:
-    MainWindow& window_;
+    ExperimentForm& window_;
 };
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
+ExperimentForm::ExperimentForm(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orlek2"));
     setWindowIcon(QIcon(QStringLiteral(":/orlek2.svg")));
@@ -59,30 +59,30 @@ MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
     qApp->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
+ExperimentForm::~ExperimentForm() { qApp->removeEventFilter(this); }
 
 // ---------------------------------------------------------------------------
 // The window as the core sees it.
 
-std::string MainWindow::ReadText(int textNo) {
+std::string ExperimentForm::ReadText(int textNo) {
     if (textNo < 0 || textNo > kMaxTextNo) return {};
     if (throttle_.IsOutput(textNo)) return throttle_.OutputText(textNo);
     if (inputs_[textNo]) return inputTexts_[textNo];
     return {};
 }
 
-int MainWindow::CheckBoxValue(int checkNo) {
+int ExperimentForm::CheckBoxValue(int checkNo) {
     if (checkNo < 0 || checkNo >= static_cast<int>(checks_.size()) || !checks_[checkNo]) return 0;
     return checks_[checkNo]->isChecked() ? 1 : 0;
 }
 
-bool MainWindow::OptionSelected(int optionNo) {
+bool ExperimentForm::OptionSelected(int optionNo) {
     if (optionNo < 0 || optionNo >= static_cast<int>(options_.size()) || !options_[optionNo])
         return false;
     return options_[optionNo]->isChecked();
 }
 
-void MainWindow::WriteText(int textNo, std::string_view text) {
+void ExperimentForm::WriteText(int textNo, std::string_view text) {
     if (textNo < 0 || textNo > kMaxTextNo) return;
     if (throttle_.IsOutput(textNo)) {
         throttle_.WriteOutput(textNo, text);
@@ -91,33 +91,33 @@ void MainWindow::WriteText(int textNo, std::string_view text) {
     if (inputs_[textNo]) inputs_[textNo]->setText(QString::fromUtf8(text));
 }
 
-void MainWindow::WriteDisplay(const DisplayValues& values) {
+void ExperimentForm::WriteDisplay(const DisplayValues& values) {
     DisplaySink::WriteDisplay(values);
     // This display ends the run (Stop or Steps): it stays on the screen.
     if (state_.stopFlag == 1) throttle_.Flush();
 }
 
-void MainWindow::SetLabelCaption(int labelNo, std::string_view text) {
+void ExperimentForm::SetLabelCaption(int labelNo, std::string_view text) {
     if (labelNo < 0 || labelNo > kMaxLabelNo || !labels_[labelNo]) return;
     QLabel* label = labels_[labelNo];
     label->setText(QString::fromUtf8(text));
     FitLabelCaption(label, labelAlignment_[labelNo]);
 }
 
-void MainWindow::DrawAnimGrid() { orlek2::DrawAnimGrid(*picture1_); }
+void ExperimentForm::DrawAnimGrid() { orlek2::DrawAnimGrid(*picture1_); }
 
-void MainWindow::DrawOscGrid() { orlek2::DrawOscGrid(*picture2_); }
+void ExperimentForm::DrawOscGrid() { orlek2::DrawOscGrid(*picture2_); }
 
-void MainWindow::RestartSweep() {
+void ExperimentForm::RestartSweep() {
     picture2_->Clear();
     orlek2::DrawOscGrid(*picture2_);
 }
 
-void MainWindow::PlotPoints() { orlek2::PlotPoints(state_, *picture2_, *this); }
+void ExperimentForm::PlotPoints() { orlek2::PlotPoints(state_, *picture2_, *this); }
 
-void MainWindow::DrawFrame() { orlek2::DrawFrame(state_, *picture1_); }
+void ExperimentForm::DrawFrame() { orlek2::DrawFrame(state_, *picture1_); }
 
-bool MainWindow::DisplayDone() {
+bool ExperimentForm::DisplayDone() {
     for (const auto& listener : displayListeners_) listener(state_);
     for (const auto& condition : stopConditions_) {
         if (!condition(state_)) continue;
@@ -128,7 +128,7 @@ bool MainWindow::DisplayDone() {
     return true;
 }
 
-void MainWindow::ShowMessage(std::string_view text) {
+void ExperimentForm::ShowMessage(std::string_view text) {
     // The window shows itself as it stands behind the box.
     const bool throttled = throttle_.Active() && !closed_;
     if (throttled) throttle_.Pause();
@@ -138,7 +138,7 @@ void MainWindow::ShowMessage(std::string_view text) {
     pacer_.Reset();
 }
 
-bool MainWindow::ProcessEvents() {
+bool ExperimentForm::ProcessEvents() {
     if (closed_) return false;
     // A run started by a command inside this yield that ends by an error ends
     // the run that yields here as well, and so, yield by yield, every run it
@@ -168,7 +168,7 @@ bool MainWindow::ProcessEvents() {
     return !closed_ && runFaults_ == faults;
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+bool ExperimentForm::eventFilter(QObject* watched, QEvent* event) {
     // Every event handler sees the latest display's texts. The timer that
     // ends a paced wait has none: a Flush for it would put every output text
     // into its widget at every wait.
@@ -176,12 +176,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void MainWindow::closeEvent(QCloseEvent* event) {
+void ExperimentForm::closeEvent(QCloseEvent* event) {
     closed_ = true;
     QWidget::closeEvent(event);
 }
 
-void MainWindow::changeEvent(QEvent* event) {
+void ExperimentForm::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         RetranslateForm();
         // The new captions and font repaint the whole window; during a run
@@ -202,22 +202,22 @@ void MainWindow::changeEvent(QEvent* event) {
 // A run that ends by an error ends every run it interrupted as well (see
 // ProcessEvents): the fault is shown once.
 
-MainWindow::Command MainWindow::CommandHandler(int commandNo) {
+ExperimentForm::Command ExperimentForm::CommandHandler(int commandNo) {
     struct Entry {
         int commandNo;
         Command handler;
     };
     static constexpr Entry kCommands[] = {
-        {1, &MainWindow::OnStart},      {2, &MainWindow::OnStop},  {3, &MainWindow::OnContinue},
-        {10, &MainWindow::OnSteps},     {5, &MainWindow::OnClearPlots},
-        {6, &MainWindow::OnAbout},      {4, &MainWindow::OnExit},
+        {1, &ExperimentForm::OnStart},      {2, &ExperimentForm::OnStop},  {3, &ExperimentForm::OnContinue},
+        {10, &ExperimentForm::OnSteps},     {5, &ExperimentForm::OnClearPlots},
+        {6, &ExperimentForm::OnAbout},      {4, &ExperimentForm::OnExit},
     };
     for (const Entry& e : kCommands)
         if (e.commandNo == commandNo) return e.handler;
     return nullptr;
 }
 
-void MainWindow::OnStart() {
+void ExperimentForm::OnStart() {
     if (closed_) return;
     pacer_.Reset();
     if (runDepth_ >= kMaxNestedRuns) {
@@ -229,7 +229,7 @@ void MainWindow::OnStart() {
     NoteRunEnd(RunSteps(state_, *this));
 }
 
-bool MainWindow::PrepareStart() {
+bool ExperimentForm::PrepareStart() {
     for (const auto& check : startChecks_) {
         if (QLineEdit* bad = check()) {
             ShowMessage(kStartErrorText);
@@ -248,26 +248,26 @@ bool MainWindow::PrepareStart() {
     return true;
 }
 
-void MainWindow::FocusField(QLineEdit* field) {
+void ExperimentForm::FocusField(QLineEdit* field) {
     if (closed_ || !field) return;
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
 }
 
-void MainWindow::NotifyStart() {
+void ExperimentForm::NotifyStart() {
     for (const auto& listener : startListeners_) listener(state_);
 }
 
-void MainWindow::NoteRunEnd(RunEnd end) {
+void ExperimentForm::NoteRunEnd(RunEnd end) {
     if (end == RunEnd::Failed) ++runFaults_;
 }
 
-void MainWindow::OnStop() {
+void ExperimentForm::OnStop() {
     if (closed_) return;
     StopCommand(state_);
 }
 
-void MainWindow::OnContinue() {
+void ExperimentForm::OnContinue() {
     if (closed_) return;
     pacer_.Reset();
     if (runDepth_ >= kMaxNestedRuns) {
@@ -278,7 +278,7 @@ void MainWindow::OnContinue() {
     NoteRunEnd(ContinueRun(state_, *this));
 }
 
-void MainWindow::OnSteps() {
+void ExperimentForm::OnSteps() {
     if (closed_) return;
     pacer_.Reset();
     if (runDepth_ >= kMaxNestedRuns) {
@@ -289,7 +289,7 @@ void MainWindow::OnSteps() {
     NoteRunEnd(StepsRun(state_, *this));
 }
 
-void MainWindow::OnClearPlots() {
+void ExperimentForm::OnClearPlots() {
     if (closed_) return;
     picture1_->Clear();
     picture2_->Clear();
@@ -298,12 +298,12 @@ void MainWindow::OnClearPlots() {
     for (const auto& listener : clearListeners_) listener();
 }
 
-void MainWindow::OnAbout() {
+void ExperimentForm::OnAbout() {
     if (closed_) return;
     ShowAboutWindow();
 }
 
-void MainWindow::OnExit() {
+void ExperimentForm::OnExit() {
     // Inside the program's window the whole window closes, and with it the form.
     if (QWidget* top = window(); top != this)
         top->close();

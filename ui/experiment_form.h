@@ -1,4 +1,4 @@
-// Form1, the main window: the input fields, the run commands, the output
+// Form1, the experiment form: the input fields, the run commands, the output
 // fields, the animation view Picture1, the oscillogram Picture2 with its axis
 // labels and the explanatory picture. It owns the model record and plays the
 // three roles the core asks of a window: its controls are read (ControlReader),
@@ -39,15 +39,15 @@ namespace orlek2 {
 
 class PictureBox;
 
-class MainWindow : public QWidget, public ControlReader, public DisplaySink, public RunHost {
+class ExperimentForm : public QWidget, public ControlReader, public DisplaySink, public RunHost {
     Q_OBJECT
 public:
     // Runs nested inside the yields of other runs at most this deep; beyond it
     // Start, Continue and Steps act on the running loop instead (see OnStart).
     static constexpr int kMaxNestedRuns = 32;
 
-    explicit MainWindow(QWidget* parent = nullptr);
-    ~MainWindow() override;
+    explicit ExperimentForm(QWidget* parent = nullptr);
+    ~ExperimentForm() override;
 
     ModelState& State() { return state_; }
     const ModelState& State() const { return state_; }
@@ -109,7 +109,7 @@ public:
     bool ProcessEvents() override;
 
     // The handler of CommandN's button; null for a number without a button.
-    using Command = void (MainWindow::*)();
+    using Command = void (ExperimentForm::*)();
     static Command CommandHandler(int commandNo);
 
 public slots:

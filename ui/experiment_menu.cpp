@@ -47,7 +47,7 @@ QString WithoutPng(const QString& path) {
 
 }  // namespace
 
-ExperimentMenu::ExperimentMenu(AppWindow& window)
+ExperimentMenu::ExperimentMenu(MainWindow& window)
     : QObject(&window), window_(window), openingStopTime_(window.StopTimeText()) {
     setObjectName(QStringLiteral("ExperimentMenu"));
     QMenu* file = window.FileMenu();

@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(qtArgc, qtArgv.data());
     orlek2::ApplyLanguage(language.code.isEmpty() ? orlek2::SavedLanguage() : language.code);
-    orlek2::AppWindow window;
+    orlek2::MainWindow window;
     window.show();
     // `orlek2 FILE`: the experiment opens with the window.
     if (!line.file.empty()) window.Experiments().Open(QFile::decodeName(line.file.c_str()));

@@ -25,9 +25,9 @@
 
 namespace orlek2 {
 
-AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("AppWindow"));
-    form_ = new MainWindow;
+    form_ = new ExperimentForm;
     setCentralWidget(new FormScrollArea(form_, this));
     setWindowTitle(form_->windowTitle());
     setWindowIcon(form_->windowIcon());
@@ -68,7 +68,7 @@ AppWindow::AppWindow(QWidget* parent) : QMainWindow(parent) {
     FitToScreen();
 }
 
-void AppWindow::BuildToolBar() {
+void MainWindow::BuildToolBar() {
     toolBar_ = addToolBar(QString());
     toolBar_->setObjectName(QStringLiteral("RunToolBar"));
     toolBar_->setMovable(false);
@@ -94,7 +94,7 @@ void AppWindow::BuildToolBar() {
     toolBar_->addWidget(stopTime_->Field());
 }
 
-void AppWindow::FitToScreen() {
+void MainWindow::FitToScreen() {
     const QSize natural = sizeHint();
     const QScreen* screen = this->screen();
     if (!screen) {
@@ -116,34 +116,34 @@ void AppWindow::FitToScreen() {
     resize(size);
 }
 
-void AppWindow::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // Moved to another screen, the window fits itself to that one.
     if (QWindow* handle = windowHandle())
-        connect(handle, &QWindow::screenChanged, this, &AppWindow::FitToScreen, Qt::UniqueConnection);
+        connect(handle, &QWindow::screenChanged, this, &MainWindow::FitToScreen, Qt::UniqueConnection);
 }
 
-QString AppWindow::StopTimeText() const { return stopTime_->Text(); }
+QString MainWindow::StopTimeText() const { return stopTime_->Text(); }
 
-void AppWindow::SetStopTimeText(const QString& text) { stopTime_->SetText(text); }
+void MainWindow::SetStopTimeText(const QString& text) { stopTime_->SetText(text); }
 
-AppWindow::~AppWindow() = default;
+MainWindow::~MainWindow() = default;
 
-QAction* AppWindow::AddCommand(QMenu* menu, int commandNo, const char* text,
+QAction* MainWindow::AddCommand(QMenu* menu, int commandNo, const char* text,
                                const QKeySequence& key) {
     QAction* action = menu->addAction(QString());
     action->setObjectName(QStringLiteral("Action%1").arg(commandNo));
     action->setShortcut(key);
     // The shortcuts answer wherever the focus is in this window.
     action->setShortcutContext(Qt::WindowShortcut);
-    if (const MainWindow::Command handler = MainWindow::CommandHandler(commandNo))
+    if (const ExperimentForm::Command handler = ExperimentForm::CommandHandler(commandNo))
         connect(action, &QAction::triggered, form_, handler);
     commandActions_.append({commandNo, action});
     commandTexts_.append({action, text});
     return action;
 }
 
-void AppWindow::Retranslate() {
+void MainWindow::Retranslate() {
     fileMenu_->setTitle(tr("&Файл"));
     runMenu_->setTitle(tr("&Запуск"));
     viewMenu_->setTitle(tr("&Вид"));
@@ -165,18 +165,18 @@ void AppWindow::Retranslate() {
     ApplyFormTooltips(*form_);
 }
 
-void AppWindow::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) Retranslate();
     QMainWindow::changeEvent(event);
 }
 
-QAction* AppWindow::CommandAction(int commandNo) const {
+QAction* MainWindow::CommandAction(int commandNo) const {
     for (const auto& [n, action] : commandActions_)
         if (n == commandNo) return action;
     return nullptr;
 }
 
-void AppWindow::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // The form learns that the window is gone, so that running loops return.
     if (!form_->IsClosed()) form_->close();
     QMainWindow::closeEvent(event);

@@ -1,5 +1,5 @@
 // The program's top-level window: the menu bar and the tool bar above the
-// fixed form (MainWindow, Form1), which stands beneath them exactly as
+// fixed form (ExperimentForm, Form1), which stands beneath them exactly as
 // designed. Every menu item and tool bar button of a command calls the same
 // handler as the form's button.
 //
@@ -20,17 +20,17 @@ namespace orlek2 {
 
 class ExperimentMenu;
 class LoopWindow;
-class MainWindow;
+class ExperimentForm;
 class SpeedControl;
 class StopTime;
 
-class AppWindow : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit AppWindow(QWidget* parent = nullptr);
-    ~AppWindow() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
-    MainWindow& Form() { return *form_; }
+    ExperimentForm& Form() { return *form_; }
 
     QMenu* FileMenu() const { return fileMenu_; }
     QMenu* RunMenu() const { return runMenu_; }
@@ -69,7 +69,7 @@ private:
     // The window as large as the form and the bars, or as the screen allows.
     void FitToScreen();
 
-    MainWindow* form_ = nullptr;
+    ExperimentForm* form_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QMenu* runMenu_ = nullptr;
     QMenu* viewMenu_ = nullptr;

@@ -13,7 +13,7 @@ namespace {
 
 TEST(CheckBoxIndicator, EveryCheckBoxShowsItsTickBoxWhole) {
     test::TestApp();
-    MainWindow window;
+    ExperimentForm window;
     const QList<QCheckBox*> boxes = window.findChildren<QCheckBox*>();
     ASSERT_EQ(boxes.size(), 15);
     for (QCheckBox* box : boxes) {

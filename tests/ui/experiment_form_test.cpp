@@ -1,4 +1,4 @@
-// The main window's layout: every control in its place with its size, caption
+// The experiment form's layout: every control in its place with its size, caption
 // and the text it shows when the window opens; no caption cut off, no control
 // over another, the tab order through the input fields.
 #include <gtest/gtest.h>
@@ -38,7 +38,7 @@ class LayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::TestApp();
-        window_ = std::make_unique<MainWindow>();
+        window_ = std::make_unique<ExperimentForm>();
     }
 
     template <typename T>
@@ -48,7 +48,7 @@ protected:
         return w;
     }
 
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<ExperimentForm> window_;
 };
 
 TEST_F(LayoutTest, WindowHasItsCaptionAndAFixedClientArea) {

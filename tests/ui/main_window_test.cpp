@@ -32,7 +32,7 @@
 namespace orlek2 {
 namespace {
 
-class AppWindowTest : public ::testing::Test {
+class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::TestApp();
@@ -47,14 +47,14 @@ protected:
 
     // Unpaced unless asked: the speed has tests of its own.
     void Open(bool unpaced = true) {
-        window_ = std::make_unique<AppWindow>();
+        window_ = std::make_unique<MainWindow>();
         if (unpaced) window_->findChild<QAction*>(QStringLiteral("Speed5"))->trigger();
         if (wide_) window_->resize(window_->maximumSize());
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
     }
-    MainWindow& Form() { return window_->Form(); }
+    ExperimentForm& Form() { return window_->Form(); }
     ModelState& S() { return Form().State(); }
     template <typename T>
     T* Find(const char* name) {
@@ -64,16 +64,16 @@ protected:
     }
     static void CloseAboutWindows() {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !qobject_cast<AppWindow*>(w)) w->close();
+            if (w->isVisible() && !qobject_cast<MainWindow*>(w)) w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     static bool AboutVisible() {
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->isVisible() && !qobject_cast<AppWindow*>(w) && !qobject_cast<QMenu*>(w)) return true;
+            if (w->isVisible() && !qobject_cast<MainWindow*>(w) && !qobject_cast<QMenu*>(w)) return true;
         return false;
     }
 
-    std::unique_ptr<AppWindow> window_;
+    std::unique_ptr<MainWindow> window_;
     // As wide as the form whatever the screen, so that the tool bar shows
     // every control rather than hiding some behind its extension button.
     bool wide_ = false;
@@ -115,11 +115,11 @@ const std::vector<CommandCase>& Commands() {
     return commands;
 }
 
-class CommandWays : public AppWindowTest {
+class CommandWays : public MainWindowTest {
 protected:
     void SetUp() override {
         wide_ = true;
-        AppWindowTest::SetUp();
+        MainWindowTest::SetUp();
     }
 
     void Give(const CommandCase& c, Way way) {
@@ -246,7 +246,7 @@ TEST_F(CommandWays, KeysAndMenuItemsInsideAYieldNestARun) {
     }
 }
 
-TEST_F(AppWindowTest, MenusHaveTheirMnemonicsAndTheCommandsTheirKeys) {
+TEST_F(MainWindowTest, MenusHaveTheirMnemonicsAndTheCommandsTheirKeys) {
     const struct {
         QMenu* menu;
         const char* title;
@@ -267,7 +267,7 @@ TEST_F(AppWindowTest, MenusHaveTheirMnemonicsAndTheCommandsTheirKeys) {
     }
 }
 
-TEST_F(AppWindowTest, TheSpeedIsOneChoiceInTheMenuAndTheToolBar) {
+TEST_F(MainWindowTest, TheSpeedIsOneChoiceInTheMenuAndTheToolBar) {
     Open(false);  // as it opens
     auto* box = Find<QComboBox>("SpeedBox");
     ASSERT_NE(box, nullptr);
@@ -295,8 +295,8 @@ TEST_F(AppWindowTest, TheSpeedIsOneChoiceInTheMenuAndTheToolBar) {
     EXPECT_FALSE(Find<QAction>("Speed5")->isChecked());
 }
 
-TEST_F(AppWindowTest, TheFormStandsBeneathTheBarsAndEveryControlCanBeReached) {
-    MainWindow& form = Form();
+TEST_F(MainWindowTest, TheFormStandsBeneathTheBarsAndEveryControlCanBeReached) {
+    ExperimentForm& form = Form();
     EXPECT_EQ(form.size(), QSize(797, 557));
     auto* area = Find<QScrollArea>("FormScrollArea");
     ASSERT_NE(area, nullptr);

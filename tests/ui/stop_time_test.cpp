@@ -71,7 +71,7 @@ protected:
         SetMessageBoxHook(previousHook_);
     }
     void Open() {
-        window_ = std::make_unique<AppWindow>();
+        window_ = std::make_unique<MainWindow>();
         window_->findChild<QAction*>(QStringLiteral("Speed5"))->trigger();  // unpaced
         // As wide as the form, whatever the screen: the tool bar shows its
         // stop-time field rather than hiding it behind its extension button.
@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         Form().SetYieldHook([this] { ++yields_; });
     }
-    MainWindow& Form() { return window_->Form(); }
+    ExperimentForm& Form() { return window_->Form(); }
     ModelState& S() { return Form().State(); }
     template <typename T>
     T* Find(const QString& name) {
@@ -97,7 +97,7 @@ protected:
         });
     }
 
-    std::unique_ptr<AppWindow> window_;
+    std::unique_ptr<MainWindow> window_;
     QStringList messages_;
     int yields_ = 0;
     MessageBoxHook previousHook_;

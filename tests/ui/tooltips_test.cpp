@@ -41,14 +41,14 @@ class TooltipTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::TestApp();
-        window_ = std::make_unique<AppWindow>();
+        window_ = std::make_unique<MainWindow>();
     }
     QString Tip(const QString& name) {
         QWidget* w = window_->Form().findChild<QWidget*>(name);
         EXPECT_NE(w, nullptr) << qPrintable(name);
         return w ? w->toolTip() : QString();
     }
-    std::unique_ptr<AppWindow> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(TooltipTest, EveryFieldAndItsLabelSayWhichQuantityItIs) {
