@@ -14,12 +14,12 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "ui/app_window.h"
 #include "ui/main_window.h"
+#include "ui/experiment_form.h"
 
 namespace {
 
-void RequestClose(orlek2::AppWindow& window) {
+void RequestClose(orlek2::MainWindow& window) {
     timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::printf("%lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
@@ -32,7 +32,7 @@ void RequestClose(orlek2::AppWindow& window) {
 int main(int argc, char* argv[]) {
     const bool running = argc > 1 && std::strcmp(argv[1], "running") == 0;
     QApplication app(argc, argv);
-    orlek2::AppWindow window;
+    orlek2::MainWindow window;
     window.show();
     // The close comes from a timer: in a run it fires inside one of its yields.
     QTimer::singleShot(running ? 600 : 300, &window, [&] { RequestClose(window); });

@@ -1,4 +1,4 @@
-// The speed of a run in the real main window: model seconds per wall second
+// The speed of a run in the real experiment form: model seconds per wall second
 // and displays per second, with the default inputs and every channel box of
 // the oscillogram ticked, beside the same run of the core alone (RunSteps with
 // a window that does nothing); and how soon a Stop click ends a run. Then the
@@ -27,7 +27,7 @@
 #include "model/start_run.h"
 #include "ui/loop_plot.h"
 #include "ui/loop_window.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 
 namespace orlek2 {
@@ -35,10 +35,10 @@ namespace {
 
 constexpr double kModelSeconds = 0.5;
 
-// The main window, with a look at every yield: counts the displays, measures
+// The experiment form, with a look at every yield: counts the displays, measures
 // the longest wall time between two yields, and stops the run once the model
 // time has come.
-class TimedWindow : public MainWindow {
+class TimedWindow : public ExperimentForm {
 public:
     double stopAt = 1e300;
     long yields = 0;
@@ -49,17 +49,17 @@ public:
     qint64 frameNs = 0;
 
     void PlotPoints() override {
-        if (!timeViews) return MainWindow::PlotPoints();
+        if (!timeViews) return ExperimentForm::PlotPoints();
         QElapsedTimer clock;
         clock.start();
-        MainWindow::PlotPoints();
+        ExperimentForm::PlotPoints();
         plotNs += clock.nsecsElapsed();
     }
     void DrawFrame() override {
-        if (!timeViews) return MainWindow::DrawFrame();
+        if (!timeViews) return ExperimentForm::DrawFrame();
         QElapsedTimer clock;
         clock.start();
-        MainWindow::DrawFrame();
+        ExperimentForm::DrawFrame();
         frameNs += clock.nsecsElapsed();
     }
 
@@ -67,7 +67,7 @@ public:
         ++yields;
         if (sinceYield_.isValid()) longestGapNs = std::max(longestGapNs, sinceYield_.nsecsElapsed());
         if (State().t >= stopAt && State().stopFlag == 0) OnStop();
-        const bool open = MainWindow::ProcessEvents();
+        const bool open = ExperimentForm::ProcessEvents();
         sinceYield_.start();
         return open;
     }

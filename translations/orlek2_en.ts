@@ -17,62 +17,134 @@
     </message>
 </context>
 <context>
-    <name>orlek2::AppWindow</name>
+    <name>orlek2::ExperimentForm</name>
     <message>
-        <source>В&amp;ыход</source>
-        <translation>E&amp;xit</translation>
+        <source>V0, м/с</source>
+        <translation>V0, m/s</translation>
     </message>
     <message>
-        <source>&amp;Начать</source>
-        <translation>&amp;Start</translation>
+        <source>w0, рад/с</source>
+        <translation>w0, rad/s</translation>
     </message>
     <message>
-        <source>&amp;Остановить</source>
-        <translation>S&amp;top</translation>
+        <source>dVl,м/с</source>
+        <translation>dVl,m/s</translation>
     </message>
     <message>
-        <source>&amp;Продолжить</source>
-        <translation>&amp;Continue</translation>
+        <source>Wl, м/с/с</source>
+        <translation>Wl, m/s/s</translation>
     </message>
     <message>
-        <source>&amp;Сделать NC0 шагов решения</source>
-        <translation>&amp;Do NC0 solution steps</translation>
+        <source>S0, м</source>
+        <translation>S0, m</translation>
     </message>
     <message>
-        <source>О&amp;чистить графики</source>
-        <translation>C&amp;lear plots</translation>
+        <source>VZk, м/с</source>
+        <translation>VZk, m/s</translation>
     </message>
     <message>
-        <source>&amp;Файл</source>
-        <translation>&amp;File</translation>
+        <source>mk, кг</source>
+        <translation>mk, kg</translation>
     </message>
     <message>
-        <source>&amp;Запуск</source>
-        <translation>&amp;Run</translation>
+        <source>Lk, м</source>
+        <translation>Lk, m</translation>
     </message>
     <message>
-        <source>&amp;Вид</source>
-        <translation>&amp;View</translation>
+        <source>Bk, м</source>
+        <translation>Bk, m</translation>
     </message>
     <message>
-        <source>&amp;Справка</source>
-        <translation>&amp;Help</translation>
+        <source>Bl, м</source>
+        <translation>Bl, m</translation>
     </message>
     <message>
-        <source>Запуск</source>
-        <translation>Run</translation>
+        <source>Xk0, м</source>
+        <translation>Xk0, m</translation>
     </message>
     <message>
-        <source>NC0 шагов</source>
-        <translation>NC0 steps</translation>
+        <source>Xl0, м</source>
+        <translation>Xl0, m</translation>
     </message>
     <message>
-        <source>Скорость </source>
-        <translation>Speed </translation>
+        <source>kF, н/м</source>
+        <translation>kF, N/m</translation>
     </message>
     <message>
-        <source>Стоп при T, с </source>
-        <translation>Stop at T, s </translation>
+        <source>kj, н/(м/с)</source>
+        <translation>kj, N/(m/s)</translation>
+    </message>
+    <message>
+        <source>dY, см</source>
+        <translation>dY, cm</translation>
+    </message>
+    <message>
+        <source>шаг решения, с</source>
+        <translation>time step, s</translation>
+    </message>
+    <message>
+        <source>Mt, с/см</source>
+        <translation>Mt, s/cm</translation>
+    </message>
+    <message>
+        <source>Mx, м/см</source>
+        <translation>Mx, m/cm</translation>
+    </message>
+    <message>
+        <source>MF, н/см</source>
+        <translation>MF, N/cm</translation>
+    </message>
+    <message>
+        <source>MV, (м/с)/см</source>
+        <translation>MV, (m/s)/cm</translation>
+    </message>
+    <message>
+        <source>Mw, (рад/с)/см</source>
+        <translation>Mw, (rad/s)/cm</translation>
+    </message>
+    <message>
+        <source>Vl, м/с</source>
+        <translation>Vl, m/s</translation>
+    </message>
+    <message>
+        <source>Xl, м</source>
+        <translation>Xl, m</translation>
+    </message>
+    <message>
+        <source>T, с</source>
+        <translation>T, s</translation>
+    </message>
+    <message>
+        <source>скорость листа под книгой по оси X</source>
+        <translation>sheet speed under the book along X</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Продолжить</source>
+        <translation>Continue</translation>
+    </message>
+    <message>
+        <source>Сделать NC0 шагов решения</source>
+        <translation>Do NC0 solution steps</translation>
+    </message>
+    <message>
+        <source>Очистить графики</source>
+        <translation>Clear plots</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>T/Mt, см</source>
+        <translation>T/Mt, cm</translation>
     </message>
 </context>
 <context>
@@ -446,132 +518,60 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
 <context>
     <name>orlek2::MainWindow</name>
     <message>
-        <source>V0, м/с</source>
-        <translation>V0, m/s</translation>
+        <source>В&amp;ыход</source>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
-        <source>w0, рад/с</source>
-        <translation>w0, rad/s</translation>
+        <source>&amp;Начать</source>
+        <translation>&amp;Start</translation>
     </message>
     <message>
-        <source>dVl,м/с</source>
-        <translation>dVl,m/s</translation>
+        <source>&amp;Остановить</source>
+        <translation>S&amp;top</translation>
     </message>
     <message>
-        <source>Wl, м/с/с</source>
-        <translation>Wl, m/s/s</translation>
+        <source>&amp;Продолжить</source>
+        <translation>&amp;Continue</translation>
     </message>
     <message>
-        <source>S0, м</source>
-        <translation>S0, m</translation>
+        <source>&amp;Сделать NC0 шагов решения</source>
+        <translation>&amp;Do NC0 solution steps</translation>
     </message>
     <message>
-        <source>VZk, м/с</source>
-        <translation>VZk, m/s</translation>
+        <source>О&amp;чистить графики</source>
+        <translation>C&amp;lear plots</translation>
     </message>
     <message>
-        <source>mk, кг</source>
-        <translation>mk, kg</translation>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
     </message>
     <message>
-        <source>Lk, м</source>
-        <translation>Lk, m</translation>
+        <source>&amp;Запуск</source>
+        <translation>&amp;Run</translation>
     </message>
     <message>
-        <source>Bk, м</source>
-        <translation>Bk, m</translation>
+        <source>&amp;Вид</source>
+        <translation>&amp;View</translation>
     </message>
     <message>
-        <source>Bl, м</source>
-        <translation>Bl, m</translation>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>Xk0, м</source>
-        <translation>Xk0, m</translation>
+        <source>Запуск</source>
+        <translation>Run</translation>
     </message>
     <message>
-        <source>Xl0, м</source>
-        <translation>Xl0, m</translation>
+        <source>NC0 шагов</source>
+        <translation>NC0 steps</translation>
     </message>
     <message>
-        <source>kF, н/м</source>
-        <translation>kF, N/m</translation>
+        <source>Скорость </source>
+        <translation>Speed </translation>
     </message>
     <message>
-        <source>kj, н/(м/с)</source>
-        <translation>kj, N/(m/s)</translation>
-    </message>
-    <message>
-        <source>dY, см</source>
-        <translation>dY, cm</translation>
-    </message>
-    <message>
-        <source>шаг решения, с</source>
-        <translation>time step, s</translation>
-    </message>
-    <message>
-        <source>Mt, с/см</source>
-        <translation>Mt, s/cm</translation>
-    </message>
-    <message>
-        <source>Mx, м/см</source>
-        <translation>Mx, m/cm</translation>
-    </message>
-    <message>
-        <source>MF, н/см</source>
-        <translation>MF, N/cm</translation>
-    </message>
-    <message>
-        <source>MV, (м/с)/см</source>
-        <translation>MV, (m/s)/cm</translation>
-    </message>
-    <message>
-        <source>Mw, (рад/с)/см</source>
-        <translation>Mw, (rad/s)/cm</translation>
-    </message>
-    <message>
-        <source>Vl, м/с</source>
-        <translation>Vl, m/s</translation>
-    </message>
-    <message>
-        <source>Xl, м</source>
-        <translation>Xl, m</translation>
-    </message>
-    <message>
-        <source>T, с</source>
-        <translation>T, s</translation>
-    </message>
-    <message>
-        <source>скорость листа под книгой по оси X</source>
-        <translation>sheet speed under the book along X</translation>
-    </message>
-    <message>
-        <source>Начать</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>Остановить</source>
-        <translation>Stop</translation>
-    </message>
-    <message>
-        <source>Продолжить</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>Сделать NC0 шагов решения</source>
-        <translation>Do NC0 solution steps</translation>
-    </message>
-    <message>
-        <source>Очистить графики</source>
-        <translation>Clear plots</translation>
-    </message>
-    <message>
-        <source>Выход</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>T/Mt, см</source>
-        <translation>T/Mt, cm</translation>
+        <source>Стоп при T, с </source>
+        <translation>Stop at T, s </translation>
     </message>
 </context>
 <context>

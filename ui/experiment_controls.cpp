@@ -4,11 +4,11 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 
 namespace orlek2 {
 
-Experiment ReadControls(MainWindow& form) {
+Experiment ReadControls(ExperimentForm& form) {
     Experiment e;
     for (const int textNo : kExperimentInputs) e.texts[textNo] = form.ReadText(textNo);
     // Of two selected buttons the later one's law counts, as in the run.
@@ -21,7 +21,7 @@ Experiment ReadControls(MainWindow& form) {
     return e;
 }
 
-void ApplyControls(MainWindow& form, const Experiment& e) {
+void ApplyControls(ExperimentForm& form, const Experiment& e) {
     for (const int textNo : kExperimentInputs)
         if (auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(textNo)))
             edit->setText(QString::fromStdString(e.texts[textNo]));

@@ -6,14 +6,14 @@
 
 namespace orlek2 {
 
-class MainWindow;
+class ExperimentForm;
 
 // What the controls hold now; the stop time is not on the form (until stays
 // empty).
-Experiment ReadControls(MainWindow& form);
+Experiment ReadControls(ExperimentForm& form);
 
 // Sets every control as if the user had typed and clicked it: the texts are
 // not converted, a bad one is reported by Start as a typed one is.
-void ApplyControls(MainWindow& form, const Experiment& e);
+void ApplyControls(ExperimentForm& form, const Experiment& e);
 
 }  // namespace orlek2

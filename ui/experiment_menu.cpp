@@ -12,12 +12,12 @@
 #include <QSettings>
 
 #include "io/text_file.h"
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/experiment_controls.h"
 #include "ui/file_dialog.h"
 #include "ui/file_messages.h"
 #include "ui/language.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 
@@ -47,7 +47,7 @@ QString WithoutPng(const QString& path) {
 
 }  // namespace
 
-ExperimentMenu::ExperimentMenu(AppWindow& window)
+ExperimentMenu::ExperimentMenu(MainWindow& window)
     : QObject(&window), window_(window), openingStopTime_(window.StopTimeText()) {
     setObjectName(QStringLiteral("ExperimentMenu"));
     QMenu* file = window.FileMenu();

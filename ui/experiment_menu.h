@@ -23,13 +23,13 @@ class QMenu;
 
 namespace orlek2 {
 
-class AppWindow;
+class MainWindow;
 
 class ExperimentMenu : public QObject {
     Q_OBJECT
 public:
     // Adds the items to the window's menus and starts recording its runs.
-    explicit ExperimentMenu(AppWindow& window);
+    explicit ExperimentMenu(MainWindow& window);
 
     // The commands without their dialogs. Each reports a failure in a message
     // box and returns false; a file is written whole or not at all.
@@ -79,7 +79,7 @@ private:
     // The items' and submenus' texts in the language in use.
     void Retranslate();
 
-    AppWindow& window_;
+    MainWindow& window_;
     TraceRecording recording_;
     QString currentPath_;        // the experiment last opened or saved
     bool currentIsExample_ = false;

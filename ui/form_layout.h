@@ -1,11 +1,11 @@
-// The design of the main window Form1: every control with its place and size
+// The design of the experiment form Form1: every control with its place and size
 // in twips (1/1440 inch) within the client area, its caption and the text it
 // shows when the window opens. The window is laid out in device-independent
 // pixels at 15 twips to the pixel (96 dpi), which the toolkit scales on high
 // DPI screens.
 //
 // The captions are the Russian source texts; the form shows them through
-// MainWindow::tr, so that another language takes their place.
+// ExperimentForm::tr, so that another language takes their place.
 #pragma once
 
 #include <QtGlobal>
@@ -37,37 +37,37 @@ struct FieldDesign {
 // The input fields, in tab order: column by column, top to bottom. Their
 // default texts are those of kInputFields (model/input_fields.h).
 inline constexpr FieldDesign kInputDesign[] = {
-    {8, 840, 120, kInputWidth, 15, QT_TRANSLATE_NOOP("orlek2::MainWindow", "V0, м/с")},
-    {9, 840, 480, kInputWidth, 48, QT_TRANSLATE_NOOP("orlek2::MainWindow", "w0, рад/с")},
-    {2, 840, 840, kInputWidth, 4, QT_TRANSLATE_NOOP("orlek2::MainWindow", "dVl,м/с")},
-    {7, 840, 1200, kInputWidth, 21, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Wl, м/с/с")},
-    {13, 840, 1560, kInputWidth, 38, QT_TRANSLATE_NOOP("orlek2::MainWindow", "S0, м")},
-    {27, 840, 1920, kInputWidth, 37, QT_TRANSLATE_NOOP("orlek2::MainWindow", "VZk, м/с")},
+    {8, 840, 120, kInputWidth, 15, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "V0, м/с")},
+    {9, 840, 480, kInputWidth, 48, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "w0, рад/с")},
+    {2, 840, 840, kInputWidth, 4, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "dVl,м/с")},
+    {7, 840, 1200, kInputWidth, 21, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Wl, м/с/с")},
+    {13, 840, 1560, kInputWidth, 38, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "S0, м")},
+    {27, 840, 1920, kInputWidth, 37, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "VZk, м/с")},
     {21, 600, 2280, kInputWidth, 19, "kfP"},
     {17, 600, 2640, kInputWidth, 7, "kfD"},
     {52, 600, 3000, kInputWidth, 34, "NC0"},
-    {1, 2160, 120, kInputWidth, 18, QT_TRANSLATE_NOOP("orlek2::MainWindow", "mk, кг")},
-    {4, 2160, 480, kInputWidth, 11, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Lk, м")},
-    {5, 2160, 840, kInputWidth, 17, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Bk, м")},
-    {3, 2160, 1200, kInputWidth, 23, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Bl, м")},
-    {16, 2160, 1560, kInputWidth, 1, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Xk0, м")},
-    {24, 2160, 1920, kInputWidth, 2, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Xl0, м")},
-    {20, 2160, 2280, kInputWidth, 85, QT_TRANSLATE_NOOP("orlek2::MainWindow", "kF, н/м")},
-    {22, 2160, 2640, kInputWidth, 32, QT_TRANSLATE_NOOP("orlek2::MainWindow", "kj, н/(м/с)")},
-    {14, 1860, 3000, 495, 3, QT_TRANSLATE_NOOP("orlek2::MainWindow", "dY, см")},
-    {18, 1200, 3360, 855, 87, QT_TRANSLATE_NOOP("orlek2::MainWindow", "шаг решения, с")},
-    {11, 6840, 2640, kInputWidth, 75, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Mt, с/см")},
-    {12, 6840, 3000, kInputWidth, 29, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Mx, м/см")},
-    {6, 6840, 3360, kInputWidth, 43, QT_TRANSLATE_NOOP("orlek2::MainWindow", "MF, н/см")},
-    {15, 6840, 3720, kInputWidth, 6, QT_TRANSLATE_NOOP("orlek2::MainWindow", "MV, (м/с)/см")},
-    {19, 6840, 4080, kInputWidth, 8, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Mw, (рад/с)/см")},
+    {1, 2160, 120, kInputWidth, 18, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "mk, кг")},
+    {4, 2160, 480, kInputWidth, 11, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Lk, м")},
+    {5, 2160, 840, kInputWidth, 17, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Bk, м")},
+    {3, 2160, 1200, kInputWidth, 23, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Bl, м")},
+    {16, 2160, 1560, kInputWidth, 1, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Xk0, м")},
+    {24, 2160, 1920, kInputWidth, 2, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Xl0, м")},
+    {20, 2160, 2280, kInputWidth, 85, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "kF, н/м")},
+    {22, 2160, 2640, kInputWidth, 32, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "kj, н/(м/с)")},
+    {14, 1860, 3000, 495, 3, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "dY, см")},
+    {18, 1200, 3360, 855, 87, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "шаг решения, с")},
+    {11, 6840, 2640, kInputWidth, 75, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Mt, с/см")},
+    {12, 6840, 3000, kInputWidth, 29, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Mx, м/см")},
+    {6, 6840, 3360, kInputWidth, 43, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "MF, н/см")},
+    {15, 6840, 3720, kInputWidth, 6, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "MV, (м/с)/см")},
+    {19, 6840, 4080, kInputWidth, 8, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Mw, (рад/с)/см")},
 };
 
 // The output fields. Until the first display each shows its own name.
 inline constexpr FieldDesign kOutputDesign[] = {
-    {25, 4140, 3060, kOutputWidth, 14, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Vl, м/с")},
-    {26, 4140, 3360, kOutputWidth, 35, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Xl, м")},
-    {10, 3600, 4080, kOutputWidth, 77, QT_TRANSLATE_NOOP("orlek2::MainWindow", "T, с")},
+    {25, 4140, 3060, kOutputWidth, 14, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Vl, м/с")},
+    {26, 4140, 3360, kOutputWidth, 35, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Xl, м")},
+    {10, 3600, 4080, kOutputWidth, 77, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "T, с")},
     {28, 8040, 3360, 975, 16, "LZlk ="},
     {53, 8040, 3720, 975, 50, "LXlk ="},
     {55, 8040, 4080, 975, 5, "LXls ="},
@@ -134,7 +134,7 @@ struct FrameDesign {
 };
 inline constexpr FrameDesign kFrameDesign = {
     2880, 2520, 3195, 495,
-    QT_TRANSLATE_NOOP("orlek2::MainWindow", "скорость листа под книгой по оси X")};
+    QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "скорость листа под книгой по оси X")};
 
 struct OptionDesign {
     int optionNo;
@@ -155,14 +155,14 @@ struct ButtonDesign {
 };
 // In tab order.
 inline constexpr ButtonDesign kButtonDesign[] = {
-    {1, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Начать"), 0, 3720, 735, 300},
-    {2, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Остановить"), 820, 3720, 1095, 300},
-    {3, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Продолжить"), 2000, 3720, 1095, 300},
-    {10, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Сделать NC0 шагов решения"), 3120, 3720, 2415,
+    {1, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Начать"), 0, 3720, 735, 300},
+    {2, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Остановить"), 820, 3720, 1095, 300},
+    {3, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Продолжить"), 2000, 3720, 1095, 300},
+    {10, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Сделать NC0 шагов решения"), 3120, 3720, 2415,
      300},
-    {5, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Очистить графики"), 0, 4080, 1725, 300},
+    {5, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Очистить графики"), 0, 4080, 1725, 300},
     {6, "About", 1800, 4080, 615, 280},
-    {4, QT_TRANSLATE_NOOP("orlek2::MainWindow", "Выход"), 2520, 4080, 615, 280},
+    {4, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Выход"), 2520, 4080, 615, 280},
 };
 
 struct AreaDesign {
@@ -200,7 +200,7 @@ inline constexpr AxisLabelDesign kAxisLabelDesign[] = {
     {80, "10", 3960, 8040, 705, kAxisLabelHeight},
     {81, "12", 4680, 8040, 705, kAxisLabelHeight},
     {20, "14", 5400, 8040, 585, kAxisLabelHeight},
-    {71, QT_TRANSLATE_NOOP("orlek2::MainWindow", "T/Mt, см"), 6000, 8040, 855, kAxisLabelHeight},
+    {71, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "T/Mt, см"), 6000, 8040, 855, kAxisLabelHeight},
 };
 
 }  // namespace orlek2::form

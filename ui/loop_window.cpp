@@ -15,7 +15,7 @@
 
 #include "model/model_state.h"
 #include "ui/loop_plot.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/views/loop_texts.h"
 
 namespace orlek2 {
@@ -41,7 +41,7 @@ QIcon SampleIcon(long colour, qreal dpr) {
 
 }  // namespace
 
-LoopWindow::LoopWindow(MainWindow& form, QWidget* parent) : QWidget(parent, Qt::Window) {
+LoopWindow::LoopWindow(ExperimentForm& form, QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("LoopWindow"));
     setWindowIcon(form.windowIcon());
     // Closing hides it; the trace goes on being kept for the next opening.
@@ -77,7 +77,7 @@ LoopWindow::LoopWindow(MainWindow& form, QWidget* parent) : QWidget(parent, Qt::
     layout->addWidget(plot_, 1);
     resize(720, 520);
 
-    // The main window may outlive this one; its listeners then do nothing.
+    // The form may outlive this one; its listeners then do nothing.
     const QPointer<LoopWindow> self(this);
     form.AddStartListener([self](const ModelState& s) {
         if (self) self->OnStart(s);

@@ -1,6 +1,6 @@
 // «Петля трения», a window of its own beside the main window: the friction
 // force against the displacement of the three contacts, live during a run.
-// It follows the main window through its listeners: Start begins a new trace,
+// It follows the experiment form through its listeners: Start begins a new trace,
 // every display adds to it, «Очистить графики» empties it, as does its own
 // «Очистить». A box for each contact shows or hides its loop; «Вписать» fits
 // the axes to what is drawn. Its texts follow the language in use, the trace
@@ -20,7 +20,7 @@ class QPushButton;
 namespace orlek2 {
 
 class LoopPlot;
-class MainWindow;
+class ExperimentForm;
 struct ModelState;
 
 // Where a window whose frame is `outer` large goes beside the window whose
@@ -32,7 +32,7 @@ class LoopWindow : public QWidget {
     Q_OBJECT
 public:
     // parent: the window it belongs to, which it stays with; may be null.
-    explicit LoopWindow(MainWindow& form, QWidget* parent = nullptr);
+    explicit LoopWindow(ExperimentForm& form, QWidget* parent = nullptr);
 
     // Shows the window, the first time beside `beside`, and raises it.
     void Open(const QWidget* beside);

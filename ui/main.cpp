@@ -11,7 +11,7 @@
 
 #include "io/checked_output.h"
 #include "orlek2_version.h"
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/command_line.h"
 #include "ui/experiment_menu.h"
 #include "ui/language.h"
@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(qtArgc, qtArgv.data());
     orlek2::ApplyLanguage(language.code.isEmpty() ? orlek2::SavedLanguage() : language.code);
-    orlek2::AppWindow window;
+    orlek2::MainWindow window;
     window.show();
     // `orlek2 FILE`: the experiment opens with the window.
     if (!line.file.empty()) window.Experiments().Open(QFile::decodeName(line.file.c_str()));

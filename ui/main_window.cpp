@@ -1,314 +1,185 @@
 #include "ui/main_window.h"
 
-#include <QApplication>
-#include <QCheckBox>
+#include <QAction>
 #include <QCloseEvent>
-#include <QIcon>
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+#include <QWindow>
 
-#include "model/commands.h"
-#include "model/display_values.h"
-#include "model/model_error.h"
-#include "model/run_steps.h"
-#include "model/start_run.h"
-#include "ui/about_window.h"
-#include "ui/caption_fit.h"
-#include "ui/message_box.h"
-#include "ui/picture_box.h"
-#include "ui/run_messages.h"
-#include "ui/views/anim_view.h"
-#include "ui/views/osc_view.h"
+#include "ui/experiment_menu.h"
+#include "ui/language_menu.h"
+#include "ui/loop_window.h"
+#include "ui/form_scroll_area.h"
+#include "ui/experiment_form.h"
+#include "ui/speed_control.h"
+#include "ui/stop_time.h"
+#include "ui/tooltips.h"
+#include "ui/views/loop_texts.h"
 
 namespace orlek2 {
 
-// Counts the runs the commands have going, one nested in the other's yield;
-// the outermost one throttles the screen.
-class MainWindow::RunScope {
-public:
-    explicit RunScope(MainWindow& window) : window_(window) {
-        if (window_.runDepth_++ == 0) window_.throttle_.Begin();
-    }
-    ~RunScope() {
-        if (--window_.runDepth_ == 0) window_.throttle_.End(!window_.closed_);
-    }
-    RunScope(const RunScope&) = delete;
-    RunScope& operator=(const RunScope&) = delete;
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("AppWindow"));
+    form_ = new ExperimentForm;
+    setCentralWidget(new FormScrollArea(form_, this));
+    setWindowTitle(form_->windowTitle());
+    setWindowIcon(form_->windowIcon());
 
-private:
-    MainWindow& window_;
-};
+    fileMenu_ = menuBar()->addMenu(QString());
+    fileMenu_->setObjectName(QStringLiteral("FileMenu"));
+    runMenu_ = menuBar()->addMenu(QString());
+    runMenu_->setObjectName(QStringLiteral("RunMenu"));
+    viewMenu_ = menuBar()->addMenu(QString());
+    viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
+    helpMenu_ = menuBar()->addMenu(QString());
+    helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
 
-MainWindow::MainWindow(QWidget* parent) : QWidget(parent) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Orlek2"));
-    setWindowIcon(QIcon(QStringLiteral(":/orlek2.svg")));
-    setFixedSize(form::Px(form::kClientWidth), form::Px(form::kClientHeight));
-    // The window outlives its closing: a run may still be returning through
-    // the yields when it is closed.
-    setAttribute(Qt::WA_DeleteOnClose, false);
+    AddCommand(fileMenu_, 4, QT_TR_NOOP("В&ыход"), QKeySequence::Quit);
+    AddCommand(runMenu_, 1, QT_TR_NOOP("&Начать"), Qt::Key_F5);
+    AddCommand(runMenu_, 2, QT_TR_NOOP("&Остановить"), Qt::Key_Escape);
+    AddCommand(runMenu_, 3, QT_TR_NOOP("&Продолжить"), Qt::Key_F6);
+    AddCommand(runMenu_, 10, QT_TR_NOOP("&Сделать NC0 шагов решения"), Qt::Key_F10);
+    runMenu_->addSeparator();
+    AddCommand(runMenu_, 5, QT_TR_NOOP("О&чистить графики"), QKeySequence());
+    AddCommand(helpMenu_, 6, "&About", Qt::Key_F1);
+    speed_ = new SpeedControl(form_->Pacer(), viewMenu_, this);
+    BuildToolBar();
+    // The experiments read and set the stop time of the tool bar.
+    experiments_ = new ExperimentMenu(*this);
 
-    BuildForm();
+    viewMenu_->addSeparator();
+    loopWindow_ = new LoopWindow(*form_, this);
+    loopAction_ = viewMenu_->addAction(QString());
+    loopAction_->setObjectName(QStringLiteral("LoopWindowAction"));
+    loopAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    loopAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(loopAction_, &QAction::triggered, loopWindow_, [this] { loopWindow_->Open(this); });
 
-    // Load.
-    LoadModel(state_);
-    DrawAnimGrid();
-    DrawOscGrid();
-
-    qApp->installEventFilter(this);
+    viewMenu_->addSeparator();
+    AddLanguageMenu(viewMenu_);
+    Retranslate();
+    FitToScreen();
 }
 
-MainWindow::~MainWindow() { qApp->removeEventFilter(this); }
-
-// ---------------------------------------------------------------------------
-// The window as the core sees it.
-
-std::string MainWindow::ReadText(int textNo) {
-    if (textNo < 0 || textNo > kMaxTextNo) return {};
-    if (throttle_.IsOutput(textNo)) return throttle_.OutputText(textNo);
-    if (inputs_[textNo]) return inputTexts_[textNo];
-    return {};
+void MainWindow::BuildToolBar() {
+    toolBar_ = addToolBar(QString());
+    toolBar_->setObjectName(QStringLiteral("RunToolBar"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // The form's narrow font, so that the bar is no wider than the form.
+    toolBar_->setFont(form_->font());
+    for (int n : {1, 2, 3, 10, 5}) toolBar_->addAction(CommandAction(n));
+    toolBar_->addSeparator();
+    speedCaption_ = new QLabel(toolBar_);
+    speedCaption_->setObjectName(QStringLiteral("SpeedLabel"));
+    speedCaption_->setBuddy(speed_->MakeBox());
+    toolBar_->addWidget(speedCaption_);
+    toolBar_->addWidget(speed_->MakeBox());
+    toolBar_->addSeparator();
+    stopTimeCaption_ = new QLabel(toolBar_);
+    stopTimeCaption_->setObjectName(QStringLiteral("StopTimeLabel"));
+    toolBar_->addWidget(stopTimeCaption_);
+    stopTime_ = new StopTime(*form_, toolBar_);
+    stopTime_->Field()->setMaximumWidth(
+        QFontMetrics(toolBar_->font()).horizontalAdvance(QStringLiteral("0,0000000")));
+    stopTimeCaption_->setBuddy(stopTime_->Field());
+    toolBar_->addWidget(stopTime_->Field());
 }
 
-int MainWindow::CheckBoxValue(int checkNo) {
-    if (checkNo < 0 || checkNo >= static_cast<int>(checks_.size()) || !checks_[checkNo]) return 0;
-    return checks_[checkNo]->isChecked() ? 1 : 0;
-}
-
-bool MainWindow::OptionSelected(int optionNo) {
-    if (optionNo < 0 || optionNo >= static_cast<int>(options_.size()) || !options_[optionNo])
-        return false;
-    return options_[optionNo]->isChecked();
-}
-
-void MainWindow::WriteText(int textNo, std::string_view text) {
-    if (textNo < 0 || textNo > kMaxTextNo) return;
-    if (throttle_.IsOutput(textNo)) {
-        throttle_.WriteOutput(textNo, text);
+void MainWindow::FitToScreen() {
+    const QSize natural = sizeHint();
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        setFixedSize(natural);
         return;
     }
-    if (inputs_[textNo]) inputs_[textNo]->setText(QString::fromUtf8(text));
-}
-
-void MainWindow::WriteDisplay(const DisplayValues& values) {
-    DisplaySink::WriteDisplay(values);
-    // This display ends the run (Stop or Steps): it stays on the screen.
-    if (state_.stopFlag == 1) throttle_.Flush();
-}
-
-void MainWindow::SetLabelCaption(int labelNo, std::string_view text) {
-    if (labelNo < 0 || labelNo > kMaxLabelNo || !labels_[labelNo]) return;
-    QLabel* label = labels_[labelNo];
-    label->setText(QString::fromUtf8(text));
-    FitLabelCaption(label, labelAlignment_[labelNo]);
-}
-
-void MainWindow::DrawAnimGrid() { orlek2::DrawAnimGrid(*picture1_); }
-
-void MainWindow::DrawOscGrid() { orlek2::DrawOscGrid(*picture2_); }
-
-void MainWindow::RestartSweep() {
-    picture2_->Clear();
-    orlek2::DrawOscGrid(*picture2_);
-}
-
-void MainWindow::PlotPoints() { orlek2::PlotPoints(state_, *picture2_, *this); }
-
-void MainWindow::DrawFrame() { orlek2::DrawFrame(state_, *picture1_); }
-
-bool MainWindow::DisplayDone() {
-    for (const auto& listener : displayListeners_) listener(state_);
-    for (const auto& condition : stopConditions_) {
-        if (!condition(state_)) continue;
-        state_.stopFlag = 1;
-        throttle_.Flush();
-        return false;
+    // The room on the screen, less the window's title bar.
+    QSize room = screen->availableSize();
+    room.rheight() -= style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize size =
+        FitWindowSize(natural, room, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    if (size == natural) {
+        // The window is as large as the form and the bars above it, no larger.
+        setFixedSize(natural);
+        return;
     }
-    return true;
+    setMinimumSize(QSize(160, 120).boundedTo(size));
+    setMaximumSize(natural.expandedTo(size));
+    resize(size);
 }
 
-void MainWindow::ShowMessage(std::string_view text) {
-    // The window shows itself as it stands behind the box.
-    const bool throttled = throttle_.Active() && !closed_;
-    if (throttled) throttle_.Pause();
-    ShowMessageBox(this, RunMessageText(text));
-    if (throttled && throttle_.Active() && !closed_) throttle_.Resume();
-    // The time the box stood open is not made up for.
-    pacer_.Reset();
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // Moved to another screen, the window fits itself to that one.
+    if (QWindow* handle = windowHandle())
+        connect(handle, &QWindow::screenChanged, this, &MainWindow::FitToScreen, Qt::UniqueConnection);
 }
 
-bool MainWindow::ProcessEvents() {
-    if (closed_) return false;
-    // A run started by a command inside this yield that ends by an error ends
-    // the run that yields here as well, and so, yield by yield, every run it
-    // interrupted: one fault, one message. A run started after the fault in
-    // the same yield counts its own yields and is not affected.
-    const unsigned faults = runFaults_;
-    throttle_.FrameIfDue();
-    QCoreApplication::processEvents();
-    // Posted events as well when this yield is itself inside the delivery of
-    // a posted event (a queued click, say): the glib event loop does not hand
-    // those out again while it is delivering one.
-    QCoreApplication::sendPostedEvents();
-    if (closed_ || runFaults_ != faults) return false;
-    // While the run is ahead of its speed: the events are answered and the
-    // screen gets its frames meanwhile; a Stop, a close or a fault ends the wait.
-    pacer_.Pace(state_.t, [this, faults] {
-        if (closed_ || runFaults_ != faults || state_.stopFlag != 0) return false;
-        throttle_.FrameIfDue();
-        return true;
-    });
-    if (closed_ || runFaults_ != faults) return false;
-    if (yieldHook_) {
-        throttle_.Flush();
-        const std::function<void()> hook = yieldHook_;  // it may replace itself
-        hook();
+QString MainWindow::StopTimeText() const { return stopTime_->Text(); }
+
+void MainWindow::SetStopTimeText(const QString& text) { stopTime_->SetText(text); }
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::AddCommand(QMenu* menu, int commandNo, const char* text,
+                               const QKeySequence& key) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(QStringLiteral("Action%1").arg(commandNo));
+    action->setShortcut(key);
+    // The shortcuts answer wherever the focus is in this window.
+    action->setShortcutContext(Qt::WindowShortcut);
+    if (const ExperimentForm::Command handler = ExperimentForm::CommandHandler(commandNo))
+        connect(action, &QAction::triggered, form_, handler);
+    commandActions_.append({commandNo, action});
+    commandTexts_.append({action, text});
+    return action;
+}
+
+void MainWindow::Retranslate() {
+    fileMenu_->setTitle(tr("&Файл"));
+    runMenu_->setTitle(tr("&Запуск"));
+    viewMenu_->setTitle(tr("&Вид"));
+    helpMenu_->setTitle(tr("&Справка"));
+    for (const auto& [action, text] : commandTexts_) action->setText(tr(text));
+    loopAction_->setText(QCoreApplication::translate(loop_text::kContext, loop_text::kMenuItem));
+
+    // The tool bar's texts are kept short: the bar is no wider than the form.
+    toolBar_->setWindowTitle(tr("Запуск"));
+    for (int n : {1, 2, 3, 10, 5}) {
+        // What the form's button says of itself, with its key.
+        CommandAction(n)->setToolTip(FormTooltip(QStringLiteral("Command%1").arg(n)));
     }
-    return !closed_ && runFaults_ == faults;
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    // Every event handler sees the latest display's texts. The timer that
-    // ends a paced wait has none: a Flush for it would put every output text
-    // into its widget at every wait.
-    if (throttle_.HasPendingTexts() && watched != pacer_.WakeUpTimer()) throttle_.Flush();
-    return QWidget::eventFilter(watched, event);
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    closed_ = true;
-    QWidget::closeEvent(event);
+    CommandAction(10)->setIconText(tr("NC0 шагов"));
+    speedCaption_->setText(tr("Скорость "));
+    speedCaption_->setToolTip(SpeedBoxTooltip());
+    stopTimeCaption_->setText(tr("Стоп при T, с "));
+    stopTimeCaption_->setToolTip(StopTimeTooltip());
+    ApplyFormTooltips(*form_);
 }
 
 void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) {
-        RetranslateForm();
-        // The new captions and font repaint the whole window; during a run
-        // the output fields are painted again at the next screen frame, or
-        // those whose texts stay the same would stay blank.
-        if (throttle_.Active()) throttle_.RepaintAllAtNextFrame();
-    }
-    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) Retranslate();
+    QMainWindow::changeEvent(event);
 }
 
-// ---------------------------------------------------------------------------
-// The commands. Pressed during a run they run inside its yield; Start,
-// Continue and Steps then start a nested run on the same record, up to
-// kMaxNestedRuns deep. Beyond that depth they act on the running loop alone,
-// so that no sequence of clicks can exhaust the stack: Start re-reads the
-// inputs and resets the state without starting another loop, Continue clears
-// the stop flag, Steps asks the running loop to stop after NC0 steps.
-// A run that ends by an error ends every run it interrupted as well (see
-// ProcessEvents): the fault is shown once.
-
-MainWindow::Command MainWindow::CommandHandler(int commandNo) {
-    struct Entry {
-        int commandNo;
-        Command handler;
-    };
-    static constexpr Entry kCommands[] = {
-        {1, &MainWindow::OnStart},      {2, &MainWindow::OnStop},  {3, &MainWindow::OnContinue},
-        {10, &MainWindow::OnSteps},     {5, &MainWindow::OnClearPlots},
-        {6, &MainWindow::OnAbout},      {4, &MainWindow::OnExit},
-    };
-    for (const Entry& e : kCommands)
-        if (e.commandNo == commandNo) return e.handler;
+QAction* MainWindow::CommandAction(int commandNo) const {
+    for (const auto& [n, action] : commandActions_)
+        if (n == commandNo) return action;
     return nullptr;
 }
 
-void MainWindow::OnStart() {
-    if (closed_) return;
-    pacer_.Reset();
-    if (runDepth_ >= kMaxNestedRuns) {
-        PrepareStart();
-        return;
-    }
-    RunScope run(*this);
-    if (!PrepareStart()) return;
-    NoteRunEnd(RunSteps(state_, *this));
-}
-
-bool MainWindow::PrepareStart() {
-    for (const auto& check : startChecks_) {
-        if (QLineEdit* bad = check()) {
-            ShowMessage(kStartErrorText);
-            FocusField(bad);
-            return false;
-        }
-    }
-    if (StartFault fault; !StartPrepare(state_, *this, fault)) {
-        // The field that did not convert; for a failed formula the last input
-        // it reads, the one it divides by (kF in Yk, Mx in Xk0/Mx).
-        const std::vector<int> inputs = StartFaultInputs(fault);
-        if (!inputs.empty()) FocusField(inputs_[inputs.back()]);
-        return false;
-    }
-    NotifyStart();
-    return true;
-}
-
-void MainWindow::FocusField(QLineEdit* field) {
-    if (closed_ || !field) return;
-    field->setFocus(Qt::OtherFocusReason);
-    field->selectAll();
-}
-
-void MainWindow::NotifyStart() {
-    for (const auto& listener : startListeners_) listener(state_);
-}
-
-void MainWindow::NoteRunEnd(RunEnd end) {
-    if (end == RunEnd::Failed) ++runFaults_;
-}
-
-void MainWindow::OnStop() {
-    if (closed_) return;
-    StopCommand(state_);
-}
-
-void MainWindow::OnContinue() {
-    if (closed_) return;
-    pacer_.Reset();
-    if (runDepth_ >= kMaxNestedRuns) {
-        ContinueCommand(state_);
-        return;
-    }
-    RunScope run(*this);
-    NoteRunEnd(ContinueRun(state_, *this));
-}
-
-void MainWindow::OnSteps() {
-    if (closed_) return;
-    pacer_.Reset();
-    if (runDepth_ >= kMaxNestedRuns) {
-        StepsCommand(state_);
-        return;
-    }
-    RunScope run(*this);
-    NoteRunEnd(StepsRun(state_, *this));
-}
-
-void MainWindow::OnClearPlots() {
-    if (closed_) return;
-    picture1_->Clear();
-    picture2_->Clear();
-    DrawAnimGrid();
-    DrawOscGrid();
-    for (const auto& listener : clearListeners_) listener();
-}
-
-void MainWindow::OnAbout() {
-    if (closed_) return;
-    ShowAboutWindow();
-}
-
-void MainWindow::OnExit() {
-    // Inside the program's window the whole window closes, and with it the form.
-    if (QWidget* top = window(); top != this)
-        top->close();
-    else
-        close();
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // The form learns that the window is gone, so that running loops return.
+    if (!form_->IsClosed()) form_->close();
+    QMainWindow::closeEvent(event);
 }
 
 }  // namespace orlek2

@@ -1,189 +1,89 @@
-// Form1, the main window: the input fields, the run commands, the output
-// fields, the animation view Picture1, the oscillogram Picture2 with its axis
-// labels and the explanatory picture. It owns the model record and plays the
-// three roles the core asks of a window: its controls are read (ControlReader),
-// each display is shown on it (DisplaySink), and it hosts the run's messages
-// and the hand-over to its event processing (RunHost).
+// The program's top-level window: the menu bar and the tool bar above the
+// fixed form (ExperimentForm, Form1), which stands beneath them exactly as
+// designed. Every menu item and tool bar button of a command calls the same
+// handler as the form's button.
 //
-// main_window.cpp: the core's roles, the yield and the commands;
-// main_window_form.cpp: the builders of the form; screen_throttle.h: the
-// screen frames during a run.
+// Menus: «Файл», «Запуск», «Вид» (the speed of the runs, «Язык / Language»),
+// «Справка». Features add their items through the menu accessors. The tool
+// bar holds the run commands, the speed and the stop time «Стоп при T, с».
 #pragma once
 
-#include <array>
-#include <functional>
-#include <string>
-#include <vector>
-
+#include <QMainWindow>
 #include <QString>
-#include <QWidget>
 
-#include "model/control_numbers.h"
-#include "model/control_reader.h"
-#include "model/display_sink.h"
-#include "model/model_state.h"
-#include "model/run_host.h"
-#include "model/run_steps.h"
-#include "ui/form_layout.h"
-#include "ui/run_pacer.h"
-#include "ui/screen_throttle.h"
-
-class QCheckBox;
-class QGroupBox;
+class QAction;
 class QLabel;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+class QMenu;
+class QToolBar;
 
 namespace orlek2 {
 
-class PictureBox;
+class ExperimentMenu;
+class LoopWindow;
+class ExperimentForm;
+class SpeedControl;
+class StopTime;
 
-class MainWindow : public QWidget, public ControlReader, public DisplaySink, public RunHost {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs nested inside the yields of other runs at most this deep; beyond it
-    // Start, Continue and Steps act on the running loop instead (see OnStart).
-    static constexpr int kMaxNestedRuns = 32;
-
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    ModelState& State() { return state_; }
-    const ModelState& State() const { return state_; }
+    ExperimentForm& Form() { return *form_; }
 
-    // How many runs of the commands are going, one inside the other's yield.
-    int RunDepth() const { return runDepth_; }
-    // Whether the window has been closed (Exit or the window frame).
-    bool IsClosed() const { return closed_; }
+    QMenu* FileMenu() const { return fileMenu_; }
+    QMenu* RunMenu() const { return runMenu_; }
+    QMenu* ViewMenu() const { return viewMenu_; }
+    QMenu* HelpMenu() const { return helpMenu_; }
 
-    // Called at every yield after the pending events have been processed, with
-    // the output fields up to date; for tests, which act inside a run there.
-    void SetYieldHook(std::function<void()> hook) { yieldHook_ = std::move(hook); }
+    QToolBar* RunToolBar() const { return toolBar_; }
+    // «Вид → Петля трения», kept from the start so that it has the whole run.
+    LoopWindow* FrictionLoop() const { return loopWindow_; }
 
-    // Listeners of the run, for the windows and recordings that follow it:
-    // after every display (the record as the display left it, the fields
-    // written); when Start has prepared a new run (inputs read, state reset,
-    // before its first step); and when «Очистить графики» has cleared the views.
-    void AddDisplayListener(std::function<void(const ModelState&)> listener) {
-        displayListeners_.push_back(std::move(listener));
-    }
-    void AddStartListener(std::function<void(const ModelState&)> listener) {
-        startListeners_.push_back(std::move(listener));
-    }
-    void AddClearPlotsListener(std::function<void()> listener) {
-        clearListeners_.push_back(std::move(listener));
-    }
+    // The menu item of CommandN; null for a number without one.
+    QAction* CommandAction(int commandNo) const;
 
-    // Fields outside the form that Start depends on: each check is asked, in
-    // the order added, before Start reads the form; one that answers with a
-    // field refuses the Start as a bad input field does ("Введите правильно
-    // данные", then that field focused), with nothing of the form read.
-    void AddStartCheck(std::function<QLineEdit*()> check) { startChecks_.push_back(std::move(check)); }
-    // Asked after every display, after the display listeners: true ends the
-    // run there, as if a Stop had taken effect at this display (the stop flag
-    // set, so that runs it is nested in end at their next display too).
-    void AddStopCondition(std::function<bool(const ModelState&)> condition) {
-        stopConditions_.push_back(std::move(condition));
-    }
+    // Experiment files, data export, pictures and the opening state.
+    ExperimentMenu& Experiments() { return *experiments_; }
 
-    // The pace of the runs on the wall clock; unpaced unless a speed is set.
-    RunPacer& Pacer() { return pacer_; }
-
-    // ControlReader.
-    std::string ReadText(int textNo) override;
-    int CheckBoxValue(int checkNo) override;
-    bool OptionSelected(int optionNo) override;
-    // DisplaySink.
-    void WriteText(int textNo, std::string_view text) override;
-    void SetLabelCaption(int labelNo, std::string_view text) override;
-    void WriteDisplay(const DisplayValues& values) override;
-    void DrawAnimGrid() override;
-    void DrawOscGrid() override;
-    void RestartSweep() override;
-    void PlotPoints() override;
-    void DrawFrame() override;
-    bool DisplayDone() override;
-    // RunHost.
-    void ShowMessage(std::string_view text) override;
-    bool ProcessEvents() override;
-
-    // The handler of CommandN's button; null for a number without a button.
-    using Command = void (MainWindow::*)();
-    static Command CommandHandler(int commandNo);
-
-public slots:
-    // The commands: Command1 Start, Command2 Stop, Command3 Continue,
-    // Command10 Steps, Command5 Clear plots, Command6 About, Command4 Exit.
-    void OnStart();
-    void OnStop();
-    void OnContinue();
-    void OnSteps();
-    void OnClearPlots();
-    void OnAbout();
-    void OnExit();
+    // The text of the tool bar's stop-time field; setting it counts at once,
+    // for a run going as well.
+    QString StopTimeText() const;
+    void SetStopTimeText(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // No menu to hide the bars: the window's size counts on them.
+    QMenu* createPopupMenu() override { return nullptr; }
 
 private:
-    // The form's builders, in the order they run; each adds the widgets whose
-    // captions must fit to `captioned`.
-    void BuildForm();
-    void BuildInputFields();
-    void BuildOutputFields();
-    void BuildCheckBoxes(QList<QWidget*>& captioned);
-    void BuildFrame(QList<QWidget*>& captioned);
-    void BuildButtons(QList<QWidget*>& captioned);
-    void BuildPictures();
-    void BuildAxisLabels(QList<QWidget*>& captioned);
-    void PlaceFieldLabels();
-    void SetTabOrder();
-    // The captions anew in the language now in use (main_window_form.cpp).
-    void RetranslateForm();
-    QLabel* AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align);
+    // text: the Russian source, translated by Retranslate.
+    QAction* AddCommand(QMenu* menu, int commandNo, const char* text, const QKeySequence& key);
+    // The menus', the tool bar's and the form's tool tips' texts in the
+    // language in use.
+    void Retranslate();
+    void BuildToolBar();
+    // The window as large as the form and the bars, or as the screen allows.
+    void FitToScreen();
 
-    void NotifyStart();
-    // Counts the runs that end by an error, for the yields they happened in.
-    void NoteRunEnd(RunEnd end);
-    // Start up to its run: the start checks, the form read and the run
-    // prepared; on a bad input the message, then the field at fault focused.
-    bool PrepareStart();
-    void FocusField(QLineEdit* field);
-
-    // Around every run started by a command: counts the nesting and throttles
-    // the screen while the outermost run goes.
-    class RunScope;
-
-    ModelState state_;
-
-    std::array<QLineEdit*, kMaxTextNo + 1> inputs_{};
-    std::array<std::string, kMaxTextNo + 1> inputTexts_{};
-    std::array<QLabel*, kMaxLabelNo + 1> labels_{};
-    std::array<Qt::Alignment, kMaxLabelNo + 1> labelAlignment_{};
-    std::array<QCheckBox*, check::kMax + 1> checks_{};
-    std::array<QRadioButton*, 4> options_{};
-    QGroupBox* frame1_ = nullptr;
-    PictureBox* picture1_ = nullptr;
-    PictureBox* picture2_ = nullptr;
-    QList<QWidget*> captioned_;  // the controls whose captions must fit
-    ScreenThrottle throttle_{this};
-    RunPacer pacer_;
-
-    int runDepth_ = 0;
-    bool closed_ = false;
-    // Runs ended by an error so far. A yield during which it grew belongs to
-    // a run that the error interrupted: that run ends at once (ProcessEvents).
-    unsigned runFaults_ = 0;
-
-    std::function<void()> yieldHook_;
-    std::vector<std::function<void(const ModelState&)>> displayListeners_;
-    std::vector<std::function<void(const ModelState&)>> startListeners_;
-    std::vector<std::function<void()>> clearListeners_;
-    std::vector<std::function<QLineEdit*()>> startChecks_;
-    std::vector<std::function<bool(const ModelState&)>> stopConditions_;
+    ExperimentForm* form_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* runMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QLabel* speedCaption_ = nullptr;
+    QLabel* stopTimeCaption_ = nullptr;
+    QAction* loopAction_ = nullptr;
+    SpeedControl* speed_ = nullptr;
+    StopTime* stopTime_ = nullptr;
+    LoopWindow* loopWindow_ = nullptr;
+    QList<QPair<int, QAction*>> commandActions_;
+    QList<QPair<QAction*, const char*>> commandTexts_;
+    ExperimentMenu* experiments_ = nullptr;
 };
 
 }  // namespace orlek2

@@ -6,7 +6,7 @@
 
 #include "model/number_text.h"
 #include "ui/language.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/tooltips.h"
 
 namespace orlek2 {
@@ -24,7 +24,7 @@ std::optional<std::optional<double>> Parse(const QString& text) {
 
 }  // namespace
 
-StopTime::StopTime(MainWindow& form, QWidget* fieldParent) : QObject(fieldParent) {
+StopTime::StopTime(ExperimentForm& form, QWidget* fieldParent) : QObject(fieldParent) {
     field_ = new QLineEdit(fieldParent);
     field_->setObjectName(QStringLiteral("StopTimeField"));
     field_->setToolTip(StopTimeTooltip());

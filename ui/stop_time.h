@@ -17,14 +17,14 @@ class QWidget;
 
 namespace orlek2 {
 
-class MainWindow;
+class ExperimentForm;
 
 class StopTime : public QObject {
     Q_OBJECT
 public:
     // The field is made with fieldParent (the tool bar) and the form asks it
     // at every Start and every display.
-    StopTime(MainWindow& form, QWidget* fieldParent);
+    StopTime(ExperimentForm& form, QWidget* fieldParent);
 
     QLineEdit* Field() const { return field_; }
     QString Text() const;

@@ -11,7 +11,7 @@
 #include <QPushButton>
 
 #include "tests/ui/qt_app.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 
 namespace orlek2 {
@@ -26,7 +26,7 @@ protected:
             // The box holds the focus while it is open.
             focusWhileOpen_ = window_->focusWidget();
         });
-        window_ = std::make_unique<MainWindow>();
+        window_ = std::make_unique<ExperimentForm>();
         window_->show();
         QCoreApplication::processEvents();
     }
@@ -37,7 +37,7 @@ protected:
 
     QLineEdit* Field(const char* name) { return window_->findChild<QLineEdit*>(QString::fromUtf8(name)); }
 
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<ExperimentForm> window_;
     std::vector<QString> messages_;
     QWidget* focusWhileOpen_ = nullptr;
     MessageBoxHook previousHook_;
@@ -62,7 +62,7 @@ const BadCase kCases[] = {
 TEST_F(BadFieldTest, TheFieldAtFaultHasTheFocusWithItsTextSelected) {
     for (const BadCase& c : kCases) {
         SCOPED_TRACE(c.what);
-        window_ = std::make_unique<MainWindow>();
+        window_ = std::make_unique<ExperimentForm>();
         window_->show();
         messages_.clear();
         // The focus starts elsewhere.

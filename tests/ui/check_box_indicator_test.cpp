@@ -6,14 +6,14 @@
 #include <QStyleOptionButton>
 
 #include "tests/ui/qt_app.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 
 namespace orlek2 {
 namespace {
 
 TEST(CheckBoxIndicator, EveryCheckBoxShowsItsTickBoxWhole) {
     test::TestApp();
-    MainWindow window;
+    ExperimentForm window;
     const QList<QCheckBox*> boxes = window.findChildren<QCheckBox*>();
     ASSERT_EQ(boxes.size(), 15);
     for (QCheckBox* box : boxes) {

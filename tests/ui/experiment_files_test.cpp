@@ -23,9 +23,9 @@ using test::ExperimentWindowTest;
 
 // Changes three fields, the law, a friction option and the channels, as a
 // user would, and sets a stop time.
-void ChangeSome(ExperimentWindowTest& t, AppWindow& window) {
+void ChangeSome(ExperimentWindowTest& t, MainWindow& window) {
     (void)t;
-    MainWindow& form = window.Form();
+    ExperimentForm& form = window.Form();
     form.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("2"));
     form.findChild<QLineEdit*>(QStringLiteral("Text7"))->setText(QStringLiteral("9,5"));
     form.findChild<QLineEdit*>(QStringLiteral("Text21"))->setText(QStringLiteral("0,5"));

@@ -1,4 +1,4 @@
-// An AppWindow for the tests of experiment files, data export and pictures:
+// An MainWindow for the tests of experiment files, data export and pictures:
 // its own folder for files and settings, message boxes and file dialogs
 // answered by the test.
 #pragma once
@@ -20,10 +20,10 @@
 #include <QSettings>
 
 #include "tests/ui/qt_app.h"
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/experiment_menu.h"
 #include "ui/file_dialog.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 
 // Readable QStrings in the failure messages.
@@ -54,8 +54,8 @@ protected:
         std::filesystem::remove_all(dir_);
     }
 
-    static std::unique_ptr<AppWindow> NewWindow() {
-        auto window = std::make_unique<AppWindow>();
+    static std::unique_ptr<MainWindow> NewWindow() {
+        auto window = std::make_unique<MainWindow>();
         // Unpaced: these runs are about files, not about the pace.
         window->findChild<QAction*>(QStringLiteral("Speed5"))->trigger();
         window->show();
@@ -77,7 +77,7 @@ protected:
     }
 
     ExperimentMenu& Menu() { return window_->Experiments(); }
-    MainWindow& Form() { return window_->Form(); }
+    ExperimentForm& Form() { return window_->Form(); }
     void Type(const char* field, const char* text) {
         Form().findChild<QLineEdit*>(QString::fromLatin1(field))->setText(QString::fromUtf8(text));
     }
@@ -90,7 +90,7 @@ protected:
             bool closing = false;
         };
         auto count = std::make_shared<Count>();  // the listener outlives this call
-        AppWindow* window = window_.get();
+        MainWindow* window = window_.get();
         Form().AddDisplayListener([count, done, window](const ModelState& s) {
             ++count->displays;
             if (!count->closing && done(s)) {
@@ -103,7 +103,7 @@ protected:
     }
 
     std::filesystem::path dir_;
-    std::unique_ptr<AppWindow> window_;
+    std::unique_ptr<MainWindow> window_;
     std::vector<QString> messages_;
     std::vector<FileDialogRequest> requests_;
     std::string answer_;  // what the file dialogs answer

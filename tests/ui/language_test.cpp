@@ -43,14 +43,14 @@
 #include "tests/ui/qt_app.h"
 #include "tests/ui/recording_plot_surface.h"
 #include "ui/about_window.h"
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/experiment_menu.h"
 #include "ui/file_dialog.h"
 #include "ui/help_text.h"
 #include "ui/language.h"
 #include "ui/loop_plot.h"
 #include "ui/loop_window.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/tooltips.h"
@@ -91,7 +91,7 @@ std::map<QString, QString> Captions(const QWidget& window) {
 }
 
 // Every text of the window's menus, by the path of titles that leads to it.
-std::map<QString, QString> MenuTexts(const AppWindow& window) {
+std::map<QString, QString> MenuTexts(const MainWindow& window) {
     std::map<QString, QString> texts;
     std::function<void(const QString&, const QList<QAction*>&)> walk = [&](const QString& path,
                                                                           const QList<QAction*>& actions) {
@@ -134,7 +134,7 @@ std::map<QString, QString> FieldTexts(const QWidget& window) {
 
 // Every text of the tool bar: its title, its buttons with their tips, the
 // captions, the speed box's choices and the tips of its fields.
-std::map<QString, QString> ToolBarTexts(const AppWindow& window) {
+std::map<QString, QString> ToolBarTexts(const MainWindow& window) {
     std::map<QString, QString> texts;
     const QToolBar* bar = window.RunToolBar();
     texts[QStringLiteral("(title)")] = bar->windowTitle();
@@ -184,7 +184,7 @@ std::map<QString, QString> LoopWindowTexts(const LoopWindow& loop) {
 }
 
 // Start, and Stop at the n-th yield of the run.
-void RunDisplays(MainWindow& form, int n) {
+void RunDisplays(ExperimentForm& form, int n) {
     int yields = 0;
     form.SetYieldHook([&form, n, &yields] {
         if (++yields == n) form.OnStop();
@@ -276,7 +276,7 @@ TEST(LanguageOptionTest, TakesTheOptionOutOfTheArguments) {
 }
 
 TEST_F(LanguageTest, ViewMenuOffersEachLanguageInItsOwnNameAndMarksTheOneInUse) {
-    AppWindow app;
+    MainWindow app;
     auto* menu = app.ViewMenu()->findChild<QMenu*>(QStringLiteral("LanguageMenu"));
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(app.ViewMenu()->actions().contains(menu->menuAction()));
@@ -313,13 +313,13 @@ TEST_F(LanguageTest, ViewMenuOffersEachLanguageInItsOwnNameAndMarksTheOneInUse) 
 // A window switched to a language shows what a window built in it shows, and
 // back in Russian exactly what it showed before.
 TEST_F(LanguageTest, SwitchedFormShowsTheCaptionsOfAFormBuiltInThatLanguage) {
-    MainWindow switched;
+    ExperimentForm switched;
     const std::map<QString, QString> russian = Captions(switched);
     for (const Language& language : Languages()) {
         const QString code = QString::fromLatin1(language.code);
         SCOPED_TRACE(language.code);
         ASSERT_TRUE(ApplyLanguage(code));
-        MainWindow built;
+        ExperimentForm built;
         EXPECT_EQ(Captions(switched), Captions(built));
         if (code != "ru") {
             EXPECT_NE(Captions(switched), russian);
@@ -331,13 +331,13 @@ TEST_F(LanguageTest, SwitchedFormShowsTheCaptionsOfAFormBuiltInThatLanguage) {
 
 // The menus, the experiment files' items among them, switch as the form does.
 TEST_F(LanguageTest, SwitchedMenusShowTheTextsOfMenusBuiltInThatLanguage) {
-    AppWindow switched;
+    MainWindow switched;
     const std::map<QString, QString> russian = MenuTexts(switched);
     for (const Language& language : Languages()) {
         const QString code = QString::fromLatin1(language.code);
         SCOPED_TRACE(language.code);
         ASSERT_TRUE(ApplyLanguage(code));
-        AppWindow built;
+        MainWindow built;
         EXPECT_EQ(MenuTexts(switched), MenuTexts(built));
         if (code != "ru") {
             EXPECT_NE(MenuTexts(switched), russian);
@@ -348,9 +348,9 @@ TEST_F(LanguageTest, SwitchedMenusShowTheTextsOfMenusBuiltInThatLanguage) {
 }
 
 TEST_F(LanguageTest, SwitchingDuringARunKeepsEveryFieldsTextAndTheRunGoing) {
-    AppWindow app;
+    MainWindow app;
     app.show();
-    MainWindow& form = app.Form();
+    ExperimentForm& form = app.Form();
     form.findChild<QLineEdit*>(QStringLiteral("Text52"))->setText(QStringLiteral("7"));
     auto* english = app.findChild<QAction*>(QStringLiteral("Language_en"));
     auto* russian = app.findChild<QAction*>(QStringLiteral("Language_ru"));
@@ -440,13 +440,13 @@ private:
 // must be painted again after the window, or a field whose text stays the
 // same is left blank. (Timed only to let screen frames pass.)
 TEST_F(LanguageTest, AfterASwitchDuringARunEveryOutputFieldIsPaintedAgain) {
-    AppWindow app;
+    MainWindow app;
     // The whole form in view, however small the screen: on a screen smaller
     // than the window the form scrolls, and a field out of view is not painted.
     app.resize(app.maximumSize());
     app.show();
     QCoreApplication::processEvents();
-    MainWindow& form = app.Form();
+    ExperimentForm& form = app.Form();
     std::unique_ptr<PaintLog> log;
     QElapsedTimer clock;
     clock.start();
@@ -508,13 +508,13 @@ TEST_F(LanguageTest, TheToolBarAndTheTipsSwitchAndTheBarStaysNoWiderThanTheForm)
     QStringList codes;
     for (const Language& language : Languages()) codes << QString::fromLatin1(language.code);
     codes << codes.first();  // so that each is switched from every other
-    std::vector<std::unique_ptr<AppWindow>> windows;
+    std::vector<std::unique_ptr<MainWindow>> windows;
     std::map<QString, QString> russian, russianTips;
     for (const QString& code : codes) {
         SCOPED_TRACE(qPrintable(code));
         ASSERT_TRUE(ApplyLanguage(code));
-        windows.push_back(std::make_unique<AppWindow>());
-        AppWindow& built = *windows.back();
+        windows.push_back(std::make_unique<MainWindow>());
+        MainWindow& built = *windows.back();
         built.show();
         QCoreApplication::processEvents();
         if (russian.empty()) {
@@ -522,7 +522,7 @@ TEST_F(LanguageTest, TheToolBarAndTheTipsSwitchAndTheBarStaysNoWiderThanTheForm)
             russianTips = ToolTips(built);
         }
         const int boxWidth = built.findChild<QComboBox*>(QStringLiteral("SpeedBox"))->sizeHint().width();
-        for (const std::unique_ptr<AppWindow>& app : windows) {
+        for (const std::unique_ptr<MainWindow>& app : windows) {
             EXPECT_EQ(ToolBarTexts(*app), ToolBarTexts(built));
             EXPECT_EQ(ToolTips(*app), ToolTips(built));
             EXPECT_EQ(ToolBarTexts(*app) == russian, code == "ru");
@@ -538,7 +538,7 @@ TEST_F(LanguageTest, TheToolBarAndTheTipsSwitchAndTheBarStaysNoWiderThanTheForm)
 // and keeps the trace and the axes: back in Russian the picture is the one it
 // was. Closed, it switches too.
 TEST_F(LanguageTest, TheOpenLoopWindowSwitchesItsTextsAndKeepsItsTrace) {
-    AppWindow app;
+    MainWindow app;
     app.findChild<QAction*>(QStringLiteral("Speed5"))->trigger();  // unpaced
     app.show();
     LoopWindow& loop = *app.FrictionLoop();
@@ -571,7 +571,7 @@ TEST_F(LanguageTest, TheOpenLoopWindowSwitchesItsTextsAndKeepsItsTrace) {
     EXPECT_EQ(item->text(), "Friction &loop");
     EXPECT_EQ(loop.windowTitle(), "Friction loop");
     {
-        AppWindow built;
+        MainWindow built;
         EXPECT_EQ(LoopWindowTexts(loop), LoopWindowTexts(*built.FrictionLoop()));
         EXPECT_TRUE(view.Texts() == built.FrictionLoop()->Plot().View().Texts());
     }
@@ -605,7 +605,7 @@ TEST_F(LanguageTest, TheOpenLoopWindowSwitchesItsTextsAndKeepsItsTrace) {
 // (Russian) first comments.
 TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
     ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
-    AppWindow app;
+    MainWindow app;
     app.show();
     QWidget* about = ShowAboutWindow();
     std::vector<std::pair<QString, QString>> texts;  // where, what
@@ -766,7 +766,7 @@ TEST_F(LanguageTest, EnglishTooltipsKeepTheQuantityNamesTheNumbersAndTheLines) {
 // Every English menu item has a mnemonic, none shared within its menu.
 TEST_F(LanguageTest, EnglishMenuItemsHaveMnemonicsOfTheirOwnWithinEachMenu) {
     ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
-    AppWindow app;
+    MainWindow app;
     for (QMenu* menu : {app.FileMenu(), app.RunMenu(), app.ViewMenu(), app.HelpMenu()}) {
         SCOPED_TRACE(qPrintable(menu->title()));
         test::ExpectOwnMnemonics(*menu);
@@ -775,9 +775,9 @@ TEST_F(LanguageTest, EnglishMenuItemsHaveMnemonicsOfTheirOwnWithinEachMenu) {
 
 // The quantity names before a caption's unit are the same in both languages.
 TEST_F(LanguageTest, EnglishCaptionsKeepTheQuantityNames) {
-    const std::map<QString, QString> russian = Captions(MainWindow());
+    const std::map<QString, QString> russian = Captions(ExperimentForm());
     ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
-    const std::map<QString, QString> english = Captions(MainWindow());
+    const std::map<QString, QString> english = Captions(ExperimentForm());
     int compared = 0;
     for (const auto& [name, text] : russian) {
         if (!name.startsWith("Label") || !text.contains(QLatin1Char(','))) continue;
@@ -796,12 +796,12 @@ TEST_F(LanguageTest, MessagesOfStartAndOfTheRunInEnglish) {
         [&](const QString& title, const QString& text) { shown.push_back({title, text}); });
     ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
     {
-        MainWindow window;
+        ExperimentForm window;
         window.findChild<QLineEdit*>(QStringLiteral("Text8"))->setText(QStringLiteral("a"));
         window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();  // Start
     }
     {
-        MainWindow window;
+        ExperimentForm window;
         window.findChild<QPushButton*>(QStringLiteral("Command3"))->click();  // Continue, no Start
     }
     SetMessageBoxHook(previous);

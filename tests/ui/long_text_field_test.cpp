@@ -13,7 +13,7 @@
 #include "model/input_fields.h"
 #include "tests/ui/qt_app.h"
 #include "ui/long_text_field.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 
 namespace orlek2 {
@@ -24,7 +24,7 @@ protected:
     void SetUp() override {
         test::TestApp();
         previousHook_ = SetMessageBoxHook([this](const QString&, const QString& text) { messages_ << text; });
-        window_ = std::make_unique<MainWindow>();
+        window_ = std::make_unique<ExperimentForm>();
     }
     void TearDown() override { SetMessageBoxHook(previousHook_); }
 
@@ -41,7 +41,7 @@ protected:
         window_->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
     }
 
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<ExperimentForm> window_;
     QStringList messages_;
     MessageBoxHook previousHook_;
 };

@@ -1,5 +1,5 @@
 // The friction-loop window: opened from «Вид» beside the program's window and
-// raised when opened again, following the runs of the main window, emptied
+// raised when opened again, following the runs of the experiment form, emptied
 // from both windows, the contacts' boxes, «Вписать», and the picture in
 // device pixels, copied and saved as PNG.
 #include <gtest/gtest.h>
@@ -20,10 +20,10 @@
 #include <QTemporaryDir>
 
 #include "tests/ui/qt_app.h"
-#include "ui/app_window.h"
+#include "ui/main_window.h"
 #include "ui/loop_plot.h"
 #include "ui/loop_window.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         test::TestApp();
         previousHook_ = SetMessageBoxHook([this](const QString&, const QString& text) { messages_.push_back(text); });
-        form_ = std::make_unique<MainWindow>();
+        form_ = std::make_unique<ExperimentForm>();
         loop_ = std::make_unique<LoopWindow>(*form_);
         form_->show();
         loop_->Open(form_.get());
@@ -62,7 +62,7 @@ protected:
     }
     const LoopTrace& Trace() const { return loop_->Trace(); }
 
-    std::unique_ptr<MainWindow> form_;
+    std::unique_ptr<ExperimentForm> form_;
     std::unique_ptr<LoopWindow> loop_;
     std::vector<QString> messages_;
     MessageBoxHook previousHook_;
@@ -274,7 +274,7 @@ TEST(LoopWindowPlaceTest, OpenedAgainItStaysWhereTheUserPutIt) {
     test::TestApp();
     QWidget main;
     main.show();
-    MainWindow form;
+    ExperimentForm form;
     LoopWindow loop(form);
     loop.Open(&main);
     QCoreApplication::processEvents();
@@ -291,7 +291,7 @@ TEST(LoopWindowPlaceTest, OpenedAgainItStaysWhereTheUserPutIt) {
 
 TEST(LoopWindowMenuTest, ViewFrictionLoopOpensTheOneWindowAndRaisesItAgain) {
     test::TestApp();
-    AppWindow app;
+    MainWindow app;
     app.show();
     QCoreApplication::processEvents();
     QAction* action = app.findChild<QAction*>(QStringLiteral("LoopWindowAction"));

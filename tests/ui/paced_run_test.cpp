@@ -1,4 +1,4 @@
-// Runs of the main window at a speed, on a clock of the test's own: the yields
+// Runs of the experiment form at a speed, on a clock of the test's own: the yields
 // wait for the wall clock while the model is ahead, a Stop or a nested run
 // during a wait, and the new reference after Start, Continue, a message box, a
 // change of speed and a hiccup of the machine.
@@ -14,7 +14,7 @@
 #include <QPushButton>
 
 #include "tests/ui/qt_app.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 
 namespace orlek2 {
@@ -32,7 +32,7 @@ protected:
             ++messages_;
             if (onMessage_) onMessage_();
         });
-        window_ = std::make_unique<MainWindow>();
+        window_ = std::make_unique<ExperimentForm>();
         window_->show();
         QCoreApplication::processEvents();
         RunPacer& pacer = window_->Pacer();
@@ -77,7 +77,7 @@ protected:
         std::int64_t ns;
     };
 
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<ExperimentForm> window_;
     std::int64_t now_ = 1'000 * kMs;
     std::int64_t computeNs_ = kDisplayNs / 4;
     std::vector<Wait> waits_;

@@ -10,8 +10,8 @@
 #include <QPushButton>
 
 #include "tests/ui/qt_app.h"
-#include "ui/app_window.h"
 #include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 
 namespace orlek2 {
@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override { SetMessageBoxHook(previousHook_); }
 
-    static void Click(MainWindow& w, const char* name) {
+    static void Click(ExperimentForm& w, const char* name) {
         w.findChild<QPushButton*>(QString::fromUtf8(name))->click();
     }
 
@@ -34,7 +34,7 @@ protected:
 };
 
 TEST_F(ListenerTest, EachDisplayAPreparedStartAndAClearedPlotAreHeard) {
-    MainWindow w;
+    ExperimentForm w;
     std::vector<double> displayTimes, startTimes;
     int clears = 0, yields = 0;
     w.AddDisplayListener([&](const ModelState& s) { displayTimes.push_back(s.t); });
@@ -61,7 +61,7 @@ TEST_F(ListenerTest, EachDisplayAPreparedStartAndAClearedPlotAreHeard) {
 }
 
 TEST_F(ListenerTest, ExitOnTheFormClosesTheProgramWindow) {
-    AppWindow app;
+    MainWindow app;
     app.show();
     QCoreApplication::processEvents();
     bool ranIntoExit = false;

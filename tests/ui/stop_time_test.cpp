@@ -23,8 +23,8 @@
 #include "model/start_run.h"
 #include "tests/ui/qt_app.h"
 #include "tools/batch_run.h"
-#include "ui/app_window.h"
 #include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 
 // Readable QStrings in the failure messages.
@@ -71,7 +71,7 @@ protected:
         SetMessageBoxHook(previousHook_);
     }
     void Open() {
-        window_ = std::make_unique<AppWindow>();
+        window_ = std::make_unique<MainWindow>();
         window_->findChild<QAction*>(QStringLiteral("Speed5"))->trigger();  // unpaced
         // As wide as the form, whatever the screen: the tool bar shows its
         // stop-time field rather than hiding it behind its extension button.
@@ -81,7 +81,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         Form().SetYieldHook([this] { ++yields_; });
     }
-    MainWindow& Form() { return window_->Form(); }
+    ExperimentForm& Form() { return window_->Form(); }
     ModelState& S() { return Form().State(); }
     template <typename T>
     T* Find(const QString& name) {
@@ -97,7 +97,7 @@ protected:
         });
     }
 
-    std::unique_ptr<AppWindow> window_;
+    std::unique_ptr<MainWindow> window_;
     QStringList messages_;
     int yields_ = 0;
     MessageBoxHook previousHook_;

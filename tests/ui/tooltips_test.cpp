@@ -15,9 +15,9 @@
 #include "model/control_numbers.h"
 #include "tests/ui/qt_app.h"
 #include "tests/ui/recording_surface.h"
-#include "ui/app_window.h"
-#include "ui/form_layout.h"
 #include "ui/main_window.h"
+#include "ui/form_layout.h"
+#include "ui/experiment_form.h"
 #include "ui/views/osc_view.h"
 
 namespace orlek2 {
@@ -41,14 +41,14 @@ class TooltipTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::TestApp();
-        window_ = std::make_unique<AppWindow>();
+        window_ = std::make_unique<MainWindow>();
     }
     QString Tip(const QString& name) {
         QWidget* w = window_->Form().findChild<QWidget*>(name);
         EXPECT_NE(w, nullptr) << qPrintable(name);
         return w ? w->toolTip() : QString();
     }
-    std::unique_ptr<AppWindow> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 TEST_F(TooltipTest, EveryFieldAndItsLabelSayWhichQuantityItIs) {

@@ -18,7 +18,7 @@
 #include "model/input_fields.h"
 #include "ui/caption_fit.h"
 #include "ui/long_text_field.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/picture_box.h"
 
 namespace orlek2 {
@@ -86,7 +86,7 @@ constexpr int kLabelGapRight = 2;
 
 }  // namespace
 
-void MainWindow::BuildForm() {
+void ExperimentForm::BuildForm() {
     QList<QWidget*> captioned;
     BuildInputFields();
     BuildOutputFields();
@@ -108,7 +108,7 @@ void MainWindow::BuildForm() {
     inputs_[form::kInputDesign[0].textNo]->setFocus();
 }
 
-void MainWindow::BuildInputFields() {
+void ExperimentForm::BuildInputFields() {
     for (const form::FieldDesign& d : form::kInputDesign) {
         auto* edit = new FieldEdit(QString::fromUtf8(DefaultText(d.textNo)), this);
         edit->setObjectName(TextName(d.textNo));
@@ -124,7 +124,7 @@ void MainWindow::BuildInputFields() {
     }
 }
 
-void MainWindow::BuildOutputFields() {
+void ExperimentForm::BuildOutputFields() {
     for (const form::FieldDesign& d : form::kOutputDesign) {
         auto* edit = new FieldEdit(TextName(d.textNo), this);
         edit->setObjectName(TextName(d.textNo));
@@ -137,7 +137,7 @@ void MainWindow::BuildOutputFields() {
     }
 }
 
-void MainWindow::BuildCheckBoxes(QList<QWidget*>& captioned) {
+void ExperimentForm::BuildCheckBoxes(QList<QWidget*>& captioned) {
     for (const form::BoxDesign& d : form::kCheckDesign) {
         auto* box = new QCheckBox(tr(d.caption), this);
         box->setObjectName(QStringLiteral("Check%1").arg(d.checkNo));
@@ -151,7 +151,7 @@ void MainWindow::BuildCheckBoxes(QList<QWidget*>& captioned) {
     }
 }
 
-void MainWindow::BuildFrame(QList<QWidget*>& captioned) {
+void ExperimentForm::BuildFrame(QList<QWidget*>& captioned) {
     const form::FrameDesign& f = form::kFrameDesign;
     frame1_ = new QGroupBox(tr(f.caption), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
@@ -167,7 +167,7 @@ void MainWindow::BuildFrame(QList<QWidget*>& captioned) {
     }
 }
 
-void MainWindow::BuildButtons(QList<QWidget*>& captioned) {
+void ExperimentForm::BuildButtons(QList<QWidget*>& captioned) {
     for (const form::ButtonDesign& d : form::kButtonDesign) {
         auto* button = new QPushButton(tr(d.caption), this);
         button->setObjectName(QStringLiteral("Command%1").arg(d.commandNo));
@@ -180,7 +180,7 @@ void MainWindow::BuildButtons(QList<QWidget*>& captioned) {
     }
 }
 
-void MainWindow::BuildPictures() {
+void ExperimentForm::BuildPictures() {
     // Both views are white in the usual colour schemes: the animation on the
     // background of the window's text areas, the oscillogram on the
     // highlighted-text colour. The animation erases its previous frame in
@@ -202,7 +202,7 @@ void MainWindow::BuildPictures() {
     image->setGeometry(Place(i1.left, i1.top, i1.width, i1.height));
 }
 
-void MainWindow::BuildAxisLabels(QList<QWidget*>& captioned) {
+void ExperimentForm::BuildAxisLabels(QList<QWidget*>& captioned) {
     for (const form::AxisLabelDesign& d : form::kAxisLabelDesign) {
         const bool vertical = d.left == 0;
         captioned << AddLabel(d.labelNo, d.caption, Place(d.left, d.top, d.width, d.height),
@@ -218,7 +218,7 @@ void MainWindow::BuildAxisLabels(QList<QWidget*>& captioned) {
     inputs_[text::Mx]->raise();
 }
 
-QLabel* MainWindow::AddLabel(int labelNo, const char* caption, const QRect& place,
+QLabel* ExperimentForm::AddLabel(int labelNo, const char* caption, const QRect& place,
                              Qt::Alignment align) {
     auto* label = new QLabel(tr(caption), this);
     label->setObjectName(labelNo == 0 ? QStringLiteral("L") : QStringLiteral("Label%1").arg(labelNo));
@@ -234,7 +234,7 @@ QLabel* MainWindow::AddLabel(int labelNo, const char* caption, const QRect& plac
 // Each field's label stands left of it on the same row (left of the row's
 // channel box where that box stands between them) and takes the room up to
 // the nearest control on its left.
-void MainWindow::PlaceFieldLabels() {
+void ExperimentForm::PlaceFieldLabels() {
     std::vector<QRect> taken;
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         taken.push_back(child->geometry());
@@ -259,7 +259,7 @@ void MainWindow::PlaceFieldLabels() {
 // The captions of the tables in the language now in use, and the font that
 // fits them. The vertical axis labels are left as they are: the run writes
 // them, and they are numbers in every language.
-void MainWindow::RetranslateForm() {
+void ExperimentForm::RetranslateForm() {
     auto fieldLabel = [this](int labelNo) {
         return labelNo ? labels_[labelNo]
                        : findChild<QLabel*>(QStringLiteral("L"), Qt::FindDirectChildrenOnly);
@@ -285,7 +285,7 @@ void MainWindow::RetranslateForm() {
         if (d.left == 0) FitLabelCaption(labels_[d.labelNo], labelAlignment_[d.labelNo]);
 }
 
-void MainWindow::SetTabOrder() {
+void ExperimentForm::SetTabOrder() {
     std::vector<QWidget*> order;
     for (const form::FieldDesign& d : form::kInputDesign) order.push_back(inputs_[d.textNo]);
     for (const form::ButtonDesign& d : form::kButtonDesign)

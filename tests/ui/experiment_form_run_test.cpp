@@ -1,4 +1,4 @@
-// The run commands of the main window: Start, Stop, Continue, Steps, Clear
+// The run commands of the experiment form: Start, Stop, Continue, Steps, Clear
 // plots, About and Exit, alone and pressed inside the yields of a run; the two
 // error messages; the output fields as a display leaves them.
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 
 #include "model/number_text.h"
 #include "tests/ui/qt_app.h"
-#include "ui/main_window.h"
+#include "ui/experiment_form.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 
@@ -36,7 +36,7 @@ protected:
             titles_.push_back(title);
             messages_.push_back(text);
         });
-        window_ = std::make_unique<MainWindow>();
+        window_ = std::make_unique<ExperimentForm>();
         window_->show();
         QCoreApplication::processEvents();
     }
@@ -67,7 +67,7 @@ protected:
         });
     }
 
-    std::unique_ptr<MainWindow> window_;
+    std::unique_ptr<ExperimentForm> window_;
     std::vector<QString> titles_;
     std::vector<QString> messages_;
     int yields_ = 0;
@@ -345,7 +345,7 @@ TEST_F(RunTest, StartInsideAYieldNestsAndTheOuterRunResumes) {
 }
 
 TEST_F(RunTest, BeyondTheNestingLimitCommandsActOnTheRunningLoop) {
-    const int limit = MainWindow::kMaxNestedRuns;
+    const int limit = ExperimentForm::kMaxNestedRuns;
     int deepest = 0;
     bool checked = false;
     window_->SetYieldHook([&] {
@@ -409,9 +409,9 @@ TEST_F(RunTest, AStormOfClicksInsideTheYieldsNeverNestsBeyondTheLimit) {
         QMetaObject::invokeMethod(Button("Command2"), &QAbstractButton::click, Qt::QueuedConnection);
     });
     Click("Command1");
-    EXPECT_EQ(deepest, MainWindow::kMaxNestedRuns);
+    EXPECT_EQ(deepest, ExperimentForm::kMaxNestedRuns);
     EXPECT_EQ(window_->RunDepth(), 0);
-    EXPECT_GT(yields, MainWindow::kMaxNestedRuns);
+    EXPECT_GT(yields, ExperimentForm::kMaxNestedRuns);
     EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(S().stopFlag, 1);
     EXPECT_EQ(Text("Text10"), Str(S().t));
@@ -466,13 +466,13 @@ TEST_F(RunTest, OneFaultInNestedRunsEndsThemAllWithOneMessage) {
         deepest = std::max(deepest, window_->RunDepth());
         if (!messages_.empty())
             ++yieldsAfterFault;
-        else if (window_->RunDepth() < MainWindow::kMaxNestedRuns)
+        else if (window_->RunDepth() < ExperimentForm::kMaxNestedRuns)
             Click(window_->RunDepth() % 2 ? "Command1" : "Command3");
         else
             Type("Text12", "");
     });
     Click("Command1");
-    EXPECT_EQ(deepest, MainWindow::kMaxNestedRuns);
+    EXPECT_EQ(deepest, ExperimentForm::kMaxNestedRuns);
     EXPECT_EQ(messages_, std::vector<QString>{"Ошибка решения уравнений"});
     EXPECT_EQ(yieldsAfterFault, 0);
     EXPECT_EQ(S().tStart, tAtFault);

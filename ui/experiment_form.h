@@ -1,0 +1,189 @@
+// Form1, the experiment form: the input fields, the run commands, the output
+// fields, the animation view Picture1, the oscillogram Picture2 with its axis
+// labels and the explanatory picture. It owns the model record and plays the
+// three roles the core asks of a window: its controls are read (ControlReader),
+// each display is shown on it (DisplaySink), and it hosts the run's messages
+// and the hand-over to its event processing (RunHost).
+//
+// experiment_form.cpp: the core's roles, the yield and the commands;
+// experiment_form_build.cpp: the builders of the form; screen_throttle.h: the
+// screen frames during a run.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <QString>
+#include <QWidget>
+
+#include "model/control_numbers.h"
+#include "model/control_reader.h"
+#include "model/display_sink.h"
+#include "model/model_state.h"
+#include "model/run_host.h"
+#include "model/run_steps.h"
+#include "ui/form_layout.h"
+#include "ui/run_pacer.h"
+#include "ui/screen_throttle.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace orlek2 {
+
+class PictureBox;
+
+class ExperimentForm : public QWidget, public ControlReader, public DisplaySink, public RunHost {
+    Q_OBJECT
+public:
+    // Runs nested inside the yields of other runs at most this deep; beyond it
+    // Start, Continue and Steps act on the running loop instead (see OnStart).
+    static constexpr int kMaxNestedRuns = 32;
+
+    explicit ExperimentForm(QWidget* parent = nullptr);
+    ~ExperimentForm() override;
+
+    ModelState& State() { return state_; }
+    const ModelState& State() const { return state_; }
+
+    // How many runs of the commands are going, one inside the other's yield.
+    int RunDepth() const { return runDepth_; }
+    // Whether the window has been closed (Exit or the window frame).
+    bool IsClosed() const { return closed_; }
+
+    // Called at every yield after the pending events have been processed, with
+    // the output fields up to date; for tests, which act inside a run there.
+    void SetYieldHook(std::function<void()> hook) { yieldHook_ = std::move(hook); }
+
+    // Listeners of the run, for the windows and recordings that follow it:
+    // after every display (the record as the display left it, the fields
+    // written); when Start has prepared a new run (inputs read, state reset,
+    // before its first step); and when «Очистить графики» has cleared the views.
+    void AddDisplayListener(std::function<void(const ModelState&)> listener) {
+        displayListeners_.push_back(std::move(listener));
+    }
+    void AddStartListener(std::function<void(const ModelState&)> listener) {
+        startListeners_.push_back(std::move(listener));
+    }
+    void AddClearPlotsListener(std::function<void()> listener) {
+        clearListeners_.push_back(std::move(listener));
+    }
+
+    // Fields outside the form that Start depends on: each check is asked, in
+    // the order added, before Start reads the form; one that answers with a
+    // field refuses the Start as a bad input field does ("Введите правильно
+    // данные", then that field focused), with nothing of the form read.
+    void AddStartCheck(std::function<QLineEdit*()> check) { startChecks_.push_back(std::move(check)); }
+    // Asked after every display, after the display listeners: true ends the
+    // run there, as if a Stop had taken effect at this display (the stop flag
+    // set, so that runs it is nested in end at their next display too).
+    void AddStopCondition(std::function<bool(const ModelState&)> condition) {
+        stopConditions_.push_back(std::move(condition));
+    }
+
+    // The pace of the runs on the wall clock; unpaced unless a speed is set.
+    RunPacer& Pacer() { return pacer_; }
+
+    // ControlReader.
+    std::string ReadText(int textNo) override;
+    int CheckBoxValue(int checkNo) override;
+    bool OptionSelected(int optionNo) override;
+    // DisplaySink.
+    void WriteText(int textNo, std::string_view text) override;
+    void SetLabelCaption(int labelNo, std::string_view text) override;
+    void WriteDisplay(const DisplayValues& values) override;
+    void DrawAnimGrid() override;
+    void DrawOscGrid() override;
+    void RestartSweep() override;
+    void PlotPoints() override;
+    void DrawFrame() override;
+    bool DisplayDone() override;
+    // RunHost.
+    void ShowMessage(std::string_view text) override;
+    bool ProcessEvents() override;
+
+    // The handler of CommandN's button; null for a number without a button.
+    using Command = void (ExperimentForm::*)();
+    static Command CommandHandler(int commandNo);
+
+public slots:
+    // The commands: Command1 Start, Command2 Stop, Command3 Continue,
+    // Command10 Steps, Command5 Clear plots, Command6 About, Command4 Exit.
+    void OnStart();
+    void OnStop();
+    void OnContinue();
+    void OnSteps();
+    void OnClearPlots();
+    void OnAbout();
+    void OnExit();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The form's builders, in the order they run; each adds the widgets whose
+    // captions must fit to `captioned`.
+    void BuildForm();
+    void BuildInputFields();
+    void BuildOutputFields();
+    void BuildCheckBoxes(QList<QWidget*>& captioned);
+    void BuildFrame(QList<QWidget*>& captioned);
+    void BuildButtons(QList<QWidget*>& captioned);
+    void BuildPictures();
+    void BuildAxisLabels(QList<QWidget*>& captioned);
+    void PlaceFieldLabels();
+    void SetTabOrder();
+    // The captions anew in the language now in use (experiment_form_build.cpp).
+    void RetranslateForm();
+    QLabel* AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align);
+
+    void NotifyStart();
+    // Counts the runs that end by an error, for the yields they happened in.
+    void NoteRunEnd(RunEnd end);
+    // Start up to its run: the start checks, the form read and the run
+    // prepared; on a bad input the message, then the field at fault focused.
+    bool PrepareStart();
+    void FocusField(QLineEdit* field);
+
+    // Around every run started by a command: counts the nesting and throttles
+    // the screen while the outermost run goes.
+    class RunScope;
+
+    ModelState state_;
+
+    std::array<QLineEdit*, kMaxTextNo + 1> inputs_{};
+    std::array<std::string, kMaxTextNo + 1> inputTexts_{};
+    std::array<QLabel*, kMaxLabelNo + 1> labels_{};
+    std::array<Qt::Alignment, kMaxLabelNo + 1> labelAlignment_{};
+    std::array<QCheckBox*, check::kMax + 1> checks_{};
+    std::array<QRadioButton*, 4> options_{};
+    QGroupBox* frame1_ = nullptr;
+    PictureBox* picture1_ = nullptr;
+    PictureBox* picture2_ = nullptr;
+    QList<QWidget*> captioned_;  // the controls whose captions must fit
+    ScreenThrottle throttle_{this};
+    RunPacer pacer_;
+
+    int runDepth_ = 0;
+    bool closed_ = false;
+    // Runs ended by an error so far. A yield during which it grew belongs to
+    // a run that the error interrupted: that run ends at once (ProcessEvents).
+    unsigned runFaults_ = 0;
+
+    std::function<void()> yieldHook_;
+    std::vector<std::function<void(const ModelState&)>> displayListeners_;
+    std::vector<std::function<void(const ModelState&)>> startListeners_;
+    std::vector<std::function<void()>> clearListeners_;
+    std::vector<std::function<QLineEdit*()>> startChecks_;
+    std::vector<std::function<bool(const ModelState&)>> stopConditions_;
+};
+
+}  // namespace orlek2
