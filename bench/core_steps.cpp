@@ -5,10 +5,10 @@
 #include <map>
 #include <string>
 
+#include "form/inputs.h"
 #include "model/display_values.h"
-#include "model/control_numbers.h"
-#include "model/input_fields.h"
 #include "model/model_state.h"
+#include "model/run_settings.h"
 #include "model/run_steps.h"
 #include "model/start_run.h"
 #include "model/window_ports.h"
@@ -17,39 +17,34 @@ namespace {
 
 using namespace orlek2;
 
-class QuietPort : public ControlReader, public DisplaySink, public RunHost {
+// Fixed inputs, as the batch runner serves them, and a display that shows nothing.
+class QuietPort : public FixedInputs, public DisplaySink, public RunHost {
 public:
-    QuietPort(std::map<int, std::string> texts, int option, bool kineticOnly, const ModelState& s,
-              double until)
-        : option_(option), kineticOnly_(kineticOnly), s_(s), until_(until) {
-        for (const InputField& f : kInputFields) texts_[f.textNo] = std::string(f.defaultText);
-        for (auto& [n, text] : texts) texts_[n] = text;
-    }
-    std::string ReadText(int n) override { return texts_[n]; }
-    int CheckBoxValue(int n) override { return n == check::KineticOnly && kineticOnly_ ? 1 : 0; }
-    bool OptionSelected(int n) override { return n == option_; }
+    QuietPort(const RunSettings& settings, const ModelState& s, double until)
+        : FixedInputs(settings), s_(s), until_(until) {}
     void ShowMessage(std::string_view) override { failed = true; }
     void WriteDisplay(const DisplayValues&) override {}
     bool ProcessEvents() override { return s_.t < until_; }
     bool failed = false;
 
 private:
-    std::string texts_[kMaxTextNo + 1];  // TextN's text by N, as the batch runner keeps them
-    int option_;
-    bool kineticOnly_;
     const ModelState& s_;
     double until_;
 };
 
 // One iteration: a fresh Start, then the run loop until model time `until`.
-void RunScenario(benchmark::State& state, std::map<int, std::string> texts, int option,
+void RunScenario(benchmark::State& state, std::map<Input, std::string> texts, SheetLawKind law,
                  bool kineticOnly, double until) {
+    RunSettings settings = DefaultSettings();
+    for (auto& [input, text] : texts) settings.texts[input] = text;
+    settings.options.law = law;
+    settings.options.kineticOnly = kineticOnly;
     double steps = 0;
     for (auto _ : state) {
         ModelState s;
         LoadModel(s);
-        QuietPort port(texts, option, kineticOnly, s, until);
-        if (!StartPrepare(s, port)) state.SkipWithError("Start failed");
+        QuietPort port(settings, s, until);
+        if (!StartPrepare(s, settings, port, port)) state.SkipWithError("Start failed");
         RunSteps(s, port);
         if (port.failed) state.SkipWithError("run failed");
         steps += s.tStart / s.h;
@@ -60,12 +55,12 @@ void RunScenario(benchmark::State& state, std::map<int, std::string> texts, int 
 }
 
 // The defaults: mode "V0+/-dVl", the book dragged on the sheet.
-void BM_DefaultsDragged(benchmark::State& state) { RunScenario(state, {}, option::Pm, false, 0.1); }
+void BM_DefaultsDragged(benchmark::State& state) { RunScenario(state, {}, SheetLawKind::Pm, false, 0.1); }
 // Mode "Wl*t" until the book has tilted over the edge and dropped onto the table.
-void BM_WlUntilDropped(benchmark::State& state) { RunScenario(state, {}, option::Wl, false, 0.8); }
+void BM_WlUntilDropped(benchmark::State& state) { RunScenario(state, {}, SheetLawKind::Wl, false, 0.8); }
 // The book sliding across the sheet at VZk = 0,5 with kinetic friction only.
 void BM_SidewaysKineticOnly(benchmark::State& state) {
-    RunScenario(state, {{text::VZk, "0,5"}}, option::Pm, true, 0.1);
+    RunScenario(state, {{Input::VZk, "0,5"}}, SheetLawKind::Pm, true, 0.1);
 }
 
 }  // namespace

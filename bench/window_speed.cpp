@@ -23,7 +23,7 @@
 
 #include "model/commands.h"
 #include "model/control_numbers.h"
-#include "model/input_fields.h"
+#include "form/inputs.h"
 #include "model/start_run.h"
 #include "ui/loop_plot.h"
 #include "ui/loop_window.h"
@@ -141,18 +141,19 @@ BENCHMARK(BM_WindowRun)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->UseManualTime()-
 
 // The same run with a window that shows nothing: the core's own speed,
 // number formatting of the display included.
-class HeadlessWindow : public ControlReader, public DisplaySink, public RunHost {
+// Every box ticked, both friction options included, as the window's run has them.
+RunSettings EveryBoxTicked() {
+    RunSettings settings = DefaultSettings();
+    settings.options.kineticOnly = settings.options.sleepS0 = true;
+    return settings;
+}
+
+class HeadlessWindow : public FixedInputs, public DisplaySink, public RunHost {
 public:
-    explicit HeadlessWindow(ModelState& s) : s_(s) {}
+    explicit HeadlessWindow(ModelState& s) : FixedInputs(settings), s_(s) {}
     long yields = 0;
 
-    std::string ReadText(int textNo) override {
-        for (const InputField& field : kInputFields)
-            if (field.textNo == textNo) return std::string(field.defaultText);
-        return {};
-    }
-    int CheckBoxValue(int) override { return 1; }
-    bool OptionSelected(int optionNo) override { return optionNo == option::Pm; }
+    const RunSettings settings = EveryBoxTicked();
     void ShowMessage(std::string_view) override { ++messages; }
     bool ProcessEvents() override {
         ++yields;
@@ -174,7 +175,7 @@ void BM_CoreRun(benchmark::State& state) {
         HeadlessWindow window(s);
         QElapsedTimer clock;
         clock.start();
-        StartRun(s, window);
+        StartRun(s, window.settings, window);
         const double seconds = clock.nsecsElapsed() / 1e9;
         state.SetIterationTime(seconds);
         model += s.t;

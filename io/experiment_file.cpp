@@ -1,7 +1,6 @@
 #include "io/experiment_file.h"
 
 #include "io/text_file.h"
-#include "model/input_fields.h"
 #include "model/number_text.h"
 
 namespace orlek2 {
@@ -22,20 +21,13 @@ constexpr KeyName kOtherKeys[] = {
 // Which key a name is: its slot (0 to 23 the inputs in file order, then the
 // other keys) or -1.
 int KeySlot(std::string_view name) {
-    for (std::size_t i = 0; i < std::size(kExperimentInputs); ++i)
-        for (const InputField& field : kInputFields)
-            if (field.textNo == kExperimentInputs[i] && field.name == name) return static_cast<int>(i);
+    for (std::size_t i = 0; i < kFileOrder.size(); ++i)
+        if (Row(kFileOrder[i]).name == name) return static_cast<int>(i);
     for (std::size_t i = 0; i < std::size(kOtherKeys); ++i)
-        if (kOtherKeys[i].name == name) return static_cast<int>(std::size(kExperimentInputs) + i);
+        if (kOtherKeys[i].name == name) return static_cast<int>(kFileOrder.size() + i);
     return -1;
 }
-constexpr std::size_t kSlotCount = std::size(kExperimentInputs) + std::size(kOtherKeys);
-
-std::string_view InputName(int textNo) {
-    for (const InputField& field : kInputFields)
-        if (field.textNo == textNo) return field.name;
-    return {};
-}
+constexpr std::size_t kSlotCount = kFileOrder.size() + std::size(kOtherKeys);
 
 // The length of valid UTF-8 text in UTF-16 code units; nothing for a byte
 // sequence that is not UTF-8 (overlong forms and surrogates included).
@@ -118,7 +110,7 @@ ExperimentError Problem(ExperimentProblem problem, std::string_view name = {}, s
 }
 
 // Reads one key's text into e; no problem when it was good.
-ExperimentError TakeValue(Key key, int textNo, std::string_view name, std::string_view value, Experiment& e) {
+ExperimentError TakeValue(Key key, Input input, std::string_view name, std::string_view value, Experiment& e) {
     switch (key) {
     case Key::Input: {
         const std::size_t length = *Utf16Length(value);
@@ -129,13 +121,13 @@ ExperimentError TakeValue(Key key, int textNo, std::string_view name, std::strin
             return error;
         }
         if (HasControl(value)) return Problem(ExperimentProblem::ControlCharacter, name);
-        e.texts[textNo] = std::string(value);
+        e.texts[input] = std::string(value);
         return {};
     }
     case Key::Mode:
-        if (value == "wl") e.law = option::Wl;
-        else if (value == "sin") e.law = option::Sin;
-        else if (value == "pm") e.law = option::Pm;
+        if (value == "wl") e.law = SheetLawKind::Wl;
+        else if (value == "sin") e.law = SheetLawKind::Sin;
+        else if (value == "pm") e.law = SheetLawKind::Pm;
         else return Problem(ExperimentProblem::UnknownLaw, name, value);
         return {};
     case Key::SleepS0:
@@ -212,9 +204,18 @@ std::string ExperimentError::What() const {
     return {};
 }
 
+RunSettings Experiment::Settings() const {
+    RunSettings settings;
+    settings.texts = texts;
+    settings.options.law = law;
+    settings.options.kineticOnly = kineticOnly;
+    settings.options.sleepS0 = sleepS0;
+    return settings;
+}
+
 Experiment OpeningExperiment() {
     Experiment e;
-    for (const InputField& field : kInputFields) e.texts[field.textNo] = std::string(field.defaultText);
+    for (const InputRow& row : kInputs) e.texts[row.input] = std::string(row.defaultText);
     for (int checkNo : {check::NlL, check::NsP, check::FXlk, check::Xl}) e.channels[checkNo] = true;
     return e;
 }
@@ -269,10 +270,10 @@ ExperimentParse ParseExperiment(std::string_view bytes) {
         }
         seenAt[slot] = lineNo;
 
-        const bool input = slot < static_cast<int>(std::size(kExperimentInputs));
-        const Key key = input ? Key::Input : kOtherKeys[slot - std::size(kExperimentInputs)].key;
-        const int textNo = input ? kExperimentInputs[slot] : 0;
-        if (ExperimentError problem = TakeValue(key, textNo, name, value, e);
+        const bool isInput = slot < static_cast<int>(kFileOrder.size());
+        const Key key = isInput ? Key::Input : kOtherKeys[slot - kFileOrder.size()].key;
+        const Input input = isInput ? kFileOrder[slot] : Input::mk;
+        if (ExperimentError problem = TakeValue(key, input, name, value, e);
             problem.problem != ExperimentProblem::None)
             return fail(lineNo, std::move(problem));
     }
@@ -283,14 +284,14 @@ ExperimentParse ParseExperiment(std::string_view bytes) {
 std::string FormatExperiment(const Experiment& e) {
     std::string out(kExperimentHeader);
     out += '\n';
-    for (const int textNo : kExperimentInputs) {
-        out += InputName(textNo);
+    for (const Input input : kFileOrder) {
+        out += Row(input).name;
         out += '=';
-        out += e.texts[textNo];
+        out += e.texts[input];
         out += '\n';
     }
     out += "mode=";
-    out += e.law == option::Wl ? "wl" : e.law == option::Sin ? "sin" : "pm";
+    out += e.law == SheetLawKind::Wl ? "wl" : e.law == SheetLawKind::Sin ? "sin" : "pm";
     out += "\nsleep-s0=";
     out += e.sleepS0 ? '1' : '0';
     out += "\nvslk=";

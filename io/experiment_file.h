@@ -3,7 +3,7 @@
 //
 //     orlek2-experiment=1          the first line, exactly: the format, version 1
 //     # a comment                  comment lines and blank lines anywhere after it
-//     mk=1                         the 24 input texts, exactly as typed
+//     mk=1                         the 24 input texts, exactly as typed (form/inputs.h)
 //     mode=pm                      the sheet's law: wl, sin or pm
 //     sleep-s0=0                   «SleepS0»: 0 or 1
 //     vslk=0                       «VSlk=VX+VZ»: 0 or 1
@@ -21,8 +21,10 @@
 #include <string>
 #include <string_view>
 
+#include "form/inputs.h"
 #include "io/text_file.h"
 #include "model/control_numbers.h"
+#include "model/run_settings.h"
 
 namespace orlek2 {
 
@@ -33,13 +35,6 @@ inline constexpr std::size_t kMaxExperimentBytes = 64 * 1024;
 // The longest text a file holds for one input, in UTF-16 code units (the
 // window's fields hold longer ones; such a text is not saved).
 inline constexpr std::size_t kMaxFieldText = 32767;
-
-// The input texts in the order the file lists them.
-inline constexpr int kExperimentInputs[] = {
-    text::mk,  text::Lk, text::Bk, text::Bl,  text::kF,  text::kj,  text::kfP, text::kfD,
-    text::S0,  text::V0, text::dVl, text::w0, text::Wl,  text::VZk, text::Xk0, text::Xl0,
-    text::h,   text::NC0, text::Mt, text::Mx, text::MF,  text::MV,  text::Mw,  text::dY,
-};
 
 // The oscillogram's channel boxes by the first quantity each one plots, in
 // the order the file lists them.
@@ -55,12 +50,15 @@ inline constexpr ChannelName kChannelNames[] = {
 };
 
 struct Experiment {
-    std::array<std::string, kMaxTextNo + 1> texts;  // the input texts by TextN
-    int law = option::Pm;                           // the selected OptionN
+    InputTexts texts;                              // the input texts, as typed
+    SheetLawKind law = SheetLawKind::Pm;           // the selected option button
     bool sleepS0 = false;
-    bool kineticOnly = false;                       // «VSlk=VX+VZ»
-    std::array<bool, check::kMax + 1> channels{};   // ticked channel boxes by CheckN
-    std::optional<std::string> until;               // the stop time's text, when there is one
+    bool kineticOnly = false;                      // «VSlk=VX+VZ»
+    std::array<bool, check::kMax + 1> channels{};  // ticked channel boxes by CheckN
+    std::optional<std::string> until;              // the stop time's text, when there is one
+
+    // What a run of it is given.
+    RunSettings Settings() const;
 
     bool operator==(const Experiment&) const = default;
 };

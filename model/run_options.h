@@ -1,11 +1,9 @@
-// The choices the physics takes from the window as values: the sheet's law
-// and the two book/sheet friction options. The run loop reads them from the
-// controls when it starts and again after every hand-over to the window's
-// events, the only place where the user can change them; the derivative
-// function, the friction law and the sheet's law take them as given.
+// The choices the physics takes as values: the sheet's law and the two
+// book/sheet friction options. The run loop takes them from its InputSource
+// (model/run_settings.h) when it starts and again after every hand-over to the
+// window's events, the only place where the user can change them; the
+// derivative function, the friction law and the sheet's law take them as given.
 #pragma once
-
-#include "model/control_reader.h"
 
 namespace orlek2 {
 
@@ -19,10 +17,8 @@ struct RunOptions {
     SheetLawKind law = SheetLawKind::Wl;
     bool kineticOnly = false;  // "VSlk=VX+VZ": only the kinetic force at the book/sheet contact
     bool sleepS0 = false;      // "SleepS0": the static force at its maximum while pre-sliding
-};
 
-// The options as the controls stand now. A box counts as ticked when its value
-// is exactly 1.
-RunOptions ReadRunOptions(ControlReader& controls);
+    bool operator==(const RunOptions&) const = default;
+};
 
 }  // namespace orlek2

@@ -8,7 +8,6 @@
 #include "model/diffur1.h"
 #include "model/display_values.h"
 #include "model/friction.h"
-#include "model/input_fields.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
 #include "model/sheet_law.h"
@@ -21,17 +20,6 @@ namespace {
 void StageIncrements(ModelState& s, double (&k)[kVectorSize]) {
     for (int i = 1; i <= s.Neq; ++i) Store(At(k, i), s.h * At(s.dy, i));
 }
-
-// The eight inputs re-read at every display, in their order.
-struct RunInput {
-    int textNo;
-    double ModelState::*real;  // null for NC0, a 16-bit integer
-};
-constexpr RunInput kRunInputs[] = {
-    {text::Mt, &ModelState::Mt}, {text::Mx, &ModelState::Mx}, {text::dY, &ModelState::dY},
-    {text::NC0, nullptr},        {text::Mw, &ModelState::Mw}, {text::MV, &ModelState::MV},
-    {text::MF, &ModelState::MF}, {text::h, &ModelState::h},
-};
 
 void Bookkeeping(ModelState& s, DisplaySink& display) {
     Store(s.tSweep, s.tSweep + s.h);
@@ -105,8 +93,15 @@ bool IntegrationStep(ModelState& s, const RunOptions& options, DisplaySink& disp
     return true;
 }
 
-void DisplayBlock(ModelState& s, ControlReader& controls, DisplaySink& display) {
-    for (const RunInput& input : kRunInputs) ReadInput(s, controls, input.textNo, input.real);
+void StoreInput(ModelState& s, Input input, std::string_view text) {
+    if (double ModelState::*real = Row(input).target)
+        s.*real = TextToNumber(text);
+    else
+        s.NC0 = TextToInt16(text);
+}
+
+void DisplayBlock(ModelState& s, InputSource& inputs, DisplaySink& display) {
+    for (const Input input : kRereadOrder) StoreInput(s, input, inputs.InputText(input));
 
     DisplayValues values;
     ComputeDisplayValues(s, values);
@@ -119,14 +114,14 @@ void DisplayBlock(ModelState& s, ControlReader& controls, DisplaySink& display) 
 RunEnd RunSteps(ModelState& s, const WindowPorts& w) {
     try {
         // The controls change only while the window processes its events.
-        RunOptions options = ReadRunOptions(w.controls);
+        RunOptions options = w.inputs.Options();
         for (;;) {
             if (!IntegrationStep(s, options, w.display)) continue;
-            DisplayBlock(s, w.controls, w.display);
+            DisplayBlock(s, w.inputs, w.display);
             if (!w.display.DisplayDone()) return RunEnd::Stopped;
             if (s.stopFlag == 1) return RunEnd::Stopped;
             if (!w.host.ProcessEvents()) return RunEnd::HostEnded;
-            options = ReadRunOptions(w.controls);
+            options = w.inputs.Options();
         }
     } catch (const ModelError&) {
         w.host.ShowMessage(kRunErrorText);

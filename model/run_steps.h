@@ -3,6 +3,8 @@
 // hand-over to the window's events after each display.
 #pragma once
 
+#include <string_view>
+
 #include "model/model_state.h"
 #include "model/run_options.h"
 #include "model/window_ports.h"
@@ -18,8 +20,8 @@ enum class RunEnd {
 
 // Returns after a display with stopFlag = 1, when the display sink ends the
 // run (DisplayDone) or the host's yield returns false, or after an error,
-// which it reports as "Ошибка решения уравнений". The options are read from
-// the controls on entry and after every yield.
+// which it reports as "Ошибка решения уравнений". The options are taken from
+// the inputs on entry and after every yield.
 RunEnd RunSteps(ModelState& s, const WindowPorts& w);
 
 // One integration step with its bookkeeping (the sink hears of a sweep
@@ -30,6 +32,11 @@ bool IntegrationStep(ModelState& s, const RunOptions& options, DisplaySink& disp
 // The display block up to the stop test: re-read the eight run inputs, write
 // the output fields, PlotPoints, DrawFrame. May raise ArithmeticError or
 // ConversionError.
-void DisplayBlock(ModelState& s, ControlReader& controls, DisplaySink& display);
+void DisplayBlock(ModelState& s, InputSource& inputs, DisplaySink& display);
+
+// Converts an input's text and stores it into the record: a real, or NC0 as
+// a 16-bit integer. ConversionError on a bad text, with the quantity left as
+// it was.
+void StoreInput(ModelState& s, Input input, std::string_view text);
 
 }  // namespace orlek2

@@ -4,7 +4,6 @@
 
 #include "model/checked.h"
 #include "model/control_numbers.h"
-#include "model/input_fields.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
 #include "model/run_steps.h"
@@ -12,13 +11,13 @@
 namespace orlek2 {
 namespace {
 
-// Every input field into its quantity, in Start's order; each is stored before
-// the next is read, so a bad field leaves the earlier ones read. `textNo`
-// follows the field being read.
-void ReadInputs(ModelState& s, ControlReader& controls, int& textNo) {
-    for (const InputField& field : kInputFields) {
-        textNo = field.textNo;
-        ReadInput(s, controls, field.textNo, field.real);
+// Every input text into its quantity, in Start's order; each is stored before
+// the next is converted, so a bad text leaves the earlier ones stored. `at`
+// follows the input being converted.
+void ReadInputs(ModelState& s, const InputTexts& texts, Input& at) {
+    for (const InputRow& row : kInputs) {
+        at = row.input;
+        StoreInput(s, row.input, texts[row.input]);
     }
 }
 
@@ -30,10 +29,10 @@ void AxisLabels(const ModelState& s, DisplaySink& display) {
 
 // Steps 1 to 9 of Start; `at` follows the step being carried out, so that a
 // fault leaves it at the failing one.
-void Prepare(ModelState& s, const WindowPorts& w, StartFault& at) {
+void Prepare(ModelState& s, const RunSettings& settings, DisplaySink& display, StartFault& at) {
     at.step = StartStep::ReadInputs;
-    ReadInputs(s, w.controls, at.textNo);
-    at.textNo = 0;
+    ReadInputs(s, settings.texts, at.input);
+    at.input = Input::mk;
     s.Neq = 6;
     at.step = StartStep::Jk;
     Store(s.Jk, (s.Lk * s.Lk + s.Bk * s.Bk) * s.mk / 12);
@@ -50,10 +49,10 @@ void Prepare(ModelState& s, const WindowPorts& w, StartFault& at) {
     at.step = StartStep::Lld;
     Store(s.Lld, s.Xk + s.Lk - s.Xl);
     at.step = StartStep::AxisLabels;
-    AxisLabels(s, w.display);
+    AxisLabels(s, display);
     at.step = StartStep::Grids;
-    w.display.DrawAnimGrid();
-    w.display.DrawOscGrid();
+    display.DrawAnimGrid();
+    display.DrawOscGrid();
     at.step = StartStep::None;
 }
 
@@ -61,16 +60,16 @@ void Prepare(ModelState& s, const WindowPorts& w, StartFault& at) {
 struct StepInputs {
     StartStep step;
     std::string_view text;
-    std::vector<int> inputs;
+    std::vector<Input> inputs;
 };
 const std::vector<StepInputs>& StepTable() {
     static const std::vector<StepInputs> table = {
-        {StartStep::Jk, "Jk = (Lk*Lk + Bk*Bk)*mk/12", {text::Lk, text::Bk, text::mk}},
-        {StartStep::Yk, "Yk = Bk/2 + Bl - mk*g/kF/2", {text::Bk, text::Bl, text::mk, text::kF}},
-        {StartStep::XkD, "Xk0/Mx", {text::Xk0, text::Mx}},
-        {StartStep::YkD, "Yk/Mx", {text::Bk, text::Bl, text::mk, text::kF, text::Mx}},
-        {StartStep::Lld, "Xk0 + Lk - Xl0", {text::Xk0, text::Lk, text::Xl0}},
-        {StartStep::AxisLabels, "the axis labels i - dY", {text::dY}},
+        {StartStep::Jk, "Jk = (Lk*Lk + Bk*Bk)*mk/12", {Input::Lk, Input::Bk, Input::mk}},
+        {StartStep::Yk, "Yk = Bk/2 + Bl - mk*g/kF/2", {Input::Bk, Input::Bl, Input::mk, Input::kF}},
+        {StartStep::XkD, "Xk0/Mx", {Input::Xk0, Input::Mx}},
+        {StartStep::YkD, "Yk/Mx", {Input::Bk, Input::Bl, Input::mk, Input::kF, Input::Mx}},
+        {StartStep::Lld, "Xk0 + Lk - Xl0", {Input::Xk0, Input::Lk, Input::Xl0}},
+        {StartStep::AxisLabels, "the axis labels i - dY", {Input::dY}},
         {StartStep::Grids, "the grids", {}},
     };
     return table;
@@ -118,25 +117,26 @@ void LoadModel(ModelState& s) {
     s.g = 10;
 }
 
-bool StartPrepare(ModelState& s, const WindowPorts& w) {
+bool StartPrepare(ModelState& s, const RunSettings& settings, DisplaySink& display, RunHost& host) {
     StartFault fault;
-    return StartPrepare(s, w, fault);
+    return StartPrepare(s, settings, display, host, fault);
 }
 
-bool StartPrepare(ModelState& s, const WindowPorts& w, StartFault& fault) {
+bool StartPrepare(ModelState& s, const RunSettings& settings, DisplaySink& display, RunHost& host,
+                  StartFault& fault) {
     fault = StartFault{};
     try {
-        Prepare(s, w, fault);
+        Prepare(s, settings, display, fault);
     } catch (const ModelError&) {
-        w.host.ShowMessage(kStartErrorText);
+        host.ShowMessage(kStartErrorText);
         return false;
     }
     ResetState(s);
     return true;
 }
 
-std::vector<int> StartFaultInputs(const StartFault& fault) {
-    if (fault.step == StartStep::ReadInputs) return {fault.textNo};
+std::vector<Input> StartFaultInputs(const StartFault& fault) {
+    if (fault.step == StartStep::ReadInputs) return {fault.input};
     for (const StepInputs& entry : StepTable())
         if (entry.step == fault.step) return entry.inputs;
     return {};
@@ -149,8 +149,8 @@ std::string_view StartStepText(StartStep step) {
     return {};
 }
 
-void StartRun(ModelState& s, const WindowPorts& w) {
-    if (StartPrepare(s, w)) RunSteps(s, w);
+void StartRun(ModelState& s, const RunSettings& settings, const WindowPorts& w) {
+    if (StartPrepare(s, settings, w.display, w.host)) RunSteps(s, w);
 }
 
 }  // namespace orlek2

@@ -1,28 +1,28 @@
-// The window as Start and the run loop see it: three roles, each its own
-// interface. The main window plays all three; the batch runner reads its
-// arguments as controls and turns displays into CSV rows; a test double
-// plays only the roles it watches and lets a default object play the rest.
+// The window as the run loop sees it: three roles, each its own interface.
+// The main window plays all three; the batch runner serves fixed inputs and
+// turns displays into CSV rows; a test double plays only the roles it watches
+// and lets a default object play the rest.
 #pragma once
 
-#include "model/control_reader.h"
 #include "model/display_sink.h"
 #include "model/run_host.h"
+#include "model/run_settings.h"
 
 #include <type_traits>
 
 namespace orlek2 {
 
 struct WindowPorts {
-    ControlReader& controls;
+    InputSource& inputs;
     DisplaySink& display;
     RunHost& host;
 
-    WindowPorts(ControlReader& c, DisplaySink& d, RunHost& h) : controls(c), display(d), host(h) {}
+    WindowPorts(InputSource& i, DisplaySink& d, RunHost& h) : inputs(i), display(d), host(h) {}
     // One object that plays every role.
     template <class Window>
-        requires std::is_base_of_v<ControlReader, Window> && std::is_base_of_v<DisplaySink, Window> &&
+        requires std::is_base_of_v<InputSource, Window> && std::is_base_of_v<DisplaySink, Window> &&
                  std::is_base_of_v<RunHost, Window>
-    WindowPorts(Window& w) : controls(w), display(w), host(w) {}  // NOLINT: implicit on purpose
+    WindowPorts(Window& w) : inputs(w), display(w), host(w) {}  // NOLINT: implicit on purpose
 };
 
 }  // namespace orlek2

@@ -7,12 +7,11 @@
 #include <sstream>
 #include <string_view>
 
+#include "form/inputs.h"
 #include "io/checked_output.h"
 #include "io/experiment_file.h"
 #include "io/trace_columns.h"
 #include "model/display_values.h"
-#include "model/control_numbers.h"
-#include "model/input_fields.h"
 #include "model/model_error.h"
 #include "model/model_state.h"
 #include "model/number_text.h"
@@ -25,45 +24,34 @@
 namespace orlek2 {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: orlek2-run [--experiment=FILE] [NAME=TEXT ...] [--mode=wl|sin|pm]\n"
-    "                  [--sleep-s0[=0|1]] [--vslk[=0|1]]\n"
-    "                  [--until=T | --displays=N] [--every=K]\n"
-    "\n"
-    "Runs one experiment without a window and writes one CSV row per display.\n"
-    "  --experiment=FILE\n"
-    "                starts from the experiment file FILE (.orlek2, as the window\n"
-    "                saves it: inputs, law, options, until); the other arguments\n"
-    "                override what it holds\n"
-    "  NAME=TEXT     sets an input as the window's field would (a decimal comma or\n"
-    "                point): mk Lk Bk Bl kF kj kfP kfD S0 V0 dVl w0 Wl VZk Xk0 Xl0\n"
-    "                h NC0 Mt Mx MF MV Mw dY; unset inputs keep their default texts\n"
-    "  --mode        the sheet's law: wl = \"Wl*t\", sin = \"V0+dVl*sin(w0*t)\",\n"
-    "                pm = \"V0+/-dVl\" (default)\n"
-    "  --sleep-s0    tick \"SleepS0\" (=0 clears it)\n"
-    "  --vslk        tick \"VSlk=VX+VZ\" (=0 clears it)\n"
-    "  --until=T     stop after the display at which t >= T (default 1); h must\n"
-    "                then be positive and T/h at most 10^9 steps\n"
-    "  --displays=N  stop after N displays\n"
-    "  --every=K     write only the rows of displays K, 2K, 3K, ... (default 1)\n"
-    "  --version     print the version and exit\n"
-    "Exit status: 0 done, 2 bad input, 3 run error, 64 usage error,\n"
-    "             74 the output could not be written (the cause on stderr).\n";
-
-struct Options {
-    std::string texts[kMaxTextNo + 1];  // TextN's text by N
-    int option = option::Pm;
-    bool sleepS0 = false;
-    bool kineticOnly = false;
-    double until = 1;
-    long long displays = 0;  // 0: stop by --until
-    long long every = 1;
-};
-
-const InputField* FindInput(std::string_view name) {
-    for (const InputField& field : kInputFields)
-        if (field.name == name) return &field;
-    return nullptr;
+// The usage text, its list of inputs from the table of inputs.
+const std::string& Usage() {
+    static const std::string usage =
+        "usage: orlek2-run [--experiment=FILE] [NAME=TEXT ...] [--mode=wl|sin|pm]\n"
+        "                  [--sleep-s0[=0|1]] [--vslk[=0|1]]\n"
+        "                  [--until=T | --displays=N] [--every=K]\n"
+        "\n"
+        "Runs one experiment without a window and writes one CSV row per display.\n"
+        "  --experiment=FILE\n"
+        "                starts from the experiment file FILE (.orlek2, as the window\n"
+        "                saves it: inputs, law, options, until); the other arguments\n"
+        "                override what it holds\n"
+        "  NAME=TEXT     sets an input as the window's field would (a decimal comma or\n"
+        "                point): " +
+        WrappedInputNames(24, "                ", 78) +
+        "; unset inputs keep their default texts\n"
+        "  --mode        the sheet's law: wl = \"Wl*t\", sin = \"V0+dVl*sin(w0*t)\",\n"
+        "                pm = \"V0+/-dVl\" (default)\n"
+        "  --sleep-s0    tick \"SleepS0\" (=0 clears it)\n"
+        "  --vslk        tick \"VSlk=VX+VZ\" (=0 clears it)\n"
+        "  --until=T     stop after the display at which t >= T (default 1); h must\n"
+        "                then be positive and T/h at most 10^9 steps\n"
+        "  --displays=N  stop after N displays\n"
+        "  --every=K     write only the rows of displays K, 2K, 3K, ... (default 1)\n"
+        "  --version     print the version and exit\n"
+        "Exit status: 0 done, 2 bad input, 3 run error, 64 usage error,\n"
+        "             74 the output could not be written (the cause on stderr).\n";
+    return usage;
 }
 
 std::optional<long long> ParseCount(std::string_view text) {
@@ -73,13 +61,10 @@ std::optional<long long> ParseCount(std::string_view text) {
     return value;
 }
 
-// Fills options from the arguments over the experiment (the file's, or the
-// window's opening state); an empty result means success.
-std::string ParseArgs(const std::vector<std::string>& args, const Experiment& base, Options& o) {
-    for (const InputField& field : kInputFields) o.texts[field.textNo] = base.texts[field.textNo];
-    o.option = base.law;
-    o.sleepS0 = base.sleepS0;
-    o.kineticOnly = base.kineticOnly;
+// Fills the configuration from the arguments over the experiment (the
+// file's, or the window's opening state); an empty result means success.
+std::string ParseArgs(const std::vector<std::string>& args, const Experiment& base, BatchConfig& o) {
+    o.settings = base.Settings();
     if (base.until) o.until = ParseNumber(*base.until).value_or(o.until);  // a number: the file was read
     bool haveUntil = false, haveDisplays = false;
     for (const std::string& arg : args) {
@@ -90,16 +75,16 @@ std::string ParseArgs(const std::vector<std::string>& args, const Experiment& ba
             const std::string_view value = eq == std::string_view::npos ? std::string_view() : a.substr(eq + 1);
             const bool hasValue = eq != std::string_view::npos;
             if (key == "--mode" && hasValue) {
-                if (value == "wl") o.option = option::Wl;
-                else if (value == "sin") o.option = option::Sin;
-                else if (value == "pm") o.option = option::Pm;
+                if (value == "wl") o.settings.options.law = SheetLawKind::Wl;
+                else if (value == "sin") o.settings.options.law = SheetLawKind::Sin;
+                else if (value == "pm") o.settings.options.law = SheetLawKind::Pm;
                 else return "unknown mode '" + std::string(value) + "'";
             } else if (key == "--experiment" && hasValue) {
-                // Read before the other arguments (RunBatch).
+                // Read before the other arguments (ReadRunArgs).
             } else if (key == "--sleep-s0" && (!hasValue || value == "0" || value == "1")) {
-                o.sleepS0 = value != "0";
+                o.settings.options.sleepS0 = value != "0";
             } else if (key == "--vslk" && (!hasValue || value == "0" || value == "1")) {
-                o.kineticOnly = value != "0";
+                o.settings.options.kineticOnly = value != "0";
             } else if (key == "--until" && hasValue) {
                 const std::optional<double> t = ParseNumber(value);
                 if (!t) return "--until needs a number";
@@ -120,31 +105,13 @@ std::string ParseArgs(const std::vector<std::string>& args, const Experiment& ba
             continue;
         }
         const std::size_t eq = a.find('=');
-        const InputField* field = eq == std::string_view::npos ? nullptr : FindInput(a.substr(0, eq));
-        if (!field) return "unknown argument '" + arg + "'";
-        o.texts[field->textNo] = std::string(a.substr(eq + 1));
+        const std::optional<Input> input = eq == std::string_view::npos ? std::nullopt : FindInput(a.substr(0, eq));
+        if (!input) return "unknown argument '" + arg + "'";
+        o.settings.texts[*input] = std::string(a.substr(eq + 1));
     }
     if (haveUntil && haveDisplays) return "--until and --displays cannot be used together";
     return {};
 }
-
-// The arguments as the window's controls: the texts, the chosen law and the
-// two friction boxes.
-class ArgumentControls : public ControlReader {
-public:
-    explicit ArgumentControls(const Options& o) : o_(o) {}
-
-    std::string ReadText(int textNo) override { return o_.texts[textNo]; }
-    int CheckBoxValue(int checkNo) override {
-        if (checkNo == check::KineticOnly) return o_.kineticOnly ? 1 : 0;
-        if (checkNo == check::SleepS0) return o_.sleepS0 ? 1 : 0;
-        return 0;
-    }
-    bool OptionSelected(int optionNo) override { return optionNo == o_.option; }
-
-private:
-    const Options& o_;
-};
 
 // Every display becomes a CSV row (every K-th with --every); the run ends
 // after the display that reaches --until or --displays. Nothing is drawn and
@@ -152,7 +119,7 @@ private:
 // of the rows.
 class CsvDisplay : public DisplaySink {
 public:
-    CsvDisplay(const Options& o, const ModelState& s, std::ostream& out, DisplayWatcher* watcher)
+    CsvDisplay(const BatchConfig& o, const ModelState& s, std::ostream* out, DisplayWatcher* watcher)
         : o_(o), s_(s), out_(out), watcher_(watcher) {}
 
     void WriteDisplay(const DisplayValues&) override {}
@@ -160,20 +127,20 @@ public:
         ++displays_;
         if (watcher_) {
             if (!watcher_->Display(s_)) return false;
-        } else if (displays_ % o_.every == 0) {
+        } else if (out_ && displays_ % o_.every == 0) {
             row_.clear();
             AppendTraceRow(row_, s_);
-            out_ << row_;
+            *out_ << row_;
             // A row that could not be written ends the run: nothing after it counts.
-            if (!out_) return false;
+            if (!*out_) return false;
         }
         return o_.displays > 0 ? displays_ < o_.displays : s_.t < o_.until;
     }
 
 private:
-    const Options& o_;
+    const BatchConfig& o_;
     const ModelState& s_;
-    std::ostream& out_;
+    std::ostream* out_;
     DisplayWatcher* watcher_;
     long long displays_ = 0;
     std::string row_;
@@ -191,15 +158,13 @@ private:
 
 // The step of Start's preparation that failed and the inputs it reads, with
 // their texts: "Xk0/Mx (Xk0=\"1e307\", Mx=\"0,05\")".
-std::string PreparationCulprit(const StartFault& fault, const Options& o) {
+std::string PreparationCulprit(const StartFault& fault, const InputTexts& texts) {
     std::string culprit(StartStepText(fault.step));
     const char* separator = " (";
-    for (const int textNo : StartFaultInputs(fault)) {
-        if (const InputField* field = FindInputField(textNo)) {
-            culprit += separator;
-            culprit += std::string(field->name) + "=\"" + o.texts[textNo] + "\"";
-            separator = ", ";
-        }
+    for (const Input input : StartFaultInputs(fault)) {
+        culprit += separator;
+        culprit += std::string(Row(input).name) + "=\"" + texts[input] + "\"";
+        separator = ", ";
     }
     if (*separator == ',') culprit += ")";
     return culprit;
@@ -209,9 +174,9 @@ std::string PreparationCulprit(const StartFault& fault, const Options& o) {
 // forward, in at most kMaxUntilSteps steps. Returns the problem, or empty.
 constexpr double kMaxUntilSteps = 1e9;
 
-std::string UntilProblem(const Options& o) {
+std::string UntilProblem(const BatchConfig& o) {
     if (o.displays > 0) return {};
-    const std::string& text = o.texts[text::h];
+    const std::string& text = o.settings.texts[Input::h];
     const double h = *ParseNumber(text);
     if (!(h > 0))
         return "h=\"" + text + "\" is not positive: a run that stops by --until would never end "
@@ -225,29 +190,61 @@ std::string UntilProblem(const Options& o) {
     return {};
 }
 
+// The first input, in the order Start converts them, whose text does not
+// convert; empty when every one does.
+std::string InputProblem(const InputTexts& texts) {
+    for (const InputRow& row : kInputs) {
+        const std::string& text = texts[row.input];
+        const bool good = row.target ? ParseNumber(text).has_value() : ParseInt16(text).has_value();
+        if (!good)
+            return std::string(kStartErrorText) + ": " + std::string(row.name) + "=\"" + text + "\" is not " +
+                   (row.target ? "a number" : "a whole number from -32768 to 32767");
+    }
+    return {};
+}
+
+// The reason lost output gives, or empty when everything written arrived.
+std::string OutputProblem(std::ostream& out) {
+    if (FlushChecked(out)) return {};
+    return "cannot write the output: " + OutputError(out);
+}
+
 // Flushes the output; the exit code, kExitWriteError with its cause on err
 // when anything written to out was lost.
 int CheckOutput(std::ostream& out, std::ostream& err, int code) {
-    if (FlushChecked(out)) return code;
-    err << "orlek2-run: cannot write the output: " << OutputError(out) << "\n";
-    return kExitWriteError;
+    if (const std::string problem = OutputProblem(out); !problem.empty()) {
+        err << "orlek2-run: " << problem << "\n";
+        return kExitWriteError;
+    }
+    return code;
 }
 
 }  // namespace
 
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-             DisplayWatcher* watcher) {
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            out << kUsage << kStudyUsage;
-            return CheckOutput(out, err, kExitOk);
+std::string WrappedInputNames(std::size_t firstUsed, std::string_view indent, std::size_t width) {
+    std::string out;
+    std::size_t column = firstUsed;
+    bool lineEmpty = true;
+    for (const Input input : kFileOrder) {
+        const std::string_view name = Row(input).name;
+        if (!lineEmpty && column + 1 + name.size() > width) {
+            out += '\n';
+            out += indent;
+            column = indent.size();
+            lineEmpty = true;
         }
-        if (arg == "--version") {
-            out << "orlek2-run " ORLEK2_VERSION "\n";
-            return CheckOutput(out, err, kExitOk);
+        if (!lineEmpty) {
+            out += ' ';
+            ++column;
         }
+        out += name;
+        column += name.size();
+        lineEmpty = false;
     }
-    if (!watcher && IsStudy(args)) return RunStudy(args, out, err, ErrIsTerminal(err));
+    return out;
+}
+
+int ReadRunArgs(const std::vector<std::string>& args, BatchConfig& config, std::string& problem) {
     // The experiment file, if one is named, under everything else on the line.
     Experiment base = OpeningExperiment();
     for (const std::string& arg : args) {
@@ -256,66 +253,77 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         const std::string path = arg.substr(kExperiment.size());
         const ExperimentParse file = ReadExperimentFile(path);
         if (!file.experiment) {
-            err << "orlek2-run: " << DescribeExperimentError(path, file.error) << "\n";
+            problem = DescribeExperimentError(path, file.error);
             return kExitBadInput;
         }
         base = *file.experiment;
     }
-    Options o;
-    if (const std::string problem = ParseArgs(args, base, o); !problem.empty()) {
-        err << "orlek2-run: " << problem << "\n" << kUsage;
-        return kExitUsage;
-    }
+    problem = ParseArgs(args, base, config);
+    return problem.empty() ? kExitOk : kExitUsage;
+}
 
-    // Name the first input, in the order the window reads them, that does not convert.
-    for (const InputField& field : kInputFields) {
-        const std::string& text = o.texts[field.textNo];
-        const bool good = field.real ? ParseNumber(text).has_value() : ParseInt16(text).has_value();
-        if (!good) {
-            err << "orlek2-run: " << kStartErrorText << ": " << field.name << "=\"" << text << "\" is not "
-                << (field.real ? "a number" : "a whole number from -32768 to 32767") << "\n";
-            return kExitBadInput;
-        }
-    }
-
-    if (const std::string problem = UntilProblem(o); !problem.empty()) {
-        err << "orlek2-run: " << problem << "\n";
-        return kExitBadInput;
-    }
+RunOutcome RunExperiment(const BatchConfig& config, std::ostream* csv, DisplayWatcher* watcher) {
+    if (std::string problem = InputProblem(config.settings.texts); !problem.empty())
+        return {kExitBadInput, std::move(problem)};
+    if (std::string problem = UntilProblem(config); !problem.empty()) return {kExitBadInput, std::move(problem)};
 
     ModelState s;
     LoadModel(s);
-    ArgumentControls controls(o);
-    CsvDisplay display(o, s, out, watcher);
+    FixedInputs inputs(config.settings);
+    CsvDisplay display(config, s, watcher ? nullptr : csv, watcher);
     MessageHost host;
-    const WindowPorts port(controls, display, host);
-    if (StartFault fault; !StartPrepare(s, port, fault)) {
-        err << "orlek2-run: " << kStartErrorText << ": arithmetic error while preparing the run in "
-            << PreparationCulprit(fault, o) << "\n";
-        return kExitBadInput;
-    }
-    if (!watcher) {
+    const WindowPorts port(inputs, display, host);
+    if (StartFault fault; !StartPrepare(s, config.settings, display, host, fault))
+        return {kExitBadInput, std::string(kStartErrorText) + ": arithmetic error while preparing the run in " +
+                                   PreparationCulprit(fault, config.settings.texts)};
+    if (csv && !watcher) {
         std::string header;
         AppendTraceHeader(header);
-        out << header;
+        *csv << header;
     }
     RunSteps(s, port);
     // Lost rows make the run's result worthless, whatever else happened.
-    if (const int code = CheckOutput(out, err, kExitOk); code != kExitOk) return code;
+    if (csv && !watcher)
+        if (std::string problem = OutputProblem(*csv); !problem.empty()) return {kExitWriteError, std::move(problem)};
     if (!host.Message().empty()) {
-        err << "orlek2-run: " << host.Message() << " at t = " << s.t << "\n";
-        return kExitRunError;
+        std::ostringstream reason;
+        reason << host.Message() << " at t = " << s.t;
+        return {kExitRunError, reason.str()};
     }
-    return kExitOk;
+    return {};
+}
+
+int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            out << Usage() << kStudyUsage;
+            return CheckOutput(out, err, kExitOk);
+        }
+        if (arg == "--version") {
+            out << "orlek2-run " ORLEK2_VERSION "\n";
+            return CheckOutput(out, err, kExitOk);
+        }
+    }
+    if (IsStudy(args)) return RunStudy(args, out, err, ErrIsTerminal(err));
+    BatchConfig config;
+    std::string problem;
+    if (const int code = ReadRunArgs(args, config, problem); code != kExitOk) {
+        err << "orlek2-run: " << problem << "\n";
+        if (code == kExitUsage) err << Usage();
+        return code;
+    }
+    const RunOutcome outcome = RunExperiment(config, &out);
+    if (outcome.code != kExitOk) err << "orlek2-run: " << outcome.reason << "\n";
+    return outcome.code;
 }
 
 std::string UsageProblem(const std::vector<std::string>& args) {
-    Options o;
-    return ParseArgs(args, OpeningExperiment(), o);
+    BatchConfig config;
+    return ParseArgs(args, OpeningExperiment(), config);
 }
 
 void WriteUsageError(std::ostream& err, std::string_view problem) {
-    err << "orlek2-run: " << problem << "\n" << kUsage << kStudyUsage;
+    err << "orlek2-run: " << problem << "\n" << Usage() << kStudyUsage;
 }
 
 }  // namespace orlek2

@@ -13,11 +13,11 @@
 #include <iostream>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <thread>
 
+#include "form/inputs.h"
 #include "io/checked_output.h"
 #include "model/model_state.h"
 #include "tools/batch_run.h"
@@ -88,17 +88,13 @@ private:
 
 struct Study {
     std::vector<Variation> variations;
+    std::vector<Input> varied;      // the input of each variation
     std::uint64_t points = 0;
     std::vector<std::string> base;  // the arguments every point shares
+    BatchConfig config;             // what they set: every point runs this with its values
+    std::string baseProblem;        // why no point can run (a file that cannot be read), or empty
     std::uint64_t jobs = 1;
 };
-
-// The runner's message without its prefix, its first line only.
-std::string Reason(const std::string& message) {
-    std::string_view text = message;
-    if (text.rfind("orlek2-run: ", 0) == 0) text.remove_prefix(12);
-    return std::string(text.substr(0, text.find('\n')));
-}
 
 // Runs point `index` of the grid and returns its row, line end included.
 std::string RunPoint(const Study& study, std::uint64_t index, const std::atomic<bool>& cancel) {
@@ -108,26 +104,27 @@ std::string RunPoint(const Study& study, std::uint64_t index, const std::atomic<
         at[k] = index % study.variations[k].Count();
         index /= study.variations[k].Count();
     }
-    std::vector<std::string> args = study.base;
     std::string row;
     for (std::size_t k = 0; k < study.variations.size(); ++k) {
-        args.push_back(study.variations[k].name + "=" + study.variations[k].Text(at[k]));
         row += study.variations[k].Cell(at[k]);
         row += ',';
     }
 
     Summary summary(cancel);
-    std::ostringstream unused, messages;
-    int code = 0;
-    try {
-        code = RunBatch(args, unused, messages, &summary);
-    } catch (const std::exception& e) {
-        code = kExitRunError;
-        messages.str(std::string("internal error: ") + e.what());
+    RunOutcome outcome{kExitBadInput, study.baseProblem};
+    if (study.baseProblem.empty()) {
+        try {
+            BatchConfig config = study.config;
+            for (std::size_t k = 0; k < study.variations.size(); ++k)
+                config.settings.texts[study.varied[k]] = study.variations[k].Text(at[k]);
+            outcome = RunExperiment(config, nullptr, &summary);
+        } catch (const std::exception& e) {
+            outcome = {kExitRunError, std::string("internal error: ") + e.what()};
+        }
     }
-    row += std::to_string(code);
+    row += std::to_string(outcome.code);
     row += ',';
-    if (code != kExitOk) row += CsvCell(Reason(messages.str()));
+    if (outcome.code != kExitOk) row += CsvCell(outcome.reason);
     summary.AppendTo(row);
     row += '\n';
     return row;
@@ -173,6 +170,7 @@ std::optional<int> ReadStudy(const std::vector<std::string>& args, Study& study,
                     return kExitBadInput;
                 }
             }
+            study.varied.push_back(*FindInput(variation->name));
             study.variations.push_back(std::move(*variation));
         } else if (a == "--jobs" || a.rfind("--jobs=", 0) == 0) {
             const std::string_view value = a.substr(std::min<std::size_t>(a.size(), 7));
@@ -207,6 +205,9 @@ std::optional<int> ReadStudy(const std::vector<std::string>& args, Study& study,
         return kExitBadInput;
     }
     study.points = *points;
+    // The file the arguments name is read once, for every point; when it
+    // cannot be, each point's row says so.
+    if (ReadRunArgs(study.base, study.config, study.baseProblem) == kExitOk) study.baseProblem.clear();
     if (!jobs) jobs = std::max(1u, std::thread::hardware_concurrency());
     study.jobs = std::min({*jobs, study.points, kMaxJobs});
     return std::nullopt;

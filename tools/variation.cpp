@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "model/input_fields.h"
+#include "form/inputs.h"
 #include "model/number_text.h"
 
 namespace orlek2 {
@@ -121,11 +121,7 @@ std::string FormatDecimal(std::int64_t value, std::int64_t exponent) {
     return out;
 }
 
-bool IsInputName(std::string_view name) {
-    for (const InputField& field : kInputFields)
-        if (field.name == name) return true;
-    return false;
-}
+bool IsInputName(std::string_view name) { return FindInput(name).has_value(); }
 
 bool ParseRange(std::string_view text, Variation& variation, std::string* error) {
     const std::size_t first = text.find(':');

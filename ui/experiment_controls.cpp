@@ -10,22 +10,21 @@ namespace orlek2 {
 
 Experiment ReadControls(ExperimentForm& form) {
     Experiment e;
-    for (const int textNo : kExperimentInputs) e.texts[textNo] = form.ReadText(textNo);
-    // Of two selected buttons the later one's law counts, as in the run.
-    e.law = form.OptionSelected(option::Pm)    ? option::Pm
-            : form.OptionSelected(option::Sin) ? option::Sin
-                                               : option::Wl;
-    e.sleepS0 = form.CheckBoxValue(check::SleepS0) == 1;
-    e.kineticOnly = form.CheckBoxValue(check::KineticOnly) == 1;
+    const RunSettings settings = form.Settings();
+    e.texts = settings.texts;
+    e.law = settings.options.law;
+    e.sleepS0 = settings.options.sleepS0;
+    e.kineticOnly = settings.options.kineticOnly;
     for (const ChannelName& c : kChannelNames) e.channels[c.checkNo] = form.CheckBoxValue(c.checkNo) == 1;
     return e;
 }
 
 void ApplyControls(ExperimentForm& form, const Experiment& e) {
-    for (const int textNo : kExperimentInputs)
-        if (auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(textNo)))
-            edit->setText(QString::fromStdString(e.texts[textNo]));
-    if (auto* option = form.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(e.law)))
+    for (const Input input : kFileOrder)
+        if (auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(Row(input).textNo)))
+            edit->setText(QString::fromStdString(e.texts[input]));
+    const int optionNo = e.law == SheetLawKind::Wl ? option::Wl : e.law == SheetLawKind::Sin ? option::Sin : option::Pm;
+    if (auto* option = form.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(optionNo)))
         option->setChecked(true);
     auto tick = [&form](int checkNo, bool on) {
         if (auto* box = form.findChild<QCheckBox*>(QStringLiteral("Check%1").arg(checkNo))) box->setChecked(on);

@@ -64,19 +64,42 @@ ExperimentForm::~ExperimentForm() { qApp->removeEventFilter(this); }
 // ---------------------------------------------------------------------------
 // The window as the core sees it.
 
+RunSettings ExperimentForm::Settings() const {
+    RunSettings settings;
+    settings.texts = inputTexts_;
+    settings.options = CurrentOptions();
+    return settings;
+}
+
+std::string_view ExperimentForm::InputText(Input input) { return inputTexts_[input]; }
+
+RunOptions ExperimentForm::Options() { return CurrentOptions(); }
+
+RunOptions ExperimentForm::CurrentOptions() const {
+    RunOptions o;
+    // Of two selected buttons the later one's law wins, as the law is written.
+    if (OptionSelected(option::Sin)) o.law = SheetLawKind::Sin;
+    if (OptionSelected(option::Pm)) o.law = SheetLawKind::Pm;
+    o.kineticOnly = Ticked(check::KineticOnly);
+    o.sleepS0 = Ticked(check::SleepS0);
+    return o;
+}
+
+bool ExperimentForm::Ticked(int checkNo) const {
+    return checkNo >= 0 && checkNo < static_cast<int>(checks_.size()) && checks_[checkNo] &&
+           checks_[checkNo]->isChecked();
+}
+
 std::string ExperimentForm::ReadText(int textNo) {
     if (textNo < 0 || textNo > kMaxTextNo) return {};
     if (throttle_.IsOutput(textNo)) return throttle_.OutputText(textNo);
-    if (inputs_[textNo]) return inputTexts_[textNo];
+    if (const std::optional<Input> input = InputOfTextNo(textNo)) return inputTexts_[*input];
     return {};
 }
 
-int ExperimentForm::CheckBoxValue(int checkNo) {
-    if (checkNo < 0 || checkNo >= static_cast<int>(checks_.size()) || !checks_[checkNo]) return 0;
-    return checks_[checkNo]->isChecked() ? 1 : 0;
-}
+int ExperimentForm::CheckBoxValue(int checkNo) { return Ticked(checkNo) ? 1 : 0; }
 
-bool ExperimentForm::OptionSelected(int optionNo) {
+bool ExperimentForm::OptionSelected(int optionNo) const {
     if (optionNo < 0 || optionNo >= static_cast<int>(options_.size()) || !options_[optionNo])
         return false;
     return options_[optionNo]->isChecked();
@@ -237,11 +260,11 @@ bool ExperimentForm::PrepareStart() {
             return false;
         }
     }
-    if (StartFault fault; !StartPrepare(state_, *this, fault)) {
+    if (StartFault fault; !StartPrepare(state_, Settings(), *this, *this, fault)) {
         // The field that did not convert; for a failed formula the last input
         // it reads, the one it divides by (kF in Yk, Mx in Xk0/Mx).
-        const std::vector<int> inputs = StartFaultInputs(fault);
-        if (!inputs.empty()) FocusField(inputs_[inputs.back()]);
+        const std::vector<Input> inputs = StartFaultInputs(fault);
+        if (!inputs.empty()) FocusField(inputs_[Row(inputs.back()).textNo]);
         return false;
     }
     NotifyStart();

@@ -1,7 +1,7 @@
 // Form1, the experiment form: the input fields, the run commands, the output
 // fields, the animation view Picture1, the oscillogram Picture2 with its axis
 // labels and the explanatory picture. It owns the model record and plays the
-// three roles the core asks of a window: its controls are read (ControlReader),
+// three roles the core asks of a window: its inputs are read (InputSource),
 // each display is shown on it (DisplaySink), and it hosts the run's messages
 // and the hand-over to its event processing (RunHost).
 //
@@ -19,14 +19,15 @@
 #include <QWidget>
 
 #include "model/control_numbers.h"
-#include "model/control_reader.h"
 #include "model/display_sink.h"
 #include "model/model_state.h"
 #include "model/run_host.h"
+#include "model/run_settings.h"
 #include "model/run_steps.h"
 #include "ui/form_layout.h"
 #include "ui/run_pacer.h"
 #include "ui/screen_throttle.h"
+#include "ui/views/osc_view.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -39,7 +40,11 @@ namespace orlek2 {
 
 class PictureBox;
 
-class ExperimentForm : public QWidget, public ControlReader, public DisplaySink, public RunHost {
+class ExperimentForm : public QWidget,
+                       public InputSource,
+                       public DisplaySink,
+                       public RunHost,
+                       public ChannelBoxes {
     Q_OBJECT
 public:
     // Runs nested inside the yields of other runs at most this deep; beyond it
@@ -90,10 +95,18 @@ public:
     // The pace of the runs on the wall clock; unpaced unless a speed is set.
     RunPacer& Pacer() { return pacer_; }
 
-    // ControlReader.
-    std::string ReadText(int textNo) override;
+    // What Start is given: the input texts, the law and the options as the
+    // controls hold them now.
+    RunSettings Settings() const;
+    // InputSource.
+    std::string_view InputText(Input input) override;
+    RunOptions Options() override;
+    // ChannelBoxes: CheckN's value, 1 when ticked.
     int CheckBoxValue(int checkNo) override;
-    bool OptionSelected(int optionNo) override;
+    // TextN's current text, an input or an output field.
+    std::string ReadText(int textNo);
+    // Whether OptionN is the selected button of its frame.
+    bool OptionSelected(int optionNo) const;
     // DisplaySink.
     void WriteText(int textNo, std::string_view text) override;
     void SetLabelCaption(int labelNo, std::string_view text) override;
@@ -145,6 +158,8 @@ private:
     void RetranslateForm();
     QLabel* AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align);
 
+    RunOptions CurrentOptions() const;
+    bool Ticked(int checkNo) const;
     void NotifyStart();
     // Counts the runs that end by an error, for the yields they happened in.
     void NoteRunEnd(RunEnd end);
@@ -160,7 +175,7 @@ private:
     ModelState state_;
 
     std::array<QLineEdit*, kMaxTextNo + 1> inputs_{};
-    std::array<std::string, kMaxTextNo + 1> inputTexts_{};
+    InputTexts inputTexts_;  // the input fields' texts, kept as they change
     std::array<QLabel*, kMaxLabelNo + 1> labels_{};
     std::array<Qt::Alignment, kMaxLabelNo + 1> labelAlignment_{};
     std::array<QCheckBox*, check::kMax + 1> checks_{};

@@ -15,7 +15,7 @@
 #include <QStyle>
 #include <QSvgRenderer>
 
-#include "model/input_fields.h"
+#include "form/inputs.h"
 #include "ui/caption_fit.h"
 #include "ui/long_text_field.h"
 #include "ui/experiment_form.h"
@@ -32,11 +32,6 @@ QRect Place(int left, int top, int width, int height) {
 
 QString TextName(int textNo) { return QStringLiteral("Text%1").arg(textNo); }
 
-std::string_view DefaultText(int textNo) {
-    for (const InputField& field : kInputFields)
-        if (field.textNo == textNo) return field.defaultText;
-    return {};
-}
 
 // Image1: a fixed drawing stretched to the control's size, sharp at any scale.
 class SvgPicture : public QWidget {
@@ -105,19 +100,20 @@ void ExperimentForm::BuildForm() {
     FitFormFont(this, captioned);
     captioned_ = captioned;
     SetTabOrder();
-    inputs_[form::kInputDesign[0].textNo]->setFocus();
+    inputs_[Row(kTabOrder[0]).textNo]->setFocus();
 }
 
 void ExperimentForm::BuildInputFields() {
-    for (const form::FieldDesign& d : form::kInputDesign) {
-        auto* edit = new FieldEdit(QString::fromUtf8(DefaultText(d.textNo)), this);
-        edit->setObjectName(TextName(d.textNo));
-        edit->setGeometry(Place(d.left, d.top, d.width, form::kFieldHeight));
+    for (const Input input : kTabOrder) {
+        const InputRow& row = Row(input);
+        auto* edit = new FieldEdit(QString::fromUtf8(row.defaultText), this);
+        edit->setObjectName(TextName(row.textNo));
+        edit->setGeometry(Place(row.place.left, row.place.top, row.place.width, form::kFieldHeight));
         HoldLongTexts(edit);
-        inputs_[d.textNo] = edit;
+        inputs_[row.textNo] = edit;
         // The run loop reads eight of them at every display: their texts are
         // kept ready, as they change.
-        std::string& text = inputTexts_[d.textNo];
+        std::string& text = inputTexts_[input];
         text = edit->text().toStdString();
         connect(edit, &QLineEdit::textChanged, this,
                 [&text](const QString& now) { text = now.toStdString(); });
@@ -214,8 +210,8 @@ void ExperimentForm::BuildAxisLabels(QList<QWidget*>& captioned) {
     // Text12 a pixel into Picture1's left edge. Picture2 stays on top of the
     // labels, the fields on top of Picture1, whole with their frames.
     picture2_->raise();
-    inputs_[text::Mt]->raise();
-    inputs_[text::Mx]->raise();
+    inputs_[Row(Input::Mt).textNo]->raise();
+    inputs_[Row(Input::Mx).textNo]->raise();
 }
 
 QLabel* ExperimentForm::AddLabel(int labelNo, const char* caption, const QRect& place,
@@ -239,21 +235,24 @@ void ExperimentForm::PlaceFieldLabels() {
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         taken.push_back(child->geometry());
 
-    auto place = [&](const form::FieldDesign& d, const QLineEdit* field) {
+    auto place = [&](int labelNo, const char* caption, int checkNo, const QLineEdit* field) {
         const QRect row = field->geometry();
-        const int right = d.checkNo ? checks_[d.checkNo]->x() : row.x();
+        const int right = checkNo ? checks_[checkNo]->x() : row.x();
         int left = 0;
         for (const QRect& r : taken) {
             const int rEnd = r.x() + r.width();
             const bool sameRow = r.y() < row.y() + row.height() && r.y() + r.height() > row.y();
             if (sameRow && rEnd <= right) left = std::max(left, rEnd + kLabelGapLeft);
         }
-        AddLabel(d.labelNo, d.caption,
-                 QRect(left, row.y(), right - kLabelGapRight - left, row.height()),
+        AddLabel(labelNo, caption, QRect(left, row.y(), right - kLabelGapRight - left, row.height()),
                  Qt::AlignRight | Qt::AlignVCenter);
     };
-    for (const form::FieldDesign& d : form::kInputDesign) place(d, inputs_[d.textNo]);
-    for (const form::FieldDesign& d : form::kOutputDesign) place(d, throttle_.OutputEdit(d.textNo));
+    for (const Input input : kTabOrder) {
+        const InputRow& r = Row(input);
+        place(r.place.labelNo, r.caption, 0, inputs_[r.textNo]);
+    }
+    for (const form::FieldDesign& d : form::kOutputDesign)
+        place(d.labelNo, d.caption, d.checkNo, throttle_.OutputEdit(d.textNo));
 }
 
 // The captions of the tables in the language now in use, and the font that
@@ -264,8 +263,7 @@ void ExperimentForm::RetranslateForm() {
         return labelNo ? labels_[labelNo]
                        : findChild<QLabel*>(QStringLiteral("L"), Qt::FindDirectChildrenOnly);
     };
-    for (const form::FieldDesign& d : form::kInputDesign)
-        fieldLabel(d.labelNo)->setText(tr(d.caption));
+    for (const InputRow& r : kInputs) fieldLabel(r.place.labelNo)->setText(tr(r.caption));
     for (const form::FieldDesign& d : form::kOutputDesign)
         fieldLabel(d.labelNo)->setText(tr(d.caption));
     for (const form::BoxDesign& d : form::kCheckDesign)
@@ -287,7 +285,7 @@ void ExperimentForm::RetranslateForm() {
 
 void ExperimentForm::SetTabOrder() {
     std::vector<QWidget*> order;
-    for (const form::FieldDesign& d : form::kInputDesign) order.push_back(inputs_[d.textNo]);
+    for (const Input input : kTabOrder) order.push_back(inputs_[Row(input).textNo]);
     for (const form::ButtonDesign& d : form::kButtonDesign)
         order.push_back(findChild<QPushButton*>(QStringLiteral("Command%1").arg(d.commandNo)));
     for (int n = 1; n <= 3; ++n) order.push_back(options_[n]);

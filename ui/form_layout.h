@@ -19,9 +19,10 @@ constexpr int Px(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPix
 constexpr int kClientWidth = 11955;
 constexpr int kClientHeight = 8355;
 
-constexpr int kInputWidth = 615;
 constexpr int kOutputWidth = 1935;
 constexpr int kFieldHeight = 285;
+
+// The input fields stand where their rows of form/inputs.h place them.
 
 // A text field with the label that stands to its left on the same row.
 // labelNo 0 is the label named "L". When the row's channel box stands between
@@ -32,35 +33,6 @@ struct FieldDesign {
     int labelNo;
     const char* caption;
     int checkNo = 0;
-};
-
-// The input fields, in tab order: column by column, top to bottom. Their
-// default texts are those of kInputFields (model/input_fields.h).
-inline constexpr FieldDesign kInputDesign[] = {
-    {8, 840, 120, kInputWidth, 15, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "V0, м/с")},
-    {9, 840, 480, kInputWidth, 48, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "w0, рад/с")},
-    {2, 840, 840, kInputWidth, 4, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "dVl,м/с")},
-    {7, 840, 1200, kInputWidth, 21, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Wl, м/с/с")},
-    {13, 840, 1560, kInputWidth, 38, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "S0, м")},
-    {27, 840, 1920, kInputWidth, 37, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "VZk, м/с")},
-    {21, 600, 2280, kInputWidth, 19, "kfP"},
-    {17, 600, 2640, kInputWidth, 7, "kfD"},
-    {52, 600, 3000, kInputWidth, 34, "NC0"},
-    {1, 2160, 120, kInputWidth, 18, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "mk, кг")},
-    {4, 2160, 480, kInputWidth, 11, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Lk, м")},
-    {5, 2160, 840, kInputWidth, 17, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Bk, м")},
-    {3, 2160, 1200, kInputWidth, 23, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Bl, м")},
-    {16, 2160, 1560, kInputWidth, 1, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Xk0, м")},
-    {24, 2160, 1920, kInputWidth, 2, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Xl0, м")},
-    {20, 2160, 2280, kInputWidth, 85, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "kF, н/м")},
-    {22, 2160, 2640, kInputWidth, 32, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "kj, н/(м/с)")},
-    {14, 1860, 3000, 495, 3, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "dY, см")},
-    {18, 1200, 3360, 855, 87, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "шаг решения, с")},
-    {11, 6840, 2640, kInputWidth, 75, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Mt, с/см")},
-    {12, 6840, 3000, kInputWidth, 29, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Mx, м/см")},
-    {6, 6840, 3360, kInputWidth, 43, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "MF, н/см")},
-    {15, 6840, 3720, kInputWidth, 6, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "MV, (м/с)/см")},
-    {19, 6840, 4080, kInputWidth, 8, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Mw, (рад/с)/см")},
 };
 
 // The output fields. Until the first display each shows its own name.

@@ -1,70 +1,20 @@
 #include "ui/tooltips.h"
 
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QWidget>
 
+#include "form/inputs.h"
 #include "ui/form_layout.h"
 
 namespace orlek2 {
 namespace {
 
 constexpr ControlTip kTips[] = {
-    // The input fields.
-    {"Text8", QT_TRANSLATE_NOOP("orlek2::Tooltips", "V0 — постоянная часть скорости листа по оси X, м/с "
-                                                    "(режимы «V0+dVl*sin(w0*t)» и «V0+/-dVl»). Разумно: от "
-                                                    "−5 до 5.")},
-    {"Text9", QT_TRANSLATE_NOOP("orlek2::Tooltips", "w0 — круговая частота изменения скорости листа, рад/с "
-                                                    "(режимы «V0+dVl*sin(w0*t)» и «V0+/-dVl»). Разумно: от "
-                                                    "1 до 500.")},
-    {"Text2", QT_TRANSLATE_NOOP("orlek2::Tooltips", "dVl — амплитуда изменения скорости листа около V0, м/с "
-                                                    "(режимы «V0+dVl*sin(w0*t)» и «V0+/-dVl»). Разумно: от "
-                                                    "0 до 5.")},
-    {"Text7", QT_TRANSLATE_NOOP("orlek2::Tooltips", "Wl — ускорение листа в режиме «Wl*t», м/с/с (м/с²). "
-                                                    "Разумно: от 0 до 50.")},
-    {"Text13", QT_TRANSLATE_NOOP("orlek2::Tooltips", "S0 — предварительное смещение: сдвиг, на котором "
-                                                     "трение покоя дорастает до наибольшего kfP·N, м. "
-                                                     "Разумно: от 0,0001 до 0,01.")},
-    {"Text27", QT_TRANSLATE_NOOP("orlek2::Tooltips", "VZk — постоянная скорость скольжения книги по листу "
-                                                     "поперёк рисунка (по оси Z), м/с. Разумно: от 0 до 1; "
-                                                     "при заметной VZk включите «VSlk=VX+VZ».")},
-    {"Text21", QT_TRANSLATE_NOOP("orlek2::Tooltips", "kfP — коэффициент трения покоя, без размерности. "
-                                                     "Разумно: от 0,1 до 1, не меньше kfD.")},
-    {"Text17", QT_TRANSLATE_NOOP("orlek2::Tooltips", "kfD — коэффициент трения скольжения, без размерности. "
-                                                     "Разумно: от 0,1 до 1, не больше kfP.")},
-    {"Text52", QT_TRANSLATE_NOOP("orlek2::Tooltips", "NC0 — число шагов решения от одного показа до "
-                                                     "следующего, целое. Разумно: от 1 до 1000; больше — "
-                                                     "быстрее счёт, но реже точки и кадры.")},
-    {"Text1", QT_TRANSLATE_NOOP("orlek2::Tooltips", "mk — масса книги, кг. Разумно: от 0,1 до 10.")},
-    {"Text4", QT_TRANSLATE_NOOP("orlek2::Tooltips", "Lk — длина книги по оси X, м. Разумно: от 0,05 до 0,5.")},
-    {"Text5", QT_TRANSLATE_NOOP("orlek2::Tooltips", "Bk — толщина книги, м. Разумно: от 0,005 до 0,1.")},
-    {"Text3", QT_TRANSLATE_NOOP("orlek2::Tooltips", "Bl — толщина листа, м. Разумно: от 0,001 до 0,05.")},
-    {"Text16", QT_TRANSLATE_NOOP("orlek2::Tooltips", "Xk0 — начальная координата X центра книги, м. "
-                                                     "Разумно: от −0,5 до 0,5; книга должна лежать на листе "
-                                                     "(Xk0 − Lk/2 ≥ Xl0).")},
-    {"Text24", QT_TRANSLATE_NOOP("orlek2::Tooltips", "Xl0 — начальная координата X левого края листа, м; "
-                                                     "справа лист не кончается. Разумно: от −0,5 до 0,5, "
-                                                     "левее книги.")},
-    {"Text20", QT_TRANSLATE_NOOP("orlek2::Tooltips", "kF — жёсткость книги в каждой точке опоры, Н/м. "
-                                                     "Разумно: от 1000 до 100000; не 0.")},
-    {"Text22", QT_TRANSLATE_NOOP("orlek2::Tooltips", "kj — демпфирование книги в каждой точке опоры, "
-                                                     "Н/(м/с). Разумно: от 0 до 200.")},
-    {"Text14", QT_TRANSLATE_NOOP("orlek2::Tooltips", "dY — сдвиг нулевой линии осциллограммы вверх, см. "
-                                                     "Разумно: от −4 до 4.")},
-    {"Text18", QT_TRANSLATE_NOOP("orlek2::Tooltips", "h — шаг решения, с. Разумно: от 0,000001 до 0,0001; "
-                                                     "крупнее — быстрее, но решение может разойтись.")},
-    {"Text11", QT_TRANSLATE_NOOP("orlek2::Tooltips", "Mt — масштаб времени осциллограммы, с/см. Разумно: от "
-                                                     "0,01 до 1; развёртка — 17,5 см.")},
-    {"Text12", QT_TRANSLATE_NOOP("orlek2::Tooltips", "Mx — масштаб длин обоих рисунков, м/см. Разумно: от "
-                                                     "0,01 до 0,2; не 0.")},
-    {"Text6", QT_TRANSLATE_NOOP("orlek2::Tooltips", "MF — масштаб сил, Н/см. Разумно: от 0,5 до 50.")},
-    {"Text15", QT_TRANSLATE_NOOP("orlek2::Tooltips", "MV — масштаб скоростей, (м/с)/см. Разумно: от 0,1 до "
-                                                     "10.")},
-    {"Text19", QT_TRANSLATE_NOOP("orlek2::Tooltips", "Mw — масштаб угловой скорости и угла осциллограммы, "
-                                                     "(рад/с)/см. Разумно: от 0,1 до 100.")},
-
     // The output fields.
     {"Text25", QT_TRANSLATE_NOOP("orlek2::Tooltips", "Vl — скорость листа по оси X, м/с.")},
     {"Text26", QT_TRANSLATE_NOOP("orlek2::Tooltips", "Xl — координата X левого края листа, м.")},
@@ -199,25 +149,39 @@ void SetTip(QWidget& form, const QString& name, const QString& tip) {
     if (auto* control = form.findChild<QWidget*>(name)) control->setToolTip(tip);
 }
 
+// Every tip: the inputs' from their rows, then the table's.
+const std::vector<ControlTip>& AllTips() {
+    static const std::vector<ControlTip> tips = [] {
+        static std::vector<std::string> names;  // the controls' names, kept for the tips' life
+        names.reserve(kInputCount);
+        std::vector<ControlTip> all;
+        for (const Input input : kTabOrder) {
+            names.push_back("Text" + std::to_string(Row(input).textNo));
+            all.push_back({names.back().c_str(), Row(input).tip});
+        }
+        all.insert(all.end(), std::begin(kTips), std::end(kTips));
+        return all;
+    }();
+    return tips;
+}
+
 }  // namespace
 
-std::span<const ControlTip> FormTooltips() { return kTips; }
+std::span<const ControlTip> FormTooltips() { return AllTips(); }
 
 void ApplyFormTooltips(QWidget& form) {
-    for (const ControlTip& tip : kTips) SetTip(form, QString::fromUtf8(tip.control), Tip(tip.text));
+    for (const ControlTip& tip : AllTips()) SetTip(form, QString::fromUtf8(tip.control), Tip(tip.text));
     // A field's label says the same as its field.
-    auto labels = [&](const auto& design) {
-        for (const form::FieldDesign& d : design) {
-            const auto* field = form.findChild<QWidget*>(QStringLiteral("Text%1").arg(d.textNo));
-            if (field) SetTip(form, LabelName(d.labelNo), field->toolTip());
-        }
+    auto label = [&](int textNo, int labelNo) {
+        const auto* field = form.findChild<QWidget*>(QStringLiteral("Text%1").arg(textNo));
+        if (field) SetTip(form, LabelName(labelNo), field->toolTip());
     };
-    labels(form::kInputDesign);
-    labels(form::kOutputDesign);
+    for (const InputRow& row : kInputs) label(row.textNo, row.place.labelNo);
+    for (const form::FieldDesign& d : form::kOutputDesign) label(d.textNo, d.labelNo);
 }
 
 QString FormTooltip(const QString& control) {
-    for (const ControlTip& tip : kTips)
+    for (const ControlTip& tip : AllTips())
         if (control == QLatin1String(tip.control)) return Tip(tip.text);
     return {};
 }

@@ -56,14 +56,14 @@ TEST(ExperimentFile, CommentsBlankLinesAnyOrderAndTextsAsTyped) {
     want.until = "2,5";
     want.channels.fill(false);
     want.channels[check::Xl] = want.channels[check::Vl] = want.channels[check::NlL] = true;
-    want.texts[text::S0] = "0,00l";
-    want.texts[text::kfP] = " 0,4 ";
-    want.texts[text::h] = "";
-    want.texts[text::kF] = "6=0";
-    want.law = option::Wl;
+    want.texts[Input::S0] = "0,00l";
+    want.texts[Input::kfP] = " 0,4 ";
+    want.texts[Input::h] = "";
+    want.texts[Input::kF] = "6=0";
+    want.law = SheetLawKind::Wl;
     want.kineticOnly = true;
-    want.texts[text::Xk0] = "-0,1 # not a comment";
-    want.texts[text::V0] = "1";
+    want.texts[Input::Xk0] = "-0,1 # not a comment";
+    want.texts[Input::V0] = "1";
     EXPECT_EQ(*got.experiment, want);
 
     // Written back canonically, and that text reads back to the same.

@@ -162,7 +162,7 @@ TEST(RunSteps, SweepRestartsWhenItReachesItsLength) {
         s.y[2] = 1;  // in the air: no contact, finite numbers with the long step
         s.Xl = 10;
         s.tSweep = c.tSweep;
-        IntegrationStep(s, ReadRunOptions(w), w);
+        IntegrationStep(s, w.Options(), w);
         EXPECT_EQ(w.sweepRestarts, c.restarts) << c.tSweep;
         EXPECT_EQ(s.tSweep, c.after) << c.tSweep;
     }
@@ -176,7 +176,7 @@ TEST(RunSteps, ReversalHandledAtTheSecondStage) {
     s.VXlkPrev = -1;
     s.revSteps = 50;
     s.SlkStart = -0.0004;
-    IntegrationStep(s, ReadRunOptions(w), w);
+    IntegrationStep(s, w.Options(), w);
     // Stage 1 sees the old direction; stage 2 the sheet at V0 + dVl = 1 m/s.
     EXPECT_EQ(s.revDone, 1);
     EXPECT_EQ(s.revSteps, 1);
@@ -212,7 +212,7 @@ TEST(SheetLaw, EachModeAndItsFallback) {
         s.t = c.t;
         FakeWindow w;
         w.option = c.option;
-        SheetLaw(s, ReadRunOptions(w).law);
+        SheetLaw(s, w.Options().law);
         EXPECT_EQ(s.Vl, c.vl) << c.option << " " << c.t;
     }
 }
@@ -310,7 +310,7 @@ TEST(RunSteps, BoxTickedInsideAYieldActsFromTheNextStep) {
     // second with it ticked.
     FakeWindow hand;
     ModelState r = Started(hand);
-    RunOptions options = ReadRunOptions(hand);
+    RunOptions options = hand.Options();
     ASSERT_FALSE(options.kineticOnly);
     while (!IntegrationStep(r, options, hand)) {
     }

@@ -23,8 +23,8 @@ constexpr double kOld = 777;
 ModelState RecordWithOldInputs() {
     ModelState s;
     LoadModel(s);
-    for (const InputField& f : kInputFields)
-        if (f.real) s.*f.real = kOld;
+    for (const InputRow& row : kInputs)
+        if (row.target) s.*row.target = kOld;
     s.NC0 = 77;
     s.tStart = kOld;
     s.S0lk = kOld;
@@ -67,10 +67,8 @@ TEST(Start, DefaultsGiveTheDerivedQuantitiesAndInitialState) {
     EXPECT_EQ(s.S0ls, 0.001);
     EXPECT_EQ(w.animGrids, 1);
     EXPECT_EQ(w.oscGrids, 1);
-    // The inputs are read in Start's order, each once.
-    std::vector<int> order;
-    for (const InputField& f : kInputFields) order.push_back(f.textNo);
-    EXPECT_EQ(w.reads, order);
+    // Start converts the settings it is given: nothing is read from the window.
+    EXPECT_TRUE(w.reads.empty());
 }
 
 TEST(Start, AxisLabelsFollowTheOffset) {
@@ -226,11 +224,13 @@ TEST(Start, AFaultNamesItsStepAndTheInputsThatStepReads) {
         LoadModel(s);
         FakeWindow w;
         for (const auto& [textNo, text] : c.texts) w.texts[textNo] = text;
-        StartFault fault{StartStep::Grids, 99};  // overwritten
+        StartFault fault{StartStep::Grids, Input::VZk};  // overwritten
         EXPECT_EQ(StartPrepare(s, w, fault), c.step == StartStep::None);
         SCOPED_TRACE(StartStepText(c.step));
         EXPECT_EQ(fault.step, c.step);
-        EXPECT_EQ(StartFaultInputs(fault), c.inputs);
+        std::vector<int> inputs;  // by TextN
+        for (const Input input : StartFaultInputs(fault)) inputs.push_back(Row(input).textNo);
+        EXPECT_EQ(inputs, c.inputs);
         EXPECT_EQ(w.messages.size(), c.step == StartStep::None ? 0u : 1u);
     }
 
@@ -251,7 +251,7 @@ TEST(Start, AFaultNamesItsStepAndTheInputsThatStepReads) {
         StartFault fault;
         EXPECT_FALSE(StartPrepare(s, w, fault));
         EXPECT_EQ(fault.step, labels ? StartStep::AxisLabels : StartStep::Grids);
-        EXPECT_EQ(StartFaultInputs(fault), labels ? std::vector<int>{text::dY} : std::vector<int>{});
+        EXPECT_EQ(StartFaultInputs(fault), labels ? std::vector<Input>{Input::dY} : std::vector<Input>{});
     }
 }
 

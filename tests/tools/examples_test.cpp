@@ -119,7 +119,7 @@ TEST(Examples, EachRunsToItsStopTimeAndShowsItsEffect) {
         ASSERT_TRUE(file.experiment->until);
         const double until = *ParseNumber(*file.experiment->until);
         // The oscillogram must not restart its sweep (and clear) before the end.
-        EXPECT_LT(until, 17.5 * *ParseNumber(file.experiment->texts[text::Mt]));
+        EXPECT_LT(until, 17.5 * *ParseNumber(file.experiment->texts[Input::Mt]));
 
         std::ostringstream out, err;
         EXPECT_EQ(RunBatch({"--experiment=" + path}, out, err), kExitOk);

@@ -40,8 +40,8 @@ TEST_F(ExperimentWindowTest, TheWindowOpensInTheFilesOpeningState) {
     EXPECT_EQ(Menu().Current(), OpeningExperiment());
     EXPECT_EQ(FormatExperiment(Menu().Current()), FormatExperiment(OpeningExperiment()));
     // Every field holds at least the longest text a file may give it.
-    for (const int textNo : kExperimentInputs)
-        EXPECT_GE(Form().findChild<QLineEdit*>(QStringLiteral("Text%1").arg(textNo))->maxLength(),
+    for (const InputRow& row : kInputs)
+        EXPECT_GE(Form().findChild<QLineEdit*>(QStringLiteral("Text%1").arg(row.textNo))->maxLength(),
                   static_cast<int>(kMaxFieldText));
 }
 
@@ -53,9 +53,9 @@ TEST_F(ExperimentWindowTest, OpeningFillsTheControlsAsTyped) {
     ASSERT_TRUE(Menu().Open(QString::fromStdString(path)));
     EXPECT_TRUE(messages_.empty());
     Experiment want = OpeningExperiment();  // absent keys: the opening state
-    want.texts[text::S0] = "0,00l";
-    want.texts[text::kfP] = " 0,3";
-    want.law = option::Sin;
+    want.texts[Input::S0] = "0,00l";
+    want.texts[Input::kfP] = " 0,3";
+    want.law = SheetLawKind::Sin;
     want.kineticOnly = true;
     want.channels.fill(false);
     want.channels[check::Sks] = want.channels[check::Vl] = true;
@@ -73,7 +73,7 @@ TEST_F(ExperimentWindowTest, OpeningFillsTheControlsAsTyped) {
     const std::string until = Write("until.orlek2", "orlek2-experiment=1\nuntil=2,5\n");
     ASSERT_TRUE(Menu().Open(QString::fromStdString(until)));
     EXPECT_EQ(window_->StopTimeText(), "2,5");
-    EXPECT_EQ(Menu().Current().texts[text::S0], "0,001");
+    EXPECT_EQ(Menu().Current().texts[Input::S0], "0,001");
 }
 
 TEST_F(ExperimentWindowTest, AFileThatCannotBeReadChangesNothing) {

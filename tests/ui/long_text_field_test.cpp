@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "model/input_fields.h"
+#include "form/inputs.h"
 #include "tests/ui/qt_app.h"
 #include "ui/long_text_field.h"
 #include "ui/experiment_form.h"
@@ -86,7 +86,7 @@ TEST_F(LongTextTest, ALongerTextIsRefusedWhole) {
 }
 
 TEST_F(LongTextTest, EveryInputFieldHoldsAMebibyte) {
-    for (const InputField& f : kInputFields) {
+    for (const InputRow& f : kInputs) {
         SCOPED_TRACE(std::string(f.name));
         ASSERT_NE(Field(f.textNo), nullptr);
         QLineEdit* field = Field(f.textNo);

@@ -26,7 +26,7 @@ constexpr long kGreen = Rgb(0, 250, 0);
 
 // A window whose check boxes answer from a table (absent boxes are 0) and
 // which logs the order in which they are read.
-class BoxWindow : public ControlReader {
+class BoxWindow : public ChannelBoxes {
 public:
     std::map<int, int> boxes;
     std::vector<int> reads;

@@ -18,7 +18,7 @@
 
 #include "io/trace_columns.h"
 #include "model/display_values.h"
-#include "model/input_fields.h"
+#include "form/inputs.h"
 #include "model/number_text.h"
 #include "model/start_run.h"
 #include "tests/ui/qt_app.h"
@@ -126,9 +126,8 @@ TEST_F(StopTimeTest, TheFieldsShowTheRunnersLastRowForTheSameInputsAndTime) {
         std::vector<std::string> args = c.inputs;
         for (const std::string& input : c.inputs) {
             const std::size_t eq = input.find('=');
-            for (const InputField& f : kInputFields)
-                if (f.name == input.substr(0, eq))
-                    Field(f.textNo)->setText(QString::fromStdString(input.substr(eq + 1)));
+            if (const std::optional<Input> f = FindInput(input.substr(0, eq)))
+                Field(Row(*f).textNo)->setText(QString::fromStdString(input.substr(eq + 1)));
         }
         if (c.mode) {
             args.push_back(std::string("--mode=") + c.mode);

@@ -52,24 +52,21 @@ protected:
 };
 
 TEST_F(TooltipTest, EveryFieldAndItsLabelSayWhichQuantityItIs) {
-    const struct {
-        const char* what;
-        const form::FieldDesign* begin;
-        const form::FieldDesign* end;
+    struct Field {
+        int textNo, labelNo;
+        const char* caption;
         bool input;
-    } groups[] = {
-        {"inputs", std::begin(form::kInputDesign), std::end(form::kInputDesign), true},
-        {"outputs", std::begin(form::kOutputDesign), std::end(form::kOutputDesign), false},
     };
-    for (const auto& g : groups) {
-        for (const form::FieldDesign* d = g.begin; d != g.end; ++d) {
-            SCOPED_TRACE(d->caption);
-            const QString tip = Tip(QStringLiteral("Text%1").arg(d->textNo));
-            EXPECT_TRUE(tip.contains(Quantity(d->caption))) << qPrintable(tip);
-            EXPECT_EQ(Tip(LabelName(d->labelNo)), tip);
-            if (g.input) {
-                EXPECT_TRUE(tip.contains("Разумно:")) << qPrintable(tip);
-            }
+    std::vector<Field> fields;
+    for (const InputRow& row : kInputs) fields.push_back({row.textNo, row.place.labelNo, row.caption, true});
+    for (const form::FieldDesign& d : form::kOutputDesign) fields.push_back({d.textNo, d.labelNo, d.caption, false});
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.caption);
+        const QString tip = Tip(QStringLiteral("Text%1").arg(f.textNo));
+        EXPECT_TRUE(tip.contains(Quantity(f.caption))) << qPrintable(tip);
+        EXPECT_EQ(Tip(LabelName(f.labelNo)), tip);
+        if (f.input) {
+            EXPECT_TRUE(tip.contains("Разумно:")) << qPrintable(tip);
         }
     }
     // The two angles are shown in degrees.
@@ -84,7 +81,7 @@ const std::map<long, QString> kColourNames = {
 };
 
 // A window in which only one box is ticked.
-class OneBox : public ControlReader {
+class OneBox : public ChannelBoxes {
 public:
     explicit OneBox(int checkNo) : checkNo_(checkNo) {}
     int CheckBoxValue(int checkNo) override { return checkNo == checkNo_ ? 1 : 0; }

@@ -18,7 +18,7 @@ constexpr long kBlueD = Rgb(0, 0, 255);   // displacements
 constexpr double kDisplacementGain = 20;
 
 // A ticked box has the value 1 exactly.
-bool Ticked(ControlReader& controls, int checkNo) { return controls.CheckBoxValue(checkNo) == 1; }
+bool Ticked(ChannelBoxes& boxes, int checkNo) { return boxes.CheckBoxValue(checkNo) == 1; }
 
 // One dot of a channel at the current sweep time: x = tSweep/Mt,
 // y = value/scale + dY.
@@ -48,7 +48,7 @@ void DrawOscGrid(Surface& picture) {
         picture.Line(x, -5, x, 5, kBlack);
 }
 
-void PlotPoints(const ModelState& s, Surface& picture, ControlReader& w) {
+void PlotPoints(const ModelState& s, Surface& picture, ChannelBoxes& w) {
     if (Ticked(w, check::NlL)) {
         Dot(s, picture, s.NlL, s.MF, kBlueN);
         Dot(s, picture, s.Xk, s.Mx, kBlack);
