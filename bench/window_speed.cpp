@@ -81,9 +81,7 @@ void TickEveryChannel(QWidget& window) {
         window.findChild<QCheckBox*>(QStringLiteral("Check%1").arg(n))->setChecked(true);
 }
 
-QPushButton* Button(QWidget& window, const char* name) {
-    return window.findChild<QPushButton*>(QString::fromUtf8(name));
-}
+QPushButton* Button(ExperimentForm& window, Command command) { return window.CommandButton(command); }
 
 void Label(benchmark::State& state) { state.SetLabel(QGuiApplication::platformName().toStdString()); }
 
@@ -113,7 +111,7 @@ void BM_WindowRun(benchmark::State& state) {
         const long framesBefore = loop ? loop->Plot().Frames() : 0;
         QElapsedTimer clock;
         clock.start();
-        Button(window, "Command1")->click();
+        Button(window, Command::Start)->click();
         const double seconds = clock.nsecsElapsed() / 1e9;
         state.SetIterationTime(seconds);
         model += window.State().t;
@@ -203,10 +201,10 @@ void BM_StopLatency(benchmark::State& state) {
         QElapsedTimer sinceClick;
         QTimer::singleShot(200, &window, [&] {
             sinceClick.start();
-            QMetaObject::invokeMethod(Button(window, "Command2"), &QAbstractButton::click,
+            QMetaObject::invokeMethod(Button(window, Command::Stop), &QAbstractButton::click,
                                       Qt::QueuedConnection);
         });
-        Button(window, "Command1")->click();
+        Button(window, Command::Start)->click();
         const qint64 latency = sinceClick.isValid() ? sinceClick.nsecsElapsed() : 0;
         state.SetIterationTime(latency / 1e9);
         worst = std::max(worst, latency);
@@ -244,11 +242,11 @@ PacedRun RunPaced(double speed, int wallMs) {
         run.wallAtClick = clock.nsecsElapsed() / 1e9;
         run.modelAtClick = window.State().t;
         sinceClick.start();
-        QMetaObject::invokeMethod(Button(window, "Command2"), &QAbstractButton::click, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(Button(window, Command::Stop), &QAbstractButton::click, Qt::QueuedConnection);
     });
     const double cpu0 = ProcessCpuSeconds();
     clock.start();
-    Button(window, "Command1")->click();
+    Button(window, Command::Start)->click();
     run.wall = clock.nsecsElapsed() / 1e9;
     run.cpu = ProcessCpuSeconds() - cpu0;
     run.latencyMs = sinceClick.isValid() ? sinceClick.nsecsElapsed() / 1e6 : -1;
@@ -303,7 +301,7 @@ int main(int argc, char** argv) {
         window.show();
         QCoreApplication::processEvents();
         window.stopAt = 0.05;
-        orlek2::Button(window, "Command1")->click();
+        orlek2::Button(window, orlek2::Command::Start)->click();
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

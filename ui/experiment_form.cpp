@@ -225,18 +225,22 @@ void ExperimentForm::changeEvent(QEvent* event) {
 // A run that ends by an error ends every run it interrupted as well (see
 // ProcessEvents): the fault is shown once.
 
-ExperimentForm::Command ExperimentForm::CommandHandler(int commandNo) {
-    struct Entry {
-        int commandNo;
-        Command handler;
-    };
-    static constexpr Entry kCommands[] = {
-        {1, &ExperimentForm::OnStart},      {2, &ExperimentForm::OnStop},  {3, &ExperimentForm::OnContinue},
-        {10, &ExperimentForm::OnSteps},     {5, &ExperimentForm::OnClearPlots},
-        {6, &ExperimentForm::OnAbout},      {4, &ExperimentForm::OnExit},
-    };
-    for (const Entry& e : kCommands)
-        if (e.commandNo == commandNo) return e.handler;
+ExperimentForm::Handler ExperimentForm::CommandHandler(Command command) {
+    switch (command) {
+        case Command::Start: return &ExperimentForm::OnStart;
+        case Command::Stop: return &ExperimentForm::OnStop;
+        case Command::Continue: return &ExperimentForm::OnContinue;
+        case Command::Steps: return &ExperimentForm::OnSteps;
+        case Command::ClearPlots: return &ExperimentForm::OnClearPlots;
+        case Command::About: return &ExperimentForm::OnAbout;
+        case Command::Exit: return &ExperimentForm::OnExit;
+    }
+    return nullptr;
+}
+
+QPushButton* ExperimentForm::CommandButton(Command command) const {
+    for (std::size_t i = 0; i < form::kCommandCount; ++i)
+        if (form::kCommands[i].command == command) return buttons_[i];
     return nullptr;
 }
 

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "form/commands.h"
 #include "model/control_numbers.h"
 #include "model/display_sink.h"
 #include "model/model_state.h"
@@ -121,13 +122,14 @@ public:
     void ShowMessage(std::string_view text) override;
     bool ProcessEvents() override;
 
-    // The handler of CommandN's button; null for a number without a button.
-    using Command = void (ExperimentForm::*)();
-    static Command CommandHandler(int commandNo);
+    // What a command does: its button, its menu item and its key call it.
+    using Handler = void (ExperimentForm::*)();
+    static Handler CommandHandler(Command command);
+    // The command's button; null for a command without a row in form::kCommands.
+    QPushButton* CommandButton(Command command) const;
 
 public slots:
-    // The commands: Command1 Start, Command2 Stop, Command3 Continue,
-    // Command10 Steps, Command5 Clear plots, Command6 About, Command4 Exit.
+    // The commands, as CommandHandler gives them.
     void OnStart();
     void OnStop();
     void OnContinue();
@@ -180,6 +182,8 @@ private:
     std::array<Qt::Alignment, kMaxLabelNo + 1> labelAlignment_{};
     std::array<QCheckBox*, check::kMax + 1> checks_{};
     std::array<QRadioButton*, 4> options_{};
+    // The commands' buttons, in the order of form::kCommands.
+    std::array<QPushButton*, form::kCommandCount> buttons_{};
     QGroupBox* frame1_ = nullptr;
     PictureBox* picture1_ = nullptr;
     PictureBox* picture2_ = nullptr;

@@ -164,15 +164,16 @@ void ExperimentForm::BuildFrame(QList<QWidget*>& captioned) {
 }
 
 void ExperimentForm::BuildButtons(QList<QWidget*>& captioned) {
-    for (const form::ButtonDesign& d : form::kButtonDesign) {
+    for (std::size_t i = 0; i < form::kCommandCount; ++i) {
+        const form::CommandDesign& d = form::kCommands[i];
         auto* button = new QPushButton(tr(d.caption), this);
-        button->setObjectName(QStringLiteral("Command%1").arg(d.commandNo));
-        button->setGeometry(Place(d.left, d.top, d.width, d.height));
+        button->setObjectName(QString::fromStdString(form::ButtonName(d.command)));
+        button->setGeometry(Place(d.place.left, d.place.top, d.place.width, d.place.height));
         // Enter clicks the focused button, as Space does.
         button->setAutoDefault(true);
         captioned << button;
-        if (const Command command = CommandHandler(d.commandNo))
-            connect(button, &QPushButton::clicked, this, command);
+        connect(button, &QPushButton::clicked, this, CommandHandler(d.command));
+        buttons_[i] = button;
     }
 }
 
@@ -271,10 +272,8 @@ void ExperimentForm::RetranslateForm() {
     frame1_->setTitle(tr(form::kFrameDesign.caption));
     for (const form::OptionDesign& d : form::kOptionDesign)
         options_[d.optionNo]->setText(tr(d.caption));
-    for (const form::ButtonDesign& d : form::kButtonDesign) {
-        const QString name = QStringLiteral("Command%1").arg(d.commandNo);
-        findChild<QPushButton*>(name, Qt::FindDirectChildrenOnly)->setText(tr(d.caption));
-    }
+    for (std::size_t i = 0; i < form::kCommandCount; ++i)
+        buttons_[i]->setText(tr(form::kCommands[i].caption));
     for (const form::AxisLabelDesign& d : form::kAxisLabelDesign)
         if (d.left != 0) labels_[d.labelNo]->setText(tr(d.caption));
 
@@ -286,8 +285,7 @@ void ExperimentForm::RetranslateForm() {
 void ExperimentForm::SetTabOrder() {
     std::vector<QWidget*> order;
     for (const Input input : kTabOrder) order.push_back(inputs_[Row(input).textNo]);
-    for (const form::ButtonDesign& d : form::kButtonDesign)
-        order.push_back(findChild<QPushButton*>(QStringLiteral("Command%1").arg(d.commandNo)));
+    order.insert(order.end(), buttons_.begin(), buttons_.end());
     for (int n = 1; n <= 3; ++n) order.push_back(options_[n]);
     order.push_back(checks_[check::SleepS0]);
     order.push_back(checks_[check::KineticOnly]);

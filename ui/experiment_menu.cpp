@@ -51,7 +51,7 @@ ExperimentMenu::ExperimentMenu(MainWindow& window)
     : QObject(&window), window_(window), openingStopTime_(window.StopTimeText()) {
     setObjectName(QStringLiteral("ExperimentMenu"));
     QMenu* file = window.FileMenu();
-    QAction* exit = window.CommandAction(4);
+    QAction* exit = window.CommandAction(Command::Exit);
 
     QAction* open = AddAction(file, exit, QT_TR_NOOP("&Открыть эксперимент…"), "ActionOpenExperiment");
     open->setShortcut(QKeySequence::Open);

@@ -120,23 +120,6 @@ inline constexpr OptionDesign kOptionDesign[] = {
     {3, 2240, 240, 925, 240, "V0+/-dVl", true},
 };
 
-struct ButtonDesign {
-    int commandNo;
-    const char* caption;
-    int left, top, width, height;
-};
-// In tab order.
-inline constexpr ButtonDesign kButtonDesign[] = {
-    {1, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Начать"), 0, 3720, 735, 300},
-    {2, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Остановить"), 820, 3720, 1095, 300},
-    {3, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Продолжить"), 2000, 3720, 1095, 300},
-    {10, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Сделать NC0 шагов решения"), 3120, 3720, 2415,
-     300},
-    {5, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Очистить графики"), 0, 4080, 1725, 300},
-    {6, "About", 1800, 4080, 615, 280},
-    {4, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "Выход"), 2520, 4080, 615, 280},
-};
-
 struct AreaDesign {
     int left, top, width, height;
 };

@@ -41,14 +41,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     helpMenu_ = menuBar()->addMenu(QString());
     helpMenu_->setObjectName(QStringLiteral("HelpMenu"));
 
-    AddCommand(fileMenu_, 4, QT_TR_NOOP("В&ыход"), QKeySequence::Quit);
-    AddCommand(runMenu_, 1, QT_TR_NOOP("&Начать"), Qt::Key_F5);
-    AddCommand(runMenu_, 2, QT_TR_NOOP("&Остановить"), Qt::Key_Escape);
-    AddCommand(runMenu_, 3, QT_TR_NOOP("&Продолжить"), Qt::Key_F6);
-    AddCommand(runMenu_, 10, QT_TR_NOOP("&Сделать NC0 шагов решения"), Qt::Key_F10);
-    runMenu_->addSeparator();
-    AddCommand(runMenu_, 5, QT_TR_NOOP("О&чистить графики"), QKeySequence());
-    AddCommand(helpMenu_, 6, "&About", Qt::Key_F1);
+    AddCommands();
     speed_ = new SpeedControl(form_->Pacer(), viewMenu_, this);
     BuildToolBar();
     // The experiments read and set the stop time of the tool bar.
@@ -76,7 +69,8 @@ void MainWindow::BuildToolBar() {
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     // The form's narrow font, so that the bar is no wider than the form.
     toolBar_->setFont(form_->font());
-    for (int n : {1, 2, 3, 10, 5}) toolBar_->addAction(CommandAction(n));
+    for (std::size_t i = 0; i < form::kCommandCount; ++i)
+        if (form::kCommands[i].onToolBar) toolBar_->addAction(commandActions_[i]);
     toolBar_->addSeparator();
     speedCaption_ = new QLabel(toolBar_);
     speedCaption_->setObjectName(QStringLiteral("SpeedLabel"));
@@ -129,18 +123,40 @@ void MainWindow::SetStopTimeText(const QString& text) { stopTime_->SetText(text)
 
 MainWindow::~MainWindow() = default;
 
-QAction* MainWindow::AddCommand(QMenu* menu, int commandNo, const char* text,
-                               const QKeySequence& key) {
-    QAction* action = menu->addAction(QString());
-    action->setObjectName(QStringLiteral("Action%1").arg(commandNo));
-    action->setShortcut(key);
-    // The shortcuts answer wherever the focus is in this window.
-    action->setShortcutContext(Qt::WindowShortcut);
-    if (const ExperimentForm::Command handler = ExperimentForm::CommandHandler(commandNo))
-        connect(action, &QAction::triggered, form_, handler);
-    commandActions_.append({commandNo, action});
-    commandTexts_.append({action, text});
-    return action;
+namespace {
+
+QKeySequence Key(const form::CommandKey& key) {
+    switch (key.standard) {
+        case form::StandardKey::Quit: return QKeySequence(QKeySequence::Quit);
+        case form::StandardKey::None: break;
+    }
+    return QKeySequence(QString::fromLatin1(key.portable), QKeySequence::PortableText);
+}
+
+}  // namespace
+
+QMenu* MainWindow::Menu(form::CommandMenu menu) const {
+    switch (menu) {
+        case form::CommandMenu::File: return fileMenu_;
+        case form::CommandMenu::Run: return runMenu_;
+        case form::CommandMenu::Help: return helpMenu_;
+    }
+    return nullptr;
+}
+
+void MainWindow::AddCommands() {
+    for (std::size_t i = 0; i < form::kCommandCount; ++i) {
+        const form::CommandDesign& d = form::kCommands[i];
+        QMenu* menu = Menu(d.menu);
+        if (d.separatorBefore) menu->addSeparator();
+        QAction* action = menu->addAction(QString());
+        action->setObjectName(QStringLiteral("Action%1").arg(d.designNo));
+        action->setShortcut(Key(d.key));
+        // The shortcuts answer wherever the focus is in this window.
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, form_, ExperimentForm::CommandHandler(d.command));
+        commandActions_[i] = action;
+    }
 }
 
 void MainWindow::Retranslate() {
@@ -148,16 +164,20 @@ void MainWindow::Retranslate() {
     runMenu_->setTitle(tr("&Запуск"));
     viewMenu_->setTitle(tr("&Вид"));
     helpMenu_->setTitle(tr("&Справка"));
-    for (const auto& [action, text] : commandTexts_) action->setText(tr(text));
+    for (std::size_t i = 0; i < form::kCommandCount; ++i)
+        commandActions_[i]->setText(tr(form::kCommands[i].menuText));
     loopAction_->setText(QCoreApplication::translate(loop_text::kContext, loop_text::kMenuItem));
 
     // The tool bar's texts are kept short: the bar is no wider than the form.
     toolBar_->setWindowTitle(tr("Запуск"));
-    for (int n : {1, 2, 3, 10, 5}) {
+    for (std::size_t i = 0; i < form::kCommandCount; ++i) {
+        const form::CommandDesign& d = form::kCommands[i];
+        if (!d.onToolBar) continue;
         // What the form's button says of itself, with its key.
-        CommandAction(n)->setToolTip(FormTooltip(QStringLiteral("Command%1").arg(n)));
+        commandActions_[i]->setToolTip(
+            FormTooltip(QString::fromStdString(form::ButtonName(d.command))));
+        if (d.toolBarText) commandActions_[i]->setIconText(tr(d.toolBarText));
     }
-    CommandAction(10)->setIconText(tr("NC0 шагов"));
     speedCaption_->setText(tr("Скорость "));
     speedCaption_->setToolTip(SpeedBoxTooltip());
     stopTimeCaption_->setText(tr("Стоп при T, с "));
@@ -170,9 +190,9 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-QAction* MainWindow::CommandAction(int commandNo) const {
-    for (const auto& [n, action] : commandActions_)
-        if (n == commandNo) return action;
+QAction* MainWindow::CommandAction(Command command) const {
+    for (std::size_t i = 0; i < form::kCommandCount; ++i)
+        if (form::kCommands[i].command == command) return commandActions_[i];
     return nullptr;
 }
 

@@ -8,8 +8,12 @@
 // bar holds the run commands, the speed and the stop time «Стоп при T, с».
 #pragma once
 
+#include <array>
+
 #include <QMainWindow>
 #include <QString>
+
+#include "form/commands.h"
 
 class QAction;
 class QLabel;
@@ -41,8 +45,9 @@ public:
     // «Вид → Петля трения», kept from the start so that it has the whole run.
     LoopWindow* FrictionLoop() const { return loopWindow_; }
 
-    // The menu item of CommandN; null for a number without one.
-    QAction* CommandAction(int commandNo) const;
+    // The command's menu item; null for a command without a row in
+    // form::kCommands.
+    QAction* CommandAction(Command command) const;
 
     // Experiment files, data export, pictures and the opening state.
     ExperimentMenu& Experiments() { return *experiments_; }
@@ -60,8 +65,9 @@ protected:
     QMenu* createPopupMenu() override { return nullptr; }
 
 private:
-    // text: the Russian source, translated by Retranslate.
-    QAction* AddCommand(QMenu* menu, int commandNo, const char* text, const QKeySequence& key);
+    // The menu items of form::kCommands, each in its menu.
+    void AddCommands();
+    QMenu* Menu(form::CommandMenu menu) const;
     // The menus', the tool bar's and the form's tool tips' texts in the
     // language in use.
     void Retranslate();
@@ -81,8 +87,8 @@ private:
     SpeedControl* speed_ = nullptr;
     StopTime* stopTime_ = nullptr;
     LoopWindow* loopWindow_ = nullptr;
-    QList<QPair<int, QAction*>> commandActions_;
-    QList<QPair<QAction*, const char*>> commandTexts_;
+    // The commands' menu items, in the order of form::kCommands.
+    std::array<QAction*, form::kCommandCount> commandActions_{};
     ExperimentMenu* experiments_ = nullptr;
 };
 

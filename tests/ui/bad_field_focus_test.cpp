@@ -68,7 +68,7 @@ TEST_F(BadFieldTest, TheFieldAtFaultHasTheFocusWithItsTextSelected) {
         // The focus starts elsewhere.
         Field("Text19")->setFocus();
         for (auto [name, text] : c.typed) Field(name)->setText(QString::fromUtf8(text));
-        window_->findChild<QPushButton*>("Command1")->click();
+        window_->CommandButton(Command::Start)->click();
         ASSERT_EQ(messages_.size(), 1u);
         EXPECT_EQ(messages_[0], "Введите правильно данные");
         EXPECT_EQ(focusWhileOpen_, Field("Text19"));  // moved only after the box
@@ -81,8 +81,8 @@ TEST_F(BadFieldTest, TheFieldAtFaultHasTheFocusWithItsTextSelected) {
 
 TEST_F(BadFieldTest, AGoodStartLeavesTheFocusWhereItWas) {
     Field("Text19")->setFocus();
-    window_->SetYieldHook([this] { window_->findChild<QPushButton*>("Command2")->click(); });
-    window_->findChild<QPushButton*>("Command1")->click();
+    window_->SetYieldHook([this] { window_->CommandButton(Command::Stop)->click(); });
+    window_->CommandButton(Command::Start)->click();
     EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(window_->focusWidget(), Field("Text19"));
     EXPECT_TRUE(Field("Text19")->selectedText().isEmpty());

@@ -46,10 +46,8 @@ protected:
     }
 
     ModelState& S() { return window_->State(); }
-    QPushButton* Button(const char* name) {
-        return window_->findChild<QPushButton*>(QString::fromUtf8(name));
-    }
-    void Click(const char* name) { Button(name)->click(); }
+    QPushButton* Button(Command command) { return window_->CommandButton(command); }
+    void Click(Command command) { Button(command)->click(); }
     QLineEdit* Field(const char* name) { return window_->findChild<QLineEdit*>(QString::fromUtf8(name)); }
     QString Text(const char* name) { return Field(name)->text(); }
     void Type(const char* name, const char* text) { Field(name)->setText(QString::fromUtf8(text)); }
@@ -108,9 +106,9 @@ TEST_F(RunTest, StartWithTheDefaultsReachesTheFirstDisplayAtOneTenthOfAMilliseco
         firstT = Text("Text10");
         firstXk = S().Xk;
         firstXkText = Text("Text31");
-        Click("Command2");
+        Click(Command::Stop);
     });
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_EQ(firstT, "0,0001");
     EXPECT_EQ(firstXkText, Str(firstXk));
     EXPECT_TRUE(messages_.empty());
@@ -123,9 +121,9 @@ TEST_F(RunTest, StopEndsTheRunAfterExactlyOneMoreStepAndItsDisplay) {
     double tAtStop = 0;
     AtYield(3, [&] {
         tAtStop = S().tStart;
-        Click("Command2");
+        Click(Command::Stop);
     });
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_EQ(yields_, 3);  // no yield after the last display
     EXPECT_EQ(S().tStart, tAtStop + S().h);
     EXPECT_EQ(S().dispCount, 0);
@@ -138,12 +136,12 @@ TEST_F(RunTest, StopEndsTheRunAfterExactlyOneMoreStepAndItsDisplay) {
 }
 
 TEST_F(RunTest, StepsMakesNc0StepsAndOneDisplay) {
-    AtYield(1, [&] { Click("Command2"); });
-    Click("Command1");
+    AtYield(1, [&] { Click(Command::Stop); });
+    Click(Command::Start);
     const double t0 = S().tStart;
     const QString before = Text("Text10");
     yields_ = 0;
-    Click("Command10");
+    Click(Command::Steps);
     EXPECT_EQ(yields_, 0);
     EXPECT_EQ(S().tStart, After(t0, 10, S().h));
     EXPECT_NE(Text("Text10"), before);
@@ -151,34 +149,34 @@ TEST_F(RunTest, StepsMakesNc0StepsAndOneDisplay) {
 
     // NC0 is re-read at the display: the next Steps makes that many.
     Type("Text52", "3");
-    Click("Command10");  // still 10 steps: NC0 is read at this display
+    Click(Command::Steps);  // still 10 steps: NC0 is read at this display
     const double t1 = S().tStart;
-    Click("Command10");
+    Click(Command::Steps);
     EXPECT_EQ(S().tStart, After(t1, 3, S().h));
 }
 
 TEST_F(RunTest, ContinueResumesFromTheStoppedState) {
-    AtYield(1, [&] { Click("Command2"); });
-    Click("Command1");
+    AtYield(1, [&] { Click(Command::Stop); });
+    Click(Command::Start);
     const double t0 = S().tStart;
-    AtYield(2, [&] { Click("Command2"); });
-    Click("Command3");
+    AtYield(2, [&] { Click(Command::Stop); });
+    Click(Command::Continue);
     // Two displays of ten steps, then the one step and display after Stop.
     EXPECT_EQ(S().tStart, After(t0, 21, S().h));
     EXPECT_EQ(Text("Text10"), Str(S().t));
 }
 
 TEST_F(RunTest, StopWhileIdleThenContinueDisplaysAfterOneStep) {
-    AtYield(1, [&] { Click("Command2"); });
-    Click("Command1");
+    AtYield(1, [&] { Click(Command::Stop); });
+    Click(Command::Start);
     const double t0 = S().tStart;
-    Click("Command2");
+    Click(Command::Stop);
     EXPECT_EQ(S().dispCount, S().NC0);
     AtYield(1, [&] {
         EXPECT_EQ(S().tStart, After(t0, 1, S().h));
-        Click("Command2");
+        Click(Command::Stop);
     });
-    Click("Command3");
+    Click(Command::Continue);
     EXPECT_EQ(yields_, 1);
 }
 
@@ -194,7 +192,7 @@ void Mark(ModelState& s) {
 TEST_F(RunTest, ALetterInAFieldStopsStartAtThatField) {
     Mark(S());
     Type("Text13", "0,0x1");
-    Click("Command1");
+    Click(Command::Start);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0], "Введите правильно данные");
     EXPECT_EQ(titles_[0], "Orlek");
@@ -228,7 +226,7 @@ TEST_F(RunTest, AFaultAfterTheLastFieldIsReadStopsStartWithoutReset) {
         const bool stiffness = std::string(bad) == "0";
         Type(stiffness ? "Text20" : "Text52", bad);
         Type(stiffness ? "Text52" : "Text20", stiffness ? "10" : "6000");
-        Click("Command1");
+        Click(Command::Start);
         ASSERT_EQ(messages_.size(), 1u);
         EXPECT_EQ(messages_[0], "Введите правильно данные");
         const ModelState& s = S();
@@ -254,10 +252,10 @@ TEST_F(RunTest, AFaultAfterTheLastFieldIsReadStopsStartWithoutReset) {
 }
 
 TEST_F(RunTest, ContinueOrStepsBeforeAnyStartReportsTheRunError) {
-    for (const char* command : {"Command3", "Command10"}) {
+    for (Command command : {Command::Continue, Command::Steps}) {
         messages_.clear();
         Click(command);
-        ASSERT_EQ(messages_.size(), 1u) << command;
+        ASSERT_EQ(messages_.size(), 1u) << form::ButtonName(command);
         EXPECT_EQ(messages_[0], "Ошибка решения уравнений");
         EXPECT_EQ(titles_[0], "Orlek");
         EXPECT_EQ(window_->RunDepth(), 0);
@@ -267,7 +265,7 @@ TEST_F(RunTest, ContinueOrStepsBeforeAnyStartReportsTheRunError) {
 TEST_F(RunTest, ARunErrorDuringTheRunShowsTheMessageAndEndsIt) {
     // A letter in a re-read field: the error comes at the next display.
     AtYield(2, [&] { Type("Text12", "x"); });
-    Click("Command1");
+    Click(Command::Start);
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0], "Ошибка решения уравнений");
     EXPECT_EQ(yields_, 2);
@@ -276,8 +274,8 @@ TEST_F(RunTest, ARunErrorDuringTheRunShowsTheMessageAndEndsIt) {
 
 TEST_F(RunTest, ShiftedZeroLineRelabelsTheVerticalAxis) {
     Type("Text14", "0,5");
-    AtYield(1, [&] { Click("Command2"); });
-    Click("Command1");
+    AtYield(1, [&] { Click(Command::Stop); });
+    Click(Command::Start);
     const char* expected[][2] = {{"Label57", "-0,5"}, {"Label58", "0,5"},  {"Label59", "1,5"},
                                  {"Label60", "2,5"},  {"Label61", "3,5"},  {"Label62", "-1,5"},
                                  {"Label63", "-2,5"}, {"Label64", "-3,5"}, {"Label65", "-4,5"}};
@@ -291,21 +289,21 @@ TEST_F(RunTest, ShiftedZeroLineRelabelsTheVerticalAxis) {
     auto* label = window_->findChild<QLabel*>("Label65");
     const QFont designFont = label->font();
     Type("Text14", "0,25");
-    AtYield(1, [&] { Click("Command2"); });
-    Click("Command1");
+    AtYield(1, [&] { Click(Command::Stop); });
+    Click(Command::Start);
     EXPECT_EQ(label->text(), "-4,25");
     EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width());
     EXPECT_GE(QFontInfo(label->font()).pixelSize(), 7);
 
     Type("Text14", "0,123456789");
-    AtYield(1, [&] { Click("Command2"); });
-    Click("Command1");
+    AtYield(1, [&] { Click(Command::Stop); });
+    Click(Command::Start);
     EXPECT_EQ(label->text(), "-4,123456789");
     EXPECT_TRUE(label->alignment() & Qt::AlignLeft);
 
     Type("Text14", "0");
-    AtYield(1, [&] { Click("Command2"); });
-    Click("Command1");
+    AtYield(1, [&] { Click(Command::Stop); });
+    Click(Command::Start);
     EXPECT_EQ(label->text(), "-4");
     EXPECT_EQ(label->font(), designFont);
     EXPECT_TRUE(label->alignment() & Qt::AlignRight);
@@ -325,16 +323,16 @@ TEST_F(RunTest, StartInsideAYieldNestsAndTheOuterRunResumes) {
             return;
         }
         if (window_->RunDepth() == 1 && yields_ == 5) {
-            Click("Command1");  // a fresh run inside this yield
+            Click(Command::Start);  // a fresh run inside this yield
             nestedDone = true;
             tAfterNested = S().tStart;
         } else if (window_->RunDepth() == 2) {
             // The nested run started afresh from t = 0.
             EXPECT_LT(S().tStart, 0.00035);
-            if (yields_ == 8) Click("Command2");
+            if (yields_ == 8) Click(Command::Stop);
         }
     });
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_EQ(maxDepth, 2);
     EXPECT_TRUE(nestedDone);
     // The outer run resumed with its next step and ended at its next display,
@@ -351,36 +349,36 @@ TEST_F(RunTest, BeyondTheNestingLimitCommandsActOnTheRunningLoop) {
     window_->SetYieldHook([&] {
         deepest = std::max(deepest, window_->RunDepth());
         if (window_->RunDepth() > limit) {
-            Click("Command2");  // nested too deep: end the test
+            Click(Command::Stop);  // nested too deep: end the test
             return;
         }
         if (window_->RunDepth() < limit) {
-            Click(window_->RunDepth() % 2 ? "Command1" : "Command3");  // nest one more
+            Click(window_->RunDepth() % 2 ? Command::Start : Command::Continue);  // nest one more
             return;
         }
         if (checked) return;
         checked = true;
         // At the limit: Continue clears the flag, no new run.
         S().stopFlag = 1;
-        Click("Command3");
+        Click(Command::Continue);
         EXPECT_EQ(S().stopFlag, 0);
         EXPECT_EQ(window_->RunDepth(), limit);
         // Steps asks the running loop for NC0 steps and a stop.
         S().dispCount = 5;
-        Click("Command10");
+        Click(Command::Steps);
         EXPECT_EQ(S().stopFlag, 1);
         EXPECT_EQ(S().dispCount, 0);
         EXPECT_EQ(window_->RunDepth(), limit);
         // Start re-reads the inputs and resets the state, without a new run.
         const double tBefore = S().tStart;
         ASSERT_GT(tBefore, 0);
-        Click("Command1");
+        Click(Command::Start);
         EXPECT_EQ(S().tStart, 0);
         EXPECT_EQ(S().stopFlag, 0);
         EXPECT_EQ(window_->RunDepth(), limit);
-        Click("Command2");
+        Click(Command::Stop);
     });
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_TRUE(checked);
     EXPECT_EQ(deepest, limit);
     EXPECT_EQ(window_->RunDepth(), 0);
@@ -399,16 +397,16 @@ TEST_F(RunTest, AStormOfClicksInsideTheYieldsNeverNestsBeyondTheLimit) {
         deepest = std::max(deepest, window_->RunDepth());
         if (posted) return;
         posted = true;
-        QPushButton* start = Button("Command1");
+        QPushButton* start = Button(Command::Start);
         for (int i = 0; i < 150; ++i) {
             QCoreApplication::postEvent(start, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
                                                              Qt::NoModifier, QString(), true));
-            for (const char* name : {"Command3", "Command10", "Command2", "Command3"})
-                QMetaObject::invokeMethod(Button(name), &QAbstractButton::click, Qt::QueuedConnection);
+            for (Command command : {Command::Continue, Command::Steps, Command::Stop, Command::Continue})
+                QMetaObject::invokeMethod(Button(command), &QAbstractButton::click, Qt::QueuedConnection);
         }
-        QMetaObject::invokeMethod(Button("Command2"), &QAbstractButton::click, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(Button(Command::Stop), &QAbstractButton::click, Qt::QueuedConnection);
     });
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_EQ(deepest, ExperimentForm::kMaxNestedRuns);
     EXPECT_EQ(window_->RunDepth(), 0);
     EXPECT_GT(yields, ExperimentForm::kMaxNestedRuns);
@@ -423,16 +421,16 @@ TEST_F(RunTest, ExitDuringARunEndsItWithoutTouchingTheWindow) {
     AtYield(3, [&] {
         tAtExit = S().tStart;
         shown = Text("Text10");
-        Click("Command4");
+        Click(Command::Exit);
     });
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_TRUE(window_->IsClosed());
     EXPECT_FALSE(window_->isVisible());
     EXPECT_EQ(S().tStart, tAtExit);  // not a step more
     EXPECT_EQ(window_->RunDepth(), 0);
     EXPECT_EQ(yields_, 3);
     // The commands do nothing once the window is gone.
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_EQ(S().tStart, tAtExit);
     EXPECT_EQ(Text("Text10"), shown);
 }
@@ -442,11 +440,11 @@ TEST_F(RunTest, ClosingTheWindowUnwindsNestedRuns) {
     window_->SetYieldHook([&] {
         ++yields_;
         if (window_->RunDepth() < 4)
-            Click("Command3");
+            Click(Command::Continue);
         else
             window_->close();  // as by the window frame
     });
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_TRUE(window_->IsClosed());
     EXPECT_EQ(window_->RunDepth(), 0);
     EXPECT_EQ(yields_, 4);  // no run made another yield after the close
@@ -467,11 +465,11 @@ TEST_F(RunTest, OneFaultInNestedRunsEndsThemAllWithOneMessage) {
         if (!messages_.empty())
             ++yieldsAfterFault;
         else if (window_->RunDepth() < ExperimentForm::kMaxNestedRuns)
-            Click(window_->RunDepth() % 2 ? "Command1" : "Command3");
+            Click(window_->RunDepth() % 2 ? Command::Start : Command::Continue);
         else
             Type("Text12", "");
     });
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_EQ(deepest, ExperimentForm::kMaxNestedRuns);
     EXPECT_EQ(messages_, std::vector<QString>{"Ошибка решения уравнений"});
     EXPECT_EQ(yieldsAfterFault, 0);
@@ -481,8 +479,8 @@ TEST_F(RunTest, OneFaultInNestedRunsEndsThemAllWithOneMessage) {
     // The nest's end lingers nowhere: the next Start runs as any other.
     Type("Text12", "0,05");
     messages_.clear();
-    AtYield(3, [&] { Click("Command2"); });
-    Click("Command1");
+    AtYield(3, [&] { Click(Command::Stop); });
+    Click(Command::Start);
     EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(yields_, 3);
 }
@@ -496,20 +494,20 @@ TEST_F(RunTest, OnlyTheRunsAFaultInterruptedEnd) {
         ++yields_;
         if (yields_ == 2) {
             Type("Text13", "x");  // S0: Start refuses, the run goes on
-            Click("Command1");
+            Click(Command::Start);
             Type("Text13", "0,001");
         } else if (yields_ == 4) {
             Type("Text12", "");  // the nested Continue fails at its first display
-            Click("Command3");
+            Click(Command::Continue);
             Type("Text12", "0,05");
             const int before = yields_;
-            Click("Command1");  // a fresh run inside the same yield
+            Click(Command::Start);  // a fresh run inside the same yield
             EXPECT_EQ(yields_, before + 3);
         } else if (yields_ == 7) {
-            Click("Command2");
+            Click(Command::Stop);
         }
     });
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_EQ(messages_, (std::vector<QString>{"Введите правильно данные", "Ошибка решения уравнений"}));
     EXPECT_EQ(yields_, 7);  // the outer run made none after the fault
     EXPECT_EQ(window_->RunDepth(), 0);
@@ -522,10 +520,10 @@ TEST_F(RunTest, OutputFieldsShowTheLatestDisplayToEveryEventHandler) {
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         seen.emplace_back(Text("Text10"), S().t);
-        if (seen.size() == 20) Click("Command2");
+        if (seen.size() == 20) Click(Command::Stop);
     });
     timer.start();
-    Click("Command1");
+    Click(Command::Start);
     timer.stop();
     ASSERT_GE(seen.size(), 20u);
     for (auto& [text, t] : seen) EXPECT_EQ(text, Str(t));
@@ -536,19 +534,19 @@ TEST_F(RunTest, ClearPlotsLeavesOnlyTheGrids) {
     auto* p2 = window_->findChild<PictureBox*>("Picture2");
     const QImage grid1 = p1->Image().copy();
     const QImage grid2 = p2->Image().copy();
-    AtYield(30, [&] { Click("Command2"); });
-    Click("Command1");
+    AtYield(30, [&] { Click(Command::Stop); });
+    Click(Command::Start);
     EXPECT_NE(p1->Image(), grid1);
     EXPECT_NE(p2->Image(), grid2);
     const double t = S().tStart;
-    Click("Command5");
+    Click(Command::ClearPlots);
     EXPECT_EQ(p1->Image(), grid1);
     EXPECT_EQ(p2->Image(), grid2);
     EXPECT_EQ(S().tStart, t);
 }
 
 TEST_F(RunTest, AboutOpensItsWindowWithoutBlocking) {
-    Click("Command6");
+    Click(Command::About);
     QWidget* about = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != window_.get() && w->isVisible()) about = w;
@@ -559,7 +557,7 @@ TEST_F(RunTest, AboutOpensItsWindowWithoutBlocking) {
 }
 
 TEST_F(RunTest, ExitClosesTheIdleWindow) {
-    Click("Command4");
+    Click(Command::Exit);
     EXPECT_TRUE(window_->IsClosed());
     EXPECT_FALSE(window_->isVisible());
 }

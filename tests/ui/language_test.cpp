@@ -298,13 +298,13 @@ TEST_F(LanguageTest, ViewMenuOffersEachLanguageInItsOwnNameAndMarksTheOneInUse) 
     EXPECT_EQ(menu->title(), QStringLiteral("&Язык / Language"));
     EXPECT_EQ(russian->text(), QStringLiteral("Русский"));
     EXPECT_EQ(app.ViewMenu()->title(), "&View");
-    EXPECT_EQ(app.CommandAction(1)->text(), "&Start");
+    EXPECT_EQ(app.CommandAction(Command::Start)->text(), "&Start");
 
     russian->trigger();
     EXPECT_EQ(CurrentLanguage(), "ru");
     EXPECT_EQ(SavedLanguage(), "ru");
     EXPECT_EQ(app.ViewMenu()->title(), QStringLiteral("&Вид"));
-    EXPECT_EQ(app.CommandAction(1)->text(), QStringLiteral("&Начать"));
+    EXPECT_EQ(app.CommandAction(Command::Start)->text(), QStringLiteral("&Начать"));
 }
 
 // ---------------------------------------------------------------------------
@@ -370,15 +370,15 @@ TEST_F(LanguageTest, SwitchingDuringARunKeepsEveryFieldsTextAndTheRunGoing) {
         action->trigger();
         s.after = FieldTexts(form);
         s.depth = form.RunDepth();
-        s.startCaption = form.findChild<QPushButton*>(QStringLiteral("Command1"))->text();
+        s.startCaption = form.CommandButton(Command::Start)->text();
     };
     form.SetYieldHook([&] {
         ++yields;
         if (yields == 3) switchTo(english, toEnglish);
         if (yields == 6) switchTo(russian, toRussian);
-        if (yields == 9) form.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+        if (yields == 9) form.CommandButton(Command::Stop)->click();
     });
-    form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    form.CommandButton(Command::Start)->click();
 
     EXPECT_EQ(yields, 9);  // the run went on through both switches
     EXPECT_EQ(form.RunDepth(), 0);
@@ -459,9 +459,9 @@ TEST_F(LanguageTest, AfterASwitchDuringARunEveryOutputFieldIsPaintedAgain) {
             clock.restart();
         }
         if (log && clock.elapsed() > 150)
-            form.findChild<QPushButton*>(QStringLiteral("Command2"))->click();
+            form.CommandButton(Command::Stop)->click();
     });
-    form.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    form.CommandButton(Command::Start)->click();
     form.SetYieldHook({});
     ASSERT_NE(log, nullptr);
     int fields = 0;
@@ -798,11 +798,11 @@ TEST_F(LanguageTest, MessagesOfStartAndOfTheRunInEnglish) {
     {
         ExperimentForm window;
         window.findChild<QLineEdit*>(QStringLiteral("Text8"))->setText(QStringLiteral("a"));
-        window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();  // Start
+        window.CommandButton(Command::Start)->click();
     }
     {
         ExperimentForm window;
-        window.findChild<QPushButton*>(QStringLiteral("Command3"))->click();  // Continue, no Start
+        window.CommandButton(Command::Continue)->click();  // Continue, no Start
     }
     SetMessageBoxHook(previous);
     ASSERT_EQ(shown.size(), 2u);

@@ -38,7 +38,7 @@ protected:
     // Start, stopped at its first yield.
     void StartAndStop() {
         window_->SetYieldHook([this] { window_->OnStop(); });
-        window_->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        window_->CommandButton(Command::Start)->click();
     }
 
     std::unique_ptr<ExperimentForm> window_;

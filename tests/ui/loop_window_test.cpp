@@ -54,12 +54,13 @@ protected:
         form_->SetYieldHook([this, n, &yields] {
             if (++yields == n) form_->OnStop();
         });
-        Click(*form_, "Command1");
+        Click(*form_, Command::Start);
         form_->SetYieldHook({});
     }
     static void Click(QWidget& window, const char* name) {
         window.findChild<QPushButton*>(QString::fromUtf8(name))->click();
     }
+    static void Click(ExperimentForm& form, Command command) { form.CommandButton(command)->click(); }
     const LoopTrace& Trace() const { return loop_->Trace(); }
 
     std::unique_ptr<ExperimentForm> form_;
@@ -85,7 +86,7 @@ TEST_F(LoopWindowTest, EveryDisplayOfARunIsInTheTraceAndStartBeginsANewOne) {
     form_->SetYieldHook([&] {
         if (++yields == 5) form_->OnStop();
     });
-    Click(*form_, "Command3");
+    Click(*form_, Command::Continue);
     EXPECT_EQ(Trace().Displays(), 21 + 6);
     RunDisplays(3);
     EXPECT_EQ(Trace().Displays(), 4);
@@ -101,7 +102,7 @@ TEST_F(LoopWindowTest, ItsClearAndTheMainWindowsClearPlotsBothEmptyTheTrace) {
 
     RunDisplays(10);
     ASSERT_GT(Trace().Size(), 0u);
-    Click(*form_, "Command5");  // «Очистить графики»
+    Click(*form_, Command::ClearPlots);  // «Очистить графики»
     EXPECT_EQ(Trace().Size(), 0u);
     EXPECT_FALSE(Trace().HasLatest());
 
@@ -112,7 +113,7 @@ TEST_F(LoopWindowTest, ItsClearAndTheMainWindowsClearPlotsBothEmptyTheTrace) {
         if (yields == 5) Click(*loop_, "LoopClear");
         if (yields == 8) form_->OnStop();
     });
-    Click(*form_, "Command1");
+    Click(*form_, Command::Start);
     EXPECT_EQ(Trace().Displays(), 4);  // displays 6 to 9 of the run
 }
 
@@ -244,7 +245,7 @@ TEST_F(LoopWindowTest, CopiedToTheClipboardAsAPicture) {
 TEST_F(LoopWindowTest, ItOutlivesNeitherWayTheMainWindowsListenersAfterItIsGone) {
     loop_.reset();
     RunDisplays(5);  // the listeners find it gone and do nothing
-    Click(*form_, "Command5");
+    Click(*form_, Command::ClearPlots);
     EXPECT_TRUE(messages_.empty());
 }
 

@@ -99,7 +99,7 @@ const char* WayName(Way w) {
 }
 
 struct CommandCase {
-    int commandNo;
+    Command command;
     QKeySequence key;  // empty: no key
     bool onToolBar;
 };
@@ -107,10 +107,13 @@ struct CommandCase {
 // Made on first use: a standard key needs the application.
 const std::vector<CommandCase>& Commands() {
     static const std::vector<CommandCase> commands = {
-        {1, QKeySequence(Qt::Key_F5), true},   {2, QKeySequence(Qt::Key_Escape), true},
-        {3, QKeySequence(Qt::Key_F6), true},   {10, QKeySequence(Qt::Key_F10), true},
-        {5, QKeySequence(), true},             {6, QKeySequence(Qt::Key_F1), false},
-        {4, QKeySequence(QKeySequence::Quit), false},
+        {Command::Start, QKeySequence(Qt::Key_F5), true},
+        {Command::Stop, QKeySequence(Qt::Key_Escape), true},
+        {Command::Continue, QKeySequence(Qt::Key_F6), true},
+        {Command::Steps, QKeySequence(Qt::Key_F10), true},
+        {Command::ClearPlots, QKeySequence(), true},
+        {Command::About, QKeySequence(Qt::Key_F1), false},
+        {Command::Exit, QKeySequence(QKeySequence::Quit), false},
     };
     return commands;
 }
@@ -125,14 +128,14 @@ protected:
     void Give(const CommandCase& c, Way way) {
         switch (way) {
             case Way::kButton:
-                Find<QPushButton>(qPrintable(QStringLiteral("Command%1").arg(c.commandNo)))->click();
+                Find<QPushButton>(form::ButtonName(c.command).c_str())->click();
                 return;
             case Way::kMenu:
-                window_->CommandAction(c.commandNo)->trigger();
+                window_->CommandAction(c.command)->trigger();
                 return;
             case Way::kToolBar: {
                 auto* button = qobject_cast<QToolButton*>(
-                    window_->RunToolBar()->widgetForAction(window_->CommandAction(c.commandNo)));
+                    window_->RunToolBar()->widgetForAction(window_->CommandAction(c.command)));
                 ASSERT_NE(button, nullptr);
                 button->click();
                 return;
@@ -164,7 +167,7 @@ TEST_F(CommandWays, EveryWayOfACommandReachesTheHandlerOfItsButton) {
         for (Way way : ways) {
             if (way == Way::kToolBar && !c.onToolBar) continue;
             if (way >= Way::kKeyInInput && c.key.isEmpty()) continue;
-            SCOPED_TRACE(testing::Message() << "Command" << c.commandNo << " by " << WayName(way));
+            SCOPED_TRACE(testing::Message() << form::ButtonName(c.command) << " by " << WayName(way));
             Open();
             // A stopped run to begin with, three displays long.
             int before = 0;
@@ -187,35 +190,35 @@ TEST_F(CommandWays, EveryWayOfACommandReachesTheHandlerOfItsButton) {
 
             Give(c, way);
 
-            switch (c.commandNo) {
-                case 1:  // a fresh run from t = 0
+            switch (c.command) {
+                case Command::Start:  // a fresh run from t = 0
                     EXPECT_EQ(runs, 1);
                     EXPECT_EQ(yields, 1);
                     EXPECT_LT(S().tStart, t0);
                     break;
-                case 2:  // idle: the next run stops after one step
+                case Command::Stop:  // idle: the next run stops after one step
                     EXPECT_EQ(S().stopFlag, 1);
                     EXPECT_EQ(S().dispCount, S().NC0);
                     break;
-                case 3:  // on from where it stood
+                case Command::Continue:  // on from where it stood
                     EXPECT_EQ(runs, 0);
                     EXPECT_EQ(yields, 1);
                     EXPECT_GT(S().tStart, t0);
                     break;
-                case 10:  // NC0 steps and one display, no yield
+                case Command::Steps:  // NC0 steps and one display, no yield
                     EXPECT_EQ(yields, 0);
                     EXPECT_EQ(S().stopFlag, 1);
                     EXPECT_NEAR(S().tStart - t0, S().NC0 * S().h, 1e-12);
                     break;
-                case 5:
+                case Command::ClearPlots:
                     EXPECT_EQ(cleared, 1);
                     EXPECT_EQ(S().tStart, t0);
                     break;
-                case 6:
+                case Command::About:
                     EXPECT_TRUE(AboutVisible());
                     CloseAboutWindows();
                     break;
-                case 4:
+                case Command::Exit:
                     EXPECT_TRUE(Form().IsClosed());
                     EXPECT_FALSE(window_->isVisible());
                     break;
@@ -260,11 +263,30 @@ TEST_F(MainWindowTest, MenusHaveTheirMnemonicsAndTheCommandsTheirKeys) {
         test::ExpectOwnMnemonics(*m.menu);
     }
     for (const CommandCase& c : Commands()) {
-        QAction* action = window_->CommandAction(c.commandNo);
-        ASSERT_NE(action, nullptr) << c.commandNo;
-        EXPECT_EQ(action->shortcut(), c.key) << c.commandNo;
+        QAction* action = window_->CommandAction(c.command);
+        ASSERT_NE(action, nullptr) << form::ButtonName(c.command);
+        EXPECT_EQ(action->shortcut(), c.key) << form::ButtonName(c.command);
         EXPECT_EQ(action->shortcutContext(), Qt::WindowShortcut);
     }
+}
+
+// Each command's item in its menu, in the order of the form's buttons, with a
+// line above «Очистить графики»; the tool bar holds the run commands, Steps
+// under a shorter text.
+TEST_F(MainWindowTest, TheCommandsStandInTheirMenusAndOnTheToolBar) {
+    auto items = [](const QList<QAction*>& actions) {
+        QStringList names;
+        for (const QAction* a : actions) names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        return names;
+    };
+    EXPECT_EQ(items(window_->RunMenu()->actions()).mid(0, 6),
+              (QStringList{"Action1", "Action2", "Action3", "Action10", "-", "Action5"}));
+    EXPECT_EQ(items(window_->HelpMenu()->actions()), QStringList{"Action6"});
+    EXPECT_EQ(items(window_->FileMenu()->actions()).last(), "Action4");
+    EXPECT_EQ(items(window_->RunToolBar()->actions()).mid(0, 6),
+              (QStringList{"Action1", "Action2", "Action3", "Action10", "Action5", "-"}));
+    EXPECT_EQ(window_->CommandAction(Command::Steps)->iconText(), "NC0 шагов");
+    EXPECT_EQ(window_->CommandAction(Command::Start)->iconText(), "Начать");
 }
 
 TEST_F(MainWindowTest, TheSpeedIsOneChoiceInTheMenuAndTheToolBar) {

@@ -57,11 +57,11 @@ protected:
         SetMessageBoxHook(previousHook_);
     }
 
-    void Click(const char* name) { window_->findChild<QPushButton*>(QString::fromUtf8(name))->click(); }
+    void Click(Command command) { window_->CommandButton(command)->click(); }
     ModelState& S() { return window_->State(); }
     void StopAtYield(int n) {
         onYield_ = [this, n] {
-            if (yields_ == n) Click("Command2");
+            if (yields_ == n) Click(Command::Stop);
         };
     }
     // The time waited in the yields from..to, both included.
@@ -91,7 +91,7 @@ protected:
 
 TEST_F(PacedRunTest, EachYieldWaitsForTheRestOfItsDisplayInterval) {
     StopAtYield(40);
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_EQ(WaitedIn(1, 1), 0);  // the reference
     for (int y = 2; y <= 40; ++y) {
         SCOPED_TRACE(y);
@@ -103,13 +103,13 @@ TEST_F(PacedRunTest, EachYieldWaitsForTheRestOfItsDisplayInterval) {
 TEST_F(PacedRunTest, AMachineSlowerThanTheSpeedNeverWaits) {
     computeNs_ = 2 * kDisplayNs;  // half of real time at x1
     StopAtYield(2000);            // 0,2 s of model time, 0,4 s of wall time
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_TRUE(waits_.empty());
     // At x0,1 the same machine is five times faster than the speed.
     waits_.clear();
     window_->Pacer().SetSpeed(0.1);
     StopAtYield(yields_ + 5);
-    Click("Command3");
+    Click(Command::Continue);
     EXPECT_FALSE(waits_.empty());
 }
 
@@ -119,10 +119,10 @@ TEST_F(PacedRunTest, StopDuringAWaitEndsTheRunAtOnce) {
     onWait_ = [this, &tAtStop] {
         if (yields_ + 1 != 3) return;
         tAtStop = S().tStart;
-        Click("Command2");
+        Click(Command::Stop);
         onWait_ = nullptr;
     };
-    Click("Command1");
+    Click(Command::Start);
     // One slice of the wait, then one more step and its display.
     EXPECT_EQ(std::count_if(waits_.begin(), waits_.end(), [](const Wait& w) { return w.yield == 3; }), 1);
     EXPECT_EQ(S().tStart, tAtStop + S().h);
@@ -136,10 +136,10 @@ TEST_F(PacedRunTest, ExitDuringAWaitEndsTheRunWithoutAnotherStep) {
     double tAtExit = 0;
     onWait_ = [this, &tAtExit] {
         tAtExit = S().tStart;
-        Click("Command4");
+        Click(Command::Exit);
         onWait_ = nullptr;
     };
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_TRUE(window_->IsClosed());
     EXPECT_EQ(S().tStart, tAtExit);
     EXPECT_EQ(waits_.size(), 1u);
@@ -148,13 +148,13 @@ TEST_F(PacedRunTest, ExitDuringAWaitEndsTheRunWithoutAnotherStep) {
 TEST_F(PacedRunTest, ARunStartedInsideAWaitIsPacedAndTheOuterRunGoesOn) {
     int deepest = 0;
     onWait_ = [this] {
-        if (yields_ + 1 == 3 && window_->RunDepth() == 1) Click("Command3");
+        if (yields_ + 1 == 3 && window_->RunDepth() == 1) Click(Command::Continue);
     };
     onYield_ = [this, &deepest] {
         deepest = std::max(deepest, window_->RunDepth());
-        if (window_->RunDepth() == 2 && yields_ == 10) Click("Command2");
+        if (window_->RunDepth() == 2 && yields_ == 10) Click(Command::Stop);
     };
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_EQ(deepest, 2);
     EXPECT_EQ(window_->RunDepth(), 0);
     // The nested run waited too (its second yield on).
@@ -172,17 +172,17 @@ TEST_F(PacedRunTest, CommandsAMessageAndASpeedChangeTakeANewReference) {
     };
     // Each act ends its run at yield 4.
     const Case cases[] = {
-        {"Start", [this] { Click("Command1"); }},
-        {"Continue", [this] { Click("Command3"); }},
+        {"Start", [this] { Click(Command::Start); }},
+        {"Continue", [this] { Click(Command::Continue); }},
         {"a message box during the run",
          [this] {
              // The box stays open for another pause.
              onMessage_ = [this] { now_ += 50 * kMs; };
              onYield_ = [this] {
                  if (yields_ == 1) window_->ShowMessage("Orlek");
-                 if (yields_ == 4) Click("Command2");
+                 if (yields_ == 4) Click(Command::Stop);
              };
-             Click("Command3");
+             Click(Command::Continue);
          }},
         {"a change of speed during the run",
          [this] {
@@ -191,16 +191,16 @@ TEST_F(PacedRunTest, CommandsAMessageAndASpeedChangeTakeANewReference) {
                      now_ += 50 * kMs;
                      window_->Pacer().SetSpeed(1);
                  }
-                 if (yields_ == 4) Click("Command2");
+                 if (yields_ == 4) Click(Command::Stop);
              };
-             Click("Command3");
+             Click(Command::Continue);
          }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         StopAtYield(3);
         yields_ = 0;
-        Click("Command1");
+        Click(Command::Start);
         now_ += 50 * kMs;
         waits_.clear();
         yields_ = 0;
@@ -214,18 +214,18 @@ TEST_F(PacedRunTest, CommandsAMessageAndASpeedChangeTakeANewReference) {
     // whatever runs next.
     yields_ = 0;
     StopAtYield(3);
-    Click("Command1");
+    Click(Command::Start);
     ASSERT_TRUE(window_->Pacer().HasReference());
-    Click("Command10");
+    Click(Command::Steps);
     EXPECT_FALSE(window_->Pacer().HasReference());
 }
 
 TEST_F(PacedRunTest, AHiccupLongerThanTheLagLimitDoesNotMakeTheRunRace) {
     onYield_ = [this] {
         if (yields_ == 5) now_ += 300 * kMs;  // the machine stalled
-        if (yields_ == 8) Click("Command2");
+        if (yields_ == 8) Click(Command::Stop);
     };
-    Click("Command1");
+    Click(Command::Start);
     // Yield 6 finds the run 0,3 s behind and takes a new reference there;
     // from yield 7 on it is paced again.
     EXPECT_EQ(WaitedIn(6, 6), 0);

@@ -25,9 +25,7 @@ protected:
     }
     void TearDown() override { SetMessageBoxHook(previousHook_); }
 
-    static void Click(ExperimentForm& w, const char* name) {
-        w.findChild<QPushButton*>(QString::fromUtf8(name))->click();
-    }
+    static void Click(ExperimentForm& w, Command command) { w.CommandButton(command)->click(); }
 
     std::vector<QString> messages_;
     MessageBoxHook previousHook_;
@@ -41,9 +39,9 @@ TEST_F(ListenerTest, EachDisplayAPreparedStartAndAClearedPlotAreHeard) {
     w.AddStartListener([&](const ModelState& s) { startTimes.push_back(s.tStart); });
     w.AddClearPlotsListener([&] { ++clears; });
     w.SetYieldHook([&] {
-        if (++yields == 3) Click(w, "Command2");
+        if (++yields == 3) Click(w, Command::Stop);
     });
-    Click(w, "Command1");
+    Click(w, Command::Start);
     // Three yields, then Stop: one more step and its display.
     ASSERT_EQ(displayTimes.size(), 4u);
     EXPECT_EQ(displayTimes.back(), w.State().t);
@@ -52,11 +50,11 @@ TEST_F(ListenerTest, EachDisplayAPreparedStartAndAClearedPlotAreHeard) {
 
     // A Start whose field does not convert prepares nothing: nobody is told.
     w.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("x"));
-    Click(w, "Command1");
+    Click(w, Command::Start);
     EXPECT_EQ(startTimes.size(), 1u);
     EXPECT_EQ(messages_.size(), 1u);
 
-    Click(w, "Command5");
+    Click(w, Command::ClearPlots);
     EXPECT_EQ(clears, 1);
 }
 
@@ -68,9 +66,9 @@ TEST_F(ListenerTest, ExitOnTheFormClosesTheProgramWindow) {
     app.Form().SetYieldHook([&] {
         if (ranIntoExit) return;
         ranIntoExit = true;
-        Click(app.Form(), "Command4");
+        Click(app.Form(), Command::Exit);
     });
-    Click(app.Form(), "Command1");  // returns once Exit has closed the window
+    Click(app.Form(), Command::Start);  // returns once Exit has closed the window
     EXPECT_TRUE(ranIntoExit);
     EXPECT_TRUE(app.Form().IsClosed());
     EXPECT_FALSE(app.isVisible());

@@ -88,7 +88,7 @@ protected:
         return window_->findChild<T*>(name);
     }
     QLineEdit* Field(int textNo) { return Find<QLineEdit>(QStringLiteral("Text%1").arg(textNo)); }
-    void Click(const char* name) { Find<QPushButton>(QString::fromUtf8(name))->click(); }
+    void Click(Command command) { Form().CommandButton(command)->click(); }
     // Ends the run at the n-th yield from now, should nothing else end it.
     void StopAtYield(int n) {
         const int at = yields_ + n;
@@ -140,7 +140,7 @@ TEST_F(StopTimeTest, TheFieldsShowTheRunnersLastRowForTheSameInputsAndTime) {
         args.push_back(std::string("--until=") + c.stopText);
         StopAtYield(100000);  // a safety net only
 
-        Click("Command1");
+        Click(Command::Start);
 
         EXPECT_TRUE(messages_.isEmpty());
         EXPECT_EQ(Form().RunDepth(), 0);
@@ -169,12 +169,12 @@ TEST_F(StopTimeTest, ContinueAfterTheStopRunsOnUntilStop) {
     Field(text::Mt)->setFocus();  // the edit is finished by leaving the field
     StopAtYield(30);
     const int before = yields_;
-    Click("Command3");
+    Click(Command::Continue);
     EXPECT_EQ(yields_ - before, 30);
     EXPECT_GT(S().t, stopped + 0.0025);
     // A new Start passes it again, once.
     Form().SetYieldHook(nullptr);
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_EQ(S().t, stopped);
 }
 
@@ -183,7 +183,7 @@ TEST_F(StopTimeTest, ATimeSetDuringARunCountsAtOnceAndEndsTheOuterRunsToo) {
     Form().SetYieldHook([this] {
         if (++yields_ == 3) window_->SetStopTimeText(QStringLiteral("0,00055"));
     });
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_EQ(yields_, 5);
     EXPECT_EQ(Field(text::t)->text(), QString::fromStdString(FormatNumber(S().t)));
 
@@ -196,9 +196,9 @@ TEST_F(StopTimeTest, ATimeSetDuringARunCountsAtOnceAndEndsTheOuterRunsToo) {
     Form().SetYieldHook([&] {
         ++yields_;
         deepest = std::max(deepest, Form().RunDepth());
-        if (yields_ == 2 && Form().RunDepth() == 1) Click("Command3");
+        if (yields_ == 2 && Form().RunDepth() == 1) Click(Command::Continue);
     });
-    Click("Command1");
+    Click(Command::Start);
     EXPECT_EQ(deepest, 2);
     EXPECT_EQ(Form().RunDepth(), 0);
     EXPECT_NEAR(S().t, 0.0006, 1e-12);
@@ -209,7 +209,7 @@ TEST_F(StopTimeTest, EmptyOrBlanksMeanNoStopAndOtherTextsRefuseStart) {
         SCOPED_TRACE(none);
         window_->SetStopTimeText(QString::fromUtf8(none));
         StopAtYield(40);
-        Click("Command1");
+        Click(Command::Start);
         EXPECT_TRUE(messages_.isEmpty());
         EXPECT_NEAR(S().tStart, 0.00401, 1e-12);  // 40 displays and the step after Stop
     }
@@ -220,7 +220,7 @@ TEST_F(StopTimeTest, EmptyOrBlanksMeanNoStopAndOtherTextsRefuseStart) {
         Field(text::mk)->setText("7");  // would be read by a Start
         Field(text::Mt)->setFocus();
         const double tStart = S().tStart;
-        Click("Command1");
+        Click(Command::Start);
         ASSERT_EQ(messages_.size(), 1);
         EXPECT_EQ(messages_[0], "Введите правильно данные");
         EXPECT_EQ(S().tStart, tStart);  // no run, no reset

@@ -113,9 +113,11 @@ TEST_F(TooltipTest, TheToolBarsControlsAndTheFrictionOptionsHaveTheirsToo) {
     for (const char* name : {"Check11", "Check13", "Option1", "Option2", "Option3"})
         EXPECT_FALSE(Tip(QString::fromUtf8(name)).isEmpty()) << name;
     // The tool bar's buttons say what the form's buttons say.
-    for (int n : {1, 2, 3, 10, 5}) {
-        const QAction* action = window_->CommandAction(n);
-        EXPECT_EQ(action->toolTip(), Tip(QStringLiteral("Command%1").arg(n))) << n;
+    for (Command command : {Command::Start, Command::Stop, Command::Continue, Command::Steps,
+                            Command::ClearPlots}) {
+        const QString button = QString::fromStdString(form::ButtonName(command));
+        const QAction* action = window_->CommandAction(command);
+        EXPECT_EQ(action->toolTip(), Tip(button)) << qPrintable(button);
     }
     for (const char* name : {"SpeedBox", "SpeedLabel", "StopTimeField", "StopTimeLabel"}) {
         QWidget* w = window_->findChild<QWidget*>(QString::fromUtf8(name));
