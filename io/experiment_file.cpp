@@ -145,8 +145,8 @@ ExperimentError TakeValue(Key key, Input input, std::string_view name, std::stri
             std::size_t comma = value.find(',', start);
             if (comma == std::string_view::npos) comma = value.size();
             const std::string_view item = value.substr(start, comma - start);
-            const ChannelName* found = nullptr;
-            for (const ChannelName& c : kChannelNames)
+            const ChannelRow* found = nullptr;
+            for (const ChannelRow& c : kChannels)
                 if (c.name == item) found = &c;
             if (!found) return Problem(ExperimentProblem::UnknownChannel, item);
             if (e.channels[found->checkNo]) return Problem(ExperimentProblem::ChannelTwice, item);
@@ -168,7 +168,7 @@ ExperimentError TakeValue(Key key, Input input, std::string_view name, std::stri
 
 std::string ChannelNameList() {
     std::string list;
-    for (const ChannelName& c : kChannelNames) {
+    for (const ChannelRow& c : kChannels) {
         if (!list.empty()) list += ", ";
         list += c.name;
     }
@@ -216,7 +216,7 @@ RunSettings Experiment::Settings() const {
 Experiment OpeningExperiment() {
     Experiment e;
     for (const InputRow& row : kInputs) e.texts[row.input] = std::string(row.defaultText);
-    for (int checkNo : {check::NlL, check::NsP, check::FXlk, check::Xl}) e.channels[checkNo] = true;
+    for (const ChannelRow& c : kChannels) e.channels[c.checkNo] = c.tickedAtStart;
     return e;
 }
 
@@ -298,7 +298,7 @@ std::string FormatExperiment(const Experiment& e) {
     out += e.kineticOnly ? '1' : '0';
     out += "\nchannels=";
     bool first = true;
-    for (const ChannelName& c : kChannelNames) {
+    for (const ChannelRow& c : kChannels) {
         if (!e.channels[c.checkNo]) continue;
         if (!first) out += ',';
         out += c.name;

@@ -21,6 +21,7 @@
 #include <string>
 #include <string_view>
 
+#include "form/channels.h"
 #include "form/inputs.h"
 #include "io/text_file.h"
 #include "model/control_numbers.h"
@@ -35,19 +36,6 @@ inline constexpr std::size_t kMaxExperimentBytes = 64 * 1024;
 // The longest text a file holds for one input, in UTF-16 code units (the
 // window's fields hold longer ones; such a text is not saved).
 inline constexpr std::size_t kMaxFieldText = 32767;
-
-// The oscillogram's channel boxes by the first quantity each one plots, in
-// the order the file lists them.
-struct ChannelName {
-    std::string_view name;
-    int checkNo;
-};
-inline constexpr ChannelName kChannelNames[] = {
-    {"NlL", check::NlL},   {"NlP", check::NlP},   {"NsL", check::NsL}, {"NsP", check::NsP},
-    {"FXlk", check::FXlk}, {"FXls", check::FXls}, {"FXks", check::FXks}, {"FZlk", check::FZlk},
-    {"Slk", check::Slk},   {"Sls", check::Sls},   {"Sks", check::Sks}, {"Vl", check::Vl},
-    {"Xl", check::Xl},
-};
 
 struct Experiment {
     InputTexts texts;                              // the input texts, as typed

@@ -15,7 +15,7 @@ Experiment ReadControls(ExperimentForm& form) {
     e.law = settings.options.law;
     e.sleepS0 = settings.options.sleepS0;
     e.kineticOnly = settings.options.kineticOnly;
-    for (const ChannelName& c : kChannelNames) e.channels[c.checkNo] = form.CheckBoxValue(c.checkNo) == 1;
+    for (const ChannelRow& c : kChannels) e.channels[c.checkNo] = form.CheckBoxValue(c.checkNo) == 1;
     return e;
 }
 
@@ -31,7 +31,7 @@ void ApplyControls(ExperimentForm& form, const Experiment& e) {
     };
     tick(check::SleepS0, e.sleepS0);
     tick(check::KineticOnly, e.kineticOnly);
-    for (const ChannelName& c : kChannelNames) tick(c.checkNo, e.channels[c.checkNo]);
+    for (const ChannelRow& c : kChannels) tick(c.checkNo, e.channels[c.checkNo]);
 }
 
 }  // namespace orlek2

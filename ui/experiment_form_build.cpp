@@ -15,7 +15,9 @@
 #include <QStyle>
 #include <QSvgRenderer>
 
+#include "form/channels.h"
 #include "form/inputs.h"
+#include "form/outputs.h"
 #include "ui/caption_fit.h"
 #include "ui/long_text_field.h"
 #include "ui/experiment_form.h"
@@ -121,10 +123,10 @@ void ExperimentForm::BuildInputFields() {
 }
 
 void ExperimentForm::BuildOutputFields() {
-    for (const form::FieldDesign& d : form::kOutputDesign) {
+    for (const OutputRow& d : kOutputs) {
         auto* edit = new FieldEdit(TextName(d.textNo), this);
         edit->setObjectName(TextName(d.textNo));
-        edit->setGeometry(Place(d.left, d.top, d.width, form::kFieldHeight));
+        edit->setGeometry(Place(d.place.left, d.place.top, d.place.width, form::kFieldHeight));
         // Selectable and copyable, but only the run loop writes them; the Tab
         // key passes them by.
         edit->setReadOnly(true);
@@ -134,16 +136,25 @@ void ExperimentForm::BuildOutputFields() {
 }
 
 void ExperimentForm::BuildCheckBoxes(QList<QWidget*>& captioned) {
-    for (const form::BoxDesign& d : form::kCheckDesign) {
-        auto* box = new QCheckBox(tr(d.caption), this);
-        box->setObjectName(QStringLiteral("Check%1").arg(d.checkNo));
-        box->setGeometry(Place(d.left, d.top, d.width, d.height));
+    // The channel boxes beside the main output block are nearly as tall as
+    // their row's field, so that the box sits at the field's middle.
+    for (const ChannelRow& c : kChannels) {
+        auto* box = new QCheckBox(QString(), this);
+        box->setObjectName(QStringLiteral("Check%1").arg(c.checkNo));
+        box->setGeometry(Place(c.place.left, c.place.top, c.place.width, c.place.height));
         // Check14 and Check15 are designed smaller than the style's tick box,
         // which they would cut off: from their place they grow to hold it.
         box->resize(box->size().expandedTo(IndicatorSize(box)));
+        box->setChecked(c.tickedAtStart);
+        checks_[c.checkNo] = box;
+    }
+    for (const form::BoxDesign& d : form::kFrictionBoxDesign) {
+        auto* box = new QCheckBox(tr(d.caption), this);
+        box->setObjectName(QStringLiteral("Check%1").arg(d.checkNo));
+        box->setGeometry(Place(d.left, d.top, d.width, d.height));
         box->setChecked(d.checked);
         checks_[d.checkNo] = box;
-        if (*d.caption) captioned << box;
+        captioned << box;
     }
 }
 
@@ -252,8 +263,7 @@ void ExperimentForm::PlaceFieldLabels() {
         const InputRow& r = Row(input);
         place(r.place.labelNo, r.caption, 0, inputs_[r.textNo]);
     }
-    for (const form::FieldDesign& d : form::kOutputDesign)
-        place(d.labelNo, d.caption, d.checkNo, throttle_.OutputEdit(d.textNo));
+    for (const OutputRow& d : kOutputs) place(d.place.labelNo, d.caption, d.checkNo, throttle_.OutputEdit(d.textNo));
 }
 
 // The captions of the tables in the language now in use, and the font that
@@ -265,10 +275,8 @@ void ExperimentForm::RetranslateForm() {
                        : findChild<QLabel*>(QStringLiteral("L"), Qt::FindDirectChildrenOnly);
     };
     for (const InputRow& r : kInputs) fieldLabel(r.place.labelNo)->setText(tr(r.caption));
-    for (const form::FieldDesign& d : form::kOutputDesign)
-        fieldLabel(d.labelNo)->setText(tr(d.caption));
-    for (const form::BoxDesign& d : form::kCheckDesign)
-        if (*d.caption) checks_[d.checkNo]->setText(tr(d.caption));
+    for (const OutputRow& d : kOutputs) fieldLabel(d.place.labelNo)->setText(tr(d.caption));
+    for (const form::BoxDesign& d : form::kFrictionBoxDesign) checks_[d.checkNo]->setText(tr(d.caption));
     frame1_->setTitle(tr(form::kFrameDesign.caption));
     for (const form::OptionDesign& d : form::kOptionDesign)
         options_[d.optionNo]->setText(tr(d.caption));
@@ -289,7 +297,9 @@ void ExperimentForm::SetTabOrder() {
     for (int n = 1; n <= 3; ++n) order.push_back(options_[n]);
     order.push_back(checks_[check::SleepS0]);
     order.push_back(checks_[check::KineticOnly]);
-    for (int n : {14, 15, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12}) order.push_back(checks_[n]);
+    for (int k = 1; k <= static_cast<int>(kChannelCount); ++k)
+        for (const ChannelRow& c : kChannels)
+            if (c.tabOrder == k) order.push_back(checks_[c.checkNo]);
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

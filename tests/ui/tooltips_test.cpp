@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "form/inputs.h"
+#include "form/outputs.h"
 #include "model/control_numbers.h"
 #include "tests/ui/qt_app.h"
 #include "tests/ui/recording_surface.h"
@@ -59,7 +61,7 @@ TEST_F(TooltipTest, EveryFieldAndItsLabelSayWhichQuantityItIs) {
     };
     std::vector<Field> fields;
     for (const InputRow& row : kInputs) fields.push_back({row.textNo, row.place.labelNo, row.caption, true});
-    for (const form::FieldDesign& d : form::kOutputDesign) fields.push_back({d.textNo, d.labelNo, d.caption, false});
+    for (const OutputRow& d : kOutputs) fields.push_back({d.textNo, d.place.labelNo, d.caption, false});
     for (const Field& f : fields) {
         SCOPED_TRACE(f.caption);
         const QString tip = Tip(QStringLiteral("Text%1").arg(f.textNo));
