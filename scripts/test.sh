@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Orlek2 and runs every test twice: a normal build in build/, and a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer in build/sanitize/.
+# Every build here treats a compiler warning as an error (ORLEK2_WERROR).
 # The normal build is also installed into build/stage/ and packaged as a .deb
 # in build/, and both are checked (scripts/check_install.sh).
 # Then, with clang, fuzzes each parser of outside input for a bounded time
@@ -11,19 +12,20 @@ scripts/deps.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORLEK2_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure
 scripts/check_install.sh build
 
-cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLEK2_SANITIZE=ON -DORLEK2_BENCH=OFF
+cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLEK2_SANITIZE=ON -DORLEK2_BENCH=OFF -DORLEK2_WERROR=ON
 cmake --build build/sanitize -j"$jobs"
 ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build/sanitize --output-on-failure
 
 if command -v clang++ >/dev/null 2>&1; then
   cmake -S . -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DORLEK2_FUZZ=ON -DORLEK2_SANITIZE=ON -DORLEK2_UI=OFF -DORLEK2_TESTS=OFF -DORLEK2_BENCH=OFF
+    -DORLEK2_FUZZ=ON -DORLEK2_SANITIZE=ON -DORLEK2_UI=OFF -DORLEK2_TESTS=OFF -DORLEK2_BENCH=OFF \
+    -DORLEK2_WERROR=ON
   cmake --build build/fuzz -j"$jobs"
   ctest --test-dir build/fuzz -j"$jobs" --output-on-failure
 else

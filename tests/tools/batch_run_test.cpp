@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "io/checked_output.h"
+#include "tests/tools/golden_compare.h"
 #include "tests/tools/run_tool.h"
 #include "tools/batch_run.h"
 
@@ -67,17 +68,7 @@ TEST(BatchRun, ReproducesTheReferenceTraces) {
         const Result r = RunTool(trace.args);
         EXPECT_EQ(r.code, kExitOk) << trace.file;
         EXPECT_EQ(r.err, "");
-        const auto got = Rows(r.out), want = Rows(expected);
-        ASSERT_EQ(got.size(), want.size()) << trace.file;
-        EXPECT_EQ(got[0], want[0]);
-        for (std::size_t i = 1; i < want.size(); ++i) {
-            ASSERT_EQ(got[i].size(), want[i].size());
-            for (std::size_t c = 0; c < want[i].size(); ++c) {
-                const double a = std::stod(got[i][c]), b = std::stod(want[i][c]);
-                EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0)
-                    << trace.file << " row " << i << " " << want[0][c] << ": " << got[i][c] << " vs " << want[i][c];
-            }
-        }
+        EXPECT_TRUE(test::MatchesReference(r.out, expected)) << trace.file;
     }
 }
 
@@ -240,7 +231,9 @@ TEST(BatchRun, TheProgramKeepsTheContract) {
     while (std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) out.append(buffer, n);
     const int status = pclose(pipe);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(out, ReadFile(std::string(ORLEK2_TEST_DATA) + "/golden/defaults.csv").substr(0, out.size()));
+    // The program writes what the runner does, which begins the reference trace.
+    EXPECT_EQ(out, RunTool({"--displays=2"}).out);
+    EXPECT_TRUE(test::MatchesReference(out, ReadFile(std::string(ORLEK2_TEST_DATA) + "/golden/defaults.csv"), 2));
     EXPECT_EQ(Rows(out).size(), 3u);
 
     FILE* bad = popen((std::string(ORLEK2_RUNNER) + " S0=x >/dev/null 2>&1").c_str(), "r");
