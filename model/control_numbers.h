@@ -13,12 +13,8 @@ inline constexpr int kMaxTextNo = 56;
 // The highest label number (Label87).
 inline constexpr int kMaxLabelNo = 87;
 
-// Input fields (their quantities and default texts: model/input_fields.h).
+// The input fields are numbered in their rows of form/inputs.h.
 namespace text {
-inline constexpr int mk = 1, dVl = 2, Bl = 3, Lk = 4, Bk = 5, MF = 6, Wl = 7, V0 = 8, w0 = 9,
-                     Mt = 11, Mx = 12, S0 = 13, dY = 14, MV = 15, Xk0 = 16, kfD = 17, h = 18,
-                     Mw = 19, kF = 20, kfP = 21, kj = 22, Xl0 = 24, VZk = 27, NC0 = 52;
-
 // Output fields, written at every display.
 inline constexpr int t = 10, Vl = 25, Xl = 26, LZlk = 28, FZlkSR = 29, Alfa = 30, Xk = 31,
                      Yk = 32, fik = 33, VXk = 34, VYk = 35, wk = 36, Ek = 37, EZlk = 38,

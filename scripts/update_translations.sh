@@ -2,7 +2,7 @@
 # Brings the translation files up to date with the texts of the sources. The
 # texts are the Russian ones in tr(), QCoreApplication::translate() and
 # QT_TRANSLATE_NOOP() under ui/, and in ORLEK2_TRANSLATE_NOOP(), its spelling
-# in the Qt-free code of ui/views/ (loop_texts.h); lupdate writes them into
+# in the Qt-free code of ui/views/ and form/ (the tables of the form); lupdate writes them into
 # translations/orlek2_<code>.ts, keeps every translation already made, adds
 # the new texts marked unfinished and drops the texts that are gone.
 #

@@ -1,4 +1,4 @@
-// A window for the core's tests: the input texts by TextN (the defaults unless
+// A window for the core's tests: the input texts (the defaults unless
 // a test changes them), the option buttons and check boxes, and a record of
 // what the core asked of it. Start is given the settings they hold
 // (StartPrepare below); the run loop re-reads them through InputSource.
@@ -19,21 +19,20 @@ namespace orlek2::testing {
 class FakeWindow : public InputSource, public DisplaySink, public RunHost {
 public:
     FakeWindow() {
-        for (const InputRow& row : kInputs) texts[row.textNo] = std::string(row.defaultText);
+        for (const InputRow& row : kInputs) texts[row.input] = std::string(row.defaultText);
     }
 
     // What Start is given: the texts, the law and the options as they stand.
     RunSettings Settings() {
         RunSettings settings;
-        for (const InputRow& row : kInputs) settings.texts[row.input] = texts[row.textNo];
+        for (const InputRow& row : kInputs) settings.texts[row.input] = texts[row.input];
         settings.options = Options();
         return settings;
     }
 
     std::string_view InputText(Input input) override {
-        const int n = Row(input).textNo;
-        reads.push_back(n);
-        return texts[n];
+        reads.push_back(input);
+        return texts[input];
     }
     RunOptions Options() override {
         RunOptions o;
@@ -62,13 +61,13 @@ public:
         return yields < stopAfterYields;
     }
 
-    std::map<int, std::string> texts;
+    std::map<Input, std::string> texts;
     std::map<int, std::string> written;
     std::map<int, std::string> labels;
     std::map<int, int> checks;
     int option = option::Pm;
     std::vector<std::string> messages;
-    std::vector<int> reads;  // the fields the run loop re-read, by TextN
+    std::vector<Input> reads;  // the inputs the run loop re-read, in its order
     int animGrids = 0, oscGrids = 0, sweepRestarts = 0, plots = 0, frames = 0, yields = 0;
     int stopAfterYields = 1;
     std::function<bool()> onYield;

@@ -27,6 +27,27 @@ ModelState Started(FakeWindow& w) {
     return s;
 }
 
+// At every display the run loop re-reads the scales, the offset, NC0 and h,
+// in this order: a bad text among them leaves the ones before it stored.
+TEST(RunSteps, EachDisplayReReadsItsEightInputsInTheirOrder) {
+    FakeWindow w;
+    ModelState s = Started(w);
+    w.onYield = [] { return false; };
+    RunSteps(s, w);
+    const std::vector<Input> order = {Input::Mt, Input::Mx, Input::dY, Input::NC0,
+                                      Input::Mw, Input::MV, Input::MF, Input::h};
+    EXPECT_EQ(w.reads, order);
+
+    w.reads.clear();
+    w.texts[Input::Mt] = "0,5";
+    w.texts[Input::NC0] = "x";
+    w.texts[Input::h] = "0,00002";
+    RunSteps(s, w);
+    EXPECT_EQ(w.messages, std::vector<std::string>{kRunErrorText});
+    EXPECT_EQ(s.Mt, 0.5);      // read before NC0
+    EXPECT_EQ(s.h, 0.00001);   // after it: not read
+}
+
 TEST(RunSteps, FirstDisplayOfTheDefaultsComesAfterNC0Steps) {
     FakeWindow w;
     ModelState s = Started(w);
@@ -69,7 +90,7 @@ TEST(RunSteps, StopEndsAfterExactlyOneMoreStepAndItsDisplay) {
 
 TEST(RunSteps, StepsMakesNC0StepsAndOneDisplay) {
     FakeWindow w;
-    w.texts[text::NC0] = "7";
+    w.texts[Input::NC0] = "7";
     ModelState s = Started(w);
     StepsRun(s, w);
     EXPECT_EQ(w.frames, 1);
@@ -89,7 +110,7 @@ TEST(RunSteps, StepsMakesNC0StepsAndOneDisplay) {
 TEST(RunSteps, NC0BelowOneDisplaysAfterEveryStep) {
     for (const char* nc0 : {"1", "0", "-5"}) {
         FakeWindow w;
-        w.texts[text::NC0] = nc0;
+        w.texts[Input::NC0] = nc0;
         ModelState s = Started(w);
         w.stopAfterYields = 3;
         RunSteps(s, w);
@@ -100,7 +121,7 @@ TEST(RunSteps, NC0BelowOneDisplaysAfterEveryStep) {
 
 TEST(RunSteps, StopWithTheLargestNC0OverflowsTheStepCounter) {
     FakeWindow w;
-    w.texts[text::NC0] = "32767";
+    w.texts[Input::NC0] = "32767";
     ModelState s = Started(w);
     StopCommand(s);
     RunSteps(s, w);
@@ -124,7 +145,7 @@ TEST(RunSteps, BadTextInARereadFieldEndsTheRunAtTheNextDisplay) {
     FakeWindow w;
     ModelState s = Started(w);
     w.onYield = [&] {
-        w.texts[text::h] = "0,0000l";
+        w.texts[Input::h] = "0,0000l";
         return true;
     };
     RunSteps(s, w);
@@ -139,7 +160,7 @@ TEST(RunSteps, ANewStepLengthCountsFromTheStepAfterTheDisplay) {
     FakeWindow w;
     ModelState s = Started(w);
     w.onYield = [&] {
-        w.texts[text::h] = "0,00002";
+        w.texts[Input::h] = "0,00002";
         return w.yields < 3;
     };
     RunSteps(s, w);
@@ -254,7 +275,7 @@ TEST(DisplayValues, CutPathsAndAveragesOnlyOverPositivePaths) {
 
 TEST(RunSteps, StaticCoefficientZeroFailsAtTheFirstTurnBack) {
     FakeWindow w;
-    w.texts[text::kfP] = "0";
+    w.texts[Input::kfP] = "0";
     ModelState s = Started(w);
     w.stopAfterYields = 1000000;
     RunSteps(s, w);
@@ -266,7 +287,7 @@ TEST(RunSteps, StaticCoefficientZeroFailsAtTheFirstTurnBack) {
 
 TEST(RunSteps, NoPreSlidingMeansNoFrictionFromTheSheet) {
     FakeWindow w;
-    w.texts[text::S0] = "0";
+    w.texts[Input::S0] = "0";
     ModelState s = Started(w);
     w.stopAfterYields = 200;
     double maxFXlk = 0, maxSlk = 0;
@@ -283,7 +304,7 @@ TEST(RunSteps, NoPreSlidingMeansNoFrictionFromTheSheet) {
 
     // With kinetic friction only, the sheet drags the book all the same.
     FakeWindow k;
-    k.texts[text::S0] = "0";
+    k.texts[Input::S0] = "0";
     k.checks[check::KineticOnly] = 1;
     ModelState s2 = Started(k);
     k.stopAfterYields = 10;

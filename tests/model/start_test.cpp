@@ -87,7 +87,7 @@ TEST(Start, AxisLabelsFollowTheOffset) {
         ModelState s;
         LoadModel(s);
         FakeWindow w;
-        w.texts[text::dY] = c.dY;
+        w.texts[Input::dY] = c.dY;
         ASSERT_TRUE(StartPrepare(s, w));
         EXPECT_EQ(w.labels, c.labels) << "dY = " << c.dY;
     }
@@ -96,7 +96,7 @@ TEST(Start, AxisLabelsFollowTheOffset) {
 TEST(Start, BadFieldLeavesEarlierQuantitiesReadAndLaterOnesOld) {
     ModelState s = RecordWithOldInputs();
     FakeWindow w;
-    w.texts[text::S0] = "0,00l";  // a letter in S0
+    w.texts[Input::S0] = "0,00l";  // a letter in S0
     EXPECT_FALSE(StartPrepare(s, w));
     ASSERT_EQ(w.messages, std::vector<std::string>{kStartErrorText});
     EXPECT_EQ(s.mk, 1);
@@ -121,23 +121,23 @@ TEST(Start, BadFieldLeavesEarlierQuantitiesReadAndLaterOnesOld) {
 
 TEST(Start, ArithmeticFaultAfterEveryFieldIsRead) {
     struct Case {
-        int textNo;
+        Input input;
         const char* text;
     };
     // kF = 0 fails at the initial Yk; Mx = 0 at the remembered book centre.
-    for (const Case c : {Case{20, "0"}, Case{12, "0"}}) {
+    for (const Case c : {Case{Input::kF, "0"}, Case{Input::Mx, "0"}}) {
         ModelState s = RecordWithOldInputs();
         FakeWindow w;
-        w.texts[c.textNo] = c.text;
+        w.texts[c.input] = c.text;
         EXPECT_FALSE(StartPrepare(s, w));
-        ASSERT_EQ(w.messages, std::vector<std::string>{kStartErrorText}) << c.textNo;
+        ASSERT_EQ(w.messages, std::vector<std::string>{kStartErrorText}) << Row(c.input).name;
         EXPECT_EQ(s.VZk, 0);  // the last field was read
         EXPECT_EQ(s.NC0, 10);
         EXPECT_EQ(s.Neq, 6);
         EXPECT_EQ(s.tStart, kOld);
         EXPECT_EQ(s.S0lk, kOld);
         EXPECT_EQ(w.animGrids, 0);
-        if (c.textNo == 20) {
+        if (c.input == Input::kF) {
             EXPECT_TRUE(std::isinf(s.Yk));  // the failing result is kept
             EXPECT_EQ(s.XkD, 0);
         } else {
@@ -150,7 +150,7 @@ TEST(Start, NC0OutsideSixteenBitsIsABadField) {
     for (const char* text : {"40000", "-32769", "1e10"}) {
         ModelState s = RecordWithOldInputs();
         FakeWindow w;
-        w.texts[text::NC0] = text;
+        w.texts[Input::NC0] = text;
         EXPECT_FALSE(StartPrepare(s, w)) << text;
         EXPECT_EQ(s.NC0, 77);
         EXPECT_EQ(s.VZk, 0);
@@ -162,7 +162,7 @@ TEST(Start, SecondStartKeepsTheCarriedOverValues) {
     LoadModel(s);
     FakeWindow w;
     w.stopAfterYields = 37;
-    w.texts[text::NC0] = "7";  // the run ends mid-way between two of the next run's displays
+    w.texts[Input::NC0] = "7";  // the run ends mid-way between two of the next run's displays
     StartRun(s, w);
     ASSERT_TRUE(w.messages.empty());
     // Something to carry: a display counter part-way, a sheet in motion.
@@ -172,7 +172,7 @@ TEST(Start, SecondStartKeepsTheCarriedOverValues) {
     ASSERT_NE(before.FXls, 0);
     ASSERT_GT(before.revSteps, 10);
 
-    w.texts[text::NC0] = "10";
+    w.texts[Input::NC0] = "10";
     ASSERT_TRUE(StartPrepare(s, w));
     EXPECT_EQ(s.Vl, before.Vl);
     EXPECT_EQ(s.VlPrev, before.VlPrev);
@@ -200,37 +200,35 @@ TEST(Start, SecondStartKeepsTheCarriedOverValues) {
 // Each step of the preparation that fails is named, with the inputs it reads.
 TEST(Start, AFaultNamesItsStepAndTheInputsThatStepReads) {
     struct Case {
-        std::vector<std::pair<int, const char*>> texts;
+        std::vector<std::pair<Input, const char*>> texts;
         StartStep step;
-        std::vector<int> inputs;
+        std::vector<Input> inputs;
     };
     const Case cases[] = {
         {{}, StartStep::None, {}},
-        {{{text::S0, "0,00l"}}, StartStep::ReadInputs, {text::S0}},
-        {{{text::NC0, "40000"}}, StartStep::ReadInputs, {text::NC0}},
-        {{{text::Lk, "1e300"}}, StartStep::Jk, {text::Lk, text::Bk, text::mk}},
-        {{{text::kF, "0"}}, StartStep::Yk, {text::Bk, text::Bl, text::mk, text::kF}},
+        {{{Input::S0, "0,00l"}}, StartStep::ReadInputs, {Input::S0}},
+        {{{Input::NC0, "40000"}}, StartStep::ReadInputs, {Input::NC0}},
+        {{{Input::Lk, "1e300"}}, StartStep::Jk, {Input::Lk, Input::Bk, Input::mk}},
+        {{{Input::kF, "0"}}, StartStep::Yk, {Input::Bk, Input::Bl, Input::mk, Input::kF}},
         // A huge start position, not the default scale, is what fails here;
         // the step names it first.
-        {{{text::Xk0, "1e307"}}, StartStep::XkD, {text::Xk0, text::Mx}},
-        {{{text::Mx, "0"}}, StartStep::XkD, {text::Xk0, text::Mx}},
-        {{{text::Bl, "1e307"}}, StartStep::YkD, {text::Bk, text::Bl, text::mk, text::kF, text::Mx}},
-        {{{text::Xk0, "1e308"}, {text::Xl0, "-1e308"}, {text::Mx, "1"}},
+        {{{Input::Xk0, "1e307"}}, StartStep::XkD, {Input::Xk0, Input::Mx}},
+        {{{Input::Mx, "0"}}, StartStep::XkD, {Input::Xk0, Input::Mx}},
+        {{{Input::Bl, "1e307"}}, StartStep::YkD, {Input::Bk, Input::Bl, Input::mk, Input::kF, Input::Mx}},
+        {{{Input::Xk0, "1e308"}, {Input::Xl0, "-1e308"}, {Input::Mx, "1"}},
          StartStep::Lld,
-         {text::Xk0, text::Lk, text::Xl0}},
+         {Input::Xk0, Input::Lk, Input::Xl0}},
     };
     for (const Case& c : cases) {
         ModelState s;
         LoadModel(s);
         FakeWindow w;
-        for (const auto& [textNo, text] : c.texts) w.texts[textNo] = text;
+        for (const auto& [input, text] : c.texts) w.texts[input] = text;
         StartFault fault{StartStep::Grids, Input::VZk};  // overwritten
         EXPECT_EQ(StartPrepare(s, w, fault), c.step == StartStep::None);
         SCOPED_TRACE(StartStepText(c.step));
         EXPECT_EQ(fault.step, c.step);
-        std::vector<int> inputs;  // by TextN
-        for (const Input input : StartFaultInputs(fault)) inputs.push_back(Row(input).textNo);
-        EXPECT_EQ(inputs, c.inputs);
+        EXPECT_EQ(StartFaultInputs(fault), c.inputs);
         EXPECT_EQ(w.messages.size(), c.step == StartStep::None ? 0u : 1u);
     }
 
@@ -261,7 +259,7 @@ TEST(Start, ACounterLeftAtItsLimitStartsAfresh) {
     ModelState s;
     LoadModel(s);
     FakeWindow w;
-    w.texts[text::NC0] = "32767";
+    w.texts[Input::NC0] = "32767";
     ASSERT_TRUE(StartPrepare(s, w));
     StopCommand(s);
     RunSteps(s, w);

@@ -3,6 +3,7 @@
 // over another, the tab order through the input fields.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
+#include "form/channels.h"
+#include "form/inputs.h"
+#include "form/outputs.h"
 #include "tests/ui/qt_app.h"
 #include "ui/language.h"
 #include "ui/experiment_form.h"
@@ -59,156 +63,74 @@ TEST_F(LayoutTest, WindowHasItsCaptionAndAFixedClientArea) {
     EXPECT_FALSE(window_->testAttribute(Qt::WA_DeleteOnClose));
 }
 
+// A text field of the form as its table describes it.
 struct FieldRow {
-    const char* name;
+    std::string name;      // TextN
     int left, top, width;
-    const char* text;  // the default text; an output field shows its name
+    std::string text;      // the default text; an output field shows its name
     bool output;
+    std::string label;     // the label that names it
+    const char* caption;   // the label's caption
+    std::string box;       // the channel box between label and field, or empty
 };
 
-const FieldRow kFields[] = {
-    // Inputs.
-    {"Text8", 840, 120, 615, "0,5", false},
-    {"Text9", 840, 480, 615, "80", false},
-    {"Text2", 840, 840, 615, "0,5", false},
-    {"Text7", 840, 1200, 615, "6", false},
-    {"Text13", 840, 1560, 615, "0,001", false},
-    {"Text27", 840, 1920, 615, "0", false},
-    {"Text21", 600, 2280, 615, "0,4", false},
-    {"Text17", 600, 2640, 615, "0,3", false},
-    {"Text52", 600, 3000, 615, "10", false},
-    {"Text1", 2160, 120, 615, "1", false},
-    {"Text4", 2160, 480, 615, "0,2", false},
-    {"Text5", 2160, 840, 615, "0,02", false},
-    {"Text3", 2160, 1200, 615, "0,01", false},
-    {"Text16", 2160, 1560, 615, "-0,1", false},
-    {"Text24", 2160, 1920, 615, "-0,2", false},
-    {"Text20", 2160, 2280, 615, "6000", false},
-    {"Text22", 2160, 2640, 615, "20", false},
-    {"Text14", 1860, 3000, 495, "0", false},
-    {"Text18", 1200, 3360, 855, "0,00001", false},
-    {"Text11", 6840, 2640, 615, "0,05", false},
-    {"Text12", 6840, 3000, 615, "0,05", false},
-    {"Text6", 6840, 3360, 615, "5", false},
-    {"Text15", 6840, 3720, 615, "1", false},
-    {"Text19", 6840, 4080, 615, "1", false},
-    // Outputs.
-    {"Text25", 4140, 3060, 1935, "Text25", true},
-    {"Text26", 4140, 3360, 1935, "Text26", true},
-    {"Text10", 3600, 4080, 1935, "Text10", true},
-    {"Text28", 8040, 3360, 975, "Text28", true},
-    {"Text53", 8040, 3720, 975, "Text53", true},
-    {"Text55", 8040, 4080, 975, "Text55", true},
-    {"Text29", 10800, 3360, 1095, "Text29", true},
-    {"Text54", 10800, 3720, 1095, "Text54", true},
-    {"Text56", 10800, 4080, 1095, "Text56", true},
-    {"Text41", 7680, 4440, 1935, "Text41", true},
-    {"Text42", 7680, 4800, 1935, "Text42", true},
-    {"Text43", 7680, 5160, 1935, "Text43", true},
-    {"Text44", 7680, 5520, 1935, "Text44", true},
-    {"Text45", 7680, 5880, 1935, "Text45", true},
-    {"Text46", 7680, 6240, 1935, "Text46", true},
-    {"Text47", 7680, 6600, 1935, "Text47", true},
-    {"Text48", 7680, 6960, 1935, "Text48", true},
-    {"Text49", 7680, 7320, 1935, "Text49", true},
-    {"Text50", 7680, 7680, 1935, "Text50", true},
-    {"Text23", 7680, 8040, 1935, "Text23", true},
-    {"Text31", 9960, 4440, 1935, "Text31", true},
-    {"Text32", 9960, 4800, 1935, "Text32", true},
-    {"Text33", 9960, 5160, 1935, "Text33", true},
-    {"Text34", 9960, 5520, 1935, "Text34", true},
-    {"Text35", 9960, 5880, 1935, "Text35", true},
-    {"Text36", 9960, 6240, 1935, "Text36", true},
-    {"Text37", 9960, 6600, 1935, "Text37", true},
-    {"Text38", 9960, 6960, 1935, "Text38", true},
-    {"Text39", 9960, 7320, 1935, "Text39", true},
-    {"Text40", 9960, 7680, 1935, "Text40", true},
-    {"Text30", 9960, 8040, 1935, "Text30", true},
-};
+std::vector<FieldRow> Fields() {
+    std::vector<FieldRow> rows;
+    auto labelName = [](int labelNo) { return labelNo ? "Label" + std::to_string(labelNo) : std::string("L"); };
+    for (const Input input : kTabOrder) {
+        const InputRow& r = Row(input);
+        rows.push_back({"Text" + std::to_string(r.textNo), r.place.left, r.place.top, r.place.width,
+                        std::string(r.defaultText), false, labelName(r.place.labelNo), r.caption, {}});
+    }
+    for (const OutputRow& r : kOutputs) {
+        const std::string name = "Text" + std::to_string(r.textNo);
+        rows.push_back({name, r.place.left, r.place.top, r.place.width, name, true, labelName(r.place.labelNo),
+                        r.caption, r.checkNo ? "Check" + std::to_string(r.checkNo) : std::string()});
+    }
+    return rows;
+}
 
 TEST_F(LayoutTest, TextFieldsHaveTheirPlaceSizeAndDefaultText) {
-    for (const FieldRow& row : kFields) {
+    for (const FieldRow& row : Fields()) {
         SCOPED_TRACE(row.name);
-        auto* field = Find<QLineEdit>(row.name);
+        auto* field = Find<QLineEdit>(row.name.c_str());
         ASSERT_NE(field, nullptr);
         EXPECT_EQ(field->geometry(), Twips(row.left, row.top, row.width, 285));
-        EXPECT_EQ(field->text(), QString::fromUtf8(row.text));
+        EXPECT_EQ(field->text(), QString::fromStdString(row.text));
         EXPECT_EQ(field->isReadOnly(), row.output);
     }
 }
 
-struct LabelRow {
-    const char* name;
-    const char* caption;
-    const char* field;  // the field it names
-    const char* box;    // the channel box between label and field, or null
-};
-
-const LabelRow kLabels[] = {
-    {"Label15", "V0, м/с", "Text8", nullptr},
-    {"Label48", "w0, рад/с", "Text9", nullptr},
-    {"Label4", "dVl,м/с", "Text2", nullptr},
-    {"Label21", "Wl, м/с/с", "Text7", nullptr},
-    {"Label38", "S0, м", "Text13", nullptr},
-    {"Label37", "VZk, м/с", "Text27", nullptr},
-    {"Label19", "kfP", "Text21", nullptr},
-    {"Label7", "kfD", "Text17", nullptr},
-    {"Label34", "NC0", "Text52", nullptr},
-    {"Label18", "mk, кг", "Text1", nullptr},
-    {"Label11", "Lk, м", "Text4", nullptr},
-    {"Label17", "Bk, м", "Text5", nullptr},
-    {"Label23", "Bl, м", "Text3", nullptr},
-    {"Label1", "Xk0, м", "Text16", nullptr},
-    {"Label2", "Xl0, м", "Text24", nullptr},
-    {"Label85", "kF, н/м", "Text20", nullptr},
-    {"Label32", "kj, н/(м/с)", "Text22", nullptr},
-    {"Label3", "dY, см", "Text14", nullptr},
-    {"Label87", "шаг решения, с", "Text18", nullptr},
-    {"Label75", "Mt, с/см", "Text11", nullptr},
-    {"Label29", "Mx, м/см", "Text12", nullptr},
-    {"Label43", "MF, н/см", "Text6", nullptr},
-    {"Label6", "MV, (м/с)/см", "Text15", nullptr},
-    {"Label8", "Mw, (рад/с)/см", "Text19", nullptr},
-    {"Label14", "Vl, м/с", "Text25", nullptr},
-    {"Label35", "Xl, м", "Text26", nullptr},
-    {"Label77", "T, с", "Text10", nullptr},
-    {"Label16", "LZlk =", "Text28", nullptr},
-    {"Label50", "LXlk =", "Text53", nullptr},
-    {"Label5", "LXls =", "Text55", nullptr},
-    {"Label40", "FZlkSR = EZlk / LZlk = ", "Text29", nullptr},
-    {"Label51", "FXlkSR = EXlk / LXlk =", "Text54", nullptr},
-    {"Label39", "FXlsSR = EXls / LXls =", "Text56", nullptr},
-    {"L", "NlL", "Text41", nullptr},
-    {"Label24", "NlP", "Text42", nullptr},
-    {"Label13", "NsL", "Text43", nullptr},
-    {"Label25", "NsP", "Text44", nullptr},
-    {"Label36", "FXlk", "Text45", nullptr},
-    {"Label33", "FXls", "Text46", nullptr},
-    {"Label26", "FXks", "Text47", "Check7"},
-    {"Label22", "FZlk", "Text48", "Check8"},
-    {"Label47", "Slk", "Text49", "Check9"},
-    {"Label27", "Sls", "Text50", "Check10"},
-    {"Label46", "Sks", "Text23", "Check12"},
-    {"Label12", "Xk", "Text31", nullptr},
-    {"Label42", "Yk", "Text32", nullptr},
-    {"Label41", "fik", "Text33", nullptr},
-    {"Label45", "VXk", "Text34", nullptr},
-    {"Label30", "VYk", "Text35", nullptr},
-    {"Label28", "wk", "Text36", nullptr},
-    {"Label49", "Ek", "Text37", nullptr},
-    {"Label31", "EZlk", "Text38", nullptr},
-    {"Label10", "EXlk", "Text39", nullptr},
-    {"Label44", "EXls", "Text40", nullptr},
-    {"Label9", "Alfa ", "Text30", nullptr},
-};
+// Every input, output and channel box of the tables has a control of its own,
+// a label of its own, and a place inside the client area.
+TEST_F(LayoutTest, TheTablesGiveEveryControlItsOwnNumberAndPlace) {
+    std::set<int> textNos, labelNos, checkNos;
+    const QRect client = window_->rect();
+    for (const InputRow& r : kInputs) {
+        EXPECT_TRUE(textNos.insert(r.textNo).second) << r.name;
+        EXPECT_TRUE(labelNos.insert(r.place.labelNo).second) << r.name;
+        EXPECT_TRUE(client.contains(Twips(r.place.left, r.place.top, r.place.width, 285))) << r.name;
+    }
+    for (const OutputRow& r : kOutputs) {
+        EXPECT_TRUE(textNos.insert(r.textNo).second) << r.name;
+        EXPECT_TRUE(labelNos.insert(r.place.labelNo).second) << r.name;
+        EXPECT_TRUE(client.contains(Twips(r.place.left, r.place.top, r.place.width, 285))) << r.name;
+    }
+    for (const ChannelRow& r : kChannels) {
+        EXPECT_TRUE(checkNos.insert(r.checkNo).second) << r.name;
+        EXPECT_TRUE(client.contains(Twips(r.place.left, r.place.top, r.place.width, r.place.height))) << r.name;
+    }
+    EXPECT_EQ(window_->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(),
+              static_cast<qsizetype>(textNos.size()));
+}
 
 // Each label stands on its field's row, left of it (left of the channel box
 // where the box stands between them), with nothing between.
 TEST_F(LayoutTest, LabelsStandLeftOfTheirFieldsOnTheSameRow) {
-    for (const LabelRow& row : kLabels) {
-        SCOPED_TRACE(row.name);
-        auto* label = Find<QLabel>(row.name);
-        auto* field = Find<QLineEdit>(row.field);
+    for (const FieldRow& row : Fields()) {
+        SCOPED_TRACE(row.label);
+        auto* label = Find<QLabel>(row.label.c_str());
+        auto* field = Find<QLineEdit>(row.name.c_str());
         ASSERT_TRUE(label && field);
         EXPECT_EQ(label->text(), QString::fromUtf8(row.caption));
         const QRect l = label->geometry();
@@ -216,8 +138,8 @@ TEST_F(LayoutTest, LabelsStandLeftOfTheirFieldsOnTheSameRow) {
         EXPECT_LT(l.top(), f.bottom());
         EXPECT_GT(l.bottom(), f.top());
         int nextLeft = f.left();
-        if (row.box) {
-            auto* box = Find<QCheckBox>(row.box);
+        if (!row.box.empty()) {
+            auto* box = Find<QCheckBox>(row.box.c_str());
             ASSERT_NE(box, nullptr);
             EXPECT_LT(box->geometry().right(), f.left());
             nextLeft = box->geometry().left();
@@ -247,35 +169,27 @@ TEST_F(LayoutTest, FirstSixChannelBoxesStandLeftOfTheirLabels) {
 }
 
 struct BoxRow {
-    const char* name;
+    std::string name;
     int left, top;
     int width, height;  // 0 for the captioned boxes, whose size is the layout's
     const char* caption;
     bool checked;
 };
 
-const BoxRow kBoxes[] = {
-    {"Check1", 6960, 4440, 255, 255, "", true},
-    {"Check2", 6960, 4800, 255, 255, "", false},
-    {"Check3", 6960, 5160, 255, 255, "", false},
-    {"Check4", 6960, 5520, 255, 255, "", true},
-    {"Check5", 6960, 5880, 255, 255, "", true},
-    {"Check6", 6960, 6240, 255, 255, "", false},
-    {"Check7", 7320, 6600, 255, 255, "", false},
-    {"Check8", 7320, 6960, 255, 255, "", false},
-    {"Check9", 7320, 7320, 255, 255, "", false},
-    {"Check10", 7320, 7680, 255, 255, "", false},
-    {"Check12", 7320, 8040, 255, 255, "", false},
-    {"Check14", 3360, 3120, 185, 195, "", false},
-    {"Check15", 3480, 3390, 185, 195, "", true},
-    {"Check13", 2400, 3120, 0, 0, "SleepS0", false},
-    {"Check11", 2160, 3390, 0, 0, "VSlk=VX+VZ", false},
-};
+std::vector<BoxRow> Boxes() {
+    std::vector<BoxRow> rows;
+    for (const ChannelRow& c : kChannels)
+        rows.push_back({"Check" + std::to_string(c.checkNo), c.place.left, c.place.top, c.place.width,
+                        c.place.height, "", c.tickedAtStart});
+    rows.push_back({"Check13", 2400, 3120, 0, 0, "SleepS0", false});
+    rows.push_back({"Check11", 2160, 3390, 0, 0, "VSlk=VX+VZ", false});
+    return rows;
+}
 
 TEST_F(LayoutTest, CheckBoxesHaveTheirPlaceCaptionAndState) {
-    for (const BoxRow& row : kBoxes) {
+    for (const BoxRow& row : Boxes()) {
         SCOPED_TRACE(row.name);
-        auto* box = Find<QCheckBox>(row.name);
+        auto* box = Find<QCheckBox>(row.name.c_str());
         ASSERT_NE(box, nullptr);
         EXPECT_EQ(box->pos(), QPoint(Px(row.left), Px(row.top)));
         if (row.width) {

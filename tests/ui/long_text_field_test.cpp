@@ -50,29 +50,29 @@ TEST_F(LongTextTest, AMebibytePasteIsConvertedWhole) {
     // Zeros before "1,5": a field that cut the text would keep only zeros.
     const QString text = QString(kMaxInputLength - 3, QLatin1Char('0')) + QStringLiteral("1,5");
     ASSERT_EQ(text.size(), 1 << 20);
-    Paste(text::mk, text);
-    EXPECT_EQ(Field(text::mk)->text().size(), text.size());
-    EXPECT_EQ(window_->ReadText(text::mk).size(), static_cast<std::size_t>(text.size()));
+    Paste(Row(Input::mk).textNo, text);
+    EXPECT_EQ(Field(Row(Input::mk).textNo)->text().size(), text.size());
+    EXPECT_EQ(window_->ReadText(Row(Input::mk).textNo).size(), static_cast<std::size_t>(text.size()));
     StartAndStop();
     EXPECT_TRUE(messages_.isEmpty()) << messages_.join(',').toStdString();
     EXPECT_EQ(window_->State().mk, 1.5);
 }
 
 TEST_F(LongTextTest, ALongerTextIsRefusedWhole) {
-    QLineEdit* field = Field(text::S0);
+    QLineEdit* field = Field(Row(Input::S0).textNo);
     // By the paste command and by the paste key, over the selected text.
-    Paste(text::S0, QString(kMaxInputLength + 10, QLatin1Char('0')) + QStringLiteral("1"));
+    Paste(Row(Input::S0).textNo, QString(kMaxInputLength + 10, QLatin1Char('0')) + QStringLiteral("1"));
     EXPECT_EQ(field->text(), "0,001");  // the default, untouched
     QApplication::clipboard()->setText(QString(16 << 20, QLatin1Char('0')));
     field->selectAll();
     QKeyEvent ctrlV(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
     QApplication::sendEvent(field, &ctrlV);
     EXPECT_EQ(field->text(), "0,001");
-    EXPECT_EQ(window_->ReadText(text::S0), "0,001");
+    EXPECT_EQ(window_->ReadText(Row(Input::S0).textNo), "0,001");
 
     // A text at the limit takes no further character, typed or inserted.
     const QString full = QString(kMaxInputLength - 1, QLatin1Char('0')) + QStringLiteral("2");
-    Paste(text::S0, full);
+    Paste(Row(Input::S0).textNo, full);
     ASSERT_EQ(field->text(), full);
     field->end(false);
     field->insert(QStringLiteral("5"));

@@ -30,7 +30,7 @@ struct BookSheetAtDisplay {
 TEST(LoopPhysicsTest, OnEachStaticBranchThePlottedSlopeIsKfPTimesNlOverTheLimitTheRecordHolds) {
     testing::FakeWindow window;
     window.option = option::Sin;
-    ASSERT_EQ(window.texts[text::VZk], "0");
+    ASSERT_EQ(window.texts[Input::VZk], "0");
     ASSERT_TRUE(window.checks.empty());  // neither SleepS0 nor VSlk=VX+VZ
     // 0,7 s of model time, 7000 displays: the book is on the sheet throughout,
     // tilting over its edge toward the end.

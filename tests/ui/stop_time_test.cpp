@@ -166,7 +166,7 @@ TEST_F(StopTimeTest, ContinueAfterTheStopRunsOnUntilStop) {
     const double stopped = S().t;
     EXPECT_GE(stopped, 0.001);
     EXPECT_LT(stopped, 0.00105);
-    Field(text::Mt)->setFocus();  // the edit is finished by leaving the field
+    Field(Row(Input::Mt).textNo)->setFocus();  // the edit is finished by leaving the field
     StopAtYield(30);
     const int before = yields_;
     Click(Command::Continue);
@@ -217,8 +217,8 @@ TEST_F(StopTimeTest, EmptyOrBlanksMeanNoStopAndOtherTextsRefuseStart) {
         SCOPED_TRACE(bad);
         messages_.clear();
         window_->SetStopTimeText(QString::fromUtf8(bad));
-        Field(text::mk)->setText("7");  // would be read by a Start
-        Field(text::Mt)->setFocus();
+        Field(Row(Input::mk).textNo)->setText("7");  // would be read by a Start
+        Field(Row(Input::Mt).textNo)->setFocus();
         const double tStart = S().tStart;
         Click(Command::Start);
         ASSERT_EQ(messages_.size(), 1);
@@ -228,7 +228,7 @@ TEST_F(StopTimeTest, EmptyOrBlanksMeanNoStopAndOtherTextsRefuseStart) {
         QLineEdit* field = Find<QLineEdit>("StopTimeField");
         EXPECT_EQ(QApplication::focusWidget(), field);
         EXPECT_EQ(field->selectedText(), field->text());
-        Field(text::mk)->setText("1");
+        Field(Row(Input::mk).textNo)->setText("1");
     }
 }
 
