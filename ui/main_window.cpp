@@ -115,7 +115,7 @@ void MainWindow::RestartSweep() {
 
 void MainWindow::PlotPoints() { orlek2::PlotPoints(state_, *picture2_, *this); }
 
-void MainWindow::DrawFrame() { orlek2::DrawFrame(state_, *picture1_); }
+void MainWindow::DrawFrame() { orlek2::DrawFrame(state_, state_, anim_, *picture1_); }
 
 bool MainWindow::DisplayDone() {
     for (const auto& listener : displayListeners_) listener(state_);

@@ -1,9 +1,10 @@
 // Form1, the main window: the input fields, the run commands, the output
 // fields, the animation view Picture1, the oscillogram Picture2 with its axis
-// labels and the explanatory picture. It owns the model record and plays the
-// three roles the core asks of a window: its controls are read (ControlReader),
-// each display is shown on it (DisplaySink), and it hosts the run's messages
-// and the hand-over to its event processing (RunHost).
+// labels and the explanatory picture. It owns the model record and the
+// animation's memory, and plays the three roles the core asks of a window: its
+// controls are read (ControlReader), each display is shown on it
+// (DisplaySink), and it hosts the run's messages and the hand-over to its
+// event processing (RunHost).
 //
 // main_window.cpp: the core's roles, the yield and the commands;
 // main_window_form.cpp: the builders of the form; screen_throttle.h: the
@@ -26,6 +27,7 @@
 #include "model/run_steps.h"
 #include "ui/form_layout.h"
 #include "ui/run_pacer.h"
+#include "ui/views/anim_view.h"
 #include "ui/screen_throttle.h"
 
 class QCheckBox;
@@ -158,6 +160,9 @@ private:
     class RunScope;
 
     ModelState state_;
+    // The animation's memory of its last frame (the book's centre is the
+    // record's FrameStart, which Start places).
+    AnimMemory anim_;
 
     std::array<QLineEdit*, kMaxTextNo + 1> inputs_{};
     std::array<std::string, kMaxTextNo + 1> inputTexts_{};
