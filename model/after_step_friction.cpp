@@ -46,4 +46,8 @@ void AfterStepFriction(const Inputs& in, const SheetClock& clock, const BookStat
     bookSheet.SlkStart = bookSheet.Slk;
 }
 
+// The run loop's entry, with the update inlined into it so that it addresses
+// the parts through the one record.
+[[gnu::flatten]] void AfterStepFriction(ModelState& s) { AfterStepFriction(s, s, s, s, s, s, s); }
+
 }  // namespace orlek2

@@ -177,12 +177,10 @@ void Derivatives(const Constants& c, const Inputs& in, const Derived& d, const C
     Store(At(rk.dy, 6), f.Mz / d.Jk);
 }
 
-}  // namespace
-
-void Diffur1(const Constants& constants, const Inputs& in, const Derived& derived,
-             const SheetClock& clock, const BookTableContact& bookTable, Integrator& rk,
-             BookState& book, ContactGeometry& geometry, ContactForces& forces,
-             BookSheetContact& bookSheet, const RunOptions& options) {
+void Evaluate(const Constants& constants, const Inputs& in, const Derived& derived,
+              const SheetClock& clock, const BookTableContact& bookTable, Integrator& rk,
+              BookState& book, ContactGeometry& geometry, ContactForces& forces,
+              BookSheetContact& bookSheet, const RunOptions& options) {
     CopyStateToQuantities(rk, book);
     ClearForces(forces);
     CornerGeometry(in, clock, book, geometry);
@@ -197,6 +195,22 @@ void Diffur1(const Constants& constants, const Inputs& in, const Derived& derive
     if (geometry.YkL <= 0 || geometry.YkP <= 0) TableForces(in, book, bookTable, geometry, forces);
 
     Derivatives(constants, in, derived, forces, rk);
+}
+
+}  // namespace
+
+void Diffur1(const Constants& constants, const Inputs& in, const Derived& derived,
+             const SheetClock& clock, const BookTableContact& bookTable, Integrator& rk,
+             BookState& book, ContactGeometry& geometry, ContactForces& forces,
+             BookSheetContact& bookSheet, const RunOptions& options) {
+    Evaluate(constants, in, derived, clock, bookTable, rk, book, geometry, forces, bookSheet, options);
+}
+
+// The run loop's entry. Everything of this file is inlined into it, so that
+// it addresses every part through the one record instead of through ten
+// references (a few percent of a step).
+[[gnu::flatten]] void Diffur1(ModelState& s, const RunOptions& options) {
+    Evaluate(s, s, s, s, s, s, s, s, s, s, options);
 }
 
 }  // namespace orlek2

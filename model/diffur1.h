@@ -17,8 +17,6 @@ void Diffur1(const Constants& constants, const Inputs& in, const Derived& derive
              BookSheetContact& bookSheet, const RunOptions& options);
 
 // The same on the whole record.
-inline void Diffur1(ModelState& s, const RunOptions& options) {
-    Diffur1(s, s, s, s, s, s, s, s, s, s, options);
-}
+void Diffur1(ModelState& s, const RunOptions& options);
 
 }  // namespace orlek2

@@ -27,6 +27,6 @@ inline void BookSheetFriction(ModelState& s, const RunOptions& options) {
     BookSheetFriction(s, s, s, s, s, options);
 }
 inline void BookTableFriction(ModelState& s) { BookTableFriction(s, s, s, s); }
-inline void AfterStepFriction(ModelState& s) { AfterStepFriction(s, s, s, s, s, s, s); }
+void AfterStepFriction(ModelState& s);
 
 }  // namespace orlek2

@@ -32,7 +32,7 @@ constexpr RunInput kRunInputs[] = {
 
 // The step starts at tStart with the sheet where the last step left it; the
 // reversal flag is cleared and y0 := y.
-void BeginStep(const Constants& c, SheetClock& clock, BookSheetContact& bookSheet, Integrator& rk) {
+inline void BeginStep(const Constants& c, SheetClock& clock, BookSheetContact& bookSheet, Integrator& rk) {
     clock.t = clock.tStart;
     clock.XlStart = clock.Xl;
     bookSheet.revDone = 0;
@@ -40,20 +40,20 @@ void BeginStep(const Constants& c, SheetClock& clock, BookSheetContact& bookShee
 }
 
 // k(i) := h*dy(i) for i = 1 to Neq; k is one of rk's k1 to k4.
-void StageIncrements(const Constants& c, const Inputs& in, Integrator& rk,
+inline void StageIncrements(const Constants& c, const Inputs& in, Integrator& rk,
                      double (&k)[kVectorSize]) {
     for (int i = 1; i <= c.Neq; ++i) Store(At(k, i), in.h * At(rk.dy, i));
 }
 
 // The stage states: y := y0 + k/2 (stages 2 and 3), y := y0 + k3 (stage 4),
 // and the new state from the four increments.
-void HalfStageState(const Constants& c, Integrator& rk, double (&k)[kVectorSize]) {
+inline void HalfStageState(const Constants& c, Integrator& rk, double (&k)[kVectorSize]) {
     for (int i = 1; i <= c.Neq; ++i) Store(At(rk.y, i), At(k, i) / 2 + At(rk.y0, i));
 }
-void FullStageState(const Constants& c, Integrator& rk) {
+inline void FullStageState(const Constants& c, Integrator& rk) {
     for (int i = 1; i <= c.Neq; ++i) Store(At(rk.y, i), At(rk.y0, i) + At(rk.k3, i));
 }
-void NewState(const Constants& c, Integrator& rk) {
+inline void NewState(const Constants& c, Integrator& rk) {
     for (int i = 1; i <= c.Neq; ++i)
         Store(At(rk.y, i),
               (2 * At(rk.k2, i) + At(rk.k1, i) + 2 * At(rk.k3, i) + At(rk.k4, i)) / 6 + At(rk.y0, i));
