@@ -141,9 +141,13 @@ struct SheetClock {
     double XlStart = 0;  // Xl at the start of the current step, m
 };
 
-// The oscillogram's sweep. It stays in the record: the step's bookkeeping
-// advances it with a checked addition before anything else of the step is
-// written, and decides the restart with the Mt of the record; Start resets it.
+// The oscillogram's sweep. It stays in the record rather than in the
+// oscillogram: the step's bookkeeping advances it with a checked addition
+// before anything else of the step's bookkeeping is written (an overflow there
+// ends the run with the new state not yet copied), decides the restart with
+// the record's Mt, and Start resets it; every display sink (the window, the
+// batch runner, the test doubles) would otherwise need its own clock with the
+// same check at the same moment, and a copied record would lose its sweep.
 struct SweepClock {
     double tSweep = 0;  // time since the start of the oscillogram's sweep, s
 };
