@@ -2,60 +2,52 @@
 
 #include "model/checked.h"
 #include "model/friction.h"
+#include "model/presliding_law.h"
 #include "model/sign.h"
 
 namespace orlek2 {
 namespace {
 
+// The book/table displacement: it grows by the step, and is cleared when the
+// book leaves the table or its velocity changes sign.
+void BookTableDisplacement(const Inputs& in, const BookState& book, const ContactForces& f,
+                           BookTableContact& c) {
+    Store(c.Sks, book.VXk * in.h + c.Sks);
+    if (f.Ns == 0) c.Sks = 0;
+    if (Sgn(c.VXkPrev) != Sgn(book.VXk)) c.Sks = 0;
+}
+
 // The massless sheet passes the book's load Nl to the table; Vl is the
-// sheet's velocity over the resting table. At a zero crossing the force
-// keeps the previous step's value.
-void SheetTableFriction(ModelState& s) {
-    if (s.Nl == 0) {
-        s.FXls = 0;
-        s.Sls = 0;
-        s.S0ls = s.S0;
+// sheet's velocity over the resting table, and Sls moves by Vl*h per step.
+void SheetTableFriction(const Inputs& in, const SheetClock& clock, ContactForces& f,
+                        SheetTableContact& c) {
+    if (f.Nl == 0) {
+        f.FXls = 0;
+        c.Sls = 0;
+        c.S0ls = in.S0;
         return;
     }
-    Store(s.Sls, s.Sls + s.Vl * s.h);
-    if (std::fabs(s.Sls) > s.S0ls) Store(s.Sls, Sgn(s.Sls) * 1.01 * s.S0ls);
-
-    if (std::fabs(s.Sls) <= Checked(std::fabs(s.Vl * s.h) / 2)) {
-        s.S0ls = s.S0;
-        s.Sls = 0;
-        return;
-    }
-
-    if (Sgn(s.VlPrev) != Sgn(s.Vl)) {
-        if (Sgn(s.Sls) == Sgn(s.Vl)) {
-            s.S0ls = s.S0;
-            Store(s.Sls, 2 * s.Sls);
-        } else {
-            Store(s.S0ls, s.S0 / 2);
-            if (std::fabs(s.Sls) <= s.S0) Store(s.Sls, s.Sls / 2);
-            if (std::fabs(s.Sls) > s.S0) Store(s.Sls, Sgn(s.Sls) * s.S0ls * s.kfD / s.kfP);
-        }
-    }
-
-    if (std::fabs(s.Sls) > s.S0ls)
-        Store(s.FXls, Sgn(s.Vl) * s.kfD * s.Nl);
-    else
-        Store(s.FXls, s.kfP * s.Nl * s.Sls / s.S0ls);
+    PreslidingLaw(in, kSheetTableRules, {c.Sls, clock.Vl * in.h, clock.Vl, c.VlPrev, f.Nl},
+                  {c.Sls, c.S0ls}, nullptr, f.FXls);
 }
 
 }  // namespace
 
-void AfterStepFriction(ModelState& s) {
-    Store(s.Sks, s.VXk * s.h + s.Sks);
-    if (s.Ns == 0) s.Sks = 0;
-    if (Sgn(s.VXkPrev) != Sgn(s.VXk)) s.Sks = 0;
+void AfterStepFriction(const Inputs& in, const SheetClock& clock, const BookState& book,
+                       ContactForces& forces, BookSheetContact& bookSheet,
+                       SheetTableContact& sheetTable, BookTableContact& bookTable) {
+    BookTableDisplacement(in, book, forces, bookTable);
 
-    SheetTableFriction(s);
+    SheetTableFriction(in, clock, forces, sheetTable);
 
-    Store(s.VXlkPrev, s.Vl - s.VXk);
-    s.VXkPrev = s.VXk;
-    s.VlPrev = s.Vl;
-    s.SlkStart = s.Slk;
+    Store(bookSheet.VXlkPrev, clock.Vl - book.VXk);
+    bookTable.VXkPrev = book.VXk;
+    sheetTable.VlPrev = clock.Vl;
+    bookSheet.SlkStart = bookSheet.Slk;
 }
+
+// The run loop's entry, with the update inlined into it so that it addresses
+// the parts through the one record.
+[[gnu::flatten]] void AfterStepFriction(ModelState& s) { AfterStepFriction(s, s, s, s, s, s, s); }
 
 }  // namespace orlek2

@@ -6,12 +6,15 @@
 
 namespace orlek2 {
 
-// The book/table contact: the limit is S0 itself; the static force takes its
-// sign from the book's velocity and its size from |Sks|.
-void BookTableFriction(ModelState& s) {
-    Store(s.FXks, (s.NsL + s.NsP) * Sgn(s.VXk) * s.kfD);
-    if (std::fabs(s.Sks) < s.S0)
-        Store(s.FXks, (s.NsL + s.NsP) * Sgn(s.VXk) * s.kfP * std::fabs(s.Sks / s.S0));
+// The book/table contact, simpler than the pre-sliding law of the other two
+// (presliding_law.h): the limit is S0 itself; the static force takes its sign
+// from the book's velocity and its size from |Sks|. The kinetic force is
+// stored first and replaced when the book is within the limit.
+void BookTableFriction(const Inputs& in, const BookState& book, const BookTableContact& c,
+                       ContactForces& f) {
+    Store(f.FXks, (f.NsL + f.NsP) * Sgn(book.VXk) * in.kfD);
+    if (std::fabs(c.Sks) < in.S0)
+        Store(f.FXks, (f.NsL + f.NsP) * Sgn(book.VXk) * in.kfP * std::fabs(c.Sks / in.S0));
 }
 
 }  // namespace orlek2

@@ -14,94 +14,131 @@ void Clip(double& force) {
     if (force < 0) force = 0;
 }
 
+// Every force of the evaluation but FXls, which belongs to the step.
+void ClearForces(ContactForces& f) {
+    f.Nl = 0;
+    f.NlL = 0;
+    f.NlP = 0;
+    f.Ns = 0;
+    f.NsL = 0;
+    f.NsP = 0;
+    f.RXl = 0;
+    f.FXks = 0;
+    f.Ftr = 0;
+    f.FXlk = 0;
+    f.FZlk = 0;
+    f.Alfa = 0;
+    f.Mz = 0;
+}
+
+// The lower corners, the lower face's line at the sheet's edge and their
+// vertical velocities.
+void CornerGeometry(const Inputs& in, const SheetClock& clock, const BookState& b,
+                    ContactGeometry& g) {
+    const double c = std::cos(b.fik);
+    const double sn = std::sin(b.fik);
+    Store(g.XkL, b.Xk - c * in.Lk / 2 + sn * in.Bk / 2);
+    Store(g.XkP, b.Xk + c * in.Lk / 2 + sn * in.Bk / 2);
+    Store(g.YkL, b.Yk - sn * in.Lk / 2 - c * in.Bk / 2);
+    Store(g.YkE, b.Yk - (b.Xk - clock.Xl) * std::tan(b.fik) - in.Bk / (2 * c));
+    Store(g.YkP, b.Yk + sn * in.Lk / 2 - c * in.Bk / 2);
+    Store(g.VYkL, b.VYk - (b.Xk - g.XkL) * b.wk);
+    Store(g.VYkE, b.VYk - (b.Xk - clock.Xl) * b.wk);
+    Store(g.VYkP, b.VYk + (g.XkP - b.Xk) * b.wk);
+}
+
+// The cases A to E (model_state.h).
 enum class SheetCase { None, A, B, C, D, E };
 
-SheetCase ChooseSheetCase(const ModelState& s) {
-    if (s.Xl > s.XkP) return SheetCase::None;                 // edge right of the right corner
-    if (s.YkL > s.Bl && s.YkP > s.Bl) return SheetCase::None;  // both corners above the sheet
-    if (s.YkP > s.Bl) {                                        // right corner lifted
-        if (s.Xl <= s.XkL) return SheetCase::A;
-        return s.YkE <= s.Bl ? SheetCase::B : SheetCase::None;
+SheetCase ChooseSheetCase(const Inputs& in, const SheetClock& clock, const ContactGeometry& g) {
+    if (clock.Xl > g.XkP) return SheetCase::None;                 // edge right of the right corner
+    if (g.YkL > in.Bl && g.YkP > in.Bl) return SheetCase::None;    // both corners above the sheet
+    if (g.YkP > in.Bl) {                                           // right corner lifted
+        if (clock.Xl <= g.XkL) return SheetCase::A;
+        return g.YkE <= in.Bl ? SheetCase::B : SheetCase::None;
     }
-    if (s.YkL <= s.Bl) return SheetCase::C;                    // both corners down
-    return s.YkE >= s.Bl ? SheetCase::D : SheetCase::E;        // left corner lifted
+    if (g.YkL <= in.Bl) return SheetCase::C;                       // both corners down
+    return g.YkE >= in.Bl ? SheetCase::D : SheetCase::E;           // left corner lifted
 }
 
 // A and B: one left point (the corner or the point above the sheet's edge),
 // the right corner lifted; the sheet also pushes back along -x.
-void SingleLeftContact(ModelState& s) {
-    Store(s.NlL, s.kF * (s.Bl - s.Yc) - s.kj * s.VYc);
-    Clip(s.NlL);
-    s.NlP = 0;
-    Store(s.RXl, std::tan(s.fik) * s.NlL);
-    s.Nl = s.NlL;
-    s.YFl = s.Yc;
-    Store(s.Mz, (s.Xc - s.Xk) * s.NlL + (s.YkE - s.Yk) * s.RXl);
+void SingleLeftContact(const Inputs& in, const BookState& b, ContactGeometry& g, ContactForces& f) {
+    Store(f.NlL, in.kF * (in.Bl - g.Yc) - in.kj * g.VYc);
+    Clip(f.NlL);
+    f.NlP = 0;
+    Store(f.RXl, std::tan(b.fik) * f.NlL);
+    f.Nl = f.NlL;
+    g.YFl = g.Yc;
+    Store(f.Mz, (g.Xc - b.Xk) * f.NlL + (g.YkE - b.Yk) * f.RXl);
 }
 
 // The left point of contact with the sheet: the lower-left corner, or the
 // point of the lower face above the sheet's edge.
-void LeftPointAtCorner(ModelState& s) {
-    s.Xc = s.XkL;
-    s.Yc = s.YkL;
-    s.VYc = s.VYkL;
+void LeftPointAtCorner(ContactGeometry& g) {
+    g.Xc = g.XkL;
+    g.Yc = g.YkL;
+    g.VYc = g.VYkL;
 }
 
-void LeftPointAtEdge(ModelState& s) {
-    s.Xc = s.Xl;
-    s.Yc = s.YkE;
-    s.VYc = s.VYkE;
+void LeftPointAtEdge(const SheetClock& clock, ContactGeometry& g) {
+    g.Xc = clock.Xl;
+    g.Yc = g.YkE;
+    g.VYc = g.VYkE;
 }
 
 // C and E: the left point (Xc, Yc), moving at vyLeft, and the right corner
 // share the load in proportion to their depths. Nl is the undamped elastic
 // total, halved when the two points share one stiffness (E).
-void TwoPointContact(ModelState& s, double vyLeft, bool sharedStiffness) {
-    Store(s.Dsum, 2 * s.Bl - s.Yc - s.YkP);
+void TwoPointContact(const Inputs& in, const BookState& b, double vyLeft, bool sharedStiffness,
+                     ContactGeometry& g, ContactForces& f) {
+    Store(g.Dsum, 2 * in.Bl - g.Yc - g.YkP);
     if (sharedStiffness)
-        Store(s.Nl, s.Dsum * s.kF / 2);
+        Store(f.Nl, g.Dsum * in.kF / 2);
     else
-        Store(s.Nl, s.Dsum * s.kF);
-    Store(s.NlL, (s.Bl - s.Yc) * s.Nl / s.Dsum - s.kj * vyLeft);
-    Store(s.NlP, (s.Bl - s.YkP) * s.Nl / s.Dsum - s.kj * s.VYkP);
-    Clip(s.NlL);
-    Clip(s.NlP);
-    Store(s.YFl, (s.NlL * s.Yc + s.NlP * s.YkP) / s.Nl);
-    Store(s.Mz, (s.Xc - s.Xk) * s.NlL + (s.XkP - s.Xk) * s.NlP);
+        Store(f.Nl, g.Dsum * in.kF);
+    Store(f.NlL, (in.Bl - g.Yc) * f.Nl / g.Dsum - in.kj * vyLeft);
+    Store(f.NlP, (in.Bl - g.YkP) * f.Nl / g.Dsum - in.kj * g.VYkP);
+    Clip(f.NlL);
+    Clip(f.NlP);
+    Store(g.YFl, (f.NlL * g.Yc + f.NlP * g.YkP) / f.Nl);
+    Store(f.Mz, (g.Xc - b.Xk) * f.NlL + (g.XkP - b.Xk) * f.NlP);
 }
 
-void SheetForces(ModelState& s, SheetCase sheetCase) {
+void SheetForces(const Inputs& in, const SheetClock& clock, const BookState& b, SheetCase sheetCase,
+                 ContactGeometry& g, ContactForces& f) {
     switch (sheetCase) {
     case SheetCase::A:
-        LeftPointAtCorner(s);
-        SingleLeftContact(s);
+        LeftPointAtCorner(g);
+        SingleLeftContact(in, b, g, f);
         break;
     case SheetCase::B:
-        LeftPointAtEdge(s);
-        SingleLeftContact(s);
+        LeftPointAtEdge(clock, g);
+        SingleLeftContact(in, b, g, f);
         break;
     case SheetCase::C:
-        if (s.Xl < s.XkL)
-            LeftPointAtCorner(s);
+        if (clock.Xl < g.XkL)
+            LeftPointAtCorner(g);
         else
-            LeftPointAtEdge(s);
-        TwoPointContact(s, s.VYc, false);
+            LeftPointAtEdge(clock, g);
+        TwoPointContact(in, b, g.VYc, false, g, f);
         break;
     case SheetCase::D:
-        Store(s.NlP, s.kF * (s.Bl - s.YkP) - s.kj * s.VYkP);
-        Clip(s.NlP);
-        s.NlL = 0;
-        s.Nl = s.NlP;
-        s.YFl = s.YkP;
-        Store(s.Mz, (s.XkP - s.Xk) * s.NlP);
+        Store(f.NlP, in.kF * (in.Bl - g.YkP) - in.kj * g.VYkP);
+        Clip(f.NlP);
+        f.NlL = 0;
+        f.Nl = f.NlP;
+        g.YFl = g.YkP;
+        Store(f.Mz, (g.XkP - b.Xk) * f.NlP);
         break;
     case SheetCase::E:
         // The sheet's edge and the right corner share the stiffness: each
         // point gets half of kF times its depth; the damping is not halved.
-        // The edge point's velocity is VYkE; VYc keeps what it held.
-        s.Xc = s.Xl;
-        s.Yc = s.YkE;
-        TwoPointContact(s, s.VYkE, true);
+        // The edge point's velocity is VYkE; VYc keeps what it held. Kept as
+        // the model defines it.
+        g.Xc = clock.Xl;
+        g.Yc = g.YkE;
+        TwoPointContact(in, b, g.VYkE, true, g, f);
         break;
     case SheetCase::None:
         break;
@@ -109,70 +146,71 @@ void SheetForces(ModelState& s, SheetCase sheetCase) {
 }
 
 // The table is tested at the two corners only, wherever the sheet is.
-void TableForces(ModelState& s) {
-    if (s.YkL > 0) {  // only the right corner down
-        Store(s.NsP, s.kF * (-s.YkP) - s.kj * s.VYkP);
-        Clip(s.NsP);
-        s.Ns = s.NsP;
-    } else if (s.YkP > 0) {  // only the left corner down
-        Store(s.NsL, s.kF * (-s.YkL) - s.kj * s.VYkL);
-        Clip(s.NsL);
-        s.Ns = s.NsL;
+void TableForces(const Inputs& in, const BookState& b, const BookTableContact& bookTable,
+                 const ContactGeometry& g, ContactForces& f) {
+    if (g.YkL > 0) {  // only the right corner down
+        Store(f.NsP, in.kF * (-g.YkP) - in.kj * g.VYkP);
+        Clip(f.NsP);
+        f.Ns = f.NsP;
+    } else if (g.YkP > 0) {  // only the left corner down
+        Store(f.NsL, in.kF * (-g.YkL) - in.kj * g.VYkL);
+        Clip(f.NsL);
+        f.Ns = f.NsL;
     } else {  // both corners down; Ns is the undamped elastic total
-        Store(s.Ns, (-s.YkL - s.YkP) * s.kF);
-        Store(s.NsL, (-s.YkL) * s.Ns / (-s.YkL - s.YkP) - s.kj * s.VYkL);
-        Store(s.NsP, (-s.YkP) * s.Ns / (-s.YkL - s.YkP) - s.kj * s.VYkP);
-        Clip(s.NsL);
-        Clip(s.NsP);
+        Store(f.Ns, (-g.YkL - g.YkP) * in.kF);
+        Store(f.NsL, (-g.YkL) * f.Ns / (-g.YkL - g.YkP) - in.kj * g.VYkL);
+        Store(f.NsP, (-g.YkP) * f.Ns / (-g.YkL - g.YkP) - in.kj * g.VYkP);
+        Clip(f.NsL);
+        Clip(f.NsP);
     }
-    BookTableFriction(s);
-    Store(s.Mz, s.Mz - (s.Xk - s.XkL) * s.NsL + (s.XkP - s.Xk) * s.NsP - s.FXks * s.Yk);
+    BookTableFriction(in, b, bookTable, f);
+    Store(f.Mz, f.Mz - (b.Xk - g.XkL) * f.NsL + (g.XkP - b.Xk) * f.NsP - f.FXks * b.Yk);
+}
+
+// dy(1..Neq/2) are the velocities; dy(4..6) the accelerations.
+void Derivatives(const Constants& c, const Inputs& in, const Derived& d, const ContactForces& f,
+                 Integrator& rk) {
+    const int half = c.Neq / 2;
+    for (int j = 1; j <= half; ++j) At(rk.dy, j) = At(rk.y, half + j);
+    Store(At(rk.dy, 4), (f.FXlk - f.RXl - f.FXks) / in.mk);
+    Store(At(rk.dy, 5), (f.NsL + f.NsP + f.NlL + f.NlP - in.mk * c.g) / in.mk);
+    Store(At(rk.dy, 6), f.Mz / d.Jk);
+}
+
+void Evaluate(const Constants& constants, const Inputs& in, const Derived& derived,
+              const SheetClock& clock, const BookTableContact& bookTable, Integrator& rk,
+              BookState& book, ContactGeometry& geometry, ContactForces& forces,
+              BookSheetContact& bookSheet, const RunOptions& options) {
+    CopyStateToQuantities(rk, book);
+    ClearForces(forces);
+    CornerGeometry(in, clock, book, geometry);
+
+    const SheetCase sheetCase = ChooseSheetCase(in, clock, geometry);
+    if (sheetCase != SheetCase::None) {
+        SheetForces(in, clock, book, sheetCase, geometry, forces);
+        BookSheetFriction(in, clock, book, forces, bookSheet, options);
+        Store(forces.Mz, forces.Mz + (book.Yk - geometry.YFl) * forces.FXlk);
+    }
+
+    if (geometry.YkL <= 0 || geometry.YkP <= 0) TableForces(in, book, bookTable, geometry, forces);
+
+    Derivatives(constants, in, derived, forces, rk);
 }
 
 }  // namespace
 
-void Diffur1(ModelState& s, const RunOptions& options) {
-    CopyStateToQuantities(s);
+void Diffur1(const Constants& constants, const Inputs& in, const Derived& derived,
+             const SheetClock& clock, const BookTableContact& bookTable, Integrator& rk,
+             BookState& book, ContactGeometry& geometry, ContactForces& forces,
+             BookSheetContact& bookSheet, const RunOptions& options) {
+    Evaluate(constants, in, derived, clock, bookTable, rk, book, geometry, forces, bookSheet, options);
+}
 
-    s.Nl = 0;
-    s.NlL = 0;
-    s.NlP = 0;
-    s.Ns = 0;
-    s.NsL = 0;
-    s.NsP = 0;
-    s.RXl = 0;
-    s.FXks = 0;
-    s.Ftr = 0;
-    s.FXlk = 0;
-    s.FZlk = 0;
-    s.Alfa = 0;
-    s.Mz = 0;
-
-    const double c = std::cos(s.fik);
-    const double sn = std::sin(s.fik);
-    Store(s.XkL, s.Xk - c * s.Lk / 2 + sn * s.Bk / 2);
-    Store(s.XkP, s.Xk + c * s.Lk / 2 + sn * s.Bk / 2);
-    Store(s.YkL, s.Yk - sn * s.Lk / 2 - c * s.Bk / 2);
-    Store(s.YkE, s.Yk - (s.Xk - s.Xl) * std::tan(s.fik) - s.Bk / (2 * c));
-    Store(s.YkP, s.Yk + sn * s.Lk / 2 - c * s.Bk / 2);
-    Store(s.VYkL, s.VYk - (s.Xk - s.XkL) * s.wk);
-    Store(s.VYkE, s.VYk - (s.Xk - s.Xl) * s.wk);
-    Store(s.VYkP, s.VYk + (s.XkP - s.Xk) * s.wk);
-
-    const SheetCase sheetCase = ChooseSheetCase(s);
-    if (sheetCase != SheetCase::None) {
-        SheetForces(s, sheetCase);
-        BookSheetFriction(s, options);
-        Store(s.Mz, s.Mz + (s.Yk - s.YFl) * s.FXlk);
-    }
-
-    if (s.YkL <= 0 || s.YkP <= 0) TableForces(s);
-
-    const int half = s.Neq / 2;
-    for (int j = 1; j <= half; ++j) At(s.dy, j) = At(s.y, half + j);
-    Store(At(s.dy, 4), (s.FXlk - s.RXl - s.FXks) / s.mk);
-    Store(At(s.dy, 5), (s.NsL + s.NsP + s.NlL + s.NlP - s.mk * s.g) / s.mk);
-    Store(At(s.dy, 6), s.Mz / s.Jk);
+// The run loop's entry. Everything of this file is inlined into it, so that
+// it addresses every part through the one record instead of through ten
+// references (a few percent of a step).
+[[gnu::flatten]] void Diffur1(ModelState& s, const RunOptions& options) {
+    Evaluate(s, s, s, s, s, s, s, s, s, s, options);
 }
 
 }  // namespace orlek2

@@ -22,39 +22,42 @@ double Average(double energy, double path) {
 
 double Trunc6(double x) { return Checked(std::trunc(Checked(x * 1000000)) / 1000000); }
 
-void ComputeDisplayValues(const ModelState& s, DisplayValues& out) {
+void ComputeDisplayValues(const Constants& constants, const SheetClock& clock, const Totals& totals,
+                          const BookState& book, const ContactForces& forces,
+                          const BookSheetContact& bookSheet, const SheetTableContact& sheetTable,
+                          const BookTableContact& bookTable, DisplayValues& out) {
     out.count = 0;
-    Add(out, text::t, s.t);
-    Add(out, text::Vl, s.Vl);
-    Add(out, text::Xl, s.Xl);
-    Add(out, text::LZlk, Trunc6(s.LZlk));
-    Add(out, text::LXlk, Trunc6(s.LXlk));
-    Add(out, text::LXls, Trunc6(s.LXls));
-    if (s.LZlk > 0) Add(out, text::FZlkSR, Average(s.EZlk, s.LZlk));
-    if (s.LXlk > 0) Add(out, text::FXlkSR, Average(s.EXlk, s.LXlk));
-    if (s.LXls > 0) Add(out, text::FXlsSR, Average(s.EXls, s.LXls));
-    Add(out, text::Xk, s.Xk);
-    Add(out, text::Yk, s.Yk);
-    Add(out, text::fik, Checked(s.fik * 180 / s.Pi));
-    Add(out, text::VXk, s.VXk);
-    Add(out, text::VYk, s.VYk);
-    Add(out, text::wk, s.wk);
-    Add(out, text::Ek, s.Ek);
-    Add(out, text::EZlk, s.EZlk);
-    Add(out, text::EXlk, s.EXlk);
-    Add(out, text::EXls, s.EXls);
-    Add(out, text::Alfa, Checked(s.Alfa * 180 / s.Pi));
-    Add(out, text::NlL, s.NlL);
-    Add(out, text::NlP, s.NlP);
-    Add(out, text::NsL, s.NsL);
-    Add(out, text::NsP, s.NsP);
-    Add(out, text::FXlk, s.FXlk);
-    Add(out, text::FXls, s.FXls);
-    Add(out, text::FXks, s.FXks);
-    Add(out, text::FZlk, s.FZlk);
-    Add(out, text::Slk, s.Slk);
-    Add(out, text::Sls, s.Sls);
-    Add(out, text::Sks, s.Sks);
+    Add(out, text::t, clock.t);
+    Add(out, text::Vl, clock.Vl);
+    Add(out, text::Xl, clock.Xl);
+    Add(out, text::LZlk, Trunc6(totals.LZlk));
+    Add(out, text::LXlk, Trunc6(totals.LXlk));
+    Add(out, text::LXls, Trunc6(totals.LXls));
+    if (totals.LZlk > 0) Add(out, text::FZlkSR, Average(totals.EZlk, totals.LZlk));
+    if (totals.LXlk > 0) Add(out, text::FXlkSR, Average(totals.EXlk, totals.LXlk));
+    if (totals.LXls > 0) Add(out, text::FXlsSR, Average(totals.EXls, totals.LXls));
+    Add(out, text::Xk, book.Xk);
+    Add(out, text::Yk, book.Yk);
+    Add(out, text::fik, Checked(book.fik * 180 / constants.Pi));
+    Add(out, text::VXk, book.VXk);
+    Add(out, text::VYk, book.VYk);
+    Add(out, text::wk, book.wk);
+    Add(out, text::Ek, totals.Ek);
+    Add(out, text::EZlk, totals.EZlk);
+    Add(out, text::EXlk, totals.EXlk);
+    Add(out, text::EXls, totals.EXls);
+    Add(out, text::Alfa, Checked(forces.Alfa * 180 / constants.Pi));
+    Add(out, text::NlL, forces.NlL);
+    Add(out, text::NlP, forces.NlP);
+    Add(out, text::NsL, forces.NsL);
+    Add(out, text::NsP, forces.NsP);
+    Add(out, text::FXlk, forces.FXlk);
+    Add(out, text::FXls, forces.FXls);
+    Add(out, text::FXks, forces.FXks);
+    Add(out, text::FZlk, forces.FZlk);
+    Add(out, text::Slk, bookSheet.Slk);
+    Add(out, text::Sls, sheetTable.Sls);
+    Add(out, text::Sks, bookTable.Sks);
 }
 
 }  // namespace orlek2

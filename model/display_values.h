@@ -23,6 +23,14 @@ double Trunc6(double x);
 // The output fields of a display, in their order: Text10, Text25, Text26,
 // the paths, the averages whose path is > 0, then Xk ... Sks. Angles in
 // degrees. May raise ArithmeticError.
-void ComputeDisplayValues(const ModelState& s, DisplayValues& out);
+void ComputeDisplayValues(const Constants& constants, const SheetClock& clock, const Totals& totals,
+                          const BookState& book, const ContactForces& forces,
+                          const BookSheetContact& bookSheet, const SheetTableContact& sheetTable,
+                          const BookTableContact& bookTable, DisplayValues& out);
+
+// The same from the whole record.
+inline void ComputeDisplayValues(const ModelState& s, DisplayValues& out) {
+    ComputeDisplayValues(s, s, s, s, s, s, s, s, out);
+}
 
 }  // namespace orlek2

@@ -1,4 +1,5 @@
-// The dry-friction law with a pre-sliding displacement at the three contacts.
+// The dry-friction law with a pre-sliding displacement at the three contacts
+// (the law itself: presliding_law.h).
 #pragma once
 
 #include "model/model_state.h"
@@ -6,16 +7,26 @@
 
 namespace orlek2 {
 
-// Book/sheet: runs inside Diffur1 after the sheet's normal forces; writes Slk,
-// S0lk, revDone, revSteps, Alfa, Ftr, FXlk and FZlk. Of the options it uses
-// kineticOnly and sleepS0.
-void BookSheetFriction(ModelState& s, const RunOptions& options);
+// Book/sheet, inside the derivative function after the sheet's normal forces.
+// Of the options it uses kineticOnly and sleepS0.
+void BookSheetFriction(const Inputs& in, const SheetClock& clock, const BookState& book,
+                       ContactForces& forces, BookSheetContact& contact, const RunOptions& options);
 
-// Book/table: runs inside Diffur1 after the table's normal forces; writes FXks.
-void BookTableFriction(ModelState& s);
+// Book/table, inside the derivative function after the table's normal forces.
+void BookTableFriction(const Inputs& in, const BookState& book, const BookTableContact& contact,
+                       ContactForces& forces);
 
-// Once per step after the new state is copied: Sks, the sheet/table contact
-// (Sls, S0ls, FXls) and the values kept for the next step.
+// Once per step after the new state is copied: the book/table displacement,
+// the sheet/table contact and the values kept for the next step.
+void AfterStepFriction(const Inputs& in, const SheetClock& clock, const BookState& book,
+                       ContactForces& forces, BookSheetContact& bookSheet,
+                       SheetTableContact& sheetTable, BookTableContact& bookTable);
+
+// The same on the whole record.
+inline void BookSheetFriction(ModelState& s, const RunOptions& options) {
+    BookSheetFriction(s, s, s, s, s, options);
+}
+inline void BookTableFriction(ModelState& s) { BookTableFriction(s, s, s, s); }
 void AfterStepFriction(ModelState& s);
 
 }  // namespace orlek2

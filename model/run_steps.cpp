@@ -16,75 +16,113 @@
 namespace orlek2 {
 namespace {
 
-// k(i) := h*dy(i) for i = 1 to Neq.
-void StageIncrements(ModelState& s, double (&k)[kVectorSize]) {
-    for (int i = 1; i <= s.Neq; ++i) Store(At(k, i), s.h * At(s.dy, i));
+// The pieces of a step, in their order.
+
+// The step starts at tStart with the sheet where the last step left it; the
+// reversal flag is cleared and y0 := y.
+inline void BeginStep(const Constants& c, SheetClock& clock, BookSheetContact& bookSheet, Integrator& rk) {
+    clock.t = clock.tStart;
+    clock.XlStart = clock.Xl;
+    bookSheet.revDone = 0;
+    for (int i = 1; i <= c.Neq; ++i) At(rk.y0, i) = At(rk.y, i);
+}
+
+// k(i) := h*dy(i) for i = 1 to Neq; k is one of rk's k1 to k4.
+inline void StageIncrements(const Constants& c, const Inputs& in, Integrator& rk,
+                     double (&k)[kVectorSize]) {
+    for (int i = 1; i <= c.Neq; ++i) Store(At(k, i), in.h * At(rk.dy, i));
+}
+
+// The stage states: y := y0 + k/2 (stages 2 and 3), y := y0 + k3 (stage 4),
+// and the new state from the four increments.
+inline void HalfStageState(const Constants& c, Integrator& rk, double (&k)[kVectorSize]) {
+    for (int i = 1; i <= c.Neq; ++i) Store(At(rk.y, i), At(k, i) / 2 + At(rk.y0, i));
+}
+inline void FullStageState(const Constants& c, Integrator& rk) {
+    for (int i = 1; i <= c.Neq; ++i) Store(At(rk.y, i), At(rk.y0, i) + At(rk.k3, i));
+}
+inline void NewState(const Constants& c, Integrator& rk) {
+    for (int i = 1; i <= c.Neq; ++i)
+        Store(At(rk.y, i),
+              (2 * At(rk.k2, i) + At(rk.k1, i) + 2 * At(rk.k3, i) + At(rk.k4, i)) / 6 + At(rk.y0, i));
+}
+
+// The sheet is not integrated: its position is XlStart plus its velocity at
+// that moment times the time since the step's start.
+void SheetAtHalfStep(const Inputs& in, SheetClock& clock, SheetLawKind law) {
+    Store(clock.t, in.h / 2 + clock.tStart);
+    SheetLaw(in, clock, law);
+    Store(clock.Xl, clock.Vl * in.h / 2 + clock.XlStart);
+}
+void SheetAtStepEnd(const Inputs& in, SheetClock& clock, SheetLawKind law) {
+    Store(clock.t, clock.tStart + in.h);
+    SheetLaw(in, clock, law);
+    Store(clock.Xl, clock.Vl * in.h + clock.XlStart);
+}
+
+// The oscillogram's sweep: restarted (and the sink told) once it has run the
+// width of the grid at the time scale Mt.
+void AdvanceSweep(const Inputs& in, SweepClock& sweep, DisplaySink& display) {
+    Store(sweep.tSweep, sweep.tSweep + in.h);
+    if (sweep.tSweep >= kSweepCells * in.Mt) {
+        sweep.tSweep = 0;
+        display.RestartSweep();
+    }
+}
+
+// The energies of the step and the kinetic energy of the new state; the slip
+// paths grow while the book's right end lies beyond the sheet's edge.
+void AccumulateTotals(const Inputs& in, const Derived& d, const SheetClock& clock,
+                      const BookState& b, const ContactForces& f, Totals& totals) {
+    Store(totals.EXlk, (clock.Vl - b.VXk) * f.FXlk * in.h + totals.EXlk);
+    Store(totals.EZlk, f.FZlk * in.VZk * in.h + totals.EZlk);
+    Store(totals.EXls, f.FXls * clock.Vl * in.h + totals.EXls);
+    Store(totals.Ek, d.Jk * b.wk * b.wk / 2 + (b.VXk * b.VXk + b.VYk * b.VYk + in.VZk * in.VZk) * in.mk / 2);
+
+    if (in.Lk / 2 + b.Xk > clock.Xl) {
+        Store(totals.LXlk, std::fabs(clock.Vl - b.VXk) * in.h + totals.LXlk);
+        Store(totals.LXls, std::fabs(clock.Vl) * in.h + totals.LXls);
+        Store(totals.LZlk, in.VZk * in.h + totals.LZlk);
+    }
+}
+
+// The clock and the counters move on by one step.
+void EndStep(const Inputs& in, SheetClock& clock, BookSheetContact& bookSheet, RunFlags& flags) {
+    Store(clock.tStart, clock.tStart + in.h);
+    Store(bookSheet.revSteps, bookSheet.revSteps + 1);
+    Increment16(flags.dispCount);
 }
 
 void Bookkeeping(ModelState& s, DisplaySink& display) {
-    Store(s.tSweep, s.tSweep + s.h);
-    if (s.tSweep >= kSweepCells * s.Mt) {
-        s.tSweep = 0;
-        display.RestartSweep();
-    }
-
-    CopyStateToQuantities(s);
-
+    AdvanceSweep(s, s, display);
+    CopyStateToQuantities(s, s);
     AfterStepFriction(s);
-
-    Store(s.EXlk, (s.Vl - s.VXk) * s.FXlk * s.h + s.EXlk);
-    Store(s.EZlk, s.FZlk * s.VZk * s.h + s.EZlk);
-    Store(s.EXls, s.FXls * s.Vl * s.h + s.EXls);
-    Store(s.Ek, s.Jk * s.wk * s.wk / 2 + (s.VXk * s.VXk + s.VYk * s.VYk + s.VZk * s.VZk) * s.mk / 2);
-
-    // The slip paths grow while the book's right end lies beyond the sheet's edge.
-    if (s.Lk / 2 + s.Xk > s.Xl) {
-        Store(s.LXlk, std::fabs(s.Vl - s.VXk) * s.h + s.LXlk);
-        Store(s.LXls, std::fabs(s.Vl) * s.h + s.LXls);
-        Store(s.LZlk, s.VZk * s.h + s.LZlk);
-    }
-
-    Store(s.tStart, s.tStart + s.h);
-    Store(s.revSteps, s.revSteps + 1);
-    Increment16(s.dispCount);
+    AccumulateTotals(s, s, s, s, s, s);
+    EndStep(s, s, s, s);
 }
 
 }  // namespace
 
 bool IntegrationStep(ModelState& s, const RunOptions& options, DisplaySink& display) {
-    s.t = s.tStart;
-    s.XlStart = s.Xl;
-    s.revDone = 0;
-    for (int i = 1; i <= s.Neq; ++i) At(s.y0, i) = At(s.y, i);
+    BeginStep(s, s, s, s);
 
-    // Stage 1 at the step's start, with the sheet where the last step left it.
+    Diffur1(s, options);  // stage 1 at the step's start
+    StageIncrements(s, s, s, s.k1);
+    HalfStageState(s, s, s.k1);
+
+    SheetAtHalfStep(s, s, options.law);
     Diffur1(s, options);
-    StageIncrements(s, s.k1);
-    for (int i = 1; i <= s.Neq; ++i) Store(At(s.y, i), At(s.k1, i) / 2 + At(s.y0, i));
-
-    // The sheet is not integrated: its position is XlStart plus its velocity
-    // at that moment times the time since the step's start.
-    Store(s.t, s.h / 2 + s.tStart);
-    SheetLaw(s, options.law);
-    Store(s.Xl, s.Vl * s.h / 2 + s.XlStart);
+    StageIncrements(s, s, s, s.k2);
+    HalfStageState(s, s, s.k2);
 
     Diffur1(s, options);
-    StageIncrements(s, s.k2);
-    for (int i = 1; i <= s.Neq; ++i) Store(At(s.y, i), At(s.k2, i) / 2 + At(s.y0, i));
+    StageIncrements(s, s, s, s.k3);
+    FullStageState(s, s);
 
+    SheetAtStepEnd(s, s, options.law);
     Diffur1(s, options);
-    StageIncrements(s, s.k3);
-    for (int i = 1; i <= s.Neq; ++i) Store(At(s.y, i), At(s.y0, i) + At(s.k3, i));
-
-    Store(s.t, s.tStart + s.h);
-    SheetLaw(s, options.law);
-    Store(s.Xl, s.Vl * s.h + s.XlStart);
-
-    Diffur1(s, options);
-    StageIncrements(s, s.k4);
-    for (int i = 1; i <= s.Neq; ++i)
-        Store(At(s.y, i),
-              (2 * At(s.k2, i) + At(s.k1, i) + 2 * At(s.k3, i) + At(s.k4, i)) / 6 + At(s.y0, i));
+    StageIncrements(s, s, s, s.k4);
+    NewState(s, s);
 
     Bookkeeping(s, display);
 

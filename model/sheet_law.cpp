@@ -7,10 +7,10 @@
 
 namespace orlek2 {
 
-void SheetLaw(ModelState& s, SheetLawKind law) {
-    Store(s.Vl, s.Wl * s.t);
-    if (law == SheetLawKind::Sin) Store(s.Vl, std::sin(s.w0 * s.t) * s.dVl + s.V0);
-    if (law == SheetLawKind::Pm) Store(s.Vl, Sgn(std::sin(s.w0 * s.t)) * s.dVl + s.V0);
+void SheetLaw(const Inputs& in, SheetClock& clock, SheetLawKind law) {
+    Store(clock.Vl, in.Wl * clock.t);
+    if (law == SheetLawKind::Sin) Store(clock.Vl, std::sin(in.w0 * clock.t) * in.dVl + in.V0);
+    if (law == SheetLawKind::Pm) Store(clock.Vl, Sgn(std::sin(in.w0 * clock.t)) * in.dVl + in.V0);
 }
 
 }  // namespace orlek2

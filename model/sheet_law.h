@@ -1,4 +1,4 @@
-// The sheet's law of motion: its velocity at the record's time t.
+// The sheet's law of motion: its velocity at the clock's time t.
 #pragma once
 
 #include "model/model_state.h"
@@ -8,6 +8,8 @@ namespace orlek2 {
 
 // Vl at time t by the given law. "Wl*t" is computed first whatever the law,
 // and then replaced by the selected one.
-void SheetLaw(ModelState& s, SheetLawKind law);
+void SheetLaw(const Inputs& in, SheetClock& clock, SheetLawKind law);
+
+inline void SheetLaw(ModelState& s, SheetLawKind law) { SheetLaw(s, s, law); }
 
 }  // namespace orlek2

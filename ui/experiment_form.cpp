@@ -138,7 +138,7 @@ void ExperimentForm::RestartSweep() {
 
 void ExperimentForm::PlotPoints() { orlek2::PlotPoints(state_, *picture2_, *this); }
 
-void ExperimentForm::DrawFrame() { orlek2::DrawFrame(state_, *picture1_); }
+void ExperimentForm::DrawFrame() { orlek2::DrawFrame(state_, state_, anim_, *picture1_); }
 
 bool ExperimentForm::DisplayDone() {
     for (const auto& listener : displayListeners_) listener(state_);

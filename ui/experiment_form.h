@@ -1,9 +1,10 @@
 // Form1, the experiment form: the input fields, the run commands, the output
 // fields, the animation view Picture1, the oscillogram Picture2 with its axis
-// labels and the explanatory picture. It owns the model record and plays the
-// three roles the core asks of a window: its inputs are read (InputSource),
-// each display is shown on it (DisplaySink), and it hosts the run's messages
-// and the hand-over to its event processing (RunHost).
+// labels and the explanatory picture. It owns the model record and the
+// animation's memory, and plays the three roles the core asks of a window:
+// its inputs are read (InputSource), each display is shown on it
+// (DisplaySink), and it hosts the run's messages and the hand-over to its
+// event processing (RunHost).
 //
 // experiment_form.cpp: the core's roles, the yield and the commands;
 // experiment_form_build.cpp: the builders of the form; screen_throttle.h: the
@@ -28,6 +29,7 @@
 #include "ui/form_layout.h"
 #include "ui/run_pacer.h"
 #include "ui/screen_throttle.h"
+#include "ui/views/anim_view.h"
 #include "ui/views/osc_view.h"
 
 class QCheckBox;
@@ -175,6 +177,9 @@ private:
     class RunScope;
 
     ModelState state_;
+    // The animation's memory of its last frame (the book's centre is the
+    // record's FrameStart, which Start places).
+    AnimMemory anim_;
 
     std::array<QLineEdit*, kMaxTextNo + 1> inputs_{};
     InputTexts inputTexts_;  // the input fields' texts, kept as they change

@@ -119,8 +119,9 @@ TEST(DrawAnimGrid, SetsTheScaleThenDrawsTheGridAndTheGreyAxes) {
 
 TEST(DrawFrame, FirstFrameWithTheDefaults) {
     ModelState s = DefaultModel();
+    AnimMemory m;
     RecordingSurface p;
-    DrawFrame(s, p);
+    DrawFrame(s, s, m, p);
 
     const double ykd = s.Yk / 0.05;     // 0.383333
     const double foot = s.YkL / 0.05;   // 0.183333, the lower face
@@ -153,51 +154,54 @@ TEST(DrawFrame, FirstFrameWithTheDefaults) {
 
     EXPECT_DOUBLE_EQ(s.XkD, -2);
     EXPECT_DOUBLE_EQ(s.YkD, ykd);
-    EXPECT_DOUBLE_EQ(s.XlD, -4);
-    EXPECT_DOUBLE_EQ(s.XlPD, 2);
-    EXPECT_DOUBLE_EQ(s.BlD, 0.2);
-    EXPECT_DOUBLE_EQ(s.XNlL, -4);
-    EXPECT_DOUBLE_EQ(s.YNlL, foot + 1);
-    EXPECT_DOUBLE_EQ(s.XNsL, -4);
-    EXPECT_DOUBLE_EQ(s.YNsL, foot);
-    EXPECT_DOUBLE_EQ(s.XV, 0.1);
-    EXPECT_EQ(s.ZV, 0);
+    EXPECT_DOUBLE_EQ(m.XlD, -4);
+    EXPECT_DOUBLE_EQ(m.XlPD, 2);
+    EXPECT_DOUBLE_EQ(m.BlD, 0.2);
+    EXPECT_DOUBLE_EQ(m.XNlL, -4);
+    EXPECT_DOUBLE_EQ(m.YNlL, foot + 1);
+    EXPECT_DOUBLE_EQ(m.XNsL, -4);
+    EXPECT_DOUBLE_EQ(m.YNsL, foot);
+    EXPECT_DOUBLE_EQ(m.XV, 0.1);
+    EXPECT_EQ(m.ZV, 0);
 }
 
 // The corners follow the book's turn: edge 1-2 is the upper long side, and a
 // positive angle raises the right end.
 TEST(DrawFrame, TiltedBookKeepsItsShape) {
     ModelState s = DefaultModel();
+    AnimMemory m;
     s.fik = 0.5;
     RecordingSurface p;
-    DrawFrame(s, p);
+    DrawFrame(s, s, m, p);
 
     const double len = s.Lk / s.Mx, thick = s.Bk / s.Mx;
     auto dist = [](double x1, double y1, double x2, double y2) { return std::hypot(x2 - x1, y2 - y1); };
-    EXPECT_NEAR(dist(s.XD1, s.YD1, s.XD2, s.YD2), len, 1e-12);
-    EXPECT_NEAR(dist(s.XD3, s.YD3, s.XD4, s.YD4), len, 1e-12);
-    EXPECT_NEAR(dist(s.XD1, s.YD1, s.XD3, s.YD3), thick, 1e-12);
-    EXPECT_NEAR(dist(s.XD2, s.YD2, s.XD4, s.YD4), thick, 1e-12);
+    EXPECT_NEAR(dist(m.XD1, m.YD1, m.XD2, m.YD2), len, 1e-12);
+    EXPECT_NEAR(dist(m.XD3, m.YD3, m.XD4, m.YD4), len, 1e-12);
+    EXPECT_NEAR(dist(m.XD1, m.YD1, m.XD3, m.YD3), thick, 1e-12);
+    EXPECT_NEAR(dist(m.XD2, m.YD2, m.XD4, m.YD4), thick, 1e-12);
     // Diagonals through the centre.
-    EXPECT_NEAR((s.XD1 + s.XD4) / 2, s.XkD, 1e-12);
-    EXPECT_NEAR((s.YD1 + s.YD4) / 2, s.YkD, 1e-12);
-    EXPECT_NEAR((s.XD2 + s.XD3) / 2, s.XkD, 1e-12);
-    EXPECT_NEAR((s.YD2 + s.YD3) / 2, s.YkD, 1e-12);
+    EXPECT_NEAR((m.XD1 + m.XD4) / 2, s.XkD, 1e-12);
+    EXPECT_NEAR((m.YD1 + m.YD4) / 2, s.YkD, 1e-12);
+    EXPECT_NEAR((m.XD2 + m.XD3) / 2, s.XkD, 1e-12);
+    EXPECT_NEAR((m.YD2 + m.YD3) / 2, s.YkD, 1e-12);
     // The upper side points along the angle, from 1 to 2; 1 lies above 3.
-    EXPECT_NEAR(std::atan2(s.YD2 - s.YD1, s.XD2 - s.XD1), 0.5, 1e-12);
-    EXPECT_NEAR(std::atan2(s.YD1 - s.YD3, s.XD1 - s.XD3), 0.5 + std::acos(-1.0) / 2, 1e-12);
+    EXPECT_NEAR(std::atan2(m.YD2 - m.YD1, m.XD2 - m.XD1), 0.5, 1e-12);
+    EXPECT_NEAR(std::atan2(m.YD1 - m.YD3, m.XD1 - m.XD3), 0.5 + std::acos(-1.0) / 2, 1e-12);
 }
 
 // The next frame erases at the remembered places, except the feet of the force
 // lines and the weight's length, which come from the current model.
 TEST(DrawFrame, NextFrameErasesThePreviousAtItsRememberedPlaces) {
     ModelState s = DefaultModel();
+    AnimMemory m;
     s.VZk = 0.3;
     s.NsL = 2;
     s.NsP = 3;
     RecordingSurface first;
-    DrawFrame(s, first);
+    DrawFrame(s, s, m, first);
     const ModelState after1 = s;
+    const AnimMemory after1m = m;
 
     // Move everything and change the scales, as a stop, an edit and Continue would.
     s.Xk = 0.05;
@@ -217,7 +221,7 @@ TEST(DrawFrame, NextFrameErasesThePreviousAtItsRememberedPlaces) {
     s.MF = 2;
     s.mk = 3;
     RecordingSurface second;
-    DrawFrame(s, second);
+    DrawFrame(s, s, m, second);
 
     ASSERT_EQ(second.calls.size(), 31u);
     const std::vector<SurfaceCall>& d1 = first.calls;  // 15 erase + 16 draw
@@ -232,10 +236,10 @@ TEST(DrawFrame, NextFrameErasesThePreviousAtItsRememberedPlaces) {
         // (the table line, d1[20], is not erased)
         erased(d1[21], kErase), erased(d1[22], kErase),     // sheet top, bottom
         erased(d1[23], kErase), erased(d1[24], kErase),     // sheet left, right
-        L(after1.XNlL, 0.011 / 0.1, after1.XNlL, after1.YNlL, kErase),
-        L(after1.XNlP, 0.045 / 0.1, after1.XNlP, after1.YNlP, kErase),
-        L(after1.XNsL, 0.004 / 0.1, after1.XNsL, after1.YNsL, kErase),
-        L(after1.XNsP, 0.045 / 0.1, after1.XNsP, after1.YNsP, kErase),
+        L(after1m.XNlL, 0.011 / 0.1, after1m.XNlL, after1m.YNlL, kErase),
+        L(after1m.XNlP, 0.045 / 0.1, after1m.XNlP, after1m.YNlP, kErase),
+        L(after1m.XNsL, 0.004 / 0.1, after1m.XNsL, after1m.YNsL, kErase),
+        L(after1m.XNsP, 0.045 / 0.1, after1m.XNsP, after1m.YNsP, kErase),
         L(after1.XkD, after1.YkD, after1.XkD, after1.YkD - 3 * 10 / 2.0, kErase),
         erased(d1[30], kWhite),                             // the slip line
     };
@@ -246,10 +250,10 @@ TEST(DrawFrame, NextFrameErasesThePreviousAtItsRememberedPlaces) {
 
     // And the new frame stands at the new scale.
     EXPECT_DOUBLE_EQ(s.XkD, 0.5);
-    EXPECT_DOUBLE_EQ(s.XlD, 1);
-    EXPECT_DOUBLE_EQ(s.XlPD, 4);
-    EXPECT_DOUBLE_EQ(s.YNlL, 0.011 / 0.1 + 0.5);
-    EXPECT_DOUBLE_EQ(s.XV, -0.03);
+    EXPECT_DOUBLE_EQ(m.XlD, 1);
+    EXPECT_DOUBLE_EQ(m.XlPD, 4);
+    EXPECT_DOUBLE_EQ(m.YNlL, 0.011 / 0.1 + 0.5);
+    EXPECT_DOUBLE_EQ(m.XV, -0.03);
     ExpectCalls({second.calls[25], second.calls[29], second.calls[30]},
                 {L(0.7, 0.11, 0.7, 0.11 + 0.5, kBlue), L(0.5, 0.3, 0.5, 0.3 - 15, kBlue),
                  L(0, 2, -0.03, 2.03, kGreen)});
@@ -259,6 +263,7 @@ TEST(DrawFrame, NextFrameErasesThePreviousAtItsRememberedPlaces) {
 // grouping of the same divisions gives other last bits for these inputs.
 TEST(DrawFrame, QuotientsAreTakenInTheWrittenOrder) {
     ModelState s = DefaultModel();
+    AnimMemory m;
     s.Vl = 0.7;
     s.VXk = 0.1;
     s.MV = 0.3;
@@ -267,12 +272,12 @@ TEST(DrawFrame, QuotientsAreTakenInTheWrittenOrder) {
     s.Mx = 0.07;
     s.MF = 3;
     RecordingSurface p;
-    DrawFrame(s, p);
+    DrawFrame(s, s, m, p);
     const double dv = 0.7 - 0.1;
-    EXPECT_EQ(s.XV, dv / 10 / 0.3);
+    EXPECT_EQ(m.XV, dv / 10 / 0.3);
     ASSERT_NE(dv / 10 / 0.3, dv / (10 * 0.3));  // the inputs tell the two apart
-    EXPECT_EQ(s.YNlL, 0.013 / 0.07 + 4.9 / 3);
-    EXPECT_EQ(s.XlPD, (s.Xl + s.Lld) / 0.07);
+    EXPECT_EQ(m.YNlL, 0.013 / 0.07 + 4.9 / 3);
+    EXPECT_EQ(m.XlPD, (s.Xl + s.Lld) / 0.07);
 }
 
 // A zero scale raises at its first division. What was drawn stays drawn,
@@ -295,15 +300,17 @@ TEST(DrawFrame, ZeroScaleStopsTheFrameAtItsFirstDivision) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ModelState s = DefaultModel();
+        AnimMemory m;
         RecordingSurface first;
-        DrawFrame(s, first);
+        DrawFrame(s, s, m, first);
         s.Xk = -0.08;  // a new position, so that storing shows
         s.Xl = -0.15;
         const ModelState before = s;
+        const AnimMemory beforem = m;
         s.*c.scale = 0;
 
         RecordingSurface p;
-        EXPECT_THROW(DrawFrame(s, p), ArithmeticError);
+        EXPECT_THROW(DrawFrame(s, s, m, p), ArithmeticError);
         EXPECT_EQ(p.calls.size(), c.callsMade);
         for (const auto& call : p.calls)
             EXPECT_TRUE(call.colour == kErase || call.colour == kWhite) << call;
@@ -311,17 +318,17 @@ TEST(DrawFrame, ZeroScaleStopsTheFrameAtItsFirstDivision) {
         if (c.scale == &ModelState::MV) {
             // Stored: centre, sheet, corners and force lines, then XV's own result.
             EXPECT_DOUBLE_EQ(s.XkD, -0.08 / 0.05);
-            EXPECT_DOUBLE_EQ(s.XlD, -0.15 / 0.05);
-            EXPECT_DOUBLE_EQ(s.XD1, -0.08 / 0.05 - 2);
-            EXPECT_DOUBLE_EQ(s.YNsP, before.YkP / 0.05);
-            EXPECT_FALSE(std::isfinite(s.XV));
-            EXPECT_EQ(s.ZV, before.ZV);
+            EXPECT_DOUBLE_EQ(m.XlD, -0.15 / 0.05);
+            EXPECT_DOUBLE_EQ(m.XD1, -0.08 / 0.05 - 2);
+            EXPECT_DOUBLE_EQ(m.YNsP, before.YkP / 0.05);
+            EXPECT_FALSE(std::isfinite(m.XV));
+            EXPECT_EQ(m.ZV, beforem.ZV);
         } else {
             EXPECT_EQ(s.XkD, before.XkD);
-            EXPECT_EQ(s.XlD, before.XlD);
-            EXPECT_EQ(s.XD1, before.XD1);
-            EXPECT_EQ(s.YNsP, before.YNsP);
-            EXPECT_EQ(s.XV, before.XV);
+            EXPECT_EQ(m.XlD, beforem.XlD);
+            EXPECT_EQ(m.XD1, beforem.XD1);
+            EXPECT_EQ(m.YNsP, beforem.YNsP);
+            EXPECT_EQ(m.XV, beforem.XV);
         }
     }
 }
@@ -330,6 +337,7 @@ TEST(DrawFrame, ZeroScaleStopsTheFrameAtItsFirstDivision) {
 // that overflows raises where it is stored, and is kept.
 TEST(DrawFrame, OverflowRaisesWhereTheResultIsStored) {
     ModelState s;
+    AnimMemory m;
     s.g = 10;
     s.mk = 1;
     s.MF = 5;
@@ -337,12 +345,12 @@ TEST(DrawFrame, OverflowRaisesWhereTheResultIsStored) {
     s.Mx = 1e-300;   // tiny but not zero: the erase pass and the centre pass
     s.Lk = 1e10;     // half the book's length over Mx overflows
     RecordingSurface p;
-    EXPECT_THROW(DrawFrame(s, p), ArithmeticError);
+    EXPECT_THROW(DrawFrame(s, s, m, p), ArithmeticError);
     EXPECT_EQ(p.calls.size(), 15u);
     EXPECT_EQ(s.XkD, 0);
-    EXPECT_EQ(s.BlD, 0);
-    EXPECT_TRUE(std::isinf(s.XD1));
-    EXPECT_EQ(s.XD2, 0);  // not reached
+    EXPECT_EQ(m.BlD, 0);
+    EXPECT_TRUE(std::isinf(m.XD1));
+    EXPECT_EQ(m.XD2, 0);  // not reached
 }
 
 }  // namespace

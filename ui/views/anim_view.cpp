@@ -37,41 +37,41 @@ void DrawAnimGrid(Surface& picture) {
     picture.Line(0, -5, 0, 5, kAxis);
 }
 
-void DrawFrame(ModelState& s, Surface& picture) {
+void DrawFrame(const ModelState& s, FrameStart& centre, AnimMemory& m, Surface& picture) {
     // 1. Paint the previous frame over at its remembered coordinates. The foot
     // of each force line is not remembered: it comes from the current contact
     // points and the current scale, like the weight line's length.
-    picture.Circle(s.XkD, s.YkD, kCentreRadius, kErase);
+    picture.Circle(centre.XkD, centre.YkD, kCentreRadius, kErase);
 
-    picture.Line(s.XD1, s.YD1, s.XD2, s.YD2, kErase);
-    picture.Line(s.XD3, s.YD3, s.XD4, s.YD4, kErase);
-    picture.Line(s.XD1, s.YD1, s.XD3, s.YD3, kErase);
-    picture.Line(s.XD2, s.YD2, s.XD4, s.YD4, kErase);
+    picture.Line(m.XD1, m.YD1, m.XD2, m.YD2, kErase);
+    picture.Line(m.XD3, m.YD3, m.XD4, m.YD4, kErase);
+    picture.Line(m.XD1, m.YD1, m.XD3, m.YD3, kErase);
+    picture.Line(m.XD2, m.YD2, m.XD4, m.YD4, kErase);
 
-    picture.Line(s.XlD, s.BlD, s.XlPD, s.BlD, kErase);
-    picture.Line(s.XlD, 0, s.XlPD, 0, kErase);
-    picture.Line(s.XlD, 0, s.XlD, s.BlD, kErase);
-    picture.Line(s.XlPD, 0, s.XlPD, s.BlD, kErase);
+    picture.Line(m.XlD, m.BlD, m.XlPD, m.BlD, kErase);
+    picture.Line(m.XlD, 0, m.XlPD, 0, kErase);
+    picture.Line(m.XlD, 0, m.XlD, m.BlD, kErase);
+    picture.Line(m.XlPD, 0, m.XlPD, m.BlD, kErase);
 
     const double footNlL = Checked(s.Yc / s.Mx);
-    picture.Line(s.XNlL, footNlL, s.XNlL, s.YNlL, kErase);
+    picture.Line(m.XNlL, footNlL, m.XNlL, m.YNlL, kErase);
     const double footNlP = Checked(s.YkP / s.Mx);
-    picture.Line(s.XNlP, footNlP, s.XNlP, s.YNlP, kErase);
+    picture.Line(m.XNlP, footNlP, m.XNlP, m.YNlP, kErase);
     const double footNsL = Checked(s.YkL / s.Mx);
-    picture.Line(s.XNsL, footNsL, s.XNsL, s.YNsL, kErase);
+    picture.Line(m.XNsL, footNsL, m.XNsL, m.YNsL, kErase);
     const double footNsP = Checked(s.YkP / s.Mx);
-    picture.Line(s.XNsP, footNsP, s.XNsP, s.YNsP, kErase);
+    picture.Line(m.XNsP, footNsP, m.XNsP, m.YNsP, kErase);
 
-    picture.Line(s.XkD, s.YkD, s.XkD, Checked(s.YkD - s.mk * s.g / s.MF), kErase);
+    picture.Line(centre.XkD, centre.YkD, centre.XkD, Checked(centre.YkD - s.mk * s.g / s.MF), kErase);
 
-    picture.Line(kSlipX, kSlipY, s.XV, Checked(kSlipY + s.ZV), kEraseSlip);
+    picture.Line(kSlipX, kSlipY, m.XV, Checked(kSlipY + m.ZV), kEraseSlip);
 
     // 2. The new frame's coordinates, remembered for the next erase.
-    Store(s.XkD, s.Xk / s.Mx);
-    Store(s.YkD, s.Yk / s.Mx);
-    Store(s.XlD, s.Xl / s.Mx);
-    Store(s.XlPD, (s.Xl + s.Lld) / s.Mx);
-    Store(s.BlD, s.Bl / s.Mx);
+    Store(centre.XkD, s.Xk / s.Mx);
+    Store(centre.YkD, s.Yk / s.Mx);
+    Store(m.XlD, s.Xl / s.Mx);
+    Store(m.XlPD, (s.Xl + s.Lld) / s.Mx);
+    Store(m.BlD, s.Bl / s.Mx);
 
     // Corners in the book's own axes: 1 (-a, +b), 2 (+a, +b), 3 (-a, -b),
     // 4 (+a, -b), turned by fik about the centre.
@@ -79,51 +79,51 @@ void DrawFrame(ModelState& s, Surface& picture) {
     const double sn = Checked(std::sin(s.fik));
     const double a = Checked(s.Lk / 2);
     const double b = Checked(s.Bk / 2);
-    Store(s.XD1, s.XkD - (c * a + sn * b) / s.Mx);
-    Store(s.XD2, s.XkD + (c * a - sn * b) / s.Mx);
-    Store(s.XD3, s.XkD - (c * a - sn * b) / s.Mx);
-    Store(s.XD4, s.XkD + (c * a + sn * b) / s.Mx);
-    Store(s.YD1, s.YkD - (sn * a - c * b) / s.Mx);
-    Store(s.YD2, s.YkD + (sn * a + c * b) / s.Mx);
-    Store(s.YD3, s.YkD - (sn * a + c * b) / s.Mx);
-    Store(s.YD4, s.YkD + (sn * a - c * b) / s.Mx);
+    Store(m.XD1, centre.XkD - (c * a + sn * b) / s.Mx);
+    Store(m.XD2, centre.XkD + (c * a - sn * b) / s.Mx);
+    Store(m.XD3, centre.XkD - (c * a - sn * b) / s.Mx);
+    Store(m.XD4, centre.XkD + (c * a + sn * b) / s.Mx);
+    Store(m.YD1, centre.YkD - (sn * a - c * b) / s.Mx);
+    Store(m.YD2, centre.YkD + (sn * a + c * b) / s.Mx);
+    Store(m.YD3, centre.YkD - (sn * a + c * b) / s.Mx);
+    Store(m.YD4, centre.YkD + (sn * a - c * b) / s.Mx);
 
-    Store(s.XNlL, s.Xc / s.Mx);
-    Store(s.YNlL, s.Yc / s.Mx + s.NlL / s.MF);
-    Store(s.XNlP, s.XkP / s.Mx);
-    Store(s.YNlP, s.YkP / s.Mx + s.NlP / s.MF);
-    Store(s.XNsL, s.XkL / s.Mx);
-    Store(s.YNsL, s.YkL / s.Mx + s.NsL / s.MF);
-    Store(s.XNsP, s.XkP / s.Mx);
-    Store(s.YNsP, s.YkP / s.Mx + s.NsP / s.MF);
+    Store(m.XNlL, s.Xc / s.Mx);
+    Store(m.YNlL, s.Yc / s.Mx + s.NlL / s.MF);
+    Store(m.XNlP, s.XkP / s.Mx);
+    Store(m.YNlP, s.YkP / s.Mx + s.NlP / s.MF);
+    Store(m.XNsL, s.XkL / s.Mx);
+    Store(m.YNsL, s.YkL / s.Mx + s.NsL / s.MF);
+    Store(m.XNsP, s.XkP / s.Mx);
+    Store(m.YNsP, s.YkP / s.Mx + s.NsP / s.MF);
 
-    Store(s.XV, (s.Vl - s.VXk) / 10 / s.MV);
-    Store(s.ZV, s.VZk / 10 / s.MV);
+    Store(m.XV, (s.Vl - s.VXk) / 10 / s.MV);
+    Store(m.ZV, s.VZk / 10 / s.MV);
 
     // 3. The new frame. The feet of the force lines are those of the erase
     // pass: the same contact points at the same scale.
-    picture.Circle(s.XkD, s.YkD, kCentreRadius, kBlack);
+    picture.Circle(centre.XkD, centre.YkD, kCentreRadius, kBlack);
 
-    picture.Line(s.XD1, s.YD1, s.XD2, s.YD2, kBlack);
-    picture.Line(s.XD3, s.YD3, s.XD4, s.YD4, kBlack);
-    picture.Line(s.XD1, s.YD1, s.XD3, s.YD3, kBlack);
-    picture.Line(s.XD2, s.YD2, s.XD4, s.YD4, kBlack);
+    picture.Line(m.XD1, m.YD1, m.XD2, m.YD2, kBlack);
+    picture.Line(m.XD3, m.YD3, m.XD4, m.YD4, kBlack);
+    picture.Line(m.XD1, m.YD1, m.XD3, m.YD3, kBlack);
+    picture.Line(m.XD2, m.YD2, m.XD4, m.YD4, kBlack);
 
     picture.Line(-5, 0, 5, 0, kBlack);  // the table
 
-    picture.Line(s.XlD, s.BlD, s.XlPD, s.BlD, kSheet);
-    picture.Line(s.XlD, 0, s.XlPD, 0, kSheet);
-    picture.Line(s.XlD, 0, s.XlD, s.BlD, kSheet);
-    picture.Line(s.XlPD, 0, s.XlPD, s.BlD, kSheet);
+    picture.Line(m.XlD, m.BlD, m.XlPD, m.BlD, kSheet);
+    picture.Line(m.XlD, 0, m.XlPD, 0, kSheet);
+    picture.Line(m.XlD, 0, m.XlD, m.BlD, kSheet);
+    picture.Line(m.XlPD, 0, m.XlPD, m.BlD, kSheet);
 
-    picture.Line(s.XNlL, footNlL, s.XNlL, s.YNlL, kForce);
-    picture.Line(s.XNlP, footNlP, s.XNlP, s.YNlP, kForce);
-    picture.Line(s.XNsL, footNsL, s.XNsL, s.YNsL, kForce);
-    picture.Line(s.XNsP, footNsP, s.XNsP, s.YNsP, kForce);
+    picture.Line(m.XNlL, footNlL, m.XNlL, m.YNlL, kForce);
+    picture.Line(m.XNlP, footNlP, m.XNlP, m.YNlP, kForce);
+    picture.Line(m.XNsL, footNsL, m.XNsL, m.YNsL, kForce);
+    picture.Line(m.XNsP, footNsP, m.XNsP, m.YNsP, kForce);
 
-    picture.Line(s.XkD, s.YkD, s.XkD, Checked(s.YkD - s.mk * s.g / s.MF), kForce);
+    picture.Line(centre.XkD, centre.YkD, centre.XkD, Checked(centre.YkD - s.mk * s.g / s.MF), kForce);
 
-    picture.Line(kSlipX, kSlipY, s.XV, Checked(kSlipY + s.ZV), kSlip);
+    picture.Line(kSlipX, kSlipY, m.XV, Checked(kSlipY + m.ZV), kSlip);
 }
 
 }  // namespace orlek2
