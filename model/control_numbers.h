@@ -5,13 +5,24 @@
 // the same controls; the core knows them only by these names.
 #pragma once
 
+#include <algorithm>
+
+#include "form/inputs.h"
+#include "form/outputs.h"
+
 namespace orlek2 {
 
-// The highest text field number (Text56); arrays indexed by TextN have
-// kMaxTextNo + 1 entries.
-inline constexpr int kMaxTextNo = 56;
-// The highest label number (Label87).
-inline constexpr int kMaxLabelNo = 87;
+// The highest text field number and the highest label number of the fields'
+// rows (form/inputs.h, form/outputs.h): arrays indexed by TextN have
+// kMaxTextNo + 1 entries, those indexed by LabelN kMaxLabelNo + 1.
+constexpr int HighestFieldNumber(bool label) {
+    int highest = 0;
+    for (const InputRow& row : kInputs) highest = std::max(highest, label ? row.place.labelNo : row.textNo);
+    for (const OutputRow& row : kOutputs) highest = std::max(highest, label ? row.place.labelNo : row.textNo);
+    return highest;
+}
+inline constexpr int kMaxTextNo = HighestFieldNumber(false);
+inline constexpr int kMaxLabelNo = HighestFieldNumber(true);
 
 // The input fields are numbered in their rows of form/inputs.h.
 namespace text {

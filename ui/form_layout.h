@@ -10,6 +10,8 @@
 
 #include <QtGlobal>
 
+#include "model/control_numbers.h"
+
 namespace orlek2::form {
 
 constexpr int kTwipsPerPixel = 15;
@@ -96,5 +98,12 @@ inline constexpr AxisLabelDesign kAxisLabelDesign[] = {
     {20, "14", 5400, 8040, 585, kAxisLabelHeight},
     {71, QT_TRANSLATE_NOOP("orlek2::ExperimentForm", "T/Mt, см"), 6000, 8040, 855, kAxisLabelHeight},
 };
+// The labels are kept in arrays of kMaxLabelNo + 1, which the fields' rows size.
+constexpr bool AxisLabelsFit() {
+    for (const AxisLabelDesign& d : kAxisLabelDesign)
+        if (d.labelNo < 1 || d.labelNo > kMaxLabelNo) return false;
+    return true;
+}
+static_assert(AxisLabelsFit(), "an axis label's number lies beyond the fields' labels");
 
 }  // namespace orlek2::form
