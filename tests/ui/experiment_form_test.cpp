@@ -373,7 +373,9 @@ TEST_P(CaptionFitTest, NoCaptionIsCutOff) {
         ++measured;
     }
     // Every label, button, captioned box and option of the tables.
-    EXPECT_EQ(measured, 55 + 18 + 7 + 2 + 3);
+    EXPECT_EQ(measured, static_cast<int>(kInputCount + std::size(kOutputs) + std::size(form::kAxisLabelDesign) +
+                                         form::kCommandCount + std::size(form::kFrictionBoxDesign) +
+                                         std::size(form::kOptionDesign)));
 
     auto* frame = Find<QGroupBox>("Frame1");
     QStyleOptionGroupBox option;

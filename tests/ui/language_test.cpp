@@ -39,6 +39,9 @@
 #include <QToolButton>
 
 #include "model/model_error.h"
+#include "form/inputs.h"
+#include "form/outputs.h"
+#include "ui/form_layout.h"
 #include "tests/ui/menu_checks.h"
 #include "tests/ui/qt_app.h"
 #include "tests/ui/recording_plot_surface.h"
@@ -387,7 +390,7 @@ TEST_F(LanguageTest, SwitchingDuringARunKeepsEveryFieldsTextAndTheRunGoing) {
     EXPECT_EQ(toRussian.startCaption, QStringLiteral("Начать"));
     for (const Switch* s : {&toEnglish, &toRussian}) {
         EXPECT_EQ(s->before, s->after);
-        EXPECT_EQ(s->after.size(), 24u + 31u);
+        EXPECT_EQ(s->after.size(), kInputCount + std::size(kOutputs));
     }
     // The run advanced after each switch, and its numbers keep the comma.
     EXPECT_GT(toRussian.t, toEnglish.t);
@@ -473,7 +476,7 @@ TEST_F(LanguageTest, AfterASwitchDuringARunEveryOutputFieldIsPaintedAgain) {
         EXPECT_GT(window, 0);  // the switch repainted the window over the field
         EXPECT_GT(log->Last(field->objectName()), window) << qPrintable(field->objectName());
     }
-    EXPECT_EQ(fields, 31);
+    EXPECT_EQ(fields, static_cast<int>(std::size(kOutputs)));
 }
 
 TEST_F(LanguageTest, OpenAboutWindowSwitchesItsTextsAndHelpText) {
@@ -760,7 +763,7 @@ TEST_F(LanguageTest, EnglishTooltipsKeepTheQuantityNamesTheNumbersAndTheLines) {
             EXPECT_FALSE(line.startsWith(QLatin1Char(' ')) || line.endsWith(QLatin1Char(' '))) << qPrintable(line);
         }
     }
-    EXPECT_EQ(named, 24 + 31);
+    EXPECT_EQ(named, static_cast<int>(kInputCount + std::size(kOutputs)));
 }
 
 // Every English menu item has a mnemonic, none shared within its menu.
@@ -787,7 +790,16 @@ TEST_F(LanguageTest, EnglishCaptionsKeepTheQuantityNames) {
         EXPECT_EQ(english.at(name).section(QLatin1Char(','), 0, 0), quantity);
         ++compared;
     }
-    EXPECT_EQ(compared, 24);
+    // Every caption of the fields' rows with a quantity before its unit.
+    int captions = 0;
+    auto count = [&captions](const char* caption) {
+        const QString text = QString::fromUtf8(caption);
+        if (text.contains(QLatin1Char(',')) && !HasCyrillic(text.section(QLatin1Char(','), 0, 0))) ++captions;
+    };
+    for (const InputRow& row : kInputs) count(row.caption);
+    for (const OutputRow& row : kOutputs) count(row.caption);
+    for (const form::AxisLabelDesign& d : form::kAxisLabelDesign) count(d.caption);
+    EXPECT_EQ(compared, captions);
 }
 
 TEST_F(LanguageTest, MessagesOfStartAndOfTheRunInEnglish) {
