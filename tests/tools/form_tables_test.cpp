@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -22,6 +21,18 @@ std::string ReadSource(const std::string& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The text with every run of blanks and line breaks as one space.
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+        if (!blank) out += c;
+        else if (!out.empty() && out.back() != ' ') out += ' ';
+    }
+    if (!out.empty() && out.back() == ' ') out.pop_back();
+    return out;
 }
 
 // The names in file order, joined by `separator`.
@@ -65,7 +76,7 @@ TEST(FormTables, TheUsageTextListsTheInputsInFileOrder) {
     const std::size_t from = help.out.rfind('\n', help.out.find("point): ")) + 1;
     const std::string block = help.out.substr(from, help.out.find(';', from) - from);
     const std::string listed = block.substr(block.find("point): ") + 8);
-    EXPECT_EQ(std::regex_replace(listed, std::regex("\\s+"), " "), InputNames(" "));
+    EXPECT_EQ(OneLine(listed), InputNames(" "));
     // Wrapped within the usage text's width.
     std::istringstream lines(block);
     for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 78u) << line;
@@ -74,7 +85,7 @@ TEST(FormTables, TheUsageTextListsTheInputsInFileOrder) {
 // The README lists the inputs twice (the runner's NAME=TEXT and the file's
 // keys) and the channels once; each list is the table's, in its order.
 TEST(FormTables, TheReadmeListsAreTheTables) {
-    const std::string readme = std::regex_replace(ReadSource("README.md"), std::regex("\\s+"), " ");
+    const std::string readme = OneLine(ReadSource("README.md"));
     const std::string inputs = InputNames(" ");
     std::size_t count = 0;
     for (std::size_t at = readme.find(inputs); at != std::string::npos; at = readme.find(inputs, at + 1)) ++count;
