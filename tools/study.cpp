@@ -31,6 +31,13 @@ constexpr std::uint64_t kMaxJobs = 1024;
 
 constexpr const char* kOutcomeHeader = "status,reason,t_end,t_slip,t_table,fik_max_deg,Ek,EXlk,EXls,EZlk,LXlk,LXls";
 
+// The columns of the outcome after status and reason, t_end to LXls.
+constexpr std::size_t SummaryColumns() {
+    std::size_t commas = 0;
+    for (const char* c = kOutcomeHeader; *c; ++c) commas += *c == ',';
+    return commas - 1;
+}
+
 // A number as the runner's CSV writes it: 17 significant digits, a point.
 void AppendNumber(std::string& row, double value) {
     char buffer[40];
@@ -63,7 +70,7 @@ public:
     // ",t_end,t_slip,...,LXls": empty cells when the run reached no display.
     void AppendTo(std::string& row) const {
         if (displays_ == 0) {
-            row += ",,,,,,,,,";
+            row.append(SummaryColumns(), ',');
             return;
         }
         for (const std::optional<double>& v : {std::optional<double>(tEnd_), tSlip_, tTable_}) {

@@ -168,6 +168,31 @@ TEST(Study, AFailingPointFailsAlone) {
     EXPECT_NE(rows[6][3].find("kfP=\"x\" is not a number"), std::string::npos) << rows[6][3];
 }
 
+TEST(Study, ARowWithoutAnOutcomeHasTheHeadersCells) {
+    // Points that end before their first display, each beside one that runs.
+    struct Case {
+        std::vector<std::string> args;
+        const char* status;  // of the first point
+    };
+    const Case cases[] = {
+        {{"--vary=S0=x;0,001", "--until=0.01"}, "2"},  // a text that does not convert
+        {{"--vary=kF=0;6000", "--until=0.01"}, "2"},   // Start cannot prepare the run
+        {{"--vary=mk=0;1", "--until=0.01"}, "3"},      // a run error before the first display
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const Result r = RunTool(c.args);
+        ASSERT_EQ(r.code, kExitOk) << r.err;
+        const auto rows = Csv(r.out);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[1][1], c.status);
+        EXPECT_EQ(rows[2][1], "0");
+        for (const auto& row : rows) EXPECT_EQ(row.size(), rows[0].size());
+        EXPECT_TRUE(
+            std::all_of(rows[1].begin() + 3, rows[1].end(), [](const std::string& cell) { return cell.empty(); }));
+    }
+}
+
 TEST(Study, ABadStudyIsRefusedBeforeAnyRun) {
     struct Case {
         std::vector<std::string> args;
