@@ -99,7 +99,6 @@ struct Study {
     std::uint64_t points = 0;
     std::vector<std::string> base;  // the arguments every point shares
     BatchConfig config;             // what they set: every point runs this with its values
-    std::string baseProblem;        // why no point can run (a file that cannot be read), or empty
     std::uint64_t jobs = 1;
 };
 
@@ -118,16 +117,14 @@ std::string RunPoint(const Study& study, std::uint64_t index, const std::atomic<
     }
 
     Summary summary(cancel);
-    RunOutcome outcome{kExitBadInput, study.baseProblem};
-    if (study.baseProblem.empty()) {
-        try {
-            BatchConfig config = study.config;
-            for (std::size_t k = 0; k < study.variations.size(); ++k)
-                config.settings.texts[study.varied[k]] = study.variations[k].Text(at[k]);
-            outcome = RunExperiment(config, nullptr, &summary);
-        } catch (const std::exception& e) {
-            outcome = {kExitRunError, std::string("internal error: ") + e.what()};
-        }
+    RunOutcome outcome;
+    try {
+        BatchConfig config = study.config;
+        for (std::size_t k = 0; k < study.variations.size(); ++k)
+            config.settings.texts[study.varied[k]] = study.variations[k].Text(at[k]);
+        outcome = RunExperiment(config, nullptr, &summary);
+    } catch (const std::exception& e) {
+        outcome = {kExitRunError, std::string("internal error: ") + e.what()};
     }
     row += std::to_string(outcome.code);
     row += ',';
@@ -212,9 +209,15 @@ std::optional<int> ReadStudy(const std::vector<std::string>& args, Study& study,
         return kExitBadInput;
     }
     study.points = *points;
-    // The file the arguments name is read once, for every point; when it
-    // cannot be, each point's row says so.
-    if (ReadRunArgs(study.base, study.config, study.baseProblem) == kExitOk) study.baseProblem.clear();
+    // The file the arguments name is read once, for every point, and what
+    // the points share is checked once: a file that cannot be read, or a
+    // fixed input that every point would fail on, ends the study here as it
+    // would end the single run.
+    if (ReadRunArgs(study.base, study.config, problem) != kExitOk ||
+        !(problem = CommonProblem(study.config, study.varied)).empty()) {
+        err << "orlek2-run: " << problem << "\n";
+        return kExitBadInput;
+    }
     if (!jobs) jobs = std::max(1u, std::thread::hardware_concurrency());
     study.jobs = std::min({*jobs, study.points, kMaxJobs});
     return std::nullopt;

@@ -39,8 +39,10 @@ inline constexpr const char* kStudyUsage =
     "  Energies and paths are those of the last display; the outcome columns are\n"
     "  empty when the point reached no display. A failing point gives its row and\n"
     "  the others run on. Progress goes to stderr when it is a terminal.\n"
-    "Exit status of a study: 0 every row written, 2 a bad --vary (before any run),\n"
-    "64 usage error, 74 the rows could not be written.\n";
+    "Exit status of a study: 0 every row written; 2, before any run, a bad --vary,\n"
+    "an experiment file that cannot be read or a fixed input every point would\n"
+    "fail on (a text that does not convert; with h fixed, an --until h cannot\n"
+    "reach); 64 usage error, 74 the rows could not be written.\n";
 
 // Whether the arguments ask for a study (at least one --vary).
 bool IsStudy(const std::vector<std::string>& args);

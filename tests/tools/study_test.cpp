@@ -5,11 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/tools/run_tool.h"
 #include "tools/batch_run.h"
@@ -225,6 +232,118 @@ TEST(Study, ABadStudyIsRefusedBeforeAnyRun) {
     EXPECT_EQ(help.code, kExitOk);
     EXPECT_NE(help.out.find("--vary=NAME=FROM:TO:STEP"), std::string::npos);
     EXPECT_NE(help.out.find("fik_max_deg  largest |fik| over the displays, degrees"), std::string::npos);
+}
+
+// A folder of its own for the files a test reads.
+class StudyFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("orlek2_study_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string Path(const char* name) const { return (dir_ / name).string(); }
+    std::string Write(const char* name, const std::string& bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+        return Path(name);
+    }
+
+    std::filesystem::path dir_;
+};
+
+// The arguments of the single run the study's points share.
+std::vector<std::string> WithoutStudy(const std::vector<std::string>& args) {
+    std::vector<std::string> plain;
+    for (const std::string& arg : args)
+        if (arg.rfind("--vary", 0) != 0 && arg.rfind("--jobs", 0) != 0) plain.push_back(arg);
+    return plain;
+}
+
+TEST_F(StudyFiles, WhatEveryPointSharesIsCheckedOnceBeforeAnyRun) {
+    const std::string folder = Path("folder.orlek2");
+    std::filesystem::create_directory(folder);
+    const std::string fifo = Path("fifo.orlek2");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string bad = Write("bad.orlek2", "orlek2-experiment=1\nmass=2\n");
+    const std::string far = Write("far.orlek2", "orlek2-experiment=1\nh=0,0001\nuntil=200000\n");
+    const std::vector<std::string> refused[] = {
+        {"--experiment=" + Path("missing.orlek2"), "--vary=mk=1:3:1", "--displays=1"},
+        {"--experiment=" + folder, "--vary=mk=1:3:1", "--displays=1"},
+        {"--experiment=" + fifo, "--vary=mk=1:3:1", "--displays=1"},
+        {"--vary=mk=1:3:1", "--experiment=" + bad},
+        // 200 000 points that would each fail on the same fixed text.
+        {"--vary=Wl=1:200000:1", "mk=abc", "--jobs=2"},
+        {"--vary=Wl=1;2", "S0=0,00l", "kF=x"},  // the first in Start's order, as the single run names it
+        {"h=0", "--vary=Wl=1;2"},
+        {"--experiment=" + far, "--vary=Wl=1;2"},
+    };
+    for (const std::vector<std::string>& args : refused) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const Result study = RunTool(args);
+        const Result single = RunTool(WithoutStudy(args));
+        EXPECT_EQ(study.code, kExitBadInput);
+        EXPECT_EQ(study.out, "");
+        EXPECT_EQ(single.code, kExitBadInput);
+        EXPECT_NE(single.err, "");
+        EXPECT_EQ(study.err, single.err);
+    }
+    // What the points set themselves fails only the points it fails.
+    const std::vector<std::string> run[] = {
+        {"--vary=mk=abc;1", "--displays=2"},
+        {"--vary=h=0;0,00001", "--until=0,001"},
+        {"--vary=h=0,0001;1", "--experiment=" + far},
+    };
+    for (const std::vector<std::string>& args : run) {
+        SCOPED_TRACE(args[0]);
+        const Result r = RunTool(args);
+        EXPECT_EQ(r.code, kExitOk) << r.err;
+        const auto rows = Csv(r.out);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[1][1], "2");
+        EXPECT_EQ(rows[2][1], "0");
+    }
+}
+
+// A string stream that calls `first` before the first character reaches it.
+class FirstWriteHook : public std::stringbuf {
+public:
+    explicit FirstWriteHook(std::function<void()> first) : first_(std::move(first)) {}
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        Fire();
+        return std::stringbuf::xsputn(s, n);
+    }
+    int_type overflow(int_type c) override {
+        Fire();
+        return std::stringbuf::overflow(c);
+    }
+
+private:
+    void Fire() {
+        if (first_) std::exchange(first_, nullptr)();
+    }
+    std::function<void()> first_;
+};
+
+TEST_F(StudyFiles, TheFileIsReadOnceForAllPoints) {
+    const std::string original = "orlek2-experiment=1\nmk=2\nuntil=0,002\n";
+    const std::string path = Write("lab.orlek2", original);
+    const std::vector<std::string> args = {"--experiment=" + path, "--vary=Wl=1:8:1", "--mode=wl", "--jobs=3"};
+    const Result expected = RunTool(args);
+    ASSERT_EQ(expected.code, kExitOk) << expected.err;
+
+    // The file changes once the study has begun to write: no point reads it.
+    for (const std::string& changed :
+         {std::string("orlek2-experiment=1\nmk=3\nuntil=0,001\n"), std::string("x")}) {
+        FirstWriteHook buffer([&] { Write("lab.orlek2", changed); });
+        std::ostream out(&buffer);
+        std::ostringstream err;
+        EXPECT_EQ(RunStudy(args, out, err, false), kExitOk) << err.str();
+        EXPECT_EQ(buffer.str(), expected.out);
+        Write("lab.orlek2", original);
+    }
 }
 
 TEST(Study, SlipOnsetLiesBetweenTheTwoPulls) {
