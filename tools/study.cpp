@@ -49,12 +49,13 @@ void AppendNumber(std::string& row, double value) {
 // The outcome of one run, gathered display by display.
 class Summary : public DisplayWatcher {
 public:
-    explicit Summary(const std::atomic<bool>& cancel) : cancel_(cancel) {}
+    // kineticOnly: «VSlk=VX+VZ», the book/sheet contact without a static regime.
+    Summary(const std::atomic<bool>& cancel, bool kineticOnly) : cancel_(cancel), kineticOnly_(kineticOnly) {}
 
     bool Display(const ModelState& s) override {
         ++displays_;
         tEnd_ = s.t;
-        if (!tSlip_ && std::fabs(s.Slk) >= s.S0lk) tSlip_ = s.t;
+        if (!tSlip_ && Slides(s)) tSlip_ = s.t;
         if (!tTable_ && s.NsL + s.NsP > 0) tTable_ = s.t;
         fikMax_ = std::max(fikMax_, std::fabs(s.fik));
         pi_ = s.Pi;
@@ -85,7 +86,18 @@ public:
     }
 
 private:
+    // Whether the book slides on the sheet: the contact carries a load (Nl,
+    // the normal force the friction law uses) and, in the static model, the
+    // pre-sliding displacement |Slk| is at its limit S0lk; with kinetic
+    // friction only, the book moves relative to the sheet along x or z.
+    bool Slides(const ModelState& s) const {
+        if (!(s.Nl > 0)) return false;
+        if (kineticOnly_) return s.Vl - s.VXk != 0 || s.VZk != 0;
+        return std::fabs(s.Slk) >= s.S0lk;
+    }
+
     const std::atomic<bool>& cancel_;
+    const bool kineticOnly_;
     long long displays_ = 0;
     double tEnd_ = 0;
     std::optional<double> tSlip_, tTable_;
@@ -116,7 +128,7 @@ std::string RunPoint(const Study& study, std::uint64_t index, const std::atomic<
         row += ',';
     }
 
-    Summary summary(cancel);
+    Summary summary(cancel, study.config.settings.options.kineticOnly);
     RunOutcome outcome;
     try {
         BatchConfig config = study.config;

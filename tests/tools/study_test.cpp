@@ -65,17 +65,20 @@ std::size_t Column(const std::vector<std::string>& header, const std::string& na
     return static_cast<std::size_t>(at - header.begin());
 }
 
-// The outcome a single run's trace shows, as the study's cells.
+// The outcome a single run's trace shows, as the study's cells. The trace
+// has no Nl: the load shows in NlL + NlP, which in these runs is positive
+// exactly where Nl is.
 std::vector<std::string> OutcomeOfTrace(const std::string& csv, double S0) {
     const auto rows = Csv(csv);
     const auto& h = rows.at(0);
     const std::size_t t = Column(h, "t"), slk = Column(h, "Slk"), nsL = Column(h, "NsL"), nsP = Column(h, "NsP"),
-                      fik = Column(h, "fik");
+                      fik = Column(h, "fik"), nlL = Column(h, "NlL"), nlP = Column(h, "NlP");
     std::string tSlip, tTable;
     double fikMax = 0;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const auto& row = rows[r];
-        if (tSlip.empty() && std::fabs(std::stod(row[slk])) >= S0) tSlip = row[t];
+        const bool loaded = std::stod(row[nlL]) + std::stod(row[nlP]) > 0;
+        if (tSlip.empty() && loaded && std::fabs(std::stod(row[slk])) >= S0) tSlip = row[t];
         if (tTable.empty() && std::stod(row[nsL]) + std::stod(row[nsP]) > 0) tTable = row[t];
         fikMax = std::max(fikMax, std::fabs(std::stod(row[fik])));
     }
@@ -358,6 +361,41 @@ TEST(Study, SlipOnsetLiesBetweenTheTwoPulls) {
     ASSERT_NE(rows[2][tSlip], "");
     EXPECT_GT(std::stod(rows[2][tSlip]), 0);
     EXPECT_LT(std::stod(rows[2][tSlip]), 0.05);
+}
+
+TEST(Study, TSlipIsTheFirstSlideOnALoadedContact) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        bool loaded;  // the book lies on the sheet at some display
+        bool slips;
+    };
+    const Case cases[] = {
+        {"carried along", {"--mode=wl", "Wl=1,5"}, true, false},
+        // S0 = 0: |Slk| = 0 is at its limit, but the book never lies on the sheet.
+        {"never on the sheet", {"S0=0", "Xl0=1"}, false, false},
+        // No static regime: the book slides from the first loaded display on.
+        {"S0 = 0 on the sheet", {"S0=0"}, true, true},
+        {"kinetic only, sliding sideways", {"--vslk", "VZk=0,3", "--mode=wl", "Wl=1,5"}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--until=0,05", "--vary=mk=1"});
+        const Result r = RunTool(args);
+        ASSERT_EQ(r.code, kExitOk) << r.err;
+        const auto rows = Csv(r.out);
+        ASSERT_EQ(rows.size(), 2u);
+        const std::string tSlip = rows[1][Column(rows[0], "t_slip")];
+
+        const auto trace = Csv(RunTool(WithoutStudy(args)).out);
+        const std::size_t t = Column(trace[0], "t"), nlL = Column(trace[0], "NlL"), nlP = Column(trace[0], "NlP");
+        std::string firstLoaded;
+        for (std::size_t i = 1; i < trace.size() && firstLoaded.empty(); ++i)
+            if (std::stod(trace[i][nlL]) + std::stod(trace[i][nlP]) > 0) firstLoaded = trace[i][t];
+        EXPECT_EQ(!firstLoaded.empty(), c.loaded);
+        EXPECT_EQ(tSlip, c.slips ? firstLoaded : "");
+    }
 }
 
 TEST(Study, ProgressGoesToErrOnlyWhenAsked) {
