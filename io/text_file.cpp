@@ -28,6 +28,46 @@ void CloseQuietly(int fd) {
     errno = saved;
 }
 
+// name in folder, for a folder as FolderOf gives it.
+std::string InFolder(const std::string& folder, const std::string& name) {
+    if (folder == ".") return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+// The most links followed from one name, as Linux follows them.
+constexpr int kMaxLinks = 40;
+
+// The name path's symbolic links lead to, through as many links as there
+// are; also a name where nothing is yet (a dangling link's target). Only a
+// loop of links, or more than kMaxLinks, is a problem: anything else that is
+// wrong with the name is found when the file is made.
+FileError FollowLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0)
+            return errno == ELOOP ? Problem(FileProblem::LinkLoop, ELOOP) : FileError{};
+        if (!S_ISLNK(st.st_mode)) return {};
+        if (links == kMaxLinks) return Problem(FileProblem::LinkLoop, ELOOP);
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) return Problem(FileProblem::CannotOpen, errno);
+        link.resize(static_cast<std::size_t>(n));
+        target = !link.empty() && link.front() == '/' ? link : InFolder(FolderOf(target), link);
+    }
+}
+
+// Why we may not write the regular file at path, described by st: the
+// system's errno when it would not let us open it for writing, EACCES for a
+// file without any write permission bit (root may write anything, but such a
+// file is read-only by its owner's choice); 0 when we may.
+int WriteRefusal(const std::string& path, const struct stat& st) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+    return 0;
+}
+
 }  // namespace
 
 std::string FileError::What() const {
@@ -42,6 +82,8 @@ std::string FileError::What() const {
     case FileProblem::IsFolder: return "это папка, а не файл";
     case FileProblem::NotRegular: return "это не обычный файл";
     case FileProblem::NoName: return "не указано имя файла";
+    case FileProblem::ReadOnly: return "файл только для чтения";
+    case FileProblem::LinkLoop: return because("не удаётся пройти по символическим ссылкам");
     case FileProblem::CannotCreate: return because("не удаётся создать файл в папке «" + folder + "»");
     case FileProblem::CannotSetPermissions: return because("не удаётся задать права файла");
     case FileProblem::CannotWrite: return because("не удаётся записать файл");
@@ -95,16 +137,14 @@ FileError WriteWholeFile(const std::string& path, std::string_view bytes, WriteC
     if (!write) write = &::write;
     if (path.empty()) return Problem(FileProblem::NoName);
 
-    // A link is followed: the file it names is replaced, the link stays.
-    std::string target = path;
+    std::string target;
+    if (FileError error = FollowLinks(path, target)) return error;
     struct stat old {};
     bool replacing = false;
-    if (::lstat(path.c_str(), &old) == 0 && S_ISLNK(old.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved)) target = resolved;
-    }
-    if (::stat(target.c_str(), &old) == 0) {
+    if (::lstat(target.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode)) return Problem(FileProblem::IsFolder);
+        if (!S_ISREG(old.st_mode)) return Problem(FileProblem::NotRegular);
+        if (const int error = WriteRefusal(target, old)) return Problem(FileProblem::ReadOnly, error);
         replacing = true;
     }
 

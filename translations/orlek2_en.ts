@@ -352,6 +352,14 @@
         <source>%1, строка %2: %3</source>
         <translation>%1, line %2: %3</translation>
     </message>
+    <message>
+        <source>файл только для чтения</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>не удаётся пройти по символическим ссылкам: %1</source>
+        <translation>cannot follow the symbolic links: %1</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::HelpText</name>
