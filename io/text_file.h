@@ -67,6 +67,12 @@ using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 //   would not let us open for writing, or one without any write permission
 //   bit (0444), which is read-only even to root, as editors treat it.
 // - The replaced file's permissions are kept.
+// - The new file has no name while it is written (O_TMPFILE), so a save that
+//   is killed leaves nothing behind; once whole it is linked in as
+//   ".NAME.orlek2-tmp-PID-N" (NAME cut so that the name fits the folder's
+//   limit) and renamed at once. Where the file system has no unnamed files it
+//   is written under that name. Such files left by a process that is gone are
+//   removed at the next save into the folder.
 FileError WriteWholeFile(const std::string& path, std::string_view bytes, WriteCall write = nullptr);
 
 }  // namespace orlek2

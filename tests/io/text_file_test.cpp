@@ -7,11 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "io/text_file.h"
@@ -223,6 +225,68 @@ TEST_F(WholeFileTest, AReadOnlyFileIsRefused) {
     ASSERT_EQ(::chmod(Path("a.csv").c_str(), 0444), 0);
     fs::create_symlink("a.csv", Path("link.csv"));
     EXPECT_EQ(WriteWholeFile(Path("link.csv"), "new").problem, FileProblem::ReadOnly);
+}
+
+TEST_F(WholeFileTest, ANameAsLongAsTheFolderAllowsIsSaved) {
+    const long limit = ::pathconf(dir_.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 20);
+    const std::size_t length = static_cast<std::size_t>(limit);
+    std::string cyrillic;  // two bytes a character, one byte short of the limit, and an 'x'
+    while (cyrillic.size() + 2 < length) cyrillic += "я";
+    cyrillic += std::string(length - cyrillic.size(), 'x');
+    for (const std::string& name : {std::string(length, 'n'), cyrillic}) {
+        ASSERT_EQ(name.size(), length);
+        const std::string path = (dir_ / name).string();
+        EXPECT_EQ(WriteWholeFile(path, "first").What(), "");
+        EXPECT_EQ(WriteWholeFile(path, "second").What(), "");  // replacing it
+        EXPECT_EQ(Contents(path), "second");
+        EXPECT_EQ(Names(), std::vector<std::string>{name});
+        fs::remove(path);
+    }
+}
+
+// Writes a little, then dies as a killed save would.
+ssize_t DiesHalfWay(int fd, const void* data, std::size_t size) {
+    static bool wrote = false;
+    if (wrote) ::kill(::getpid(), SIGKILL);
+    wrote = true;
+    return ::write(fd, data, std::min<std::size_t>(size, 1000));
+}
+
+TEST_F(WholeFileTest, AKilledSaveLeavesNothingThatStays) {
+    const std::string path = Path("big.csv");
+    ASSERT_EQ(WriteWholeFile(path, "old").What(), "");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WriteWholeFile(path, std::string(100000, 'n'), &DiesHalfWay);
+        ::_exit(1);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(Contents(path), "old");
+    // An unnamed file, where the file system has them, is gone with its process.
+    const int unnamed = ::open(dir_.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (unnamed >= 0) {
+        ::close(unnamed);
+        EXPECT_EQ(Names(), std::vector<std::string>{"big.csv"});
+    }
+
+    // A named one of a process that is gone goes at the next save into the
+    // folder; one of a live process and the files of others stay.
+    const std::string dead = ".big.csv.orlek2-tmp-" + std::to_string(child) + "-0";
+    const std::string live = ".other.csv.orlek2-tmp-" + std::to_string(::getpid()) + "-3";
+    const std::vector<std::string> others = {"big.csv.orlek2-tmp-" + std::to_string(child) + "-0",
+                                             ".big.csv.orlek2-tmp-" + std::to_string(child) + "-x", "notes.txt"};
+    for (const std::string& name : others) std::ofstream(Path(name.c_str())) << "keep";
+    std::ofstream(Path(dead.c_str())) << std::string(5000, 'n');
+    std::ofstream(Path(live.c_str())) << "in progress";
+    EXPECT_EQ(WriteWholeFile(Path("other.txt"), "new").What(), "");
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {"big.csv", "other.txt", live});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(), expected);
 }
 
 TEST_F(WholeFileTest, ReadsUpToOneByteBeyondTheLimit) {
