@@ -20,6 +20,7 @@
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
+#include "ui/stop_time.h"
 
 namespace orlek2 {
 namespace {
@@ -113,7 +114,7 @@ void ExperimentMenu::Retranslate() {
 Experiment ExperimentMenu::Current() const {
     Experiment e = ReadControls(window_.Form());
     const QString stop = window_.StopTimeText();
-    if (!stop.trimmed().isEmpty()) e.until = stop.toStdString();
+    if (!IsNoStopTime(stop)) e.until = stop.toStdString();
     return e;
 }
 

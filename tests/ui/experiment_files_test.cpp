@@ -15,6 +15,7 @@
 #include "tools/batch_run.h"
 #include "ui/experiment_controls.h"
 #include "ui/picture_box.h"
+#include "ui/stop_time.h"
 
 namespace orlek2 {
 namespace {
@@ -127,6 +128,40 @@ TEST_F(ExperimentWindowTest, SaveOpenSaveIsByteIdenticalAndRunsAsTheSameArgument
     EXPECT_EQ(fromFile.str().size(), same.str().size());
     EXPECT_EQ(fromFile.str(), same.str());
     EXPECT_GT(fromFile.str().size(), 100 * 28u);
+}
+
+TEST_F(ExperimentWindowTest, AStopTimeStartTakesIsSavedAndOneItRefusesIsNot) {
+    struct Case {
+        const char* text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"0,001", true},
+        {" 0,001\t", true},  // the blanks a number may have
+        {"", true},          // no stop
+        {" \t ", true},
+        // Not blanks to a number, in the window as in a file.
+        {"\u00A00,001", false},
+        {"0,001\u00A0", false},
+        {"\u2003", false},
+        {"скоро", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        messages_.clear();
+        window_ = NewWindow();  // a run that ends by closing the window leaves it closed
+        const QString text = QString::fromUtf8(c.text);
+        window_->SetStopTimeText(text);
+        const long long displays = RunUntil([n = 0](const ModelState&) mutable { return ++n == 30; });
+        EXPECT_EQ(displays > 0, c.taken);
+        EXPECT_EQ(Menu().Save(QPath("stop.orlek2")), c.taken);
+        EXPECT_EQ(messages_.size(), c.taken ? 0u : 2u);  // Start's and the save's
+        if (c.taken) {
+            window_->SetStopTimeText(QStringLiteral("7"));
+            ASSERT_TRUE(Menu().Open(QPath("stop.orlek2")));
+            EXPECT_EQ(window_->StopTimeText(), IsNoStopTime(text) ? QString() : text);
+        }
+    }
 }
 
 TEST_F(ExperimentWindowTest, ASaveThatFailsLeavesTheOldFileAndSaysWhy) {
