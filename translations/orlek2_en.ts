@@ -249,6 +249,18 @@
         <source>Примеры не найдены</source>
         <translation>No examples found</translation>
     </message>
+    <message>
+        <source>Файл «%1» уже есть. Заменить его?</source>
+        <translation>The file &quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Файлы «%1» и «%2» уже есть. Заменить их?</source>
+        <translation>The files &quot;%1&quot; and &quot;%2&quot; already exist. Replace them?</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::FileMessages</name>
@@ -580,6 +592,13 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     <message>
         <source>Стоп при T, с </source>
         <translation>Stop at T, s </translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::MessageBox</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
