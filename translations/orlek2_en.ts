@@ -640,6 +640,13 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     </message>
 </context>
 <context>
+    <name>orlek2::SettingsFile</name>
+    <message>
+        <source>Настройки не сохранены: не удаётся записать файл «%1». Выбор языка и список недавних экспериментов не запомнятся до следующего запуска.</source>
+        <translation>The settings were not saved: cannot write the file &quot;%1&quot;. The choice of language and the list of recent experiments will not be remembered for the next start.</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::SpeedControl</name>
     <message>
         <source>Скорость счёта</source>

@@ -20,6 +20,7 @@
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
+#include "ui/settings_file.h"
 #include "ui/stop_time.h"
 
 namespace orlek2 {
@@ -266,13 +267,17 @@ void ExperimentMenu::RememberRecent(const QString& path) {
     list.removeAll(path);
     list.prepend(path);
     while (list.size() > kMaxRecent) list.removeLast();
-    Settings()->setValue(QString::fromLatin1(kRecentKey), list);
+    const auto settings = Settings();
+    settings->setValue(QString::fromLatin1(kRecentKey), list);
+    SyncSettings(*settings, &window_);
 }
 
 void ExperimentMenu::ForgetRecent(const QString& path) {
     QStringList list = RecentFiles();
     list.removeAll(path);
-    Settings()->setValue(QString::fromLatin1(kRecentKey), list);
+    const auto settings = Settings();
+    settings->setValue(QString::fromLatin1(kRecentKey), list);
+    SyncSettings(*settings, &window_);
 }
 
 void ExperimentMenu::FillRecentMenu() {
@@ -292,8 +297,10 @@ void ExperimentMenu::FillRecentMenu() {
         });
     }
     recentMenu_->addSeparator();
-    connect(recentMenu_->addAction(tr("Очистить список")), &QAction::triggered, this, [] {
-        Settings()->remove(QString::fromLatin1(kRecentKey));
+    connect(recentMenu_->addAction(tr("Очистить список")), &QAction::triggered, this, [this] {
+        const auto settings = Settings();
+        settings->remove(QString::fromLatin1(kRecentKey));
+        SyncSettings(*settings, &window_);
     });
 }
 
