@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <poll.h>
 #include <unistd.h>
 
 namespace orlek2 {
@@ -21,6 +22,9 @@ bool CheckedBuffer::WriteOut(const char* data, std::size_t size) {
         const ssize_t n = ::write(fd_, data, size);
         if (n < 0) {
             if (errno == EINTR) continue;
+            // A descriptor set to non-blocking (a pipe shared with a shell or
+            // a program that did so) is full for now: wait until it takes more.
+            if ((errno == EAGAIN || errno == EWOULDBLOCK) && WaitWritable()) continue;
             errorNumber_ = errno;
             return false;
         }
@@ -32,6 +36,15 @@ bool CheckedBuffer::WriteOut(const char* data, std::size_t size) {
         size -= static_cast<std::size_t>(n);
     }
     return true;
+}
+
+bool CheckedBuffer::WaitWritable() const {
+    pollfd p{fd_, POLLOUT, 0};
+    for (;;) {
+        const int ready = ::poll(&p, 1, -1);
+        if (ready > 0) return true;  // writable, or an error the next write reports
+        if (ready < 0 && errno != EINTR) return false;
+    }
 }
 
 bool CheckedBuffer::FlushBuffer() {

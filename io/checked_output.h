@@ -13,7 +13,8 @@
 // keeps the system's text for the cause, e.g. "No space left on device"; what
 // follows is discarded. Testing `!out` after each record is therefore enough
 // to stop early, and Finish() at the end catches the last buffer. Interrupted
-// and partial writes are retried.
+// and partial writes are retried, and a non-blocking descriptor that is full
+// is waited for (poll), not taken for a failure.
 //
 // For code that receives a plain std::ostream& (which may or may not be a
 // CheckedOutput), FlushChecked() and OutputError() below do the same checks.
@@ -50,6 +51,8 @@ protected:
 
 private:
     bool WriteOut(const char* data, std::size_t size);
+    // Waits until fd_ can take more; false when it cannot be waited for.
+    bool WaitWritable() const;
     bool FlushBuffer();
 
     int fd_;

@@ -82,9 +82,11 @@ bool Blank(std::string_view line) {
     return true;
 }
 
-// A user's text as a problem quotes it: cut after 40 characters, control
-// characters shown as '?'. The text is valid UTF-8.
+// A user's text as a problem quotes it: cut after 40 characters, a control
+// character written as an escape, \t, \r or \x00 to \x1f and \x7f, so that
+// a NUL or a stray CR shows. The text is valid UTF-8.
 std::string Shown(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
     std::string out;
     std::size_t chars = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -94,7 +96,17 @@ std::string Shown(std::string_view text) {
             out += "…";
             break;
         }
-        out += (b < 0x20 || b == 0x7F) ? '?' : text[i];
+        if (b == '\t') {
+            out += "\\t";
+        } else if (b == '\r') {
+            out += "\\r";
+        } else if (b < 0x20 || b == 0x7F) {
+            out += "\\x";
+            out += kHex[b >> 4];
+            out += kHex[b & 0xF];
+        } else {
+            out += text[i];
+        }
     }
     return out;
 }

@@ -58,7 +58,7 @@ Experiment OpeningExperiment();
 // What is wrong with a file, as data: the batch runner words it with What(),
 // the window in the language of its texts. The names and values a problem
 // quotes are kept as shown: at most 40 characters (then "…"), control
-// characters as '?'.
+// characters escaped (\t, \r, \x00).
 enum class ExperimentProblem {
     None,
     Unreadable,        // the file could not be read: file says why

@@ -1,10 +1,15 @@
 #include "io/text_file.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,6 +33,126 @@ void CloseQuietly(int fd) {
     errno = saved;
 }
 
+// The last part of path.
+std::string BaseOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// name in folder, for a folder as FolderOf gives it.
+std::string InFolder(const std::string& folder, const std::string& name) {
+    if (folder == ".") return name;
+    if (folder.back() == '/') return folder + name;
+    return folder + "/" + name;
+}
+
+// The most links followed from one name, as Linux follows them.
+constexpr int kMaxLinks = 40;
+
+// The name path's symbolic links lead to, through as many links as there
+// are; also a name where nothing is yet (a dangling link's target). Only a
+// loop of links, or more than kMaxLinks, is a problem: anything else that is
+// wrong with the name is found when the file is made.
+FileError FollowLinks(const std::string& path, std::string& target) {
+    target = path;
+    for (int links = 0;; ++links) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0)
+            return errno == ELOOP ? Problem(FileProblem::LinkLoop, ELOOP) : FileError{};
+        if (!S_ISLNK(st.st_mode)) return {};
+        if (links == kMaxLinks) return Problem(FileProblem::LinkLoop, ELOOP);
+        std::string link(PATH_MAX, '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n < 0) return Problem(FileProblem::CannotOpen, errno);
+        link.resize(static_cast<std::size_t>(n));
+        target = !link.empty() && link.front() == '/' ? link : InFolder(FolderOf(target), link);
+    }
+}
+
+// Why we may not write the regular file at path, described by st: the
+// system's errno when it would not let us open it for writing, EACCES for a
+// file without any write permission bit (root may write anything, but such a
+// file is read-only by its owner's choice); 0 when we may.
+int WriteRefusal(const std::string& path, const struct stat& st) {
+    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return errno;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+    return 0;
+}
+
+// A temporary file's name ends in kTempMark, the process id, '-' and a count.
+constexpr std::string_view kTempMark = ".orlek2-tmp-";
+
+// A temporary name in folder for the file base: ".BASE.orlek2-tmp-PID-N",
+// BASE cut (between characters) so that the name fits the folder's limit.
+std::string TempName(const std::string& folder, const std::string& base, int attempt) {
+    const std::string tail = std::string(kTempMark) + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    long limit = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (limit <= 0) limit = NAME_MAX;
+    const std::size_t room =
+        static_cast<std::size_t>(limit) > tail.size() + 1 ? static_cast<std::size_t>(limit) - tail.size() - 1 : 0;
+    std::size_t keep = std::min(room, base.size());
+    while (keep > 0 && keep < base.size() && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80) --keep;
+    return InFolder(folder, "." + base.substr(0, keep) + tail);
+}
+
+// Gives the unnamed file fd a temporary name in folder; false, with temp
+// empty, when it cannot have one (no /proc to link it through).
+bool LinkUnnamed(int fd, const std::string& folder, const std::string& base, std::string& temp) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temp = TempName(folder, base, attempt);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) return true;
+        if (errno != EEXIST) break;
+    }
+    temp.clear();
+    return false;
+}
+
+// Makes a new named temporary file in folder; its descriptor, or -1 with errno.
+int CreateNamed(const std::string& folder, const std::string& base, std::string& temp) {
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        temp = TempName(folder, base, attempt);
+        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) temp.clear();
+    return fd;
+}
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Removes our own temporary files in folder that a save killed on the way
+// left: regular files of ours, named by TempName for a process that no
+// longer exists.
+void RemoveStaleTemporaries(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        const std::size_t mark = name.rfind(kTempMark);
+        if (name.front() != '.' || mark == std::string_view::npos) continue;
+        const std::string_view tail = name.substr(mark + kTempMark.size());
+        const std::size_t dash = tail.find('-');
+        if (dash == std::string_view::npos || !AllDigits(tail.substr(0, dash)) ||
+            !AllDigits(tail.substr(dash + 1)))
+            continue;
+        long long pid = 0;
+        const auto [end, ec] = std::from_chars(tail.data(), tail.data() + dash, pid);
+        (void)end;
+        if (ec != std::errc() || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // alive, or not ours to tell
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid())
+            continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 }  // namespace
 
 std::string FileError::What() const {
@@ -42,6 +167,8 @@ std::string FileError::What() const {
     case FileProblem::IsFolder: return "это папка, а не файл";
     case FileProblem::NotRegular: return "это не обычный файл";
     case FileProblem::NoName: return "не указано имя файла";
+    case FileProblem::ReadOnly: return "файл только для чтения";
+    case FileProblem::LinkLoop: return because("не удаётся пройти по символическим ссылкам");
     case FileProblem::CannotCreate: return because("не удаётся создать файл в папке «" + folder + "»");
     case FileProblem::CannotSetPermissions: return because("не удаётся задать права файла");
     case FileProblem::CannotWrite: return because("не удаётся записать файл");
@@ -95,54 +222,66 @@ FileError WriteWholeFile(const std::string& path, std::string_view bytes, WriteC
     if (!write) write = &::write;
     if (path.empty()) return Problem(FileProblem::NoName);
 
-    // A link is followed: the file it names is replaced, the link stays.
-    std::string target = path;
+    std::string target;
+    if (FileError error = FollowLinks(path, target)) return error;
     struct stat old {};
     bool replacing = false;
-    if (::lstat(path.c_str(), &old) == 0 && S_ISLNK(old.st_mode)) {
-        char resolved[PATH_MAX];
-        if (::realpath(path.c_str(), resolved)) target = resolved;
-    }
-    if (::stat(target.c_str(), &old) == 0) {
+    if (::lstat(target.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode)) return Problem(FileProblem::IsFolder);
+        if (!S_ISREG(old.st_mode)) return Problem(FileProblem::NotRegular);
+        if (const int error = WriteRefusal(target, old)) return Problem(FileProblem::ReadOnly, error);
         replacing = true;
     }
 
-    // A new name beside the file: the rename then stays on one file system.
+    // The new file beside the old one: the rename then stays on one file system.
     const std::string folder = FolderOf(target);
-    std::string temp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp = target + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) return {FileProblem::CannotCreate, errno, folder};
+    const std::string base = BaseOf(target);
+    RemoveStaleTemporaries(folder);
 
-    auto fail = [&](FileProblem problem) {
+    // Its permissions, its bytes, on the disk; the problem, with errno set.
+    auto fill = [&](int fd) {
+        if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) return FileProblem::CannotSetPermissions;
+        std::size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) return FileProblem::CannotWrite;
+            if (n == 0) {
+                errno = EIO;
+                return FileProblem::CannotWrite;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        if (::fsync(fd) != 0) return FileProblem::CannotSync;
+        return FileProblem::None;
+    };
+    // Closes fd and removes the named temporary file, if any.
+    std::string temp;
+    auto fail = [&temp](int fd, FileProblem problem) {
         const int error = errno;
         if (fd >= 0) ::close(fd);
-        ::unlink(temp.c_str());
+        if (!temp.empty()) ::unlink(temp.c_str());
         return Problem(problem, error);
     };
 
-    if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) return fail(FileProblem::CannotSetPermissions);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return fail(FileProblem::CannotWrite);
-        if (n == 0) {
-            errno = EIO;
-            return fail(FileProblem::CannotWrite);
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        if (const FileProblem problem = fill(fd); problem != FileProblem::None) return fail(fd, problem);
+        if (LinkUnnamed(fd, folder, base, temp)) {
+            if (::close(fd) != 0) return fail(-1, FileProblem::CannotWrite);
+        } else {
+            // No way to give it a name here: written anew under one.
+            CloseQuietly(fd);
+            temp.clear();
         }
-        done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return fail(FileProblem::CannotSync);
-    const int closing = fd;
-    fd = -1;
-    if (::close(closing) != 0) return fail(FileProblem::CannotWrite);
-    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(FileProblem::CannotReplace);
+    if (temp.empty()) {
+        fd = CreateNamed(folder, base, temp);
+        if (fd < 0) return {FileProblem::CannotCreate, errno, folder};
+        if (const FileProblem problem = fill(fd); problem != FileProblem::None) return fail(fd, problem);
+        if (::close(fd) != 0) return fail(-1, FileProblem::CannotWrite);
+    }
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(-1, FileProblem::CannotReplace);
 
     // The rename itself on the disk too; a folder that cannot be synced still
     // holds the whole file.

@@ -19,6 +19,8 @@ enum class FileProblem {
     IsFolder,              // the path names a folder
     NotRegular,            // a device, a pipe, a socket
     NoName,                // writing: the path is empty
+    ReadOnly,              // writing: the file's permissions do not let us write it
+    LinkLoop,              // writing: the symbolic links lead round in a circle
     CannotCreate,          // writing: no new file in the folder
     CannotSetPermissions,  // writing: the replaced file's permissions
     CannotWrite,           // writing: write() or close() failed
@@ -54,9 +56,23 @@ using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 
 // Writes bytes to path whole or not at all: into a new file in the same
 // folder, every write checked, flushed to the disk, then renamed over path in
-// one step. A file being replaced keeps its permissions; a symbolic link is
-// followed. Returns no error on success, otherwise what went wrong; path then
+// one step. Returns no error on success, otherwise what went wrong; path then
 // is as it was and no temporary file is left.
+//
+// - A symbolic link is followed to the file it names, which is replaced (or
+//   made, when the link dangles into an existing folder); the link stays. A
+//   loop of links is refused.
+// - Only a regular file is replaced: a folder, a device, a pipe or a socket
+//   at the target is refused, as is a file we may not write: one the system
+//   would not let us open for writing, or one without any write permission
+//   bit (0444), which is read-only even to root, as editors treat it.
+// - The replaced file's permissions are kept.
+// - The new file has no name while it is written (O_TMPFILE), so a save that
+//   is killed leaves nothing behind; once whole it is linked in as
+//   ".NAME.orlek2-tmp-PID-N" (NAME cut so that the name fits the folder's
+//   limit) and renamed at once. Where the file system has no unnamed files it
+//   is written under that name. Such files left by a process that is gone are
+//   removed at the next save into the folder.
 FileError WriteWholeFile(const std::string& path, std::string_view bytes, WriteCall write = nullptr);
 
 }  // namespace orlek2

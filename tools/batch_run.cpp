@@ -1,5 +1,6 @@
 #include "tools/batch_run.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -62,10 +63,16 @@ std::optional<long long> ParseCount(std::string_view text) {
 }
 
 // Fills the configuration from the arguments over the experiment (the
-// file's, or the window's opening state); an empty result means success.
-std::string ParseArgs(const std::vector<std::string>& args, const Experiment& base, BatchConfig& o) {
+// file's at basePath, or the window's opening state); an empty result means
+// success.
+std::string ParseArgs(const std::vector<std::string>& args, const Experiment& base, const std::string& basePath,
+                      BatchConfig& o) {
     o.settings = base.Settings();
-    if (base.until) o.until = ParseNumber(*base.until).value_or(o.until);  // a number: the file was read
+    if (base.until) {
+        o.until = ParseNumber(*base.until).value_or(o.until);  // a number: the file was read
+        o.untilFile = basePath;
+        o.untilText = *base.until;
+    }
     bool haveUntil = false, haveDisplays = false;
     for (const std::string& arg : args) {
         std::string_view a = arg;
@@ -89,6 +96,8 @@ std::string ParseArgs(const std::vector<std::string>& args, const Experiment& ba
                 const std::optional<double> t = ParseNumber(value);
                 if (!t) return "--until needs a number";
                 o.until = *t;
+                o.untilFile.clear();
+                o.untilText.clear();
                 haveUntil = true;
             } else if (key == "--displays" && hasValue) {
                 const std::optional<long long> n = ParseCount(value);
@@ -174,26 +183,37 @@ std::string PreparationCulprit(const StartFault& fault, const InputTexts& texts)
 // forward, in at most kMaxUntilSteps steps. Returns the problem, or empty.
 constexpr double kMaxUntilSteps = 1e9;
 
+// The stop time as the user gave it: "--until=T", or the file's key
+// "until=T in FILE".
+std::string UntilName(const BatchConfig& o) {
+    if (!o.untilFile.empty()) return "until=" + o.untilText + " in " + o.untilFile;
+    std::ostringstream name;
+    name << "--until=" << o.until;
+    return name.str();
+}
+
 std::string UntilProblem(const BatchConfig& o) {
     if (o.displays > 0) return {};
     const std::string& text = o.settings.texts[Input::h];
     const double h = *ParseNumber(text);
     if (!(h > 0))
-        return "h=\"" + text + "\" is not positive: a run that stops by --until would never end "
-               "(--displays=N stops by count)";
-    if (o.until / h > kMaxUntilSteps) {
-        std::ostringstream problem;
-        problem << "h=\"" << text << "\" is too small for --until=" << o.until
-                << ": the run would take more than 10^9 steps";
-        return problem.str();
-    }
+        return "h=\"" + text + "\" is not positive: a run that stops by " +
+               (o.untilFile.empty() ? std::string("--until") : UntilName(o)) +
+               " would never end (--displays=N stops by count)";
+    if (o.until / h > kMaxUntilSteps)
+        return "h=\"" + text + "\" is too small for " + UntilName(o) + ": the run would take more than 10^9 steps";
     return {};
 }
 
-// The first input, in the order Start converts them, whose text does not
-// convert; empty when every one does.
-std::string InputProblem(const InputTexts& texts) {
+bool Contains(const std::vector<Input>& inputs, Input input) {
+    return std::find(inputs.begin(), inputs.end(), input) != inputs.end();
+}
+
+// The first input but those skipped, in the order Start converts them, whose
+// text does not convert; empty when every one does.
+std::string InputProblem(const InputTexts& texts, const std::vector<Input>& skipped = {}) {
     for (const InputRow& row : kInputs) {
+        if (Contains(skipped, row.input)) continue;
         const std::string& text = texts[row.input];
         const bool good = row.target ? ParseNumber(text).has_value() : ParseInt16(text).has_value();
         if (!good)
@@ -247,6 +267,7 @@ std::string WrappedInputNames(std::size_t firstUsed, std::string_view indent, st
 int ReadRunArgs(const std::vector<std::string>& args, BatchConfig& config, std::string& problem) {
     // The experiment file, if one is named, under everything else on the line.
     Experiment base = OpeningExperiment();
+    std::string basePath;
     for (const std::string& arg : args) {
         constexpr std::string_view kExperiment = "--experiment=";
         if (arg.rfind(kExperiment, 0) != 0) continue;
@@ -257,9 +278,16 @@ int ReadRunArgs(const std::vector<std::string>& args, BatchConfig& config, std::
             return kExitBadInput;
         }
         base = *file.experiment;
+        basePath = path;
     }
-    problem = ParseArgs(args, base, config);
+    problem = ParseArgs(args, base, basePath, config);
     return problem.empty() ? kExitOk : kExitUsage;
+}
+
+std::string CommonProblem(const BatchConfig& config, const std::vector<Input>& varied) {
+    if (std::string problem = InputProblem(config.settings.texts, varied); !problem.empty()) return problem;
+    if (Contains(varied, Input::h)) return {};
+    return UntilProblem(config);
 }
 
 RunOutcome RunExperiment(const BatchConfig& config, std::ostream* csv, DisplayWatcher* watcher) {
@@ -319,7 +347,7 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
 
 std::string UsageProblem(const std::vector<std::string>& args) {
     BatchConfig config;
-    return ParseArgs(args, OpeningExperiment(), config);
+    return ParseArgs(args, OpeningExperiment(), {}, config);
 }
 
 void WriteUsageError(std::ostream& err, std::string_view problem) {

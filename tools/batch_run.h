@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "form/inputs.h"
 #include "io/checked_output.h"
 #include "model/run_settings.h"
 
@@ -28,6 +29,10 @@ struct BatchConfig {
     double until = 1;        // stop after the display at which t >= until ...
     long long displays = 0;  // ... or, when > 0, after this many displays
     long long every = 1;     // keep the rows of displays every, 2*every, ...
+    // The experiment file whose key «until» set until, with the key's text,
+    // for the messages about it; empty when --until or the default did.
+    std::string untilFile;
+    std::string untilText;
 };
 
 // How a run ended: its exit code and, for any code but kExitOk, why, in the
@@ -55,6 +60,12 @@ int ReadRunArgs(const std::vector<std::string>& args, BatchConfig& config, std::
 // with a watcher, is shown to the watcher and nothing is written. A write
 // that fails ends the run with kExitWriteError.
 RunOutcome RunExperiment(const BatchConfig& config, std::ostream* csv, DisplayWatcher* watcher = nullptr);
+
+// What every run of config fails on, whatever the texts of the inputs in
+// `varied`: the first other input, in the order Start converts them, whose
+// text does not convert, or, while h is not varied, a stop by until that h
+// cannot reach. Empty when there is none; otherwise RunExperiment's reason.
+std::string CommonProblem(const BatchConfig& config, const std::vector<Input>& varied);
 
 // Runs orlek2-run with the given arguments (without the program name),
 // writing the CSV to out and messages to err; returns the exit code. The

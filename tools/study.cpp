@@ -31,6 +31,13 @@ constexpr std::uint64_t kMaxJobs = 1024;
 
 constexpr const char* kOutcomeHeader = "status,reason,t_end,t_slip,t_table,fik_max_deg,Ek,EXlk,EXls,EZlk,LXlk,LXls";
 
+// The columns of the outcome after status and reason, t_end to LXls.
+constexpr std::size_t SummaryColumns() {
+    std::size_t commas = 0;
+    for (const char* c = kOutcomeHeader; *c; ++c) commas += *c == ',';
+    return commas - 1;
+}
+
 // A number as the runner's CSV writes it: 17 significant digits, a point.
 void AppendNumber(std::string& row, double value) {
     char buffer[40];
@@ -42,12 +49,13 @@ void AppendNumber(std::string& row, double value) {
 // The outcome of one run, gathered display by display.
 class Summary : public DisplayWatcher {
 public:
-    explicit Summary(const std::atomic<bool>& cancel) : cancel_(cancel) {}
+    // kineticOnly: «VSlk=VX+VZ», the book/sheet contact without a static regime.
+    Summary(const std::atomic<bool>& cancel, bool kineticOnly) : cancel_(cancel), kineticOnly_(kineticOnly) {}
 
     bool Display(const ModelState& s) override {
         ++displays_;
         tEnd_ = s.t;
-        if (!tSlip_ && std::fabs(s.Slk) >= s.S0lk) tSlip_ = s.t;
+        if (!tSlip_ && Slides(s)) tSlip_ = s.t;
         if (!tTable_ && s.NsL + s.NsP > 0) tTable_ = s.t;
         fikMax_ = std::max(fikMax_, std::fabs(s.fik));
         pi_ = s.Pi;
@@ -63,7 +71,7 @@ public:
     // ",t_end,t_slip,...,LXls": empty cells when the run reached no display.
     void AppendTo(std::string& row) const {
         if (displays_ == 0) {
-            row += ",,,,,,,,,";
+            row.append(SummaryColumns(), ',');
             return;
         }
         for (const std::optional<double>& v : {std::optional<double>(tEnd_), tSlip_, tTable_}) {
@@ -78,7 +86,18 @@ public:
     }
 
 private:
+    // Whether the book slides on the sheet: the contact carries a load (Nl,
+    // the normal force the friction law uses) and, in the static model, the
+    // pre-sliding displacement |Slk| is at its limit S0lk; with kinetic
+    // friction only, the book moves relative to the sheet along x or z.
+    bool Slides(const ModelState& s) const {
+        if (!(s.Nl > 0)) return false;
+        if (kineticOnly_) return s.Vl - s.VXk != 0 || s.VZk != 0;
+        return std::fabs(s.Slk) >= s.S0lk;
+    }
+
     const std::atomic<bool>& cancel_;
+    const bool kineticOnly_;
     long long displays_ = 0;
     double tEnd_ = 0;
     std::optional<double> tSlip_, tTable_;
@@ -92,7 +111,6 @@ struct Study {
     std::uint64_t points = 0;
     std::vector<std::string> base;  // the arguments every point shares
     BatchConfig config;             // what they set: every point runs this with its values
-    std::string baseProblem;        // why no point can run (a file that cannot be read), or empty
     std::uint64_t jobs = 1;
 };
 
@@ -110,17 +128,15 @@ std::string RunPoint(const Study& study, std::uint64_t index, const std::atomic<
         row += ',';
     }
 
-    Summary summary(cancel);
-    RunOutcome outcome{kExitBadInput, study.baseProblem};
-    if (study.baseProblem.empty()) {
-        try {
-            BatchConfig config = study.config;
-            for (std::size_t k = 0; k < study.variations.size(); ++k)
-                config.settings.texts[study.varied[k]] = study.variations[k].Text(at[k]);
-            outcome = RunExperiment(config, nullptr, &summary);
-        } catch (const std::exception& e) {
-            outcome = {kExitRunError, std::string("internal error: ") + e.what()};
-        }
+    Summary summary(cancel, study.config.settings.options.kineticOnly);
+    RunOutcome outcome;
+    try {
+        BatchConfig config = study.config;
+        for (std::size_t k = 0; k < study.variations.size(); ++k)
+            config.settings.texts[study.varied[k]] = study.variations[k].Text(at[k]);
+        outcome = RunExperiment(config, nullptr, &summary);
+    } catch (const std::exception& e) {
+        outcome = {kExitRunError, std::string("internal error: ") + e.what()};
     }
     row += std::to_string(outcome.code);
     row += ',';
@@ -205,9 +221,15 @@ std::optional<int> ReadStudy(const std::vector<std::string>& args, Study& study,
         return kExitBadInput;
     }
     study.points = *points;
-    // The file the arguments name is read once, for every point; when it
-    // cannot be, each point's row says so.
-    if (ReadRunArgs(study.base, study.config, study.baseProblem) == kExitOk) study.baseProblem.clear();
+    // The file the arguments name is read once, for every point, and what
+    // the points share is checked once: a file that cannot be read, or a
+    // fixed input that every point would fail on, ends the study here as it
+    // would end the single run.
+    if (ReadRunArgs(study.base, study.config, problem) != kExitOk ||
+        !(problem = CommonProblem(study.config, study.varied)).empty()) {
+        err << "orlek2-run: " << problem << "\n";
+        return kExitBadInput;
+    }
     if (!jobs) jobs = std::max(1u, std::thread::hardware_concurrency());
     study.jobs = std::min({*jobs, study.points, kMaxJobs});
     return std::nullopt;

@@ -25,8 +25,9 @@ inline constexpr const char* kStudyUsage =
     "    status       the point's exit status: 0 done, 2 bad input, 3 run error\n"
     "    reason       why the point ended with 2 or 3; empty for 0\n"
     "    t_end        model time at the last display, s\n"
-    "    t_slip       first displayed t at which the book slides on the sheet\n"
-    "                 (|Slk| at its limit), s; empty if never\n"
+    "    t_slip       first displayed t at which the book slides on the sheet while\n"
+    "                 it lies on it (Nl > 0): |Slk| at its limit, or, with --vslk,\n"
+    "                 any motion relative to the sheet; s, empty if never\n"
     "    t_table      first displayed t at which the book touches the table\n"
     "                 (NsL + NsP > 0), s; empty if never\n"
     "    fik_max_deg  largest |fik| over the displays, degrees\n"
@@ -39,8 +40,10 @@ inline constexpr const char* kStudyUsage =
     "  Energies and paths are those of the last display; the outcome columns are\n"
     "  empty when the point reached no display. A failing point gives its row and\n"
     "  the others run on. Progress goes to stderr when it is a terminal.\n"
-    "Exit status of a study: 0 every row written, 2 a bad --vary (before any run),\n"
-    "64 usage error, 74 the rows could not be written.\n";
+    "Exit status of a study: 0 every row written; 2, before any run, a bad --vary,\n"
+    "an experiment file that cannot be read or a fixed input every point would\n"
+    "fail on (a text that does not convert; with h fixed, an --until h cannot\n"
+    "reach); 64 usage error, 74 the rows could not be written.\n";
 
 // Whether the arguments ask for a study (at least one --vary).
 bool IsStudy(const std::vector<std::string>& args);

@@ -141,7 +141,8 @@ bool ParseRange(std::string_view text, Variation& variation, std::string* error)
         return false;
     }
 
-    // One decimal scale for the three: the finest of their exponents.
+    // One decimal scale for the three: the finest of their exponents. A zero
+    // is zero at any scale and takes no digits.
     std::int64_t exponent = step->exponent;
     for (const Decimal* d : {&*from, &*to})
         if (d->mantissa != 0 && d->exponent < exponent) exponent = d->exponent;
@@ -149,7 +150,10 @@ bool ParseRange(std::string_view text, Variation& variation, std::string* error)
     const Decimal* parts[3] = {&*from, &*to, &*step};
     for (int k = 0; k < 3; ++k) {
         const std::int64_t shift = parts[k]->exponent - exponent;
-        scaled[k] = shift > kMaxDigits ? std::nullopt : Scale(parts[k]->mantissa, shift);
+        if (parts[k]->mantissa == 0)
+            scaled[k] = 0;
+        else
+            scaled[k] = shift > kMaxDigits ? std::nullopt : Scale(parts[k]->mantissa, shift);
         if (!scaled[k]) {
             Fail(error, "FROM, TO and STEP together span more than 18 decimal digits");
             return false;

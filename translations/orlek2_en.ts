@@ -249,6 +249,18 @@
         <source>Примеры не найдены</source>
         <translation>No examples found</translation>
     </message>
+    <message>
+        <source>Файл «%1» уже есть. Заменить его?</source>
+        <translation>The file &quot;%1&quot; already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>Файлы «%1» и «%2» уже есть. Заменить их?</source>
+        <translation>The files &quot;%1&quot; and &quot;%2&quot; already exist. Replace them?</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::FileMessages</name>
@@ -351,6 +363,14 @@
     <message>
         <source>%1, строка %2: %3</source>
         <translation>%1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>файл только для чтения</source>
+        <translation>the file is read-only</translation>
+    </message>
+    <message>
+        <source>не удаётся пройти по символическим ссылкам: %1</source>
+        <translation>cannot follow the symbolic links: %1</translation>
     </message>
 </context>
 <context>
@@ -575,6 +595,13 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     </message>
 </context>
 <context>
+    <name>orlek2::MessageBox</name>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::PictureBox</name>
     <message>
         <source>не удаётся записать PNG</source>
@@ -610,6 +637,13 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     <message>
         <source>Ошибка решения уравнений</source>
         <translation>Error solving the equations</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::SettingsFile</name>
+    <message>
+        <source>Настройки не сохранены: не удаётся записать файл «%1». Выбор языка и список недавних экспериментов не запомнятся до следующего запуска.</source>
+        <translation>The settings were not saved: cannot write the file &quot;%1&quot;. The choice of language and the list of recent experiments will not be remembered for the next start.</translation>
     </message>
 </context>
 <context>

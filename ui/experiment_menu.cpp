@@ -20,6 +20,8 @@
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
+#include "ui/settings_file.h"
+#include "ui/stop_time.h"
 
 namespace orlek2 {
 namespace {
@@ -43,6 +45,17 @@ QString MenuText(QString text) { return text.replace(QLatin1Char('&'), QStringLi
 // path without a trailing ".png".
 QString WithoutPng(const QString& path) {
     return path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) ? path.left(path.size() - 4) : path;
+}
+
+// The views and the files SavePictures writes them to for the name path.
+struct PictureFile {
+    const char* view;
+    QString file;
+};
+QList<PictureFile> PictureFiles(const QString& path) {
+    const QString base = WithoutPng(path);
+    return {{"Picture1", base + QStringLiteral("-animation.png")},
+            {"Picture2", base + QStringLiteral("-oscillogram.png")}};
 }
 
 }  // namespace
@@ -113,7 +126,7 @@ void ExperimentMenu::Retranslate() {
 Experiment ExperimentMenu::Current() const {
     Experiment e = ReadControls(window_.Form());
     const QString stop = window_.StopTimeText();
-    if (!stop.trimmed().isEmpty()) e.until = stop.toStdString();
+    if (!IsNoStopTime(stop)) e.until = stop.toStdString();
     return e;
 }
 
@@ -174,17 +187,11 @@ bool ExperimentMenu::ExportCsv(const QString& path) {
 }
 
 bool ExperimentMenu::SavePictures(const QString& path) {
-    const QString base = WithoutPng(path);
-    const struct {
-        const char* view;
-        const char* suffix;
-    } views[] = {{"Picture1", "-animation.png"}, {"Picture2", "-oscillogram.png"}};
-    for (const auto& v : views) {
-        const QString file = base + QString::fromLatin1(v.suffix);
-        auto* picture = window_.Form().findChild<PictureBox*>(QString::fromLatin1(v.view));
-        const QString error = picture ? picture->SaveImageFile(file) : tr("нет изображения");
+    for (const PictureFile& p : PictureFiles(path)) {
+        auto* picture = window_.Form().findChild<PictureBox*>(QString::fromLatin1(p.view));
+        const QString error = picture ? picture->SaveImageFile(p.file) : tr("нет изображения");
         if (!error.isEmpty()) {
-            ShowMessageBox(&window_, tr("Изображение не сохранено.") + QLatin1Char('\n') + Problem(file, error));
+            ShowMessageBox(&window_, tr("Изображение не сохранено.") + QLatin1Char('\n') + Problem(p.file, error));
             return false;
         }
     }
@@ -227,10 +234,25 @@ void ExperimentMenu::AskExport() {
 }
 
 void ExperimentMenu::AskPictures() {
-    const QString path = AskFileName(
-        &window_, {true, tr("Сохранить изображения (к имени добавятся -animation и -oscillogram)"),
-                   Suggested(QStringLiteral(".png")), tr("Изображения PNG (*.png)"), QStringLiteral("png")});
-    if (!path.isEmpty()) SavePictures(path);
+    FileDialogRequest request{true, tr("Сохранить изображения (к имени добавятся -animation и -oscillogram)"),
+                              Suggested(QStringLiteral(".png")), tr("Изображения PNG (*.png)"),
+                              QStringLiteral("png")};
+    // The name chosen is not written itself: the question is about the two
+    // files that are.
+    request.confirmOverwrite = false;
+    const QString path = AskFileName(&window_, request);
+    if (path.isEmpty()) return;
+    QStringList existing;
+    for (const PictureFile& p : PictureFiles(path))
+        if (QFileInfo::exists(p.file)) existing << Shown(p.file);
+    if (existing.size() == 1 &&
+        !AskToProceed(&window_, tr("Файл «%1» уже есть. Заменить его?").arg(existing[0]), tr("Заменить")))
+        return;
+    if (existing.size() == 2 &&
+        !AskToProceed(&window_, tr("Файлы «%1» и «%2» уже есть. Заменить их?").arg(existing[0], existing[1]),
+                      tr("Заменить")))
+        return;
+    SavePictures(path);
 }
 
 // ---------------------------------------------------------------------------
@@ -245,13 +267,17 @@ void ExperimentMenu::RememberRecent(const QString& path) {
     list.removeAll(path);
     list.prepend(path);
     while (list.size() > kMaxRecent) list.removeLast();
-    Settings()->setValue(QString::fromLatin1(kRecentKey), list);
+    const auto settings = Settings();
+    settings->setValue(QString::fromLatin1(kRecentKey), list);
+    SyncSettings(*settings, &window_);
 }
 
 void ExperimentMenu::ForgetRecent(const QString& path) {
     QStringList list = RecentFiles();
     list.removeAll(path);
-    Settings()->setValue(QString::fromLatin1(kRecentKey), list);
+    const auto settings = Settings();
+    settings->setValue(QString::fromLatin1(kRecentKey), list);
+    SyncSettings(*settings, &window_);
 }
 
 void ExperimentMenu::FillRecentMenu() {
@@ -271,8 +297,10 @@ void ExperimentMenu::FillRecentMenu() {
         });
     }
     recentMenu_->addSeparator();
-    connect(recentMenu_->addAction(tr("Очистить список")), &QAction::triggered, this, [] {
-        Settings()->remove(QString::fromLatin1(kRecentKey));
+    connect(recentMenu_->addAction(tr("Очистить список")), &QAction::triggered, this, [this] {
+        const auto settings = Settings();
+        settings->remove(QString::fromLatin1(kRecentKey));
+        SyncSettings(*settings, &window_);
     });
 }
 

@@ -17,6 +17,9 @@ struct FileDialogRequest {
     QString suggested;      // the folder or file the dialog starts at
     QString filter;         // "Эксперименты Orlek2 (*.orlek2)"
     QString defaultSuffix;  // added to a typed name without one ("orlek2")
+    // A save dialog asks before the chosen file is replaced; off where the
+    // caller writes other files than the one chosen and asks about those.
+    bool confirmOverwrite = true;
 };
 
 // The chosen file's path; empty when the dialog was cancelled.

@@ -38,6 +38,11 @@ QString FileErrorText(const FileError& error) {
         return QCoreApplication::translate("orlek2::FileMessages", "это не обычный файл");
     case FileProblem::NoName:
         return QCoreApplication::translate("orlek2::FileMessages", "не указано имя файла");
+    case FileProblem::ReadOnly:
+        return QCoreApplication::translate("orlek2::FileMessages", "файл только для чтения");
+    case FileProblem::LinkLoop:
+        return QCoreApplication::translate("orlek2::FileMessages", "не удаётся пройти по символическим ссылкам: %1")
+            .arg(reason);
     case FileProblem::CannotCreate:
         return QCoreApplication::translate("orlek2::FileMessages", "не удаётся создать файл в папке «%1»: %2")
             .arg(QString::fromLocal8Bit(error.folder), reason);

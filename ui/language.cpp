@@ -11,6 +11,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include "ui/settings_file.h"
+
 namespace orlek2 {
 namespace {
 
@@ -104,10 +106,11 @@ QString SavedLanguage() {
     return IsKnown(code) ? code : QString::fromLatin1(kSource);
 }
 
-void SaveLanguage(const QString& code) {
-    if (!IsKnown(code)) return;
+bool SaveLanguage(const QString& code, QWidget* parent) {
+    if (!IsKnown(code)) return false;
     QSettings settings = Settings();
     settings.setValue(kSettingsKey, code);
+    return SyncSettings(settings, parent);
 }
 
 void WhenLanguageChanges(QWidget* owner, std::function<void()> retranslate) {

@@ -34,9 +34,11 @@ bool ApplyLanguage(const QString& code);
 QString CurrentLanguage();
 
 // The language chosen in the menu at an earlier start, "ru" when none was or
-// the settings name an unknown one; and the remembering of a choice.
+// the settings name an unknown one; and the remembering of a choice, false
+// when the settings file cannot be written (said once, over parent:
+// ui/settings_file.h).
 QString SavedLanguage();
-void SaveLanguage(const QString& code);
+bool SaveLanguage(const QString& code, QWidget* parent = nullptr);
 
 // Calls retranslate every time the language changes, for as long as owner
 // lives: for windows and controls that are not classes of their own.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QMenu>
 
 #include "ui/language.h"
@@ -21,7 +22,7 @@ QMenu* AddLanguageMenu(QMenu* menu) {
         action->setData(code);
         group->addAction(action);
         QObject::connect(action, &QAction::triggered, languages, [code] {
-            if (ApplyLanguage(code)) SaveLanguage(code);
+            if (ApplyLanguage(code)) SaveLanguage(code, QApplication::activeWindow());
         });
     }
     // The mark follows the language in use, however it was chosen.

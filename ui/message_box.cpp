@@ -2,13 +2,20 @@
 
 #include <utility>
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace orlek2 {
 namespace {
 
 MessageBoxHook& Hook() {
     static MessageBoxHook hook;
+    return hook;
+}
+
+QuestionHook& Question() {
+    static QuestionHook hook;
     return hook;
 }
 
@@ -29,5 +36,23 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
     return std::exchange(Hook(), std::move(hook));
 }
+
+bool AskToProceed(QWidget* parent, const QString& text, const QString& proceed) {
+    const QString title = QString::fromUtf8(kMessageTitle);
+    if (Question()) {
+        const QuestionHook hook = Question();
+        return hook(title, text);
+    }
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+    QPushButton* yes = box.addButton(proceed, QMessageBox::AcceptRole);
+    QPushButton* cancel = box.addButton(QCoreApplication::translate("orlek2::MessageBox", "Отмена"),
+                                        QMessageBox::RejectRole);
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+QuestionHook SetQuestionHook(QuestionHook hook) { return std::exchange(Question(), std::move(hook)); }
 
 }  // namespace orlek2

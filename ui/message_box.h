@@ -1,5 +1,6 @@
 // The program's message box: modal, titled "Orlek", the text and one OK
-// button. Tests replace it with a function of their own so that nothing
+// button; and its question, the text with a button that goes on and
+// «Отмена». Tests replace them with functions of their own so that nothing
 // waits for a click.
 #pragma once
 
@@ -21,5 +22,15 @@ void ShowMessageBox(QWidget* parent, const QString& text);
 // brings the box back. Returns the replacement that was set before.
 using MessageBoxHook = std::function<void(const QString& title, const QString& text)>;
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
+
+// Asks over parent whether to go on: the text, a button named proceed and
+// «Отмена», which Escape and Enter choose. True for proceed; or what the
+// replacement answers when one is set.
+bool AskToProceed(QWidget* parent, const QString& text, const QString& proceed);
+
+// Receives the title and the text instead of the question and answers it.
+// An empty function brings the question back. Returns the one set before.
+using QuestionHook = std::function<bool(const QString& title, const QString& text)>;
+QuestionHook SetQuestionHook(QuestionHook hook);
 
 }  // namespace orlek2

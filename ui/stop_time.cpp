@@ -15,14 +15,19 @@ namespace {
 // The field's text as a stop time: nullopt when it is not one; a stop time of
 // nullopt when there is none.
 std::optional<std::optional<double>> Parse(const QString& text) {
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return std::optional<double>();
-    const std::optional<double> time = ParseNumber(trimmed.toStdString());
+    if (IsNoStopTime(text)) return std::optional<double>();
+    const std::optional<double> time = ParseNumber(text.toStdString());
     if (!time) return std::nullopt;
     return time;
 }
 
 }  // namespace
+
+bool IsNoStopTime(const QString& text) {
+    for (const QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\t')) return false;
+    return true;
+}
 
 StopTime::StopTime(ExperimentForm& form, QWidget* fieldParent) : QObject(fieldParent) {
     field_ = new QLineEdit(fieldParent);

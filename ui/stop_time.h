@@ -1,8 +1,11 @@
 // The stop time of the tool bar's field «Стоп при T, с»: a run ends after the
 // first display at which T reaches it, as if Stop had taken effect there, and
-// the fields then show that display. Empty (or blanks): no stop. A text that
-// is not a number refuses Start with «Введите правильно данные», like a bad
-// field of the form.
+// the fields then show that display. Empty, or nothing but spaces and tabs: no
+// stop. Any other text is read as the experiment file reads its «until» (a
+// number, spaces and tabs around it allowed), so that what Start takes can be
+// saved; one that is not a number (a no-break space before the digits
+// included) refuses Start with «Введите правильно данные», like a bad field
+// of the form.
 //
 // The field is read at Start, and again when an edit changed it (finished by
 // Enter or by leaving the field) or its text is set from outside. A stop time
@@ -18,6 +21,9 @@ class QWidget;
 namespace orlek2 {
 
 class ExperimentForm;
+
+// Whether the text of the field means no stop: empty, or spaces and tabs only.
+bool IsNoStopTime(const QString& text);
 
 class StopTime : public QObject {
     Q_OBJECT

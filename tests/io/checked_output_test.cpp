@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -66,6 +68,38 @@ TEST(CheckedOutput, AFullDeviceIsNamedAndTheStreamGoesBad) {
         EXPECT_EQ(OutputError(out), out.Error());
     }
     ::close(fd);
+}
+
+TEST(CheckedOutput, ANonBlockingPipeIsWaitedFor) {
+    // A pipe holds 64 KiB: the writer finds it full long before the reader,
+    // who starts late, has taken anything.
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    ASSERT_EQ(::fcntl(ends[1], F_SETFL, ::fcntl(ends[1], F_GETFL) | O_NONBLOCK), 0);
+    std::string received;
+    std::thread reader([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        char buffer[4096];
+        while (const ssize_t n = ::read(ends[0], buffer, sizeof buffer)) {
+            if (n < 0) break;
+            received.append(buffer, static_cast<std::size_t>(n));
+        }
+    });
+    std::string expected;
+    {
+        CheckedOutput out(ends[1], 1000);
+        for (int i = 0; i < 100000; ++i) {
+            const std::string row = std::to_string(i) + ",0.123456789\n";
+            out << row;
+            expected += row;
+        }
+        EXPECT_TRUE(out.Finish()) << out.Error();
+    }
+    ::close(ends[1]);
+    reader.join();
+    ::close(ends[0]);
+    EXPECT_GT(expected.size(), 1000000u);
+    EXPECT_TRUE(received == expected) << received.size() << " of " << expected.size() << " bytes";
 }
 
 TEST(CheckedOutput, AnyStreamCanBeAsked) {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "io/experiment_file.h"
 #include "model/control_numbers.h"
@@ -111,8 +113,23 @@ TEST(ExperimentFile, MessagesQuoteTextsShortAndPrintable) {
     const ExperimentParse got = ParseExperiment("orlek2-experiment=1\n" + std::string(500, 'q') + "\x01=1\n");
     ASSERT_FALSE(got.experiment);
     EXPECT_LT(got.error.What().size(), 120u) << got.error.What();
-    const ExperimentParse control = ParseExperiment("orlek2-experiment=1\nm\x01k=1\n");
-    EXPECT_NE(control.error.What().find("«m?k»"), std::string::npos) << control.error.What();
+    // Control characters escaped, so that the message shows them.
+    const std::string head = "orlek2-experiment=1\n";
+    const std::pair<std::string, const char*> controls[] = {
+        {std::string("orlek2-experiment=1\0\n", 21), "версия формата «1\\x00» не читается"},
+        {"orlek2-experiment=1\r\r\n", "версия формата «1\\r» не читается"},  // one CR more than a line end
+        {"orlek2-experiment=1\rmk=2\r", "версия формата «1\\rmk=2» не читается"},
+        {head + "m\x01k=1\n", "неизвестное имя «m\\x01k»"},
+        {head + "mode=wl\t\n", "а не «wl\\t»"},
+        {head + "vslk=\x7f\x1f\n", "а не «\\x7f\\x1f»"},
+        {head + "mode=C:\\pm\n", "а не «C:\\pm»"},  // a backslash itself stays as it is
+    };
+    for (const auto& [bytes, says] : controls) {
+        SCOPED_TRACE(says);
+        const ExperimentParse control = ParseExperiment(bytes);
+        ASSERT_FALSE(control.experiment);
+        EXPECT_NE(control.error.What().find(says), std::string::npos) << control.error.What();
+    }
 
     ExperimentError unknown;
     unknown.line = 3;

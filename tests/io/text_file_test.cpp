@@ -7,7 +7,13 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "io/text_file.h"
@@ -106,14 +112,181 @@ TEST_F(WholeFileTest, PlacesThatCannotBeWritten) {
     EXPECT_TRUE(fs::is_directory(dir_));
 }
 
-TEST_F(WholeFileTest, ALinkIsFollowed) {
-    const std::string target = Path("target.orlek2");
-    const std::string link = Path("link.orlek2");
-    ASSERT_EQ(WriteWholeFile(target, "old").What(), "");
-    fs::create_symlink(target, link);
-    EXPECT_EQ(WriteWholeFile(link, "new").What(), "");
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(Contents(target), "new");
+TEST_F(WholeFileTest, ALinkIsFollowedToItsTarget) {
+    fs::create_directory(dir_ / "sub");
+    ASSERT_EQ(WriteWholeFile(Path("old.csv"), "old").What(), "");
+    struct Case {
+        const char* what;
+        const char* link;                 // made in the folder
+        std::vector<std::string> points;  // where it and the links after it point, in turn
+        const char* file;                 // the file that gets the bytes
+    };
+    const Case cases[] = {
+        {"to a file", "a.csv", {"old.csv"}, "old.csv"},
+        {"dangling, into this folder", "b.csv", {Path("new-b.csv")}, "new-b.csv"},
+        {"dangling, relative to its own folder", "sub/c.csv", {"new-c.csv"}, "sub/new-c.csv"},
+        {"through a second link", "d.csv", {"sub/d2.csv", "../new-d.csv"}, "new-d.csv"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string link = Path(c.link);
+        const std::string first = link;
+        for (const std::string& to : c.points) {
+            fs::create_symlink(to, link);
+            link = (fs::path(link).parent_path() / to).string();
+        }
+        EXPECT_EQ(WriteWholeFile(first, c.what).What(), "");
+        EXPECT_TRUE(fs::is_symlink(first));
+        EXPECT_EQ(fs::read_symlink(first), c.points[0]);
+        EXPECT_EQ(Contents(Path(c.file)), c.what);
+    }
+}
+
+TEST_F(WholeFileTest, ALinkThatLeadsNowhereIsRefused) {
+    fs::create_symlink("loop-b", Path("loop-a"));
+    fs::create_symlink("loop-a", Path("loop-b"));
+    fs::create_symlink("self", Path("self"));
+    fs::create_symlink(Path("no/such/folder/x.csv"), Path("far"));
+    const auto before = Names();
+    for (const char* name : {"loop-a", "self"}) {
+        SCOPED_TRACE(name);
+        const FileError error = WriteWholeFile(Path(name), "x");
+        EXPECT_EQ(error.problem, FileProblem::LinkLoop);
+        EXPECT_EQ(error.What(),
+                  std::string("не удаётся пройти по символическим ссылкам: ") + std::strerror(ELOOP));
+    }
+    // A missing folder is named as such.
+    const FileError far = WriteWholeFile(Path("far"), "x");
+    EXPECT_EQ(far.problem, FileProblem::CannotCreate);
+    EXPECT_EQ(far.folder, Path("no/such/folder"));
+    EXPECT_EQ(far.systemError, ENOENT);
+    EXPECT_EQ(Names(), before);
+    for (const char* name : {"loop-a", "loop-b", "self", "far"}) EXPECT_TRUE(fs::is_symlink(Path(name))) << name;
+}
+
+TEST_F(WholeFileTest, OnlyARegularFileIsReplaced) {
+    ASSERT_EQ(::mkfifo(Path("fifo").c_str(), 0666), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = Path("socket");
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::strcpy(address.sun_path, socketPath.c_str());
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::vector<std::string> nodes = {"fifo", "socket"};
+    // A device node like /dev/null, where we may make one (as root).
+    if (::mknod(Path("null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) nodes.push_back("null");
+    fs::create_symlink("fifo", Path("to-fifo"));
+    nodes.push_back("to-fifo");
+
+    for (const std::string& node : nodes) {
+        SCOPED_TRACE(node);
+        struct stat before {};
+        ASSERT_EQ(::stat(Path(node.c_str()).c_str(), &before), 0);
+        const FileError error = WriteWholeFile(Path(node.c_str()), "x");
+        EXPECT_EQ(error.problem, FileProblem::NotRegular);
+        EXPECT_EQ(error.What(), "это не обычный файл");
+        struct stat after {};
+        ASSERT_EQ(::stat(Path(node.c_str()).c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    ::close(sock);
+    EXPECT_EQ(Names().size(), nodes.size());
+}
+
+TEST_F(WholeFileTest, AReadOnlyFileIsRefused) {
+    // Decided by the permission bits, so the same for root, whom the system
+    // lets write anything: a file without any write bit is read-only.
+    struct Case {
+        mode_t mode;
+        bool replaced;
+    };
+    const Case cases[] = {{0444, false}, {0400, false}, {0000, false}, {0555, false},
+                          {0644, true},  {0600, true},  {0200, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        const std::string path = Path("a.csv");
+        fs::remove(path);
+        ASSERT_EQ(WriteWholeFile(path, "old").What(), "");
+        ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
+        const FileError error = WriteWholeFile(path, "new");
+        EXPECT_EQ(error.problem, c.replaced ? FileProblem::None : FileProblem::ReadOnly);
+        EXPECT_EQ(error.What(), c.replaced ? "" : "файл только для чтения");
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);  // kept either way
+        ::chmod(path.c_str(), 0600);
+        EXPECT_EQ(Contents(path), c.replaced ? "new" : "old");
+        EXPECT_EQ(Names(), std::vector<std::string>{"a.csv"});
+    }
+    // Through a link as well.
+    ASSERT_EQ(::chmod(Path("a.csv").c_str(), 0444), 0);
+    fs::create_symlink("a.csv", Path("link.csv"));
+    EXPECT_EQ(WriteWholeFile(Path("link.csv"), "new").problem, FileProblem::ReadOnly);
+}
+
+TEST_F(WholeFileTest, ANameAsLongAsTheFolderAllowsIsSaved) {
+    const long limit = ::pathconf(dir_.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 20);
+    const std::size_t length = static_cast<std::size_t>(limit);
+    std::string cyrillic;  // two bytes a character, one byte short of the limit, and an 'x'
+    while (cyrillic.size() + 2 < length) cyrillic += "я";
+    cyrillic += std::string(length - cyrillic.size(), 'x');
+    for (const std::string& name : {std::string(length, 'n'), cyrillic}) {
+        ASSERT_EQ(name.size(), length);
+        const std::string path = (dir_ / name).string();
+        EXPECT_EQ(WriteWholeFile(path, "first").What(), "");
+        EXPECT_EQ(WriteWholeFile(path, "second").What(), "");  // replacing it
+        EXPECT_EQ(Contents(path), "second");
+        EXPECT_EQ(Names(), std::vector<std::string>{name});
+        fs::remove(path);
+    }
+}
+
+// Writes a little, then dies as a killed save would.
+ssize_t DiesHalfWay(int fd, const void* data, std::size_t size) {
+    static bool wrote = false;
+    if (wrote) ::kill(::getpid(), SIGKILL);
+    wrote = true;
+    return ::write(fd, data, std::min<std::size_t>(size, 1000));
+}
+
+TEST_F(WholeFileTest, AKilledSaveLeavesNothingThatStays) {
+    const std::string path = Path("big.csv");
+    ASSERT_EQ(WriteWholeFile(path, "old").What(), "");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WriteWholeFile(path, std::string(100000, 'n'), &DiesHalfWay);
+        ::_exit(1);  // not reached
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_EQ(Contents(path), "old");
+    // An unnamed file, where the file system has them, is gone with its process.
+    const int unnamed = ::open(dir_.c_str(), O_TMPFILE | O_WRONLY, 0600);
+    if (unnamed >= 0) {
+        ::close(unnamed);
+        EXPECT_EQ(Names(), std::vector<std::string>{"big.csv"});
+    }
+
+    // A named one of a process that is gone goes at the next save into the
+    // folder; one of a live process and the files of others stay.
+    const std::string dead = ".big.csv.orlek2-tmp-" + std::to_string(child) + "-0";
+    const std::string live = ".other.csv.orlek2-tmp-" + std::to_string(::getpid()) + "-3";
+    const std::vector<std::string> others = {"big.csv.orlek2-tmp-" + std::to_string(child) + "-0",
+                                             ".big.csv.orlek2-tmp-" + std::to_string(child) + "-x", "notes.txt"};
+    for (const std::string& name : others) std::ofstream(Path(name.c_str())) << "keep";
+    std::ofstream(Path(dead.c_str())) << std::string(5000, 'n');
+    std::ofstream(Path(live.c_str())) << "in progress";
+    EXPECT_EQ(WriteWholeFile(Path("other.txt"), "new").What(), "");
+    std::vector<std::string> expected = others;
+    expected.insert(expected.end(), {"big.csv", "other.txt", live});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(), expected);
 }
 
 TEST_F(WholeFileTest, ReadsUpToOneByteBeyondTheLimit) {

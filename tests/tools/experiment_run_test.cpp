@@ -94,5 +94,34 @@ TEST_F(ExperimentRunTest, ABadFileIsBadInputWithItsLine) {
     EXPECT_NE(help.out.find("--experiment=FILE"), std::string::npos);
 }
 
+TEST_F(ExperimentRunTest, AStopTimeHCannotReachIsNamedWhereItWasGiven) {
+    const std::string far = Write("orlek2-experiment=1\nh=0,0001\nuntil=2e5\n");
+    const std::string never = Write("orlek2-experiment=1\nh=0\nuntil=5\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;  // all of it
+    };
+    const Case cases[] = {
+        {{"--experiment=" + far},
+         "h=\"0,0001\" is too small for until=2e5 in " + far + ": the run would take more than 10^9 steps"},
+        {{"--experiment=" + never},
+         "h=\"0\" is not positive: a run that stops by until=5 in " + never +
+             " would never end (--displays=N stops by count)"},
+        // --until overrides the file's key, and is named instead.
+        {{"--experiment=" + far, "--until=1e6"},
+         "h=\"0,0001\" is too small for --until=1e+06: the run would take more than 10^9 steps"},
+        {{"--until=3", "--experiment=" + never},
+         "h=\"0\" is not positive: a run that stops by --until would never end (--displays=N stops by count)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Result r = RunTool(c.args);
+        EXPECT_EQ(r.code, kExitBadInput);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "orlek2-run: " + c.err + "\n");
+    }
+    EXPECT_EQ(RunTool({"--experiment=" + far, "--displays=2"}).code, kExitOk);
+}
+
 }  // namespace
 }  // namespace orlek2

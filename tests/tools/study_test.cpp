@@ -5,11 +5,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "tests/tools/run_tool.h"
 #include "tools/batch_run.h"
@@ -58,17 +65,20 @@ std::size_t Column(const std::vector<std::string>& header, const std::string& na
     return static_cast<std::size_t>(at - header.begin());
 }
 
-// The outcome a single run's trace shows, as the study's cells.
+// The outcome a single run's trace shows, as the study's cells. The trace
+// has no Nl: the load shows in NlL + NlP, which in these runs is positive
+// exactly where Nl is.
 std::vector<std::string> OutcomeOfTrace(const std::string& csv, double S0) {
     const auto rows = Csv(csv);
     const auto& h = rows.at(0);
     const std::size_t t = Column(h, "t"), slk = Column(h, "Slk"), nsL = Column(h, "NsL"), nsP = Column(h, "NsP"),
-                      fik = Column(h, "fik");
+                      fik = Column(h, "fik"), nlL = Column(h, "NlL"), nlP = Column(h, "NlP");
     std::string tSlip, tTable;
     double fikMax = 0;
     for (std::size_t r = 1; r < rows.size(); ++r) {
         const auto& row = rows[r];
-        if (tSlip.empty() && std::fabs(std::stod(row[slk])) >= S0) tSlip = row[t];
+        const bool loaded = std::stod(row[nlL]) + std::stod(row[nlP]) > 0;
+        if (tSlip.empty() && loaded && std::fabs(std::stod(row[slk])) >= S0) tSlip = row[t];
         if (tTable.empty() && std::stod(row[nsL]) + std::stod(row[nsP]) > 0) tTable = row[t];
         fikMax = std::max(fikMax, std::fabs(std::stod(row[fik])));
     }
@@ -168,6 +178,31 @@ TEST(Study, AFailingPointFailsAlone) {
     EXPECT_NE(rows[6][3].find("kfP=\"x\" is not a number"), std::string::npos) << rows[6][3];
 }
 
+TEST(Study, ARowWithoutAnOutcomeHasTheHeadersCells) {
+    // Points that end before their first display, each beside one that runs.
+    struct Case {
+        std::vector<std::string> args;
+        const char* status;  // of the first point
+    };
+    const Case cases[] = {
+        {{"--vary=S0=x;0,001", "--until=0.01"}, "2"},  // a text that does not convert
+        {{"--vary=kF=0;6000", "--until=0.01"}, "2"},   // Start cannot prepare the run
+        {{"--vary=mk=0;1", "--until=0.01"}, "3"},      // a run error before the first display
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0]);
+        const Result r = RunTool(c.args);
+        ASSERT_EQ(r.code, kExitOk) << r.err;
+        const auto rows = Csv(r.out);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[1][1], c.status);
+        EXPECT_EQ(rows[2][1], "0");
+        for (const auto& row : rows) EXPECT_EQ(row.size(), rows[0].size());
+        EXPECT_TRUE(
+            std::all_of(rows[1].begin() + 3, rows[1].end(), [](const std::string& cell) { return cell.empty(); }));
+    }
+}
+
 TEST(Study, ABadStudyIsRefusedBeforeAnyRun) {
     struct Case {
         std::vector<std::string> args;
@@ -202,6 +237,118 @@ TEST(Study, ABadStudyIsRefusedBeforeAnyRun) {
     EXPECT_NE(help.out.find("fik_max_deg  largest |fik| over the displays, degrees"), std::string::npos);
 }
 
+// A folder of its own for the files a test reads.
+class StudyFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("orlek2_study_" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    std::string Path(const char* name) const { return (dir_ / name).string(); }
+    std::string Write(const char* name, const std::string& bytes) const {
+        std::ofstream(Path(name), std::ios::binary) << bytes;
+        return Path(name);
+    }
+
+    std::filesystem::path dir_;
+};
+
+// The arguments of the single run the study's points share.
+std::vector<std::string> WithoutStudy(const std::vector<std::string>& args) {
+    std::vector<std::string> plain;
+    for (const std::string& arg : args)
+        if (arg.rfind("--vary", 0) != 0 && arg.rfind("--jobs", 0) != 0) plain.push_back(arg);
+    return plain;
+}
+
+TEST_F(StudyFiles, WhatEveryPointSharesIsCheckedOnceBeforeAnyRun) {
+    const std::string folder = Path("folder.orlek2");
+    std::filesystem::create_directory(folder);
+    const std::string fifo = Path("fifo.orlek2");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string bad = Write("bad.orlek2", "orlek2-experiment=1\nmass=2\n");
+    const std::string far = Write("far.orlek2", "orlek2-experiment=1\nh=0,0001\nuntil=200000\n");
+    const std::vector<std::string> refused[] = {
+        {"--experiment=" + Path("missing.orlek2"), "--vary=mk=1:3:1", "--displays=1"},
+        {"--experiment=" + folder, "--vary=mk=1:3:1", "--displays=1"},
+        {"--experiment=" + fifo, "--vary=mk=1:3:1", "--displays=1"},
+        {"--vary=mk=1:3:1", "--experiment=" + bad},
+        // 200 000 points that would each fail on the same fixed text.
+        {"--vary=Wl=1:200000:1", "mk=abc", "--jobs=2"},
+        {"--vary=Wl=1;2", "S0=0,00l", "kF=x"},  // the first in Start's order, as the single run names it
+        {"h=0", "--vary=Wl=1;2"},
+        {"--experiment=" + far, "--vary=Wl=1;2"},
+    };
+    for (const std::vector<std::string>& args : refused) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        const Result study = RunTool(args);
+        const Result single = RunTool(WithoutStudy(args));
+        EXPECT_EQ(study.code, kExitBadInput);
+        EXPECT_EQ(study.out, "");
+        EXPECT_EQ(single.code, kExitBadInput);
+        EXPECT_NE(single.err, "");
+        EXPECT_EQ(study.err, single.err);
+    }
+    // What the points set themselves fails only the points it fails.
+    const std::vector<std::string> run[] = {
+        {"--vary=mk=abc;1", "--displays=2"},
+        {"--vary=h=0;0,00001", "--until=0,001"},
+        {"--vary=h=0,0001;1", "--experiment=" + far},
+    };
+    for (const std::vector<std::string>& args : run) {
+        SCOPED_TRACE(args[0]);
+        const Result r = RunTool(args);
+        EXPECT_EQ(r.code, kExitOk) << r.err;
+        const auto rows = Csv(r.out);
+        ASSERT_EQ(rows.size(), 3u);
+        EXPECT_EQ(rows[1][1], "2");
+        EXPECT_EQ(rows[2][1], "0");
+    }
+}
+
+// A string stream that calls `first` before the first character reaches it.
+class FirstWriteHook : public std::stringbuf {
+public:
+    explicit FirstWriteHook(std::function<void()> first) : first_(std::move(first)) {}
+
+protected:
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        Fire();
+        return std::stringbuf::xsputn(s, n);
+    }
+    int_type overflow(int_type c) override {
+        Fire();
+        return std::stringbuf::overflow(c);
+    }
+
+private:
+    void Fire() {
+        if (first_) std::exchange(first_, nullptr)();
+    }
+    std::function<void()> first_;
+};
+
+TEST_F(StudyFiles, TheFileIsReadOnceForAllPoints) {
+    const std::string original = "orlek2-experiment=1\nmk=2\nuntil=0,002\n";
+    const std::string path = Write("lab.orlek2", original);
+    const std::vector<std::string> args = {"--experiment=" + path, "--vary=Wl=1:8:1", "--mode=wl", "--jobs=3"};
+    const Result expected = RunTool(args);
+    ASSERT_EQ(expected.code, kExitOk) << expected.err;
+
+    // The file changes once the study has begun to write: no point reads it.
+    for (const std::string& changed :
+         {std::string("orlek2-experiment=1\nmk=3\nuntil=0,001\n"), std::string("x")}) {
+        FirstWriteHook buffer([&] { Write("lab.orlek2", changed); });
+        std::ostream out(&buffer);
+        std::ostringstream err;
+        EXPECT_EQ(RunStudy(args, out, err, false), kExitOk) << err.str();
+        EXPECT_EQ(buffer.str(), expected.out);
+        Write("lab.orlek2", original);
+    }
+}
+
 TEST(Study, SlipOnsetLiesBetweenTheTwoPulls) {
     // With the defaults and "Wl*t" the book is carried along at Wl = 1,5 and
     // slides on the sheet at Wl = 5.
@@ -214,6 +361,41 @@ TEST(Study, SlipOnsetLiesBetweenTheTwoPulls) {
     ASSERT_NE(rows[2][tSlip], "");
     EXPECT_GT(std::stod(rows[2][tSlip]), 0);
     EXPECT_LT(std::stod(rows[2][tSlip]), 0.05);
+}
+
+TEST(Study, TSlipIsTheFirstSlideOnALoadedContact) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        bool loaded;  // the book lies on the sheet at some display
+        bool slips;
+    };
+    const Case cases[] = {
+        {"carried along", {"--mode=wl", "Wl=1,5"}, true, false},
+        // S0 = 0: |Slk| = 0 is at its limit, but the book never lies on the sheet.
+        {"never on the sheet", {"S0=0", "Xl0=1"}, false, false},
+        // No static regime: the book slides from the first loaded display on.
+        {"S0 = 0 on the sheet", {"S0=0"}, true, true},
+        {"kinetic only, sliding sideways", {"--vslk", "VZk=0,3", "--mode=wl", "Wl=1,5"}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--until=0,05", "--vary=mk=1"});
+        const Result r = RunTool(args);
+        ASSERT_EQ(r.code, kExitOk) << r.err;
+        const auto rows = Csv(r.out);
+        ASSERT_EQ(rows.size(), 2u);
+        const std::string tSlip = rows[1][Column(rows[0], "t_slip")];
+
+        const auto trace = Csv(RunTool(WithoutStudy(args)).out);
+        const std::size_t t = Column(trace[0], "t"), nlL = Column(trace[0], "NlL"), nlP = Column(trace[0], "NlP");
+        std::string firstLoaded;
+        for (std::size_t i = 1; i < trace.size() && firstLoaded.empty(); ++i)
+            if (std::stod(trace[i][nlL]) + std::stod(trace[i][nlP]) > 0) firstLoaded = trace[i][t];
+        EXPECT_EQ(!firstLoaded.empty(), c.loaded);
+        EXPECT_EQ(tSlip, c.slips ? firstLoaded : "");
+    }
 }
 
 TEST(Study, ProgressGoesToErrOnlyWhenAsked) {

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QRadioButton>
 
@@ -14,7 +15,10 @@
 #include "tests/ui/experiment_fixture.h"
 #include "tools/batch_run.h"
 #include "ui/experiment_controls.h"
+#include "ui/language.h"
 #include "ui/picture_box.h"
+#include "ui/settings_file.h"
+#include "ui/stop_time.h"
 
 namespace orlek2 {
 namespace {
@@ -127,6 +131,73 @@ TEST_F(ExperimentWindowTest, SaveOpenSaveIsByteIdenticalAndRunsAsTheSameArgument
     EXPECT_EQ(fromFile.str().size(), same.str().size());
     EXPECT_EQ(fromFile.str(), same.str());
     EXPECT_GT(fromFile.str().size(), 100 * 28u);
+}
+
+TEST_F(ExperimentWindowTest, AStopTimeStartTakesIsSavedAndOneItRefusesIsNot) {
+    struct Case {
+        const char* text;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"0,001", true},
+        {" 0,001\t", true},  // the blanks a number may have
+        {"", true},          // no stop
+        {" \t ", true},
+        // Not blanks to a number, in the window as in a file.
+        {"\u00A00,001", false},
+        {"0,001\u00A0", false},
+        {"\u2003", false},
+        {"скоро", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        messages_.clear();
+        window_ = NewWindow();  // a run that ends by closing the window leaves it closed
+        const QString text = QString::fromUtf8(c.text);
+        window_->SetStopTimeText(text);
+        const long long displays = RunUntil([n = 0](const ModelState&) mutable { return ++n == 30; });
+        EXPECT_EQ(displays > 0, c.taken);
+        EXPECT_EQ(Menu().Save(QPath("stop.orlek2")), c.taken);
+        EXPECT_EQ(messages_.size(), c.taken ? 0u : 2u);  // Start's and the save's
+        if (c.taken) {
+            window_->SetStopTimeText(QStringLiteral("7"));
+            ASSERT_TRUE(Menu().Open(QPath("stop.orlek2")));
+            EXPECT_EQ(window_->StopTimeText(), IsNoStopTime(text) ? QString() : text);
+        }
+    }
+}
+
+TEST_F(ExperimentWindowTest, SettingsThatCannotBeWrittenAreToldOnce) {
+    ForgetSettingsWarning();
+    // A file where the settings folder would be: no settings file can be made
+    // there, by root either.
+    Write("blocked", "a file, not a folder");
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QPath("blocked"));
+    const QString says = QStringLiteral("Настройки не сохранены: не удаётся записать файл «%1». ");
+
+    ASSERT_TRUE(Menu().Save(QPath("a.orlek2")));  // the experiment is saved; its place in the list is not
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].startsWith(says.arg(QPath("blocked/Orlek2/orlek2.conf"))))
+        << messages_[0].toStdString();
+    // Once in a run: neither the next save nor the language says it again.
+    ASSERT_TRUE(Menu().Save(QPath("b.orlek2")));
+    EXPECT_FALSE(SaveLanguage(QStringLiteral("ru"), window_.get()));
+    EXPECT_EQ(messages_.size(), 1u);
+
+    // The language's file is named when it is the first to fail.
+    ForgetSettingsWarning();
+    EXPECT_FALSE(SaveLanguage(QStringLiteral("ru"), window_.get()));
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_TRUE(messages_[1].startsWith(says.arg(QPath("blocked/Orlek2/Orlek2.conf"))))
+        << messages_[1].toStdString();
+
+    // Settings that can be written say nothing.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QPath("settings"));
+    ForgetSettingsWarning();
+    ASSERT_TRUE(Menu().Save(QPath("c.orlek2")));
+    EXPECT_TRUE(SaveLanguage(QStringLiteral("ru"), window_.get()));
+    EXPECT_EQ(messages_.size(), 2u);
+    EXPECT_EQ(Menu().RecentFiles(), QStringList{QFileInfo(QPath("c.orlek2")).absoluteFilePath()});
 }
 
 TEST_F(ExperimentWindowTest, ASaveThatFailsLeavesTheOldFileAndSaysWhy) {

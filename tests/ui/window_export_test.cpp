@@ -127,6 +127,57 @@ TEST_F(ExperimentWindowTest, PicturesAreSavedAtTheDevicePixelRatio) {
     EXPECT_TRUE(messages_[0].contains(QStringLiteral("run-animation.png"))) << messages_[0].toStdString();
 }
 
+TEST_F(ExperimentWindowTest, SavingThePicturesAsksAboutTheFilesItWrites) {
+    RunUntil([n = 0](const ModelState&) mutable { return ++n == 200; });
+    window_->show();
+    std::vector<QString> questions;
+    bool replace = false;
+    struct Restore {
+        QuestionHook previous;
+        ~Restore() { SetQuestionHook(std::move(previous)); }
+    } restore{SetQuestionHook([&](const QString&, const QString& text) {
+        questions.push_back(text);
+        return replace;
+    })};
+    QAction* save = window_->findChild<QAction*>(QStringLiteral("ActionSavePictures"));
+    const std::string animation = Path("lab-animation.png"), oscillogram = Path("lab-oscillogram.png");
+    auto isPicture = [](const std::string& file) { return !QImage(QString::fromStdString(file), "PNG").isNull(); };
+    answer_ = Path("lab.png");
+    Write("lab.png", "not a picture, and not written");
+
+    // Neither is there: no question, both written, and the dialog itself
+    // does not ask about lab.png.
+    save->trigger();
+    ASSERT_EQ(requests_.size(), 1u);
+    EXPECT_FALSE(requests_[0].confirmOverwrite);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(isPicture(animation) && isPicture(oscillogram));
+    EXPECT_EQ(Contents(Path("lab.png")), "not a picture, and not written");
+
+    // Both there: one question names both; «Отмена» leaves them as they are.
+    Write("lab-animation.png", "old");
+    Write("lab-oscillogram.png", "old");
+    save->trigger();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], QStringLiteral("Файлы «%1» и «%2» уже есть. Заменить их?")
+                                .arg(QString::fromStdString(animation), QString::fromStdString(oscillogram)));
+    EXPECT_EQ(Contents(animation), "old");
+    EXPECT_EQ(Contents(oscillogram), "old");
+    replace = true;
+    save->trigger();
+    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_TRUE(isPicture(animation) && isPicture(oscillogram));
+
+    // One there: the question names that one.
+    std::filesystem::remove(oscillogram);
+    save->trigger();
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_EQ(questions[2],
+              QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(QString::fromStdString(animation)));
+    EXPECT_TRUE(isPicture(oscillogram));
+    EXPECT_TRUE(messages_.empty());
+}
+
 // Opens the view's context menu and picks the item; returns when it is done.
 void PickFromContextMenu(PictureBox& view, const QString& item) {
     QTimer::singleShot(0, [item] {
