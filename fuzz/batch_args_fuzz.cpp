@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/batch_run.h"
+#include "tools/orlek2_run.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace orlek2;

@@ -19,8 +19,6 @@
 #include "model/run_steps.h"
 #include "model/start_run.h"
 #include "model/window_ports.h"
-#include "orlek2_version.h"
-#include "tools/study.h"
 
 namespace orlek2 {
 namespace {
@@ -321,18 +319,7 @@ RunOutcome RunExperiment(const BatchConfig& config, std::ostream* csv, DisplayWa
     return {};
 }
 
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    for (const std::string& arg : args) {
-        if (arg == "--help" || arg == "-h") {
-            out << Usage() << kStudyUsage;
-            return CheckOutput(out, err, kExitOk);
-        }
-        if (arg == "--version") {
-            out << "orlek2-run " ORLEK2_VERSION "\n";
-            return CheckOutput(out, err, kExitOk);
-        }
-    }
-    if (IsStudy(args)) return RunStudy(args, out, err, ErrIsTerminal(err));
+int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     BatchConfig config;
     std::string problem;
     if (const int code = ReadRunArgs(args, config, problem); code != kExitOk) {
@@ -350,8 +337,8 @@ std::string UsageProblem(const std::vector<std::string>& args) {
     return ParseArgs(args, OpeningExperiment(), {}, config);
 }
 
-void WriteUsageError(std::ostream& err, std::string_view problem) {
-    err << "orlek2-run: " << problem << "\n" << Usage() << kStudyUsage;
-}
+const std::string& RunUsage() { return Usage(); }
+
+int WriteHelpOutput(std::ostream& out, std::ostream& err) { return CheckOutput(out, err, kExitOk); }
 
 }  // namespace orlek2

@@ -67,18 +67,23 @@ RunOutcome RunExperiment(const BatchConfig& config, std::ostream* csv, DisplayWa
 // cannot reach. Empty when there is none; otherwise RunExperiment's reason.
 std::string CommonProblem(const BatchConfig& config, const std::vector<Input>& varied);
 
-// Runs orlek2-run with the given arguments (without the program name),
-// writing the CSV to out and messages to err; returns the exit code. The
-// output stream is checked after every row and at the end: once a write has
-// failed the run stops and the result is kExitWriteError, with the cause on
-// err (OutputError, io/checked_output.h, names it for a CheckedOutput).
-int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// Runs one experiment as orlek2-run does without --vary: the arguments read
+// (a usage error prints the usage), the run, its rows to out and its outcome
+// to err; returns the exit code. The output stream is checked after every row
+// and at the end: once a write has failed the run stops and the result is
+// kExitWriteError, with the cause on err (OutputError, io/checked_output.h,
+// names it for a CheckedOutput).
+int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // What is wrong with the arguments of one run, empty when nothing is; the
 // experiment file they name is not read.
 std::string UsageProblem(const std::vector<std::string>& args);
-// A usage error as orlek2-run reports it: the problem, then the usage.
-void WriteUsageError(std::ostream& err, std::string_view problem);
+// The usage text of one run (a study's follows it in --help).
+const std::string& RunUsage();
+
+// Flushes what --help or --version wrote: kExitOk, or kExitWriteError with
+// the cause on err when it was lost.
+int WriteHelpOutput(std::ostream& out, std::ostream& err);
 
 // The inputs' names in file order, "mk Lk ... dY", broken into lines that
 // begin with `indent` and stay within `width` columns after the first line,

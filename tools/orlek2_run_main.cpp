@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "io/checked_output.h"
-#include "tools/batch_run.h"
+#include "tools/orlek2_run.h"
 
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);

@@ -26,6 +26,11 @@
 namespace orlek2 {
 namespace {
 
+// A usage error as orlek2-run reports it: the problem, then the usage.
+void WriteUsageError(std::ostream& err, std::string_view problem) {
+    err << "orlek2-run: " << problem << "\n" << RunUsage() << kStudyUsage;
+}
+
 // More threads than this only cost memory; a larger --jobs runs this many.
 constexpr std::uint64_t kMaxJobs = 1024;
 

@@ -17,7 +17,7 @@
 #include "io/checked_output.h"
 #include "tests/tools/golden_compare.h"
 #include "tests/tools/run_tool.h"
-#include "tools/batch_run.h"
+#include "tools/orlek2_run.h"
 
 namespace orlek2 {
 namespace {

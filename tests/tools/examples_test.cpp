@@ -14,7 +14,7 @@
 #include "io/experiment_file.h"
 #include "model/control_numbers.h"
 #include "model/number_text.h"
-#include "tools/batch_run.h"
+#include "tools/orlek2_run.h"
 
 namespace orlek2 {
 namespace {

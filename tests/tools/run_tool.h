@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/batch_run.h"
+#include "tools/orlek2_run.h"
 
 namespace orlek2 {
 

@@ -13,7 +13,7 @@
 #include "model/number_text.h"
 #include "tests/experiment_cases.h"
 #include "tests/ui/experiment_fixture.h"
-#include "tools/batch_run.h"
+#include "tools/orlek2_run.h"
 #include "ui/experiment_controls.h"
 #include "ui/language.h"
 #include "ui/picture_box.h"

@@ -22,7 +22,7 @@
 #include "model/number_text.h"
 #include "model/start_run.h"
 #include "tests/ui/qt_app.h"
-#include "tools/batch_run.h"
+#include "tools/orlek2_run.h"
 #include "ui/main_window.h"
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"

@@ -12,7 +12,7 @@
 
 #include "io/trace_recording.h"
 #include "tests/ui/experiment_fixture.h"
-#include "tools/batch_run.h"
+#include "tools/orlek2_run.h"
 #include "ui/picture_box.h"
 
 namespace orlek2 {
