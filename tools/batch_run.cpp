@@ -12,10 +12,10 @@
 #include "io/experiment_file.h"
 #include "io/trace_columns.h"
 #include "model/display_values.h"
-#include "model/model_error.h"
 #include "model/model_state.h"
 #include "model/number_text.h"
 #include "model/run_steps.h"
+#include "model/start_reasons.h"
 #include "model/start_run.h"
 #include "model/window_ports.h"
 #include "orlek2_version.h"
@@ -156,20 +156,6 @@ private:
     std::string message_;
 };
 
-// The step of Start's preparation that failed and the inputs it reads, with
-// their texts: "Xk0/Mx (Xk0=\"1e307\", Mx=\"0,05\")".
-std::string PreparationCulprit(const StartFault& fault, const InputTexts& texts) {
-    std::string culprit(StartStepText(fault.step));
-    const char* separator = " (";
-    for (const Input input : StartFaultInputs(fault)) {
-        culprit += separator;
-        culprit += std::string(Row(input).name) + "=\"" + texts[input] + "\"";
-        separator = ", ";
-    }
-    if (*separator == ',') culprit += ")";
-    return culprit;
-}
-
 // A run that stops by --until ends only when t gets there: h must move t
 // forward, in at most kMaxUntilSteps steps. Returns the problem, or empty.
 constexpr double kMaxUntilSteps = 1e9;
@@ -186,19 +172,6 @@ std::string UntilProblem(const BatchConfig& o) {
         problem << "h=\"" << text << "\" is too small for --until=" << o.until
                 << ": the run would take more than 10^9 steps";
         return problem.str();
-    }
-    return {};
-}
-
-// The first input, in the order Start converts them, whose text does not
-// convert; empty when every one does.
-std::string InputProblem(const InputTexts& texts) {
-    for (const InputRow& row : kInputs) {
-        const std::string& text = texts[row.input];
-        const bool good = row.target ? ParseNumber(text).has_value() : ParseInt16(text).has_value();
-        if (!good)
-            return std::string(kStartErrorText) + ": " + std::string(row.name) + "=\"" + text + "\" is not " +
-                   (row.target ? "a number" : "a whole number from -32768 to 32767");
     }
     return {};
 }
@@ -263,8 +236,8 @@ int ReadRunArgs(const std::vector<std::string>& args, BatchConfig& config, std::
 }
 
 RunOutcome RunExperiment(const BatchConfig& config, std::ostream* csv, DisplayWatcher* watcher) {
-    if (std::string problem = InputProblem(config.settings.texts); !problem.empty())
-        return {kExitBadInput, std::move(problem)};
+    if (const StartRefusal refusal = ConversionRefusal(config.settings.texts); refusal.kind != RefusalKind::None)
+        return {kExitBadInput, RunnerRefusalText(refusal, config.settings.texts)};
     if (std::string problem = UntilProblem(config); !problem.empty()) return {kExitBadInput, std::move(problem)};
 
     ModelState s;
@@ -274,8 +247,7 @@ RunOutcome RunExperiment(const BatchConfig& config, std::ostream* csv, DisplayWa
     MessageHost host;
     const WindowPorts port(inputs, display, host);
     if (StartFault fault; !StartPrepare(s, config.settings, display, host, fault))
-        return {kExitBadInput, std::string(kStartErrorText) + ": arithmetic error while preparing the run in " +
-                                   PreparationCulprit(fault, config.settings.texts)};
+        return {kExitBadInput, RunnerRefusalText(PreparationRefusal(fault, config.settings.texts), config.settings.texts)};
     if (csv && !watcher) {
         std::string header;
         AppendTraceHeader(header);
