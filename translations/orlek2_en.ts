@@ -613,6 +613,33 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     </message>
 </context>
 <context>
+    <name>orlek2::RunStatusBar</name>
+    <message>
+        <source>Идёт расчёт, %1</source>
+        <translation>Running, %1</translation>
+    </message>
+    <message>
+        <source>Идёт расчёт, максимальная скорость</source>
+        <translation>Running at full speed</translation>
+    </message>
+    <message>
+        <source>Остановлено</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Достигнуто T = %1 с</source>
+        <translation>Reached T = %1 s</translation>
+    </message>
+    <message>
+        <source>T = %1 с</source>
+        <translation>T = %1 s</translation>
+    </message>
+    <message>
+        <source>без файла</source>
+        <translation>no file</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::SpeedControl</name>
     <message>
         <source>Скорость счёта</source>
@@ -645,6 +672,37 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     <message>
         <source>Ма&amp;ксимальная</source>
         <translation>Ma&amp;ximum</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::StartNotices</name>
+    <message>
+        <source>%1: «%2» — не число</source>
+        <translation>%1: “%2” is not a number</translation>
+    </message>
+    <message>
+        <source>%1 = %2: больше 32767</source>
+        <translation>%1 = %2: more than 32767</translation>
+    </message>
+    <message>
+        <source>%1 = %2: меньше −32768</source>
+        <translation>%1 = %2: less than −32768</translation>
+    </message>
+    <message>
+        <source>%1 = %2: деление на ноль при подготовке %3</source>
+        <translation>%1 = %2: division by zero while preparing %3</translation>
+    </message>
+    <message>
+        <source>Ошибка при подготовке рисунков</source>
+        <translation>Error while preparing the drawings</translation>
+    </message>
+    <message>
+        <source>Переполнение при подготовке %1: %2</source>
+        <translation>Overflow while preparing %1: %2</translation>
+    </message>
+    <message>
+        <source>«%1» — не число</source>
+        <translation>“%1” is not a number</translation>
     </message>
 </context>
 <context>

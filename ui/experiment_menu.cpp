@@ -135,6 +135,7 @@ bool ExperimentMenu::Open(const QString& path) {
     for (const QString& folder : ExampleFolders())
         if (QFileInfo(currentPath_).absolutePath() == QDir(folder).absolutePath()) currentIsExample_ = true;
     if (!currentIsExample_) RememberRecent(currentPath_);
+    emit CurrentFileChanged();
     return true;
 }
 
@@ -158,6 +159,7 @@ bool ExperimentMenu::Save(const QString& path) {
     currentPath_ = QFileInfo(path).absoluteFilePath();
     currentIsExample_ = false;
     RememberRecent(currentPath_);
+    emit CurrentFileChanged();
     return true;
 }
 
