@@ -12,6 +12,7 @@
 #include "io/experiment_file.h"
 #include "io/trace_columns.h"
 #include "model/display_values.h"
+#include "model/input_bounds.h"
 #include "model/model_state.h"
 #include "model/number_text.h"
 #include "model/run_steps.h"
@@ -29,7 +30,7 @@ const std::string& Usage() {
     static const std::string usage =
         "usage: orlek2-run [--experiment=FILE] [NAME=TEXT ...] [--mode=wl|sin|pm]\n"
         "                  [--sleep-s0[=0|1]] [--vslk[=0|1]]\n"
-        "                  [--until=T | --displays=N] [--every=K]\n"
+        "                  [--until=T | --displays=N] [--every=K] [--strict]\n"
         "\n"
         "Runs one experiment without a window and writes one CSV row per display.\n"
         "  --experiment=FILE\n"
@@ -48,6 +49,10 @@ const std::string& Usage() {
         "                then be positive and T/h at most 10^9 steps\n"
         "  --displays=N  stop after N displays\n"
         "  --every=K     write only the rows of displays K, 2K, 3K, ... (default 1)\n"
+        "  --strict      refuse a run with an implausible input, one outside its\n"
+        "                physical bounds (mk > 0, kfD <= kfP, h > 0, NC0 >= 1, ...),\n"
+        "                with exit status 2; without it such a run goes on as given\n"
+        "                and stderr has a warning for each\n"
         "  --version     print the version and exit\n"
         "Exit status: 0 done, 2 bad input, 3 run error, 64 usage error,\n"
         "             74 the output could not be written (the cause on stderr).\n";
@@ -95,6 +100,8 @@ std::string ParseArgs(const std::vector<std::string>& args, const Experiment& ba
                 if (!n) return "--displays needs a positive whole number";
                 o.displays = *n;
                 haveDisplays = true;
+            } else if (key == "--strict" && !hasValue) {
+                o.strict = true;
             } else if (key == "--every" && hasValue) {
                 const std::optional<long long> k = ParseCount(value);
                 if (!k) return "--every needs a positive whole number";
@@ -192,6 +199,35 @@ int CheckOutput(std::ostream& out, std::ostream& err, int code) {
     return code;
 }
 
+// The run once its inputs have converted and are not refused as implausible.
+RunOutcome RunChecked(const BatchConfig& config, std::ostream* csv, DisplayWatcher* watcher) {
+    if (std::string problem = UntilProblem(config); !problem.empty()) return {kExitBadInput, std::move(problem)};
+
+    ModelState s;
+    LoadModel(s);
+    FixedInputs inputs(config.settings);
+    CsvDisplay display(config, s, watcher ? nullptr : csv, watcher);
+    MessageHost host;
+    const WindowPorts port(inputs, display, host);
+    if (StartFault fault; !StartPrepare(s, config.settings, display, host, fault))
+        return {kExitBadInput, RunnerRefusalText(PreparationRefusal(fault, config.settings.texts), config.settings.texts)};
+    if (csv && !watcher) {
+        std::string header;
+        AppendTraceHeader(header);
+        *csv << header;
+    }
+    RunSteps(s, port);
+    // Lost rows make the run's result worthless, whatever else happened.
+    if (csv && !watcher)
+        if (std::string problem = OutputProblem(*csv); !problem.empty()) return {kExitWriteError, std::move(problem)};
+    if (!host.Message().empty()) {
+        std::ostringstream reason;
+        reason << host.Message() << " at t = " << s.t;
+        return {kExitRunError, reason.str()};
+    }
+    return {};
+}
+
 }  // namespace
 
 std::string WrappedInputNames(std::size_t firstUsed, std::string_view indent, std::size_t width) {
@@ -238,31 +274,17 @@ int ReadRunArgs(const std::vector<std::string>& args, BatchConfig& config, std::
 RunOutcome RunExperiment(const BatchConfig& config, std::ostream* csv, DisplayWatcher* watcher) {
     if (const StartRefusal refusal = ConversionRefusal(config.settings.texts); refusal.kind != RefusalKind::None)
         return {kExitBadInput, RunnerRefusalText(refusal, config.settings.texts)};
-    if (std::string problem = UntilProblem(config); !problem.empty()) return {kExitBadInput, std::move(problem)};
-
-    ModelState s;
-    LoadModel(s);
-    FixedInputs inputs(config.settings);
-    CsvDisplay display(config, s, watcher ? nullptr : csv, watcher);
-    MessageHost host;
-    const WindowPorts port(inputs, display, host);
-    if (StartFault fault; !StartPrepare(s, config.settings, display, host, fault))
-        return {kExitBadInput, RunnerRefusalText(PreparationRefusal(fault, config.settings.texts), config.settings.texts)};
-    if (csv && !watcher) {
-        std::string header;
-        AppendTraceHeader(header);
-        *csv << header;
+    std::vector<std::string> warnings;
+    for (const BoundWarning& warning : BoundWarnings(config.settings.texts))
+        warnings.push_back(RunnerWarningText(warning, config.settings.texts));
+    if (config.strict && !warnings.empty()) {
+        std::string reason = "refused by --strict: ";
+        for (std::size_t i = 0; i < warnings.size(); ++i) reason += (i ? "; " : "") + warnings[i];
+        return {kExitBadInput, std::move(reason), std::move(warnings)};
     }
-    RunSteps(s, port);
-    // Lost rows make the run's result worthless, whatever else happened.
-    if (csv && !watcher)
-        if (std::string problem = OutputProblem(*csv); !problem.empty()) return {kExitWriteError, std::move(problem)};
-    if (!host.Message().empty()) {
-        std::ostringstream reason;
-        reason << host.Message() << " at t = " << s.t;
-        return {kExitRunError, reason.str()};
-    }
-    return {};
+    RunOutcome outcome = RunChecked(config, csv, watcher);
+    outcome.warnings = std::move(warnings);
+    return outcome;
 }
 
 int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -285,6 +307,12 @@ int RunBatch(const std::vector<std::string>& args, std::ostream& out, std::ostre
         return code;
     }
     const RunOutcome outcome = RunExperiment(config, &out);
+    // Refused by --strict, the warnings are the reasons, one a line.
+    if (config.strict && !outcome.warnings.empty()) {
+        for (const std::string& warning : outcome.warnings) err << "orlek2-run: refused by --strict: " << warning << "\n";
+        return outcome.code;
+    }
+    for (const std::string& warning : outcome.warnings) err << "orlek2-run: warning: " << warning << "\n";
     if (outcome.code != kExitOk) err << "orlek2-run: " << outcome.reason << "\n";
     return outcome.code;
 }

@@ -28,13 +28,18 @@ struct BatchConfig {
     double until = 1;        // stop after the display at which t >= until ...
     long long displays = 0;  // ... or, when > 0, after this many displays
     long long every = 1;     // keep the rows of displays every, 2*every, ...
+    bool strict = false;     // refuse implausible inputs instead of warning of them
 };
 
 // How a run ended: its exit code and, for any code but kExitOk, why, in the
-// words the runner prints after "orlek2-run: ".
+// words the runner prints after "orlek2-run: "; and the inputs it was given
+// outside their physical bounds (model/input_bounds.h), in the runner's
+// words, one each. With strict they refuse the run: kExitBadInput, and the
+// reason is "refused by --strict: " and the warnings joined by "; ".
 struct RunOutcome {
     int code = kExitOk;
     std::string reason;
+    std::vector<std::string> warnings = {};
 };
 
 // Sees the record at every display of a run instead of its CSV rows (a
@@ -57,7 +62,9 @@ int ReadRunArgs(const std::vector<std::string>& args, BatchConfig& config, std::
 RunOutcome RunExperiment(const BatchConfig& config, std::ostream* csv, DisplayWatcher* watcher = nullptr);
 
 // Runs orlek2-run with the given arguments (without the program name),
-// writing the CSV to out and messages to err; returns the exit code. The
+// writing the CSV to out and messages to err, a warning first for each
+// implausible input ("orlek2-run: warning: ...", or with --strict
+// "orlek2-run: refused by --strict: ..."); returns the exit code. The
 // output stream is checked after every row and at the end: once a write has
 // failed the run stops and the result is kExitWriteError, with the cause on
 // err (OutputError, io/checked_output.h, names it for a CheckedOutput).
