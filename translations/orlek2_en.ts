@@ -704,6 +704,14 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
         <source>«%1» — не число</source>
         <translation>“%1” is not a number</translation>
     </message>
+    <message>
+        <source>%1 = %2 (должно быть %3)</source>
+        <translation>%1 = %2 (should be %3)</translation>
+    </message>
+    <message>
+        <source>Неправдоподобно: %1</source>
+        <translation>Implausible: %1</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::Tooltips</name>

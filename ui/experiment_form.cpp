@@ -270,6 +270,9 @@ bool ExperimentForm::PrepareStart() {
     }
     const RunSettings settings = Settings();
     notice.texts = settings.texts;
+    // Implausible values are marked, never refused: the run is the one given.
+    notice.warnings = BoundWarnings(settings.texts);
+    MarkImplausible(notice.warnings);
     if (StartFault fault; !StartPrepare(state_, settings, *this, *this, fault)) {
         // The field that did not convert; for a failed formula the input it
         // divides by (kF in Yk, Mx in Xk0/Mx), or else the last one it reads.
@@ -281,6 +284,21 @@ bool ExperimentForm::PrepareStart() {
     NotifyStartNotice(notice);
     NotifyStart();
     return true;
+}
+
+void ExperimentForm::MarkImplausible(const std::vector<BoundWarning>& warnings) {
+    for (const InputRow& row : kInputs) {
+        bool implausible = false;
+        for (const BoundWarning& warning : warnings) implausible = implausible || warning.input == row.input;
+        QLineEdit* field = inputs_[row.textNo];
+        if (field->property(kImplausibleProperty).toBool() == implausible) continue;
+        field->setProperty(kImplausibleProperty, implausible);
+        field->update();
+    }
+}
+
+bool ExperimentForm::MarkedImplausible(Input input) const {
+    return inputs_[Row(input).textNo]->property(kImplausibleProperty).toBool();
 }
 
 void ExperimentForm::NotifyStartNotice(const StartNotice& notice) {

@@ -16,12 +16,14 @@
 #include <string>
 #include <vector>
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
 #include "form/commands.h"
 #include "model/control_numbers.h"
 #include "model/display_sink.h"
+#include "model/input_bounds.h"
 #include "model/model_state.h"
 #include "model/run_host.h"
 #include "model/run_settings.h"
@@ -92,12 +94,22 @@ public:
         QLineEdit* refusedField = nullptr;
         // Why the form's inputs were refused; kind None when Start took them.
         StartRefusal refusal;
+        // The inputs outside their physical bounds, once every text has
+        // converted (model/input_bounds.h): their fields are marked, and a
+        // Start that took them runs them as given.
+        std::vector<BoundWarning> warnings;
         // The input texts Start was given.
         InputTexts texts;
     };
     void AddStartNoticeListener(std::function<void(const StartNotice&)> listener) {
         startNoticeListeners_.push_back(std::move(listener));
     }
+    // The dynamic property of an input field marked as implausible by the
+    // last Start, until it is edited, and the colour of its border.
+    static constexpr const char* kImplausibleProperty = "orlek2Implausible";
+    static constexpr QColor kImplausibleColor{255, 140, 0};
+    bool MarkedImplausible(Input input) const;
+
     // When a command's run loop begins (Start once prepared, Continue, Steps)
     // and when it returns, with how it ended; RunDepth() counts the run in
     // both calls, so that 1 means the outermost run.
@@ -192,6 +204,8 @@ private:
     // and tells the run end listeners.
     void NoteRunEnd(RunEnd end);
     void NotifyStartNotice(const StartNotice& notice);
+    // Marks the fields of these inputs, and only those.
+    void MarkImplausible(const std::vector<BoundWarning>& warnings);
     // Start up to its run: the start checks, the form read and the run
     // prepared; on a bad input the message, then the field at fault focused.
     bool PrepareStart();

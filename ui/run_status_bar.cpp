@@ -9,6 +9,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QStringList>
 
 #include "model/model_error.h"
 #include "model/number_text.h"
@@ -83,8 +84,13 @@ void RunStatusBar::OnStartNotice(const ExperimentForm::StartNotice& notice) {
                 stopTime ? QCoreApplication::translate("orlek2::MainWindow", "Стоп при T, с ").trimmed() : QString();
             return FieldNotNumberText(caption, text);
         };
-    } else if (notice.refusal.kind != RefusalKind::None) {
-        noticeWords_ = [refusal = notice.refusal, texts = notice.texts] { return RefusalText(refusal, texts); };
+    } else if (notice.refusal.kind != RefusalKind::None || !notice.warnings.empty()) {
+        noticeWords_ = [refusal = notice.refusal, warnings = notice.warnings, texts = notice.texts] {
+            QStringList parts;
+            if (refusal.kind != RefusalKind::None) parts << RefusalText(refusal, texts);
+            if (!warnings.empty()) parts << WarningsText(warnings, texts);
+            return parts.join(QStringLiteral(". "));
+        };
     } else {
         noticeWords_ = nullptr;
     }

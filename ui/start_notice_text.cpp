@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "model/number_text.h"
+
 namespace orlek2 {
 namespace {
 
@@ -12,6 +14,7 @@ QString Tr(const char* text) { return QCoreApplication::translate(kContext, text
 
 QString Name(Input input) { return QString::fromUtf8(Row(input).name.data(), Row(input).name.size()); }
 QString Text(Input input, const InputTexts& texts) { return QString::fromStdString(texts[input]); }
+QString Number(double value) { return QString::fromStdString(FormatNumber(value)); }
 
 }  // namespace
 
@@ -42,6 +45,25 @@ QString RefusalText(const StartRefusal& refusal, const InputTexts& texts) {
     if (read.isEmpty()) return Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "Ошибка при подготовке рисунков"));
     return Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "Переполнение при подготовке %1: %2"))
         .arg(step, read.join(QStringLiteral(", ")));
+}
+
+QString WarningsText(const std::vector<BoundWarning>& warnings, const InputTexts& texts) {
+    if (warnings.empty()) return {};
+    QStringList each;
+    for (const BoundWarning& w : warnings) {
+        QString bound;
+        switch (w.bound.kind) {
+            case BoundKind::None: continue;
+            case BoundKind::Greater: bound = QStringLiteral("> %1").arg(Number(w.bound.limit)); break;
+            case BoundKind::AtLeast: bound = QStringLiteral("≥ %1").arg(Number(w.bound.limit)); break;
+            case BoundKind::AtMostInput:
+                bound = QStringLiteral("≤ %1 = %2").arg(Name(w.bound.other), Text(w.bound.other, texts));
+                break;
+        }
+        each << Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "%1 = %2 (должно быть %3)"))
+                    .arg(Name(w.input), Text(w.input, texts), bound);
+    }
+    return Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "Неправдоподобно: %1")).arg(each.join(QStringLiteral("; ")));
 }
 
 QString FieldNotNumberText(const QString& caption, const QString& text) {

@@ -2,13 +2,19 @@
 // the file, and after a refused Start the field at fault and why.
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
+
 #include <QAction>
+#include <QImage>
 #include <QLineEdit>
 #include <QStatusBar>
 
 #include "form/inputs.h"
 #include "model/model_error.h"
+#include "io/trace_columns.h"
 #include "model/number_text.h"
+#include "tools/batch_run.h"
 #include "tests/ui/experiment_fixture.h"
 #include "ui/language.h"
 #include "ui/run_status_bar.h"
@@ -101,8 +107,9 @@ TEST_F(RunStatusBarTest, ARefusedStartNamesTheFieldAndWhyOnceTheBoxHasClosed) {
         {Input::kfP, "x", "kfP: «x» — не число"},
         {Input::NC0, "40000", "NC0 = 40000: больше 32767"},
         {Input::NC0, "-1e9", "NC0 = -1e9: меньше −32768"},
-        {Input::kF, "0", "kF = 0: деление на ноль при подготовке Yk"},
-        {Input::Mx, "0", "Mx = 0: деление на ноль при подготовке Xk0/Mx"},
+        // Zero is outside the bounds of both as well.
+        {Input::kF, "0", "kF = 0: деление на ноль при подготовке Yk. Неправдоподобно: kF = 0 (должно быть > 0)"},
+        {Input::Mx, "0", "Mx = 0: деление на ноль при подготовке Xk0/Mx. Неправдоподобно: Mx = 0 (должно быть > 0)"},
         {Input::Xk0, "1e307", "Переполнение при подготовке Xk0/Mx: Xk0 = 1e307, Mx = 0,05"},
     };
     for (const Case& c : cases) {
@@ -135,6 +142,53 @@ TEST_F(RunStatusBarTest, ARefusedStartNamesTheFieldAndWhyOnceTheBoxHasClosed) {
     EXPECT_EQ(Status().NoticeText(), "Стоп при T, с: «0,5x» — не число");
 }
 
+// Implausible inputs are marked and named, and the run is the one given:
+// its record is the batch runner's for the same inputs.
+TEST_F(RunStatusBarTest, ImplausibleInputsAreMarkedNamedAndRunAsGiven) {
+    SetText(Input::kfD, "0,5");
+    SetText(Input::MV, "-1");
+    window_->SetStopTimeText(QStringLiteral("0,0005"));
+    Form().OnStart();
+    EXPECT_TRUE(messages_.empty());
+    EXPECT_EQ(Status().StateText(), "Достигнуто T = 0,0005 с");
+    EXPECT_EQ(Status().NoticeText(), "Неправдоподобно: MV = -1 (должно быть > 0); kfD = 0,5 (должно быть ≤ kfP = 0,4)");
+    for (const InputRow& row : kInputs) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Form().MarkedImplausible(row.input), row.input == Input::kfD || row.input == Input::MV);
+    }
+    // The mark is the field's frame, orange.
+    const auto frameColour = [this](Input input) {
+        const QImage image = Field(input)->grab().toImage();
+        return image.pixelColor(static_cast<int>(image.devicePixelRatio()), image.height() / 2);
+    };
+    EXPECT_EQ(frameColour(Input::kfD), ExperimentForm::kImplausibleColor);
+    EXPECT_NE(frameColour(Input::kfP), ExperimentForm::kImplausibleColor);
+
+    std::ostringstream out, err;
+    ASSERT_EQ(RunBatch({"kfD=0,5", "MV=-1", "--until=0.0005"}, out, err), kExitOk);
+    std::string last = out.str();
+    last.pop_back();
+    last = last.substr(last.rfind('\n') + 1);
+    std::string row;
+    AppendTraceRow(row, Form().State());
+    EXPECT_EQ(row, last + "\n");
+
+    // An edit takes back its own field's mark; the next Start looks again.
+    SetText(Input::kfD, "0,3");
+    EXPECT_FALSE(Form().MarkedImplausible(Input::kfD));
+    EXPECT_TRUE(Form().MarkedImplausible(Input::MV));
+    SetText(Input::kfD, "0,6");
+    SetText(Input::MV, "1");
+    Form().OnStart();
+    EXPECT_TRUE(Form().MarkedImplausible(Input::kfD));
+    EXPECT_FALSE(Form().MarkedImplausible(Input::MV));
+    // A text that does not convert: Start refuses it before any bound.
+    SetText(Input::mk, "x");
+    Form().OnStart();
+    EXPECT_FALSE(Form().MarkedImplausible(Input::kfD));
+    EXPECT_EQ(Status().NoticeText(), "mk: «x» — не число");
+}
+
 TEST_F(RunStatusBarTest, TheWindowIsSizedWithTheBarAsItWillBeShown) {
     // A window sized a pixel short of the bar would scroll the form.
     MainWindow fresh;
@@ -149,12 +203,12 @@ TEST_F(RunStatusBarTest, TheTextsFollowTheLanguage) {
     SetText(Input::kF, "0");
     Form().OnStart();
     ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
-    EXPECT_EQ(Status().NoticeText(), "kF = 0: division by zero while preparing Yk");
+    EXPECT_EQ(Status().NoticeText(), "kF = 0: division by zero while preparing Yk. Implausible: kF = 0 (should be > 0)");
     EXPECT_EQ(Status().StateText(), "Stopped");
     EXPECT_EQ(Status().TimeText(), "T = 0,0000 s");
     EXPECT_EQ(Status().FileText(), "no file");
     ASSERT_TRUE(ApplyLanguage(QStringLiteral("ru")));
-    EXPECT_EQ(Status().NoticeText(), "kF = 0: деление на ноль при подготовке Yk");
+    EXPECT_EQ(Status().NoticeText(), "kF = 0: деление на ноль при подготовке Yk. Неправдоподобно: kF = 0 (должно быть > 0)");
 }
 
 TEST_F(RunStatusBarTest, TheFileIsTheOneLastOpenedOrSaved) {
