@@ -640,6 +640,37 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     </message>
 </context>
 <context>
+    <name>orlek2::ScaleMenu</name>
+    <message>
+        <source>Масштаб %1 % будет при следующем запуске программы: работающая программа своего масштаба не меняет.
+
+Перезапустить программу сейчас с тем же экспериментом?</source>
+        <translation>The scale of %1 % takes effect at the program&apos;s next start: a running program keeps its scale.
+
+Restart the program now with the same experiment?</translation>
+    </message>
+    <message>
+        <source>Перезапустить</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Позже</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Программа не перезапущена: эксперимент нельзя записать как есть. Новый масштаб будет при следующем запуске.</source>
+        <translation>The program was not restarted: the experiment cannot be written as it is. The new scale takes effect at the next start.</translation>
+    </message>
+    <message>
+        <source>Программа не перезапущена. Новый масштаб будет при следующем запуске.</source>
+        <translation>The program was not restarted. The new scale takes effect at the next start.</translation>
+    </message>
+    <message>
+        <source>Мас&amp;штаб</source>
+        <translation>S&amp;cale</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::SpeedControl</name>
     <message>
         <source>Скорость счёта</source>

@@ -20,6 +20,7 @@
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
+#include "ui/scale_menu.h"
 
 namespace orlek2 {
 namespace {
@@ -134,6 +135,8 @@ bool ExperimentMenu::Open(const QString& path) {
     currentIsExample_ = false;
     for (const QString& folder : ExampleFolders())
         if (QFileInfo(currentPath_).absolutePath() == QDir(folder).absolutePath()) currentIsExample_ = true;
+    // The file a restart handed on is no more the user's than an example is.
+    if (IsRestartFile(currentPath_)) currentIsExample_ = true;
     if (!currentIsExample_) RememberRecent(currentPath_);
     emit CurrentFileChanged();
     return true;

@@ -17,6 +17,7 @@
 #include "ui/language_menu.h"
 #include "ui/loop_window.h"
 #include "ui/run_status_bar.h"
+#include "ui/scale_menu.h"
 #include "ui/form_scroll_area.h"
 #include "ui/experiment_form.h"
 #include "ui/speed_control.h"
@@ -59,6 +60,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     viewMenu_->addSeparator();
     AddLanguageMenu(viewMenu_);
+    AddScaleMenu(*this);
     Retranslate();
     FitToScreen();
 }

@@ -3,8 +3,8 @@
 // designed. Every menu item and tool bar button of a command calls the same
 // handler as the form's button.
 //
-// Menus: «Файл», «Запуск», «Вид» (the speed of the runs, «Язык / Language»),
-// «Справка». Features add their items through the menu accessors. The tool
+// Menus: «Файл», «Запуск», «Вид» (the speed of the runs, «Язык / Language»,
+// «Масштаб»), «Справка». Features add their items through the menu accessors. The tool
 // bar holds the run commands, the speed and the stop time «Стоп при T, с»;
 // the status bar beneath the form the run's state (RunStatusBar).
 #pragma once

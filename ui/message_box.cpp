@@ -3,12 +3,18 @@
 #include <utility>
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace orlek2 {
 namespace {
 
 MessageBoxHook& Hook() {
     static MessageBoxHook hook;
+    return hook;
+}
+
+QuestionHook& Question() {
+    static QuestionHook hook;
     return hook;
 }
 
@@ -29,5 +35,20 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
     return std::exchange(Hook(), std::move(hook));
 }
+
+bool AskQuestion(QWidget* parent, const QString& text, const QString& yes, const QString& no) {
+    if (Question()) {
+        const QuestionHook hook = Question();
+        return hook(text);
+    }
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kMessageTitle), text, QMessageBox::NoButton, parent);
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(yesButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
+
+QuestionHook SetQuestionHook(QuestionHook hook) { return std::exchange(Question(), std::move(hook)); }
 
 }  // namespace orlek2

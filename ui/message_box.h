@@ -1,6 +1,6 @@
 // The program's message box: modal, titled "Orlek", the text and one OK
-// button. Tests replace it with a function of their own so that nothing
-// waits for a click.
+// button; and its question box, with two buttons. Tests replace them with
+// functions of their own so that nothing waits for a click.
 #pragma once
 
 #include <functional>
@@ -21,5 +21,11 @@ void ShowMessageBox(QWidget* parent, const QString& text);
 // brings the box back. Returns the replacement that was set before.
 using MessageBoxHook = std::function<void(const QString& title, const QString& text)>;
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
+
+// A question over parent with two buttons: true for `yes`, false for `no`
+// or when the box is closed otherwise; or the replacement's answer.
+bool AskQuestion(QWidget* parent, const QString& text, const QString& yes, const QString& no);
+using QuestionHook = std::function<bool(const QString& text)>;
+QuestionHook SetQuestionHook(QuestionHook hook);
 
 }  // namespace orlek2

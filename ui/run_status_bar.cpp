@@ -16,6 +16,7 @@
 #include "ui/experiment_menu.h"
 #include "ui/language.h"
 #include "ui/run_messages.h"
+#include "ui/scale_menu.h"
 #include "ui/speed_control.h"
 #include "ui/start_notice_text.h"
 #include "ui/stop_time.h"
@@ -145,7 +146,8 @@ void RunStatusBar::Refresh() {
 
 void RunStatusBar::ShowFile() {
     const QString path = experiments_.CurrentPath();
-    if (path.isEmpty()) {
+    // A restart's hand-over file is nobody's file.
+    if (path.isEmpty() || IsRestartFile(path)) {
         file_->setText(tr("без файла"));
         file_->setToolTip(QString());
         return;
