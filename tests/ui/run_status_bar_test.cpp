@@ -112,16 +112,17 @@ TEST_F(RunStatusBarTest, ARefusedStartNamesTheFieldAndWhyOnceTheBoxHasClosed) {
         {Input::Mx, "0", "Mx = 0: деление на ноль при подготовке Xk0/Mx. Неправдоподобно: Mx = 0 (должно быть > 0)"},
         {Input::Xk0, "1e307", "Переполнение при подготовке Xk0/Mx: Xk0 = 1e307, Mx = 0,05"},
     };
+    // While the box is open the bar still shows what it showed before.
+    QString noticeDuringBox;
+    SetMessageBoxHook([&](const QString&, const QString& text) {
+        messages_.push_back(text);
+        noticeDuringBox = Status().NoticeText();
+    });
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notice);
         const QString before = Field(c.input)->text();
         messages_.clear();
-        // While the box is open the bar still shows what it showed before.
-        QString noticeDuringBox = QStringLiteral("unset");
-        SetMessageBoxHook([&](const QString&, const QString& text) {
-            messages_.push_back(text);
-            noticeDuringBox = Status().NoticeText();
-        });
+        noticeDuringBox = QStringLiteral("unset");
         SetText(c.input, c.text);
         Form().OnStart();
         EXPECT_EQ(messages_, std::vector<QString>{"Введите правильно данные"});
