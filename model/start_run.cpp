@@ -1,6 +1,7 @@
 #include "model/start_run.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "model/checked.h"
 #include "model/control_numbers.h"
@@ -56,23 +57,32 @@ void Prepare(ModelState& s, const RunSettings& settings, DisplaySink& display, S
     at.step = StartStep::None;
 }
 
-// What each step reads, in the order of its formula.
+// What each step reads, in the order of its formula; the quantity it
+// prepares, and the input it divides by, if any.
 struct StepInputs {
     StartStep step;
     std::string_view text;
     std::vector<Input> inputs;
+    std::string_view quantity;
+    std::optional<Input> divisor;
 };
 const std::vector<StepInputs>& StepTable() {
     static const std::vector<StepInputs> table = {
-        {StartStep::Jk, "Jk = (Lk*Lk + Bk*Bk)*mk/12", {Input::Lk, Input::Bk, Input::mk}},
-        {StartStep::Yk, "Yk = Bk/2 + Bl - mk*g/kF/2", {Input::Bk, Input::Bl, Input::mk, Input::kF}},
-        {StartStep::XkD, "Xk0/Mx", {Input::Xk0, Input::Mx}},
-        {StartStep::YkD, "Yk/Mx", {Input::Bk, Input::Bl, Input::mk, Input::kF, Input::Mx}},
-        {StartStep::Lld, "Xk0 + Lk - Xl0", {Input::Xk0, Input::Lk, Input::Xl0}},
-        {StartStep::AxisLabels, "the axis labels i - dY", {Input::dY}},
-        {StartStep::Grids, "the grids", {}},
+        {StartStep::Jk, "Jk = (Lk*Lk + Bk*Bk)*mk/12", {Input::Lk, Input::Bk, Input::mk}, "Jk", std::nullopt},
+        {StartStep::Yk, "Yk = Bk/2 + Bl - mk*g/kF/2", {Input::Bk, Input::Bl, Input::mk, Input::kF}, "Yk", Input::kF},
+        {StartStep::XkD, "Xk0/Mx", {Input::Xk0, Input::Mx}, "Xk0/Mx", Input::Mx},
+        {StartStep::YkD, "Yk/Mx", {Input::Bk, Input::Bl, Input::mk, Input::kF, Input::Mx}, "Yk/Mx", Input::Mx},
+        {StartStep::Lld, "Xk0 + Lk - Xl0", {Input::Xk0, Input::Lk, Input::Xl0}, "Lld", std::nullopt},
+        {StartStep::AxisLabels, "the axis labels i - dY", {Input::dY}, "i - dY", std::nullopt},
+        {StartStep::Grids, "the grids", {}, {}, std::nullopt},
     };
     return table;
+}
+
+const StepInputs* FindStep(StartStep step) {
+    for (const StepInputs& entry : StepTable())
+        if (entry.step == step) return &entry;
+    return nullptr;
 }
 
 void ResetState(ModelState& s) {
@@ -137,16 +147,24 @@ bool StartPrepare(ModelState& s, const RunSettings& settings, DisplaySink& displ
 
 std::vector<Input> StartFaultInputs(const StartFault& fault) {
     if (fault.step == StartStep::ReadInputs) return {fault.input};
-    for (const StepInputs& entry : StepTable())
-        if (entry.step == fault.step) return entry.inputs;
-    return {};
+    const StepInputs* entry = FindStep(fault.step);
+    return entry ? entry->inputs : std::vector<Input>{};
 }
 
 std::string_view StartStepText(StartStep step) {
     if (step == StartStep::ReadInputs) return "reading the inputs";
-    for (const StepInputs& entry : StepTable())
-        if (entry.step == step) return entry.text;
-    return {};
+    const StepInputs* entry = FindStep(step);
+    return entry ? entry->text : std::string_view();
+}
+
+std::string_view StartStepQuantity(StartStep step) {
+    const StepInputs* entry = FindStep(step);
+    return entry ? entry->quantity : std::string_view();
+}
+
+std::optional<Input> StartStepDivisor(StartStep step) {
+    const StepInputs* entry = FindStep(step);
+    return entry ? entry->divisor : std::nullopt;
 }
 
 void StartRun(ModelState& s, const RunSettings& settings, const WindowPorts& w) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,11 @@ std::vector<Input> StartFaultInputs(const StartFault& fault);
 
 // The failing step in a few words for a message, e.g. "Xk0/Mx".
 std::string_view StartStepText(StartStep step);
+// The quantity the step prepares, shorter: "Yk", "Xk0/Mx"; empty for None,
+// ReadInputs and Grids.
+std::string_view StartStepQuantity(StartStep step);
+// The input the step's formula divides by (kF in Yk, Mx in Xk0/Mx), if any.
+std::optional<Input> StartStepDivisor(StartStep step);
 
 // The window's load as far as the record goes: Pi and g.
 void LoadModel(ModelState& s);

@@ -1,7 +1,8 @@
 // Writes a man page with its list of inputs filled in from the table of
 // inputs: `orlek2-man-page-inputs IN OUT` copies IN to OUT, a comment line
 // that begins ".\" ORLEK2-INPUTS" replaced by one tagged paragraph per input,
-// in file order, with its description, unit and default text.
+// in file order, with its description, unit, default text and physical
+// bounds.
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "form/inputs.h"
+#include "model/input_bounds.h"
 
 namespace {
 
@@ -58,7 +60,14 @@ int main(int argc, char** argv) {
             const orlek2::InputRow& row = orlek2::Row(input);
             page << ".TP 6\n.B " << row.name << '\n' << Troff(row.description);
             if (!row.unit.empty()) page << ", " << Troff(row.unit);
-            page << "; default " << Troff(row.defaultText, true) << '\n';
+            page << "; default " << Troff(row.defaultText, true);
+            const char* joint = "; plausible ";
+            for (const orlek2::Bound& bound : row.bounds) {
+                if (bound.kind == orlek2::BoundKind::None) continue;
+                page << joint << Troff(orlek2::BoundText(bound), true);
+                joint = " and ";
+            }
+            page << '\n';
         }
     }
     std::ofstream out(argv[2], std::ios::binary);

@@ -4,10 +4,11 @@
 set -euo pipefail
 
 # clang and libclang-rt-14-dev (which holds libFuzzer's runtime) build the
-# fuzz targets of scripts/test.sh.
+# fuzz targets of scripts/test.sh; qt6-translations-l10n puts Qt's own texts
+# (file dialogs, standard buttons) into the program's language.
 packages=(cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-tools-dev qt6-l10n-tools
-          fonts-dejavu-core fonts-dejavu-extra locales desktop-file-utils appstream dpkg-dev file groff-base gzip
-          clang libclang-rt-14-dev)
+          qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra locales desktop-file-utils appstream dpkg-dev file
+          groff-base gzip clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -13,10 +13,11 @@
 #include "io/experiment_file.h"
 #include "io/trace_columns.h"
 #include "model/display_values.h"
-#include "model/model_error.h"
+#include "model/input_bounds.h"
 #include "model/model_state.h"
 #include "model/number_text.h"
 #include "model/run_steps.h"
+#include "model/start_reasons.h"
 #include "model/start_run.h"
 #include "model/window_ports.h"
 
@@ -28,7 +29,7 @@ const std::string& Usage() {
     static const std::string usage =
         "usage: orlek2-run [--experiment=FILE] [NAME=TEXT ...] [--mode=wl|sin|pm]\n"
         "                  [--sleep-s0[=0|1]] [--vslk[=0|1]]\n"
-        "                  [--until=T | --displays=N] [--every=K]\n"
+        "                  [--until=T | --displays=N] [--every=K] [--strict]\n"
         "\n"
         "Runs one experiment without a window and writes one CSV row per display.\n"
         "  --experiment=FILE\n"
@@ -47,6 +48,10 @@ const std::string& Usage() {
         "                then be positive and T/h at most 10^9 steps\n"
         "  --displays=N  stop after N displays\n"
         "  --every=K     write only the rows of displays K, 2K, 3K, ... (default 1)\n"
+        "  --strict      refuse a run with an implausible input, one outside its\n"
+        "                physical bounds (mk > 0, kfD <= kfP, h > 0, NC0 >= 1, ...),\n"
+        "                with exit status 2; without it such a run goes on as given\n"
+        "                and stderr has a warning for each\n"
         "  --version     print the version and exit\n"
         "Exit status: 0 done, 2 bad input, 3 run error, 64 usage error,\n"
         "             74 the output could not be written (the cause on stderr).\n";
@@ -102,6 +107,8 @@ std::string ParseArgs(const std::vector<std::string>& args, const Experiment& ba
                 if (!n) return "--displays needs a positive whole number";
                 o.displays = *n;
                 haveDisplays = true;
+            } else if (key == "--strict" && !hasValue) {
+                o.strict = true;
             } else if (key == "--every" && hasValue) {
                 const std::optional<long long> k = ParseCount(value);
                 if (!k) return "--every needs a positive whole number";
@@ -163,20 +170,6 @@ private:
     std::string message_;
 };
 
-// The step of Start's preparation that failed and the inputs it reads, with
-// their texts: "Xk0/Mx (Xk0=\"1e307\", Mx=\"0,05\")".
-std::string PreparationCulprit(const StartFault& fault, const InputTexts& texts) {
-    std::string culprit(StartStepText(fault.step));
-    const char* separator = " (";
-    for (const Input input : StartFaultInputs(fault)) {
-        culprit += separator;
-        culprit += std::string(Row(input).name) + "=\"" + texts[input] + "\"";
-        separator = ", ";
-    }
-    if (*separator == ',') culprit += ")";
-    return culprit;
-}
-
 // A run that stops by --until ends only when t gets there: h must move t
 // forward, in at most kMaxUntilSteps steps. Returns the problem, or empty.
 constexpr double kMaxUntilSteps = 1e9;
@@ -207,18 +200,12 @@ bool Contains(const std::vector<Input>& inputs, Input input) {
     return std::find(inputs.begin(), inputs.end(), input) != inputs.end();
 }
 
-// The first input but those skipped, in the order Start converts them, whose
-// text does not convert; empty when every one does.
+// The runner's words for the first input but those skipped, in the order
+// Start converts them, whose text does not convert; empty when every one does.
 std::string InputProblem(const InputTexts& texts, const std::vector<Input>& skipped = {}) {
-    for (const InputRow& row : kInputs) {
-        if (Contains(skipped, row.input)) continue;
-        const std::string& text = texts[row.input];
-        const bool good = row.target ? ParseNumber(text).has_value() : ParseInt16(text).has_value();
-        if (!good)
-            return std::string(kStartErrorText) + ": " + std::string(row.name) + "=\"" + text + "\" is not " +
-                   (row.target ? "a number" : "a whole number from -32768 to 32767");
-    }
-    return {};
+    InputTexts checked = texts;
+    for (const Input input : skipped) checked[input] = std::string(Row(input).defaultText);
+    return RunnerRefusalText(ConversionRefusal(checked), checked);
 }
 
 // The reason lost output gives, or empty when everything written arrived.
@@ -235,6 +222,33 @@ int CheckOutput(std::ostream& out, std::ostream& err, int code) {
         return kExitWriteError;
     }
     return code;
+}
+
+// The run once its inputs have converted and are not refused as implausible.
+RunOutcome RunChecked(const BatchConfig& config, std::ostream* csv, DisplayWatcher* watcher) {
+    ModelState s;
+    LoadModel(s);
+    FixedInputs inputs(config.settings);
+    CsvDisplay display(config, s, watcher ? nullptr : csv, watcher);
+    MessageHost host;
+    const WindowPorts port(inputs, display, host);
+    if (StartFault fault; !StartPrepare(s, config.settings, display, host, fault))
+        return {kExitBadInput, RunnerRefusalText(PreparationRefusal(fault, config.settings.texts), config.settings.texts)};
+    if (csv && !watcher) {
+        std::string header;
+        AppendTraceHeader(header);
+        *csv << header;
+    }
+    RunSteps(s, port);
+    // Lost rows make the run's result worthless, whatever else happened.
+    if (csv && !watcher)
+        if (std::string problem = OutputProblem(*csv); !problem.empty()) return {kExitWriteError, std::move(problem)};
+    if (!host.Message().empty()) {
+        std::ostringstream reason;
+        reason << host.Message() << " at t = " << s.t;
+        return {kExitRunError, reason.str()};
+    }
+    return {};
 }
 
 }  // namespace
@@ -289,34 +303,21 @@ std::string CommonProblem(const BatchConfig& config, const std::vector<Input>& v
 }
 
 RunOutcome RunExperiment(const BatchConfig& config, std::ostream* csv, DisplayWatcher* watcher) {
-    if (std::string problem = InputProblem(config.settings.texts); !problem.empty())
-        return {kExitBadInput, std::move(problem)};
+    if (const StartRefusal refusal = ConversionRefusal(config.settings.texts); refusal.kind != RefusalKind::None)
+        return {kExitBadInput, RunnerRefusalText(refusal, config.settings.texts)};
+    // A run that cannot end is refused before anything is said of its inputs.
     if (std::string problem = UntilProblem(config); !problem.empty()) return {kExitBadInput, std::move(problem)};
-
-    ModelState s;
-    LoadModel(s);
-    FixedInputs inputs(config.settings);
-    CsvDisplay display(config, s, watcher ? nullptr : csv, watcher);
-    MessageHost host;
-    const WindowPorts port(inputs, display, host);
-    if (StartFault fault; !StartPrepare(s, config.settings, display, host, fault))
-        return {kExitBadInput, std::string(kStartErrorText) + ": arithmetic error while preparing the run in " +
-                                   PreparationCulprit(fault, config.settings.texts)};
-    if (csv && !watcher) {
-        std::string header;
-        AppendTraceHeader(header);
-        *csv << header;
+    std::vector<std::string> warnings;
+    for (const BoundWarning& warning : BoundWarnings(config.settings.texts))
+        warnings.push_back(RunnerWarningText(warning, config.settings.texts));
+    if (config.strict && !warnings.empty()) {
+        std::string reason = "refused by --strict: ";
+        for (std::size_t i = 0; i < warnings.size(); ++i) reason += (i ? "; " : "") + warnings[i];
+        return {kExitBadInput, std::move(reason), std::move(warnings)};
     }
-    RunSteps(s, port);
-    // Lost rows make the run's result worthless, whatever else happened.
-    if (csv && !watcher)
-        if (std::string problem = OutputProblem(*csv); !problem.empty()) return {kExitWriteError, std::move(problem)};
-    if (!host.Message().empty()) {
-        std::ostringstream reason;
-        reason << host.Message() << " at t = " << s.t;
-        return {kExitRunError, reason.str()};
-    }
-    return {};
+    RunOutcome outcome = RunChecked(config, csv, watcher);
+    outcome.warnings = std::move(warnings);
+    return outcome;
 }
 
 int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -328,6 +329,12 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
         return code;
     }
     const RunOutcome outcome = RunExperiment(config, &out);
+    // Refused by --strict, the warnings are the reasons, one a line.
+    if (config.strict && !outcome.warnings.empty()) {
+        for (const std::string& warning : outcome.warnings) err << "orlek2-run: refused by --strict: " << warning << "\n";
+        return outcome.code;
+    }
+    for (const std::string& warning : outcome.warnings) err << "orlek2-run: warning: " << warning << "\n";
     if (outcome.code != kExitOk) err << "orlek2-run: " << outcome.reason << "\n";
     return outcome.code;
 }

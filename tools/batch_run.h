@@ -33,13 +33,18 @@ struct BatchConfig {
     // for the messages about it; empty when --until or the default did.
     std::string untilFile;
     std::string untilText;
+    bool strict = false;     // refuse implausible inputs instead of warning of them
 };
 
 // How a run ended: its exit code and, for any code but kExitOk, why, in the
-// words the runner prints after "orlek2-run: ".
+// words the runner prints after "orlek2-run: "; and the inputs it was given
+// outside their physical bounds (model/input_bounds.h), in the runner's
+// words, one each. With strict they refuse the run: kExitBadInput, and the
+// reason is "refused by --strict: " and the warnings joined by "; ".
 struct RunOutcome {
     int code = kExitOk;
     std::string reason;
+    std::vector<std::string> warnings = {};
 };
 
 // Sees the record at every display of a run instead of its CSV rows (a
@@ -68,8 +73,10 @@ RunOutcome RunExperiment(const BatchConfig& config, std::ostream* csv, DisplayWa
 std::string CommonProblem(const BatchConfig& config, const std::vector<Input>& varied);
 
 // Runs one experiment as orlek2-run does without --vary: the arguments read
-// (a usage error prints the usage), the run, its rows to out and its outcome
-// to err; returns the exit code. The output stream is checked after every row
+// (a usage error prints the usage), a warning first for each implausible input
+// ("orlek2-run: warning: ...", or with --strict "orlek2-run: refused by
+// --strict: ..."), the run, its rows to out and its outcome to err; returns
+// the exit code. The output stream is checked after every row
 // and at the end: once a write has failed the run stops and the result is
 // kExitWriteError, with the cause on err (OutputError, io/checked_output.h,
 // names it for a CheckedOutput).

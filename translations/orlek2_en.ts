@@ -647,6 +647,64 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     </message>
 </context>
 <context>
+    <name>orlek2::RunStatusBar</name>
+    <message>
+        <source>Идёт расчёт, %1</source>
+        <translation>Running, %1</translation>
+    </message>
+    <message>
+        <source>Идёт расчёт, максимальная скорость</source>
+        <translation>Running at full speed</translation>
+    </message>
+    <message>
+        <source>Остановлено</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Достигнуто T = %1 с</source>
+        <translation>Reached T = %1 s</translation>
+    </message>
+    <message>
+        <source>T = %1 с</source>
+        <translation>T = %1 s</translation>
+    </message>
+    <message>
+        <source>без файла</source>
+        <translation>no file</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::ScaleMenu</name>
+    <message>
+        <source>Масштаб %1 % будет при следующем запуске программы: работающая программа своего масштаба не меняет.
+
+Перезапустить программу сейчас с тем же экспериментом?</source>
+        <translation>The scale of %1 % takes effect at the program&apos;s next start: a running program keeps its scale.
+
+Restart the program now with the same experiment?</translation>
+    </message>
+    <message>
+        <source>Перезапустить</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>Позже</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>Программа не перезапущена: эксперимент нельзя записать как есть. Новый масштаб будет при следующем запуске.</source>
+        <translation>The program was not restarted: the experiment cannot be written as it is. The new scale takes effect at the next start.</translation>
+    </message>
+    <message>
+        <source>Программа не перезапущена. Новый масштаб будет при следующем запуске.</source>
+        <translation>The program was not restarted. The new scale takes effect at the next start.</translation>
+    </message>
+    <message>
+        <source>Мас&amp;штаб</source>
+        <translation>S&amp;cale</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::SpeedControl</name>
     <message>
         <source>Скорость счёта</source>
@@ -679,6 +737,45 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     <message>
         <source>Ма&amp;ксимальная</source>
         <translation>Ma&amp;ximum</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::StartNotices</name>
+    <message>
+        <source>%1: «%2» — не число</source>
+        <translation>%1: “%2” is not a number</translation>
+    </message>
+    <message>
+        <source>%1 = %2: больше 32767</source>
+        <translation>%1 = %2: more than 32767</translation>
+    </message>
+    <message>
+        <source>%1 = %2: меньше −32768</source>
+        <translation>%1 = %2: less than −32768</translation>
+    </message>
+    <message>
+        <source>%1 = %2: деление на ноль при подготовке %3</source>
+        <translation>%1 = %2: division by zero while preparing %3</translation>
+    </message>
+    <message>
+        <source>Ошибка при подготовке рисунков</source>
+        <translation>Error while preparing the drawings</translation>
+    </message>
+    <message>
+        <source>Переполнение при подготовке %1: %2</source>
+        <translation>Overflow while preparing %1: %2</translation>
+    </message>
+    <message>
+        <source>«%1» — не число</source>
+        <translation>“%1” is not a number</translation>
+    </message>
+    <message>
+        <source>%1 = %2 (должно быть %3)</source>
+        <translation>%1 = %2 (should be %3)</translation>
+    </message>
+    <message>
+        <source>Неправдоподобно: %1</source>
+        <translation>Implausible: %1</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "orlek2_version.h"
+#include "ui/scale.h"
 
 namespace orlek2 {
 namespace {
@@ -26,6 +27,12 @@ constexpr OwnOption kOwnOptions[] = {
     {"--help", false, [](CommandLine& line, std::string_view) { return Request(line, Action::kHelp); }},
     {"-h", false, [](CommandLine& line, std::string_view) { return Request(line, Action::kHelp); }},
     {"--version", false, [](CommandLine& line, std::string_view) { return Request(line, Action::kVersion); }},
+    {"--scale", true,
+     [](CommandLine& line, std::string_view value) -> std::string {
+         line.scale = ParseScale(value);
+         if (line.scale) return {};
+         return "--scale needs a factor from 0.5 to 4 (1.5 is 150 %), not '" + std::string(value) + "'";
+     }},
 };
 
 // How one of Qt's options takes its value: not at all, as the next argument,
@@ -147,13 +154,17 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string CommandLineUsage() {
-    return "usage: orlek2 [--help | --version] [--lang=ru|en] [QT-OPTION ...] [FILE]\n"
+    return "usage: orlek2 [--help | --version] [--lang=ru|en] [--scale=F]\n"
+           "              [QT-OPTION ...] [FILE]\n"
            "\n"
            "Opens the window of the dry-friction simulator: a book on a sheet of paper\n"
            "that is pulled out from under it.\n"
            "  FILE         an experiment file (.orlek2) to open with the window\n"
            "  --lang=ru|en the language of the window for this start (Russian, the\n"
            "               default, or English); the menu's choice is remembered\n"
+           "  --scale=F    the scale of the windows for this start, F from 0.5 to 4\n"
+           "               (1.5 is 150 %, for a projector); the menu's choice is\n"
+           "               remembered\n"
            "  --help       print this text and exit\n"
            "  --version    print the version and exit\n"
            "Qt's standard options are passed on to Qt, among them -platform NAME,\n"

@@ -3,6 +3,7 @@
 // Qt's own standard options are set apart and handed on to QApplication.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@ struct CommandLine {
     Action action = Action::kRun;
     std::string problem;                 // what is wrong, for kError
     std::string file;                    // the experiment file given, or empty
+    std::optional<double> scale;         // --scale=F, for this start
     std::vector<std::string> qtOptions;  // Qt's options with their values, as given
 };
 

@@ -253,26 +253,57 @@ void ExperimentForm::OnStart() {
     }
     RunScope run(*this);
     if (!PrepareStart()) return;
+    NoteRunBegin();
     NoteRunEnd(RunSteps(state_, *this));
 }
 
 bool ExperimentForm::PrepareStart() {
+    StartNotice notice;
     for (const auto& check : startChecks_) {
         if (QLineEdit* bad = check()) {
             ShowMessage(kStartErrorText);
             FocusField(bad);
+            notice.refusedField = bad;
+            NotifyStartNotice(notice);
             return false;
         }
     }
-    if (StartFault fault; !StartPrepare(state_, Settings(), *this, *this, fault)) {
-        // The field that did not convert; for a failed formula the last input
-        // it reads, the one it divides by (kF in Yk, Mx in Xk0/Mx).
-        const std::vector<Input> inputs = StartFaultInputs(fault);
-        if (!inputs.empty()) FocusField(inputs_[Row(inputs.back()).textNo]);
+    const RunSettings settings = Settings();
+    notice.texts = settings.texts;
+    // Implausible values are marked, never refused: the run is the one given.
+    notice.warnings = BoundWarnings(settings.texts);
+    MarkImplausible(notice.warnings);
+    if (StartFault fault; !StartPrepare(state_, settings, *this, *this, fault)) {
+        // The field that did not convert; for a failed formula the input it
+        // divides by (kF in Yk, Mx in Xk0/Mx), or else the last one it reads.
+        notice.refusal = PreparationRefusal(fault, settings.texts);
+        if (notice.refusal.input) FocusField(inputs_[Row(*notice.refusal.input).textNo]);
+        NotifyStartNotice(notice);
         return false;
     }
+    NotifyStartNotice(notice);
     NotifyStart();
     return true;
+}
+
+void ExperimentForm::MarkImplausible(const std::vector<BoundWarning>& warnings) {
+    for (const InputRow& row : kInputs) {
+        bool implausible = false;
+        for (const BoundWarning& warning : warnings) implausible = implausible || warning.input == row.input;
+        QLineEdit* field = inputs_[row.textNo];
+        if (field->property(kImplausibleProperty).toBool() == implausible) continue;
+        field->setProperty(kImplausibleProperty, implausible);
+        field->update();
+    }
+}
+
+bool ExperimentForm::MarkedImplausible(Input input) const {
+    return inputs_[Row(input).textNo]->property(kImplausibleProperty).toBool();
+}
+
+void ExperimentForm::NotifyStartNotice(const StartNotice& notice) {
+    if (closed_) return;
+    for (const auto& listener : startNoticeListeners_) listener(notice);
 }
 
 void ExperimentForm::FocusField(QLineEdit* field) {
@@ -285,8 +316,13 @@ void ExperimentForm::NotifyStart() {
     for (const auto& listener : startListeners_) listener(state_);
 }
 
+void ExperimentForm::NoteRunBegin() {
+    for (const auto& listener : runBeginListeners_) listener();
+}
+
 void ExperimentForm::NoteRunEnd(RunEnd end) {
     if (end == RunEnd::Failed) ++runFaults_;
+    for (const auto& listener : runEndListeners_) listener(end);
 }
 
 void ExperimentForm::OnStop() {
@@ -302,6 +338,7 @@ void ExperimentForm::OnContinue() {
         return;
     }
     RunScope run(*this);
+    NoteRunBegin();
     NoteRunEnd(ContinueRun(state_, *this));
 }
 
@@ -313,6 +350,7 @@ void ExperimentForm::OnSteps() {
         return;
     }
     RunScope run(*this);
+    NoteRunBegin();
     NoteRunEnd(StepsRun(state_, *this));
 }
 

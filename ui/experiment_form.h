@@ -16,16 +16,19 @@
 #include <string>
 #include <vector>
 
+#include <QColor>
 #include <QString>
 #include <QWidget>
 
 #include "form/commands.h"
 #include "model/control_numbers.h"
 #include "model/display_sink.h"
+#include "model/input_bounds.h"
 #include "model/model_state.h"
 #include "model/run_host.h"
 #include "model/run_settings.h"
 #include "model/run_steps.h"
+#include "model/start_reasons.h"
 #include "ui/form_layout.h"
 #include "ui/run_pacer.h"
 #include "ui/screen_throttle.h"
@@ -82,6 +85,36 @@ public:
     void AddClearPlotsListener(std::function<void()> listener) {
         clearListeners_.push_back(std::move(listener));
     }
+
+    // What a Start made of the inputs, told to the start notice listeners at
+    // every Start of the commands once its message, if any, has been closed.
+    struct StartNotice {
+        // A field outside the form (a start check's) that refused the Start;
+        // nothing of the form was read then.
+        QLineEdit* refusedField = nullptr;
+        // Why the form's inputs were refused; kind None when Start took them.
+        StartRefusal refusal;
+        // The inputs outside their physical bounds, once every text has
+        // converted (model/input_bounds.h): their fields are marked, and a
+        // Start that took them runs them as given.
+        std::vector<BoundWarning> warnings;
+        // The input texts Start was given.
+        InputTexts texts;
+    };
+    void AddStartNoticeListener(std::function<void(const StartNotice&)> listener) {
+        startNoticeListeners_.push_back(std::move(listener));
+    }
+    // The dynamic property of an input field marked as implausible by the
+    // last Start, until it is edited, and the colour of its border.
+    static constexpr const char* kImplausibleProperty = "orlek2Implausible";
+    static constexpr QColor kImplausibleColor{255, 140, 0};
+    bool MarkedImplausible(Input input) const;
+
+    // When a command's run loop begins (Start once prepared, Continue, Steps)
+    // and when it returns, with how it ended; RunDepth() counts the run in
+    // both calls, so that 1 means the outermost run.
+    void AddRunBeginListener(std::function<void()> listener) { runBeginListeners_.push_back(std::move(listener)); }
+    void AddRunEndListener(std::function<void(RunEnd)> listener) { runEndListeners_.push_back(std::move(listener)); }
 
     // Fields outside the form that Start depends on: each check is asked, in
     // the order added, before Start reads the form; one that answers with a
@@ -165,8 +198,14 @@ private:
     RunOptions CurrentOptions() const;
     bool Ticked(int checkNo) const;
     void NotifyStart();
-    // Counts the runs that end by an error, for the yields they happened in.
+    // Tells the run begin listeners.
+    void NoteRunBegin();
+    // Counts the runs that end by an error, for the yields they happened in,
+    // and tells the run end listeners.
     void NoteRunEnd(RunEnd end);
+    void NotifyStartNotice(const StartNotice& notice);
+    // Marks the fields of these inputs, and only those.
+    void MarkImplausible(const std::vector<BoundWarning>& warnings);
     // Start up to its run: the start checks, the form read and the run
     // prepared; on a bad input the message, then the field at fault focused.
     bool PrepareStart();
@@ -207,6 +246,9 @@ private:
     std::vector<std::function<void(const ModelState&)>> startListeners_;
     std::vector<std::function<void()>> clearListeners_;
     std::vector<std::function<QLineEdit*()>> startChecks_;
+    std::vector<std::function<void(const StartNotice&)>> startNoticeListeners_;
+    std::vector<std::function<void()>> runBeginListeners_;
+    std::vector<std::function<void(RunEnd)>> runEndListeners_;
     std::vector<std::function<bool(const ModelState&)>> stopConditions_;
 };
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPalette>
+#include <QPen>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -52,7 +53,9 @@ private:
 
 // A text field with a plain one-pixel border, drawn by the field itself: the
 // style's rounded, shaded line-edit frame costs more to paint than the text,
-// and the output fields are repainted at every screen frame of a run.
+// and the output fields are repainted at every screen frame of a run. An
+// input marked implausible (ExperimentForm::kImplausibleProperty) has a
+// two-pixel orange border instead.
 class FieldEdit : public QLineEdit {
 public:
     FieldEdit(const QString& text, QWidget* parent) : QLineEdit(text, parent) {
@@ -64,6 +67,11 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         QLineEdit::paintEvent(event);
         QPainter painter(this);
+        if (property(ExperimentForm::kImplausibleProperty).toBool()) {
+            painter.setPen(QPen(ExperimentForm::kImplausibleColor, 2));
+            painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+            return;
+        }
         const QPalette& p = palette();
         painter.setPen(hasFocus() ? p.color(QPalette::Highlight) : p.color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -117,8 +125,14 @@ void ExperimentForm::BuildInputFields() {
         // kept ready, as they change.
         std::string& text = inputTexts_[input];
         text = edit->text().toStdString();
-        connect(edit, &QLineEdit::textChanged, this,
-                [&text](const QString& now) { text = now.toStdString(); });
+        // An edit takes back the mark of an implausible value.
+        connect(edit, &QLineEdit::textChanged, this, [&text, edit](const QString& now) {
+            text = now.toStdString();
+            if (edit->property(kImplausibleProperty).toBool()) {
+                edit->setProperty(kImplausibleProperty, false);
+                edit->update();
+            }
+        });
     }
 }
 

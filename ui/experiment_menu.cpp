@@ -20,6 +20,7 @@
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
+#include "ui/scale_menu.h"
 #include "ui/settings_file.h"
 #include "ui/stop_time.h"
 
@@ -147,7 +148,10 @@ bool ExperimentMenu::Open(const QString& path) {
     currentIsExample_ = false;
     for (const QString& folder : ExampleFolders())
         if (QFileInfo(currentPath_).absolutePath() == QDir(folder).absolutePath()) currentIsExample_ = true;
+    // The file a restart handed on is no more the user's than an example is.
+    if (IsRestartFile(currentPath_)) currentIsExample_ = true;
     if (!currentIsExample_) RememberRecent(currentPath_);
+    emit CurrentFileChanged();
     return true;
 }
 
@@ -171,6 +175,7 @@ bool ExperimentMenu::Save(const QString& path) {
     currentPath_ = QFileInfo(path).absoluteFilePath();
     currentIsExample_ = false;
     RememberRecent(currentPath_);
+    emit CurrentFileChanged();
     return true;
 }
 

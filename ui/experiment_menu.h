@@ -45,6 +45,8 @@ public:
 
     // The window's controls and stop time as an experiment.
     Experiment Current() const;
+    // The experiment file last opened or saved; empty before the first.
+    QString CurrentPath() const { return currentPath_; }
 
     TraceRecording& Recording() { return recording_; }
 
@@ -61,6 +63,10 @@ public:
     };
     // The examples of the first folder that has any, by file name.
     static QList<ExampleFile> Examples();
+
+signals:
+    // CurrentPath has changed.
+    void CurrentFileChanged();
 
 private:
     void AskOpen();

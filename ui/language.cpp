@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QObject>
 #include <QSettings>
 #include <QStringList>
@@ -29,6 +30,48 @@ QTranslator*& Installed() {
 QString& Current() {
     static QString code = QString::fromLatin1(kSource);
     return code;
+}
+
+// Qt's own texts (file dialogs, standard buttons, context menus): Qt's
+// translation for the language in use, from the folder Qt installs them in.
+// Its source language is English, which needs none.
+struct QtTexts {
+    QTranslator* translator = nullptr;  // never deleted at exit, as the program's
+    QString code;                       // the language it was chosen for; empty before the first
+    QString folder;                     // where to look instead of Qt's folder, for tests
+};
+
+QtTexts& QtState() {
+    static QtTexts texts;
+    return texts;
+}
+
+// Qt's texts for the language; without its file (qt6-translations-l10n not
+// installed) Qt's English stays. Whether a translator changed.
+bool ApplyQtTexts(const QString& code) {
+    QtTexts& qt = QtState();
+    if (qt.code == code) return false;
+    qt.code = code;
+    QTranslator* next = nullptr;
+    if (code != QLatin1String("en")) {
+        next = new QTranslator;
+        const QString folder =
+            qt.folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qt.folder;
+        if (!next->load(QStringLiteral("qtbase_%1").arg(code), folder)) {
+            delete next;
+            next = nullptr;
+        }
+    }
+    const bool changed = qt.translator || next;
+    if (QTranslator* previous = std::exchange(qt.translator, nullptr)) {
+        QCoreApplication::removeTranslator(previous);
+        delete previous;
+    }
+    if (next) {
+        QCoreApplication::installTranslator(next);
+        qt.translator = next;
+    }
+    return changed;
 }
 
 bool IsKnown(const QString& code) {
@@ -76,7 +119,12 @@ const QList<Language>& Languages() {
 
 bool ApplyLanguage(const QString& code) {
     if (!IsKnown(code) || !QCoreApplication::instance()) return false;
-    if (code == Current()) return true;
+    if (code == Current()) {
+        // The program's texts are there already; Qt's may not be yet (the
+        // first call, at the start).
+        if (ApplyQtTexts(code)) QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        return true;
+    }
     QTranslator* next = nullptr;
     if (code != QLatin1String(kSource)) {
         next = new QTranslator;
@@ -94,12 +142,26 @@ bool ApplyLanguage(const QString& code) {
         Installed() = next;
     }
     Current() = code;
+    ApplyQtTexts(code);
     // The windows are told through posted events; they hear it now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     return true;
 }
 
 QString CurrentLanguage() { return Current(); }
+
+bool QtTextsTranslated() { return QtState().translator != nullptr; }
+
+void SetQtTranslationsFolder(const QString& folder) {
+    QtTexts& qt = QtState();
+    qt.folder = folder;
+    // As at the start: none until the next ApplyLanguage looks again.
+    qt.code.clear();
+    if (QTranslator* previous = std::exchange(qt.translator, nullptr)) {
+        QCoreApplication::removeTranslator(previous);
+        delete previous;
+    }
+}
 
 QString SavedLanguage() {
     const QString code = Settings().value(kSettingsKey).toString();

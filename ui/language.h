@@ -33,6 +33,16 @@ bool ApplyLanguage(const QString& code);
 // The code of the language now in use.
 QString CurrentLanguage();
 
+// Qt's own texts (file dialogs, standard buttons, context menus) follow the
+// language too, from Qt's translations (Debian's qt6-translations-l10n,
+// qtbase_<code>.qm in QLibraryInfo::TranslationsPath); without them Qt's
+// English stays. Whether Qt's texts are translated now.
+bool QtTextsTranslated();
+// Where Qt's translations are looked for instead of Qt's folder (for tests;
+// empty: Qt's folder again): Qt's texts are English until the next
+// ApplyLanguage, as at the start, which looks there.
+void SetQtTranslationsFolder(const QString& folder);
+
 // The language chosen in the menu at an earlier start, "ru" when none was or
 // the settings name an unknown one; and the remembering of a choice, false
 // when the settings file cannot be written (said once, over parent:

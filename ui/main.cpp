@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QString>
+#include <QStringList>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "ui/command_line.h"
 #include "ui/experiment_menu.h"
 #include "ui/language.h"
+#include "ui/scale.h"
 
 namespace {
 
@@ -54,6 +56,15 @@ int main(int argc, char* argv[]) {
     case orlek2::CommandLine::Action::kRun:
         break;
     }
+
+    // The scale of this start, for a projector: set before the application
+    // is made, which fixes it (ui/scale.h). Fractional scales are used as
+    // they are, not rounded to whole ones.
+    orlek2::ApplyScaleBeforeStart(line.scale ? *line.scale : orlek2::SavedScale());
+    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    QStringList restartOptions;
+    for (const std::string& option : line.qtOptions) restartOptions << QString::fromLocal8Bit(option.c_str());
+    orlek2::SetRestartOptions(restartOptions);
 
     // Who the program is, set before the first window: task bars and window
     // managers find its desktop entry and icon by the desktop file name (the

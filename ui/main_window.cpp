@@ -16,6 +16,8 @@
 #include "ui/experiment_menu.h"
 #include "ui/language_menu.h"
 #include "ui/loop_window.h"
+#include "ui/run_status_bar.h"
+#include "ui/scale_menu.h"
 #include "ui/form_scroll_area.h"
 #include "ui/experiment_form.h"
 #include "ui/speed_control.h"
@@ -46,6 +48,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     BuildToolBar();
     // The experiments read and set the stop time of the tool bar.
     experiments_ = new ExperimentMenu(*this);
+    runStatus_ = new RunStatusBar(statusBar(), *form_, *speed_, *stopTime_, *experiments_);
 
     viewMenu_->addSeparator();
     loopWindow_ = new LoopWindow(*form_, this);
@@ -57,6 +60,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
     viewMenu_->addSeparator();
     AddLanguageMenu(viewMenu_);
+    AddScaleMenu(*this);
     Retranslate();
     FitToScreen();
 }

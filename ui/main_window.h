@@ -3,9 +3,10 @@
 // designed. Every menu item and tool bar button of a command calls the same
 // handler as the form's button.
 //
-// Menus: «Файл», «Запуск», «Вид» (the speed of the runs, «Язык / Language»),
-// «Справка». Features add their items through the menu accessors. The tool
-// bar holds the run commands, the speed and the stop time «Стоп при T, с».
+// Menus: «Файл», «Запуск», «Вид» (the speed of the runs, «Язык / Language»,
+// «Масштаб»), «Справка». Features add their items through the menu accessors. The tool
+// bar holds the run commands, the speed and the stop time «Стоп при T, с»;
+// the status bar beneath the form the run's state (RunStatusBar).
 #pragma once
 
 #include <array>
@@ -25,6 +26,7 @@ namespace orlek2 {
 class ExperimentMenu;
 class LoopWindow;
 class ExperimentForm;
+class RunStatusBar;
 class SpeedControl;
 class StopTime;
 
@@ -51,6 +53,8 @@ public:
 
     // Experiment files, data export, pictures and the opening state.
     ExperimentMenu& Experiments() { return *experiments_; }
+    // The status bar: the run's state, its time, the file, Start's notices.
+    RunStatusBar& RunStatus() { return *runStatus_; }
 
     // The text of the tool bar's stop-time field; setting it counts at once,
     // for a run going as well.
@@ -90,6 +94,7 @@ private:
     // The commands' menu items, in the order of form::kCommands.
     std::array<QAction*, form::kCommandCount> commandActions_{};
     ExperimentMenu* experiments_ = nullptr;
+    RunStatusBar* runStatus_ = nullptr;
 };
 
 }  // namespace orlek2

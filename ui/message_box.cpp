@@ -53,6 +53,19 @@ bool AskToProceed(QWidget* parent, const QString& text, const QString& proceed) 
     return box.clickedButton() == yes;
 }
 
+bool AskQuestion(QWidget* parent, const QString& text, const QString& yes, const QString& no) {
+    if (Question()) {
+        const QuestionHook hook = Question();
+        return hook(QString::fromUtf8(kMessageTitle), text);
+    }
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kMessageTitle), text, QMessageBox::NoButton, parent);
+    QPushButton* yesButton = box.addButton(yes, QMessageBox::AcceptRole);
+    box.addButton(no, QMessageBox::RejectRole);
+    box.setDefaultButton(yesButton);
+    box.exec();
+    return box.clickedButton() == yesButton;
+}
+
 QuestionHook SetQuestionHook(QuestionHook hook) { return std::exchange(Question(), std::move(hook)); }
 
 }  // namespace orlek2

@@ -1,7 +1,7 @@
 // The program's message box: modal, titled "Orlek", the text and one OK
-// button; and its question, the text with a button that goes on and
-// «Отмена». Tests replace them with functions of their own so that nothing
-// waits for a click.
+// button; and its two questions: one with a button that goes on and
+// «Отмена», one with two named buttons. Tests replace them with functions of
+// their own so that nothing waits for a click.
 #pragma once
 
 #include <functional>
@@ -28,8 +28,12 @@ MessageBoxHook SetMessageBoxHook(MessageBoxHook hook);
 // replacement answers when one is set.
 bool AskToProceed(QWidget* parent, const QString& text, const QString& proceed);
 
-// Receives the title and the text instead of the question and answers it.
-// An empty function brings the question back. Returns the one set before.
+// A question over parent with two buttons: true for `yes`, false for `no`
+// or when the box is closed otherwise; or the replacement's answer.
+bool AskQuestion(QWidget* parent, const QString& text, const QString& yes, const QString& no);
+
+// Receives the title and the text instead of either question and answers it.
+// An empty function brings the questions back. Returns the one set before.
 using QuestionHook = std::function<bool(const QString& title, const QString& text)>;
 QuestionHook SetQuestionHook(QuestionHook hook);
 

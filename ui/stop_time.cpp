@@ -46,6 +46,7 @@ StopTime::StopTime(ExperimentForm& form, QWidget* fieldParent) : QObject(fieldPa
     form.AddStopCondition([this](const ModelState& s) {
         if (!armed_ || !(s.t >= time_)) return false;
         armed_ = false;
+        emit Reached(time_);
         return true;
     });
 }

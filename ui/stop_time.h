@@ -41,6 +41,10 @@ public:
     bool Armed() const { return armed_; }
     double Time() const { return time_; }
 
+signals:
+    // A run has reached the stop time and ends at this display.
+    void Reached(double time);
+
 private:
     void Arm();
 

@@ -177,6 +177,74 @@ TEST(BatchRun, RefusesARunThatWouldNotEndByUntil) {
     EXPECT_LT(Cell(rows, 1, "t"), 0);
 }
 
+// An input outside its physical bounds is warned of, one line each, and run
+// as given; --strict refuses the run instead.
+TEST(BatchRun, ImplausibleInputsAreWarnedOfAndRunAsGiven) {
+    constexpr const char* kWarn = "orlek2-run: warning: ";
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"--displays=3"}, kExitOk, ""},
+        {{"kfD=0,5", "--displays=3"}, kExitOk, std::string(kWarn) + "kfD=\"0,5\" is implausible: it should be <= kfP=\"0,4\"\n"},
+        // Equal coefficients are plausible, and so are the limits of >=.
+        {{"kfD=0,4", "kj=0", "S0=0", "NC0=1", "--displays=3"}, kExitOk, ""},
+        // Each bound broken is a line, in Start's order.
+        {{"mk=-1", "NC0=0", "kfD=-0,1", "--displays=2"},
+         kExitOk,
+         std::string(kWarn) + "mk=\"-1\" is implausible: it should be > 0\n" + kWarn +
+             "kfD=\"-0,1\" is implausible: it should be >= 0\n" + kWarn +
+             "NC0=\"0\" is implausible: it should be >= 1\n"},
+        // Start refuses it all the same: the warning comes first.
+        {{"kF=0"},
+         kExitBadInput,
+         std::string(kWarn) + "kF=\"0\" is implausible: it should be > 0\n" +
+             "orlek2-run: Введите правильно данные: arithmetic error while preparing the run in Yk = Bk/2 + Bl - "
+             "mk*g/kF/2 (Bk=\"0,02\", Bl=\"0,01\", mk=\"1\", kF=\"0\")\n"},
+        // A text that does not convert is refused before any bound is looked at.
+        {{"mk=abc", "kF=0"}, kExitBadInput, "orlek2-run: Введите правильно данные: mk=\"abc\" is not a number\n"},
+        {{"--strict", "--displays=3"}, kExitOk, ""},
+        {{"kfD=0,5", "Mx=-1", "--strict", "--displays=3"},
+         kExitBadInput,
+         "orlek2-run: refused by --strict: Mx=\"-1\" is implausible: it should be > 0\n"
+         "orlek2-run: refused by --strict: kfD=\"0,5\" is implausible: it should be <= kfP=\"0,4\"\n"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const std::string& arg : c.args) line += arg + " ";
+        SCOPED_TRACE(line);
+        const Result r = RunTool(c.args);
+        EXPECT_EQ(r.code, c.code);
+        EXPECT_EQ(r.err, c.err);
+        // What is written is the run as given: the same rows with --strict
+        // where it lets the run go, none where it refuses it.
+        if (c.code == kExitOk) {
+            std::vector<std::string> loose;
+            for (const std::string& arg : c.args)
+                if (arg != "--strict") loose.push_back(arg);
+            EXPECT_EQ(r.out, RunTool(loose).out);
+            EXPECT_FALSE(r.out.empty());
+        } else {
+            EXPECT_EQ(r.out, "");
+        }
+    }
+    // The run goes on as given: kfD above kfP slides at kfD*N = 5 N.
+    const auto rows = Rows(RunTool({"kfD=0,5", "--mode=wl", "Wl=10", "Xl0=-2", "--until=0.3"}).out);
+    EXPECT_NEAR(Cell(rows, rows.size() - 1, "FXlk"), 5, 0.01);
+
+    // In a study, --strict refuses the point, with the reason in its row.
+    const Result study = RunTool({"--vary=mk=-1;1", "--strict", "--displays=2"});
+    EXPECT_EQ(study.code, kExitOk);
+    EXPECT_NE(study.out.find("\n-1,2,\"refused by --strict: mk=\"\"-1\"\" is implausible: it should be > 0\","),
+              std::string::npos)
+        << study.out;
+    EXPECT_NE(study.out.find("\n1,0,,"), std::string::npos) << study.out;
+    // Without it a study warns of nothing: its rows say what each point did.
+    EXPECT_EQ(RunTool({"--vary=mk=-1;1", "--displays=2"}).err, "");
+}
+
 // The exit status and standard error of the program itself for a shell command.
 Result RunProgram(const std::string& arguments) {
     char errPath[] = "/tmp/orlek2-run-err-XXXXXX";

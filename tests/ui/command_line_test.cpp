@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,27 @@ TEST(CommandLine, QtOptionsAreSetApartWithTheirValuesAndTheFileKept) {
     }
 }
 
+TEST(CommandLine, TheScaleOfThisStart) {
+    struct Case {
+        Args args;
+        std::optional<double> scale;
+    };
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{"--scale=1.5"}, 1.5},
+        {{"--scale=1,25", "lab.orlek2"}, 1.25},
+        {{"--scale=0.5"}, 0.5},
+        {{"--scale=4"}, 4},
+        {{"--scale=1.5", "--scale=2"}, 2},  // the last one counts
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.action, Action::kRun) << ::testing::PrintToString(c.args) << ": " << line.problem;
+        EXPECT_EQ(line.scale, c.scale) << ::testing::PrintToString(c.args);
+        EXPECT_TRUE(line.qtOptions.empty());
+    }
+}
+
 TEST(CommandLine, AWrongCommandLineIsRefusedNamingTheFirstProblem) {
     struct Case {
         Args args;
@@ -85,6 +107,10 @@ TEST(CommandLine, AWrongCommandLineIsRefusedNamingTheFirstProblem) {
         {{"lab1.orlek2", "-style"}, "option '-style' needs a value"},
         {{"a.orlek2", "b.orlek2"}, "only one FILE can be given ('a.orlek2', then 'b.orlek2')"},
         {{"a", "--", "b"}, "only one FILE can be given ('a', then 'b')"},
+        {{"--scale=5"}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %), not '5'"},
+        {{"--scale=150%"}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %), not '150%'"},
+        {{"--scale="}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %), not ''"},
+        {{"--scale"}, "unknown option '--scale'"},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);

@@ -1,0 +1,167 @@
+#include "ui/run_status_bar.h"
+
+#include <iterator>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QStringList>
+
+#include "model/model_error.h"
+#include "model/number_text.h"
+#include "ui/experiment_menu.h"
+#include "ui/language.h"
+#include "ui/run_messages.h"
+#include "ui/scale_menu.h"
+#include "ui/speed_control.h"
+#include "ui/start_notice_text.h"
+#include "ui/stop_time.h"
+
+namespace orlek2 {
+namespace {
+
+// The model time on the status bar: four decimals, a decimal comma.
+QString TimeNumber(double t) { return QString::number(t, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+// The file's name is elided in the middle past this width, in pixels.
+constexpr int kFileWidth = 220;
+// Between the items, on either side, in pixels.
+constexpr int kGap = 6;
+
+}  // namespace
+
+RunStatusBar::RunStatusBar(QStatusBar* bar, ExperimentForm& form, const SpeedControl& speed, StopTime& stopTime,
+                           const ExperimentMenu& experiments)
+    : QObject(bar), form_(form), speed_(speed), stopTime_(stopTime), experiments_(experiments) {
+    setObjectName(QStringLiteral("RunStatusBar"));
+    bar->setSizeGripEnabled(false);
+    // The form's font, as the tool bar: the bar is no wider than the form.
+    bar->setFont(form.font());
+    notice_ = new QLabel(bar);
+    notice_->setObjectName(QStringLiteral("StartNoticeLabel"));
+    // However long the notice, it does not widen the window; the whole text
+    // is in its tool tip.
+    notice_->setMinimumWidth(1);
+    notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    bar->addWidget(notice_, 1);
+    state_ = new QLabel(bar);
+    state_->setObjectName(QStringLiteral("RunStateLabel"));
+    bar->addPermanentWidget(state_);
+    time_ = new QLabel(bar);
+    time_->setObjectName(QStringLiteral("RunTimeLabel"));
+    bar->addPermanentWidget(time_);
+    file_ = new QLabel(bar);
+    file_->setObjectName(QStringLiteral("FileLabel"));
+    bar->addPermanentWidget(file_);
+    for (QLabel* label : {state_, time_, file_}) label->setContentsMargins(kGap, 0, kGap, 0);
+
+    refresh_.setInterval(kRefreshMs);
+    connect(&refresh_, &QTimer::timeout, this, &RunStatusBar::Refresh);
+    form.AddStartNoticeListener([this](const ExperimentForm::StartNotice& notice) { OnStartNotice(notice); });
+    form.AddRunBeginListener([this] { OnRunBegin(); });
+    form.AddRunEndListener([this](RunEnd end) { OnRunEnd(end); });
+    connect(&stopTime, &StopTime::Reached, this, [this](double time) {
+        reached_ = true;
+        reachedTime_ = time;
+    });
+    connect(&experiments, &ExperimentMenu::CurrentFileChanged, this, &RunStatusBar::ShowFile);
+    WhenLanguageChanges(bar, [this] { Retranslate(); });
+    Retranslate();
+    // The bar's height counts in the window's size from the start.
+    if (QLayout* layout = bar->layout()) layout->activate();
+}
+
+void RunStatusBar::OnStartNotice(const ExperimentForm::StartNotice& notice) {
+    if (notice.refusedField) {
+        const QString text = notice.refusedField->text();
+        const bool stopTime = notice.refusedField == stopTime_.Field();
+        noticeWords_ = [text, stopTime] {
+            // The tool bar's caption of the field.
+            const QString caption =
+                stopTime ? QCoreApplication::translate("orlek2::MainWindow", "Стоп при T, с ").trimmed() : QString();
+            return FieldNotNumberText(caption, text);
+        };
+    } else if (notice.refusal.kind != RefusalKind::None || !notice.warnings.empty()) {
+        noticeWords_ = [refusal = notice.refusal, warnings = notice.warnings, texts = notice.texts] {
+            QStringList parts;
+            if (refusal.kind != RefusalKind::None) parts << RefusalText(refusal, texts);
+            if (!warnings.empty()) parts << WarningsText(warnings, texts);
+            return parts.join(QStringLiteral(". "));
+        };
+    } else {
+        noticeWords_ = nullptr;
+    }
+    Retranslate();
+}
+
+void RunStatusBar::OnRunBegin() {
+    if (form_.RunDepth() == 1) {
+        failed_ = false;
+        reached_ = false;
+    }
+    shown_ = State::Running;
+    refresh_.start();
+    Refresh();
+}
+
+void RunStatusBar::OnRunEnd(RunEnd end) {
+    if (end == RunEnd::Failed) failed_ = true;
+    // A run nested in another's yield: the outer one goes on, or ends at its
+    // next display.
+    if (form_.RunDepth() > 1) return;
+    refresh_.stop();
+    shown_ = failed_ ? State::Failed : reached_ ? State::Reached : State::Stopped;
+    Refresh();
+}
+
+QString RunStatusBar::StateText() const { return state_->text(); }
+QString RunStatusBar::TimeText() const { return time_->text(); }
+QString RunStatusBar::FileText() const { return file_->text(); }
+QString RunStatusBar::NoticeText() const { return notice_->text(); }
+
+void RunStatusBar::Refresh() {
+    QString state;
+    switch (shown_) {
+        case State::Running: {
+            const SpeedChoice& choice = kSpeedChoices[speed_.Choice()];
+            state = choice.speed > 0
+                        ? tr("Идёт расчёт, %1")
+                              .arg(QCoreApplication::translate("orlek2::SpeedControl", choice.boxText))
+                        : tr("Идёт расчёт, максимальная скорость");
+            break;
+        }
+        case State::Stopped: state = tr("Остановлено"); break;
+        case State::Failed: state = RunMessageText(kRunErrorText); break;
+        case State::Reached:
+            state = tr("Достигнуто T = %1 с").arg(QString::fromStdString(FormatNumber(reachedTime_)));
+            break;
+    }
+    state_->setText(state);
+    time_->setText(tr("T = %1 с").arg(TimeNumber(form_.State().t)));
+}
+
+void RunStatusBar::ShowFile() {
+    const QString path = experiments_.CurrentPath();
+    // A restart's hand-over file is nobody's file.
+    if (path.isEmpty() || IsRestartFile(path)) {
+        file_->setText(tr("без файла"));
+        file_->setToolTip(QString());
+        return;
+    }
+    file_->setText(QFontMetrics(file_->font()).elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, kFileWidth));
+    file_->setToolTip(path);
+}
+
+void RunStatusBar::Retranslate() {
+    const QString notice = noticeWords_ ? noticeWords_() : QString();
+    notice_->setText(notice);
+    notice_->setToolTip(notice);
+    Refresh();
+    ShowFile();
+}
+
+}  // namespace orlek2

@@ -1,0 +1,50 @@
+// The scale of the whole program, for a projector: the form, the drawings,
+// the bars and every other window, all at once and sharp (Qt draws at the
+// screen's pixels). Qt takes its scale factor when the application starts
+// and cannot change it later, so the scale is set before the QApplication is
+// made: the one given by --scale=F for that start, or else the one chosen in
+// «Вид → Масштаб» before and remembered. A choice in the menu applies at the
+// next start; the menu offers to restart at once with the same experiment.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QStringList>
+
+namespace orlek2 {
+
+// The menu's choices, in per cent.
+inline constexpr int kScalePercents[] = {100, 125, 150, 200, 250};
+// The scales --scale takes.
+inline constexpr double kMinScale = 0.5;
+inline constexpr double kMaxScale = 4;
+
+// The value of --scale=F: a number (a decimal point or comma) from kMinScale
+// to kMaxScale; none otherwise.
+std::optional<double> ParseScale(std::string_view text);
+
+// The scale chosen in the menu at an earlier start, 1 when none was (or the
+// settings hold something else); and the remembering of a choice.
+double SavedScale();
+void SaveScale(double scale);
+
+// Before the QApplication is made: the program runs at `scale` times
+// whatever scale factor the environment gives it already (QT_SCALE_FACTOR),
+// which is kept for a restart. A scale of 1 leaves the environment alone.
+void ApplyScaleBeforeStart(double scale);
+// The scale this start runs at; 1 until ApplyScaleBeforeStart.
+double ScaleInUse();
+
+// Qt's own options of this start's command line, given on to a restart.
+void SetRestartOptions(const QStringList& qtOptions);
+QStringList RestartOptions();
+
+// The environment of a restart: this one, with QT_SCALE_FACTOR as it was
+// before ApplyScaleBeforeStart (if that was called), so that the new start
+// applies its own scale to the same base.
+QProcessEnvironment RestartEnvironment();
+
+}  // namespace orlek2

@@ -1,0 +1,149 @@
+#include "ui/scale_menu.h"
+
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QTemporaryFile>
+
+#include "io/experiment_file.h"
+#include "ui/experiment_menu.h"
+#include "ui/language.h"
+#include "ui/main_window.h"
+#include "ui/message_box.h"
+#include "ui/scale.h"
+
+namespace orlek2 {
+namespace {
+
+constexpr const char* kContext = "orlek2::ScaleMenu";
+const QString kRestartPattern = QStringLiteral("orlek2-restart-XXXXXX.orlek2");
+
+QString Tr(const char* text) { return QCoreApplication::translate(kContext, text); }
+
+RestartHook& Hook() {
+    static RestartHook hook;
+    return hook;
+}
+
+void Choose(MainWindow& window, int percent) {
+    const double scale = percent / 100.0;
+    SaveScale(scale);
+    if (scale == ScaleInUse()) return;
+    const QString text =
+        Tr(QT_TRANSLATE_NOOP("orlek2::ScaleMenu",
+                             "Масштаб %1 % будет при следующем запуске программы: работающая программа своего "
+                             "масштаба не меняет.\n\nПерезапустить программу сейчас с тем же экспериментом?"))
+            .arg(percent);
+    if (AskQuestion(&window, text, Tr(QT_TRANSLATE_NOOP("orlek2::ScaleMenu", "Перезапустить")),
+                    Tr(QT_TRANSLATE_NOOP("orlek2::ScaleMenu", "Позже"))))
+        RestartWithSameExperiment(window);
+}
+
+// The experiment as a file the new start can open: the one last opened or
+// saved when it holds just this, or else a new temporary file; empty, with
+// a message, when neither can be had.
+QString ExperimentFileFor(MainWindow& window) {
+    const Experiment current = window.Experiments().Current();
+    const QString path = window.Experiments().CurrentPath();
+    if (!path.isEmpty()) {
+        const ExperimentParse file = ReadExperimentFile(QFile::encodeName(path).toStdString());
+        if (file.experiment && *file.experiment == current) return path;
+    }
+    const std::string text = FormatExperiment(current);
+    const ExperimentParse back = ParseExperiment(text);
+    const QString problem = Tr(QT_TRANSLATE_NOOP(
+        "orlek2::ScaleMenu", "Программа не перезапущена: эксперимент нельзя записать как есть. Новый масштаб будет "
+                             "при следующем запуске."));
+    if (!back.experiment || !(*back.experiment == current)) {
+        ShowMessageBox(&window, problem);
+        return {};
+    }
+    QTemporaryFile file(QDir(QDir::tempPath()).filePath(kRestartPattern));
+    file.setAutoRemove(false);
+    if (!file.open() || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !file.flush()) {
+        file.remove();
+        ShowMessageBox(&window, problem);
+        return {};
+    }
+    return file.fileName();
+}
+
+}  // namespace
+
+QMenu* AddScaleMenu(MainWindow& window) {
+    QMenu* menu = window.ViewMenu()->addMenu(QString());
+    menu->setObjectName(QStringLiteral("ScaleMenu"));
+    auto* group = new QActionGroup(menu);
+    group->setExclusive(true);
+    for (const int percent : kScalePercents) {
+        QAction* action = menu->addAction(QStringLiteral("%1 %").arg(percent));
+        action->setObjectName(QStringLiteral("Scale%1").arg(percent));
+        action->setCheckable(true);
+        action->setData(percent);
+        group->addAction(action);
+        QObject::connect(action, &QAction::triggered, menu, [&window, percent] { Choose(window, percent); });
+    }
+    // The mark is on the scale chosen last, which the next start takes.
+    auto mark = [group] {
+        for (QAction* action : group->actions())
+            action->setChecked(action->data().toInt() == qRound(SavedScale() * 100));
+    };
+    mark();
+    QObject::connect(menu, &QMenu::aboutToShow, menu, mark);
+    auto retranslate = [menu] { menu->setTitle(Tr(QT_TRANSLATE_NOOP("orlek2::ScaleMenu", "Мас&штаб"))); };
+    retranslate();
+    WhenLanguageChanges(menu, retranslate);
+    return menu;
+}
+
+bool RestartWithSameExperiment(MainWindow& window) {
+    const QString file = ExperimentFileFor(window);
+    if (file.isEmpty()) return false;
+    QStringList arguments = RestartOptions();
+    arguments << QStringLiteral("--lang=%1").arg(CurrentLanguage()) << QStringLiteral("--") << file;
+    const QString program = QCoreApplication::applicationFilePath();
+    const QProcessEnvironment environment = RestartEnvironment();
+    bool started = false;
+    if (Hook()) {
+        const RestartHook hook = Hook();
+        started = hook(program, arguments, environment);
+    } else {
+        QProcess process;
+        process.setProgram(program);
+        process.setArguments(arguments);
+        process.setProcessEnvironment(environment);
+        started = process.startDetached();
+    }
+    if (!started) {
+        if (file != window.Experiments().CurrentPath()) QFile::remove(file);
+        ShowMessageBox(&window, Tr(QT_TRANSLATE_NOOP("orlek2::ScaleMenu",
+                                                     "Программа не перезапущена. Новый масштаб будет при следующем "
+                                                     "запуске.")));
+        return false;
+    }
+    // The new start has the experiment; this one ends, its windows with it.
+    QApplication::closeAllWindows();
+    return true;
+}
+
+RestartHook SetRestartHook(RestartHook hook) { return std::exchange(Hook(), std::move(hook)); }
+
+bool IsRestartFile(const QString& path) {
+    const QFileInfo info(path);
+    return info.absolutePath() == QFileInfo(QDir::tempPath()).absoluteFilePath() &&
+           info.fileName().startsWith(QStringLiteral("orlek2-restart-")) &&
+           info.fileName().endsWith(QStringLiteral(".orlek2"));
+}
+
+}  // namespace orlek2

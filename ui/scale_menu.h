@@ -1,0 +1,39 @@
+// «Вид → Масштаб»: the scale of the whole program, 100 to 250 %, for a
+// projector (ui/scale.h). A choice is remembered and applies at the next
+// start; the program offers to restart at once with the same experiment.
+#pragma once
+
+#include <functional>
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+class QMenu;
+
+namespace orlek2 {
+
+class MainWindow;
+
+// Adds the submenu to the window's «Вид» menu.
+QMenu* AddScaleMenu(MainWindow& window);
+
+// Starts the program anew with the window's experiment, its language and
+// Qt's options of this start, then closes the window. The experiment is the
+// file last opened or saved when the window still holds exactly what it
+// holds, or else a temporary .orlek2 file. Returns false, with a message,
+// when it could not.
+bool RestartWithSameExperiment(MainWindow& window);
+
+// Whether the file is one that RestartWithSameExperiment made: it is not the
+// user's, and is not kept among the recent experiments.
+bool IsRestartFile(const QString& path);
+
+// Receives the restart instead of a new process: the program, its arguments
+// and environment; answers whether it started. An empty function brings the
+// process back. Returns the replacement set before.
+using RestartHook = std::function<bool(const QString& program, const QStringList& arguments,
+                                       const QProcessEnvironment& environment)>;
+RestartHook SetRestartHook(RestartHook hook);
+
+}  // namespace orlek2
