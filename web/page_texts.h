@@ -54,7 +54,6 @@ inline constexpr const char* kReload = ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", 
 inline constexpr const char* kClose = ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Закрыть");
 inline constexpr const char* kDropHint =
     ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Файл эксперимента (.orlek2) можно открыть и перетащив его на страницу.");
-inline constexpr const char* kLoading = ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Загрузка…");
 
 }  // namespace text
 }  // namespace orlek2::web

@@ -62,7 +62,7 @@ async function launch() {
   const executablePath = process.env.CHROMIUM || findOnPath(["chromium", "chromium-browser"]);
   if (!executablePath) throw new Error("chromium not found on PATH (scripts/web_deps.sh installs it)");
   const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
-                "--disable-sync", "--allow-file-access-from-files"];
+                "--disable-sync", "--disable-quic"];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return chromium.launchPersistentContext(fs.mkdtempSync(path.join(work, "profile-")), {
     executablePath, headless: true, args, downloadsPath: downloads, acceptDownloads: true,
@@ -222,6 +222,43 @@ const tests = [];
 const test = (name, body) => tests.push({ name, body });
 const speeds = {};
 
+// The speed at «Максимальная» with the defaults to T = 1, in model seconds
+// per wall second: the page's (timed in the page, from the click to the end
+// of the run) and the window's (orlek2-web-reference), the best of a few
+// runs of each, as the machine may be busy. Reported, not asserted.
+async function measureSpeeds(context) {
+  const page = await openPage(context);
+  await maximum(page);
+  await setStopTime(page, "1");
+  let best = Infinity, t = 0;
+  for (let i = 0; i < 4; ++i) {
+    const wall = await page.evaluate(() => new Promise((resolve) => {
+      const done = +(document.body.dataset.runsDone || 0);
+      const start = performance.now();
+      document.getElementById("Command1").click();
+      const poll = () => {
+        if (document.body.dataset.runDepth === "0" && +(document.body.dataset.runsDone || 0) > done) {
+          resolve((performance.now() - start) / 1000);
+        } else {
+          setTimeout(poll, 1);
+        }
+      };
+      setTimeout(poll, 0);
+    }));
+    t = +(await page.textContent("#Text10")).replace(",", ".");
+    if (i > 0) best = Math.min(best, wall);  // the first run compiles the WebAssembly's hot code
+  }
+  await page.close();
+  speeds.page = t / best;
+  let desktop = 0;
+  for (let i = 0; i < 3; ++i) {
+    const [model, wall] = execFileSync(reference, ["speed", "1"], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } })
+      .toString().trim().split(" ").map(Number);
+    desktop = Math.max(desktop, model / wall);
+  }
+  speeds.desktop = desktop;
+}
+
 // A run of the page at «Максимальная» with a stop time, against orlek2-run.
 async function csvCase(context, { query = "", until, runnerArgs = [], law = "pm", label }) {
   const page = await openPage(context, query);
@@ -232,7 +269,7 @@ async function csvCase(context, { query = "", until, runnerArgs = [], law = "pm"
   const wall = (Date.now() - started) / 1000;
   const csv = await downloaded(page, "FileMenu", "ActionExportCsv");
   const desktop = orlek2Run([...runnerArgs, "--until=" + until]);
-  const t = await page.inputValue("#Text10");
+  const t = await page.textContent("#Text10");
   await page.close();
   expect(csv.name.endsWith(".csv"), "the download is a .csv: " + csv.name);
   expectSameCsv(csv.bytes, desktop, law);
@@ -243,26 +280,11 @@ test("the defaults to T = 1 at «Максимальная» give orlek2-run's CS
   const page = await openPage(context);
   await maximum(page);
   await setStopTime(page, "1");
-  const timing = await page.evaluate(() => new Promise((resolve) => {
-    const start = performance.now();
-    document.getElementById("Command1").click();
-    const poll = () => {
-      if (document.body.dataset.runDepth === "0" && +(document.body.dataset.runsDone || 0) > 0) {
-        resolve((performance.now() - start) / 1000);
-      } else {
-        setTimeout(poll, 1);
-      }
-    };
-    setTimeout(poll, 0);
-  }));
-  const t = +(await page.inputValue("#Text10")).replace(",", ".");
-  speeds.page = t / timing;
+  await runBy(page, "#Command1");
   await shot(page, "defaults-t1");
   const csv = await downloaded(page, "FileMenu", "ActionExportCsv");
   await page.close();
-  const [model, wall] = execFileSync(reference, ["speed", "1"], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } })
-    .toString().trim().split(" ").map(Number);
-  speeds.desktop = model / wall;
+  expect(csv.name === "orlek2.csv", "the download: " + csv.name);
   expectSameCsv(csv.bytes, orlek2Run(["--until=1"]), "pm");
 });
 
@@ -320,7 +342,7 @@ test("a bad input gets «Введите правильно данные» with t
   await shot(page, "bad-input");
   await dismissMessage(page);
   await page.waitForFunction(() => document.activeElement && document.activeElement.id === "Text13");
-  expect((await page.inputValue("#Text10")) === "Text10", "no run began");
+  expect((await page.textContent("#Text10")) === "Text10", "no run began");
   // A formula that divides by zero: the field it divides by.
   await page.fill("#Text13", "0,001");
   await page.fill("#Text20", "0");  // kF
@@ -362,7 +384,7 @@ test("a Start inside a run nests, and the interrupted run ends at its next displ
   }, null, { timeout: 30000 });
   await page.click("#Command1");  // inside the run's yield: a fresh run, nested
   await page.waitForFunction(() => document.body.dataset.runDepth === "2");
-  const restarted = +(await page.inputValue("#Text10")).replace(",", ".");
+  const restarted = +(await page.textContent("#Text10")).replace(",", ".");
   await page.waitForTimeout(200);
   await page.click("#Command2");
   await page.waitForFunction((n) => +document.body.dataset.runsDone > n && document.body.dataset.runDepth === "0", before);
@@ -391,7 +413,7 @@ test("a link with run=1 sets the experiment and runs it", async (context) => {
   const desktop = orlek2Run(["--mode=wl", "Wl=3", "--until=0.08"]).toString().trim().split("\n");
   // The field shows 15 significant digits of the last display's T.
   const lastT = +desktop[desktop.length - 1].split(",")[0];
-  expect(+(await page.inputValue("#Text10")).replace(",", ".") === +lastT.toPrecision(15), "T of the last display: " + lastT);
+  expect(+(await page.textContent("#Text10")).replace(",", ".") === +lastT.toPrecision(15), "T of the last display: " + lastT);
   // «Ссылка на эксперимент» gives what is set now.
   await menuItem(page, "FileMenu", "ActionCopyLink");
   const link = await page.inputValue("#LinkField");
@@ -489,10 +511,10 @@ test("the keys F5, Esc, F6 and F10 run, stop, continue and step", async (context
   await page.waitForFunction(() => document.body.dataset.runDepth === "1");
   await page.keyboard.press("Escape");
   await page.waitForFunction(() => document.body.dataset.runDepth === "0");
-  const stopped = await page.inputValue("#Text10");
+  const stopped = await page.textContent("#Text10");
   await page.keyboard.press("F10");  // NC0 steps and one display
   await page.waitForFunction((t) => document.getElementById("Text10").value !== t && document.body.dataset.runDepth === "0", stopped);
-  const stepped = +(await page.inputValue("#Text10")).replace(",", ".");
+  const stepped = +(await page.textContent("#Text10")).replace(",", ".");
   expect(Math.abs(stepped - +stopped.replace(",", ".") - 10 * 0.00001) < 1e-12, "F10 made NC0 steps: " + stopped + " -> " + stepped);
   await page.keyboard.press("F6");
   await page.waitForFunction(() => document.body.dataset.runDepth === "1");
@@ -524,7 +546,8 @@ test("PNG pictures, the friction loop's panel, Exit", async (context) => {
   expect(names.sort().join(" ") === "orlek2-animation.png orlek2-oscillogram.png", names.join(" "));
   await page.click("#Command4");
   await page.waitForSelector("#Closed:not([hidden])");
-  await page.click("#Command1");
+  await page.$eval("#Command1", (b) => b.click());  // under the notice
+  await page.waitForTimeout(100);
   expect((await runsDone(page)) === 1, "no command after Exit");
   await page.close();
 });
@@ -567,6 +590,7 @@ for (const t of tests) {
     for (const p of context.pages()) await p.close();
   }
 }
+if (!only) await measureSpeeds(context);
 await context.close();
 fs.rmSync(work, { recursive: true, force: true });
 if (speeds.page && speeds.desktop) {

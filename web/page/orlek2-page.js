@@ -138,17 +138,29 @@ const Orlek2Page = (() => {
     if (tell) post(K.Language, 0, false, code);
   }
 
+  // The width the text of el takes, whatever its alignment.
+  function textWidth(el) {
+    const range = document.createRange();
+    range.selectNodeContents(el);
+    return range.getBoundingClientRect().width;
+  }
+  // The room inside el.
+  function room(el) {
+    const style = getComputedStyle(el);
+    return el.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  }
   // A caption that does not fit its place gets a smaller font, as the
   // window fits its captions.
-  function fitCaptions() {
-    for (const el of document.querySelectorAll("#Form1 .fit")) {
-      el.style.fontSize = "";
-      let size = 10;
-      while (el.scrollWidth > el.clientWidth + 1 && size > 7) {
-        size -= 0.5;
-        el.style.fontSize = size + "px";
-      }
+  function fit(el) {
+    el.style.fontSize = "";
+    let size = parseFloat(getComputedStyle(el).fontSize);
+    while (textWidth(el) > room(el) - 0.5 && size > 7) {
+      size -= 0.5;
+      el.style.fontSize = size + "px";
     }
+  }
+  function fitCaptions() {
+    for (const el of document.querySelectorAll("#Form1 .fit")) fit(el);
   }
 
   // ---------------------------------------------------------------------------
@@ -223,9 +235,10 @@ const Orlek2Page = (() => {
       show(box, c.tip, { attr: "aria-label" });
       box.addEventListener("change", () => post(K.Check, c.no, box.checked));
     }
+    // The output fields: selectable and copyable, written by the runs alone;
+    // the Tab key passes them by.
     for (const f of d.outputs) {
-      const out = place(make("input", { id: f.id, className: "field output", type: "text", readonly: "",
-                                        tabindex: "-1", "data-name": f.name }, form), f.rect);
+      const out = place(make("output", { id: f.id, className: "field output", "data-name": f.name }, form), f.rect);
       out.value = f.id;
       show(out, f.tip, { attr: "title" });
       outputs[f.id] = out;
@@ -526,11 +539,14 @@ const Orlek2Page = (() => {
   // Open: to the front, the text as it stands; closed: built afresh.
   function showAbout() {
     const about = byId("Form2");
+    const box = byId("AboutText");
     if (!about.open) {
       fillAbout(false);
       about.show();
+      box.setSelectionRange(0, 0);
+      box.scrollTop = 0;
     }
-    byId("AboutText").focus();
+    box.focus({ preventScroll: true });
   }
 
   function showLink(url) {
@@ -592,17 +608,9 @@ const Orlek2Page = (() => {
     const el = byId(no === 0 ? "L" : "Label" + no);
     if (!el) return;
     el.textContent = text;
-    el.style.fontSize = "";
     // A long caption of the vertical axis: smaller, and from its left edge.
-    el.classList.toggle("right", true);
-    if (el.scrollWidth > el.clientWidth + 1) {
-      el.classList.toggle("right", false);
-      let size = 10;
-      while (el.scrollWidth > el.clientWidth + 1 && size > 7) {
-        size -= 0.5;
-        el.style.fontSize = size + "px";
-      }
-    }
+    fit(el);
+    el.classList.toggle("right", textWidth(el) <= room(el) - 0.5);
   }
   function setChecked(no, on) {
     const el = byId("Check" + no);
