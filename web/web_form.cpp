@@ -65,11 +65,6 @@ WebForm::WebForm()
     for (const OutputRow& row : kOutputs) outputTexts_[row.textNo] = TextId(row.textNo);
     speedChoice_ = kDefaultSpeedChoice;
     pacer_.SetSpeed(kSpeedChoices[speedChoice_].speed);
-    pacer_.SetWaiter([this](double ms) {
-        if (NowMs() - lastFrameMs_ >= kFrameMs) Frame();
-        WaitForEvent(ms);
-        DispatchEvents();
-    });
 }
 
 void WebForm::Load() {
@@ -179,8 +174,15 @@ bool WebForm::ProcessEvents() {
     }
     if (closed_ || runFaults_ != faults) return false;
     // While the run is ahead of its speed: the events are taken and the
-    // screen gets its frames meanwhile; a Stop, the end or a fault ends the wait.
-    pacer_.Pace(state_.t, [this, faults] { return !closed_ && runFaults_ == faults && state_.stopFlag == 0; });
+    // screen gets its frames meanwhile; a Stop, a new reference (Start,
+    // Continue, Steps, a new speed), the end or a fault ends the wait.
+    const std::uint64_t resets = pacer_.Resets();
+    for (double ahead = pacer_.Begin(state_.t, NowMs()); ahead > 0; ahead = pacer_.AheadMs(NowMs())) {
+        if (NowMs() - lastFrameMs_ >= kFrameMs) Frame();
+        WaitForEvent(std::min(ahead, WebPacer::kMaxSliceMs));
+        DispatchEvents();
+        if (closed_ || runFaults_ != faults || state_.stopFlag != 0 || pacer_.Resets() != resets) break;
+    }
     return !closed_ && runFaults_ == faults;
 }
 

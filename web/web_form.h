@@ -42,7 +42,7 @@
 
 namespace orlek2::web {
 
-class WebForm : public InputSource, public DisplaySink, public RunHost, public ChannelBoxes {
+class WebForm final : public InputSource, public DisplaySink, public RunHost, public ChannelBoxes {
 public:
     static constexpr int kMaxNestedRuns = 32;
     // How often the page is brought up to date during a run: a screen frame.

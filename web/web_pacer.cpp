@@ -1,9 +1,6 @@
 #include "web/web_pacer.h"
 
-#include <algorithm>
 #include <cmath>
-
-#include "web/page_bridge.h"
 
 namespace orlek2::web {
 
@@ -23,30 +20,24 @@ void WebPacer::TakeReference(double modelTime, double wallMs) {
     referenceWallMs_ = wallMs;
 }
 
-void WebPacer::Pace(double modelTime, const std::function<bool()>& keepWaiting) {
-    if (!Paced()) return;
-    const double now = NowMs();
+double WebPacer::Begin(double modelTime, double nowMs) {
+    if (!Paced()) return 0;
     if (!haveReference_) {
-        TakeReference(modelTime, now);
-        return;
+        TakeReference(modelTime, nowMs);
+        return 0;
     }
     // The wall time at which this model time is due, from the reference.
-    const double dueMs = (modelTime - referenceModel_) / speed_ * 1e3;
-    if (!std::isfinite(dueMs)) {
-        TakeReference(modelTime, now);
-        return;
+    dueMs_ = (modelTime - referenceModel_) / speed_ * 1e3;
+    if (!std::isfinite(dueMs_)) {
+        TakeReference(modelTime, nowMs);
+        return 0;
     }
-    double aheadMs = dueMs - (now - referenceWallMs_);
-    if (aheadMs < -kMaxLagMs) {
-        TakeReference(modelTime, now);
-        return;
+    const double ahead = AheadMs(nowMs);
+    if (ahead < -kMaxLagMs) {
+        TakeReference(modelTime, nowMs);
+        return 0;
     }
-    const std::uint64_t resets = resets_;
-    while (aheadMs > 0) {
-        if (waiter_) waiter_(std::min(aheadMs, kMaxSliceMs));
-        if (resets_ != resets || !keepWaiting()) return;
-        aheadMs = dueMs - (NowMs() - referenceWallMs_);
-    }
+    return ahead > 0 ? ahead : 0;
 }
 
 }  // namespace orlek2::web

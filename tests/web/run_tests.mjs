@@ -384,7 +384,8 @@ test("a Start inside a run nests, and the interrupted run ends at its next displ
   }, null, { timeout: 30000 });
   await page.click("#Command1");  // inside the run's yield: a fresh run, nested
   await page.waitForFunction(() => document.body.dataset.runDepth === "2");
-  const restarted = +(await page.textContent("#Text10")).replace(",", ".");
+  // The nested run started afresh: its displays show T from 0 again.
+  await page.waitForFunction(() => +document.getElementById("Text10").value.replace(",", ".") < 0.002);
   await page.waitForTimeout(200);
   await page.click("#Command2");
   await page.waitForFunction((n) => +document.body.dataset.runsDone > n && document.body.dataset.runDepth === "0", before);
@@ -392,7 +393,6 @@ test("a Start inside a run nests, and the interrupted run ends at its next displ
   await page.close();
   const t = csv.slice(1).map((row) => +row.split(",")[0]);
   const h = 0.00001;
-  expect(restarted < 0.002, "the nested run started afresh: T = " + restarted);
   // The recording began at the nested Start: its first display after NC0 steps.
   expect(Math.abs(t[0] - 10 * h) < 1e-12, "the nested run's first display at 10 steps: " + t[0]);
   // Stop: the nested run ends after one more step; the interrupted one
