@@ -28,7 +28,7 @@ std::string CheckId(int checkNo) { return "Check" + std::to_string(checkNo); }
 
 // The channel boxes Check14 and Check15 are designed smaller than a tick box;
 // like the window's, they grow to hold one.
-constexpr int kTickBox = 13;
+constexpr int kTickBox = 14;
 
 // Between a label and its neighbours: a pixel on the left, two before the
 // control it names.

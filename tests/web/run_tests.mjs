@@ -334,6 +334,36 @@ test("the pictures of a run that tilts the book, every channel ticked, are the w
   framesCase(context, "0,6", "?mode=wl&Mt=0,01&channels=NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,Slk,Sls,Sks,Vl,Xl",
              ["mode=wl", "Mt=0,01", "channels=NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,Slk,Sls,Sks,Vl,Xl"], "frames-tilt"));
 
+test("every control of the form stands where the window has it", async (context) => {
+  const window = execFileSync(reference, ["geometry"], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } })
+    .toString().trim().split("\n").map((line) => line.split(" "));
+  const page = await openPage(context);
+  const places = await page.evaluate((names) => {
+    const out = {};
+    for (const name of names) {
+      const el = document.getElementById(name);
+      if (!el) continue;
+      // A box or an option button stands in its label or holder.
+      const box = el.matches("input[type=checkbox], input[type=radio]") ? el.closest("label, .channel-box") : el;
+      out[name] = [box.offsetLeft, box.offsetTop, box.offsetWidth, box.offsetHeight];
+    }
+    return out;
+  }, window.map((w) => w[0]));
+  await page.close();
+  const wrong = [];
+  let compared = 0;
+  for (const [name, ...rect] of window) {
+    if (!places[name]) {
+      wrong.push(name + " missing");
+      continue;
+    }
+    ++compared;
+    if (places[name].join(" ") !== rect.join(" ")) wrong.push(`${name}: page ${places[name].join(" ")}, window ${rect.join(" ")}`);
+  }
+  expect(compared > 100, "controls compared: " + compared);
+  expect(wrong.length === 0, wrong.join("; "));
+});
+
 test("a bad input gets «Введите правильно данные» with the field focused", async (context) => {
   const page = await openPage(context);
   await page.fill("#Text13", "0,0x1");  // S0
@@ -502,6 +532,41 @@ test("English from the translations, and back", async (context) => {
   await again.selectOption("#LanguageBox", "ru");
   expect((await again.textContent("#Command1")) === "Начать", "and back");
   await again.close();
+});
+
+test("About shows the window's help text, in both languages", async (context) => {
+  const page = await openPage(context);
+  for (const language of ["ru", "en"]) {
+    const want = execFileSync(reference, ["help", language], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } }).toString();
+    await page.selectOption("#LanguageBox", language);
+    await page.click("#Command6");
+    await page.waitForSelector("#Form2[open]");
+    // A text box gives its text with LF line ends; the window's has CR LF.
+    const shown = await page.inputValue("#AboutText");
+    expect(shown === want.replace(/\r\n/g, "\n"), language + ": the help text differs from the window's");
+    expect((await page.evaluate(() => document.getElementById("AboutText").scrollTop)) === 0, "from its beginning");
+    await page.click("#AboutClose");
+  }
+  await page.close();
+});
+
+test("a paced run never gets ahead of the wall clock", async (context) => {
+  const page = await openPage(context);
+  await setSpeed(page, "×0,1");
+  await setStopTime(page, "0,03");
+  const wall = await page.evaluate(() => new Promise((resolve) => {
+    const start = performance.now();
+    document.getElementById("Command1").click();
+    const poll = () => {
+      if (document.body.dataset.runDepth === "0" && +(document.body.dataset.runsDone || 0) > 0) resolve((performance.now() - start) / 1000);
+      else setTimeout(poll, 5);
+    };
+    setTimeout(poll, 0);
+  }));
+  await page.close();
+  // At ×0,1 the run from its first display (T = 0,0001, where the pace takes
+  // its reference) to T = 0,03 takes at least ten times as long on the wall.
+  expect(wall >= (0.03 - 0.0001) / 0.1, "the run took only " + wall + " s");
 });
 
 test("the keys F5, Esc, F6 and F10 run, stop, continue and step", async (context) => {

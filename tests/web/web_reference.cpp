@@ -9,17 +9,25 @@
 //   orlek2-web-reference speed T
 //       the opening experiment at «Максимальная» to T: "MODEL WALL", the
 //       model seconds run and the wall seconds they took
+//   orlek2-web-reference help LANGUAGE
+//       the About window's help text in that language (ru, en)
+//   orlek2-web-reference geometry
+//       every named control of the form and of its frame: "NAME X Y WIDTH
+//       HEIGHT" a line, in pixels within its parent
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QImage>
 
 #include "io/experiment_file.h"
 #include "ui/experiment_controls.h"
 #include "ui/experiment_form.h"
+#include "ui/help_text.h"
+#include "ui/language.h"
 #include "ui/main_window.h"
 #include "ui/picture_box.h"
 
@@ -52,8 +60,14 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 3) return Fail("usage: frames EXPERIMENT T OUT | speed T");
+    if (args.size() < 2) return Fail("usage: frames EXPERIMENT T OUT | speed T | help LANGUAGE | geometry");
     const QString mode = args[1];
+
+    if (mode == QLatin1String("help")) {
+        if (!orlek2::ApplyLanguage(args[2])) return Fail("no such language");
+        std::fputs(orlek2::HelpText().toUtf8().constData(), stdout);
+        return 0;
+    }
 
     orlek2::MainWindow window;
     window.show();
@@ -91,5 +105,16 @@ int main(int argc, char** argv) {
         std::printf("%.17g %.17g\n", form.State().t, wall);
         return 0;
     }
-    return Fail("usage: frames EXPERIMENT T OUT | speed T");
+    if (mode == QLatin1String("geometry")) {
+        QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        if (auto* frame = form.findChild<QGroupBox*>(QStringLiteral("Frame1")))
+            controls += frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* w : controls) {
+            if (w->objectName().isEmpty()) continue;
+            const QRect r = w->geometry();
+            std::printf("%s %d %d %d %d\n", w->objectName().toUtf8().constData(), r.x(), r.y(), r.width(), r.height());
+        }
+        return 0;
+    }
+    return Fail("usage: frames EXPERIMENT T OUT | speed T | help LANGUAGE | geometry");
 }
