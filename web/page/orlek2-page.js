@@ -13,9 +13,12 @@
 var Module = {
   print: (text) => console.log(text),
   printErr: (text) => console.warn(text),
+  // A fault of the program itself (not of a run): it cannot go on, and says so.
   onAbort: (what) => {
-    const loading = document.getElementById("Loading");
-    if (loading) loading.textContent = "Orlek2: " + what;
+    const text = document.getElementById("ClosedText");
+    if (text) text.textContent = "Orlek2: " + what;
+    const notice = document.getElementById("Closed");
+    if (notice) notice.hidden = false;
   },
 };
 
