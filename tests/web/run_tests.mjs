@@ -170,10 +170,12 @@ function writeExperiment(name, lines) {
   return file;
 }
 
-// Whether the core's sources still call the platform's trigonometric functions.
-function coreCallsPlatformTrig() {
-  const call = /\b(?:std::)?(?:sin|cos|tan|atan)\s*\(/;
-  for (const dir of ["model", path.join("ui", "views")]) {
+// Whether the sources of these folders call the platform's trigonometric
+// functions: std::sin, ... or sin, ... unqualified (a function of the
+// program's own is called by another name or namespace).
+function callsPlatformTrig(dirs) {
+  const call = /(?:\bstd::|(?:^|[^\w:.>]))(?:sin|cos|tan|atan)\s*\(/;
+  for (const dir of dirs) {
     for (const f of fs.readdirSync(path.join(sourceDir, dir))) {
       if (!/\.(cpp|h)$/.test(f)) continue;
       for (const line of fs.readFileSync(path.join(sourceDir, dir, f), "utf8").split("\n")) {
@@ -184,7 +186,9 @@ function coreCallsPlatformTrig() {
   }
   return false;
 }
-const platformTrig = coreCallsPlatformTrig();
+// The numbers come from the core alone; the pictures from the views as well.
+const platformTrig = callsPlatformTrig(["model"]);
+const platformTrigInPictures = callsPlatformTrig(["model", path.join("ui", "views")]);
 
 class Skip extends Error {}
 
@@ -319,7 +323,7 @@ async function framesCase(context, until, query, lines, name) {
         if (differ++ === 0) first = i / 3;
       }
     }
-    if (differ && platformTrig && lines.length) {
+    if (differ && platformTrigInPictures && lines.length) {
       throw new Skip(`Picture${n}: ${differ} pixels differ (the first at ${first % want.width}, ${Math.floor(first / want.width)}), ` +
                      "where the platform's sin/cos/tan/atan are in play");
     }
@@ -663,6 +667,8 @@ if (speeds.page && speeds.desktop) {
               `model seconds per wall second; page/desktop = ${(speeds.page / speeds.desktop).toFixed(2)}`);
 }
 if (speeds.size) console.log(`the page's files: ${speeds.size} bytes gzipped`);
-if (platformTrig) console.log("the core calls the platform's sin/cos/tan/atan: differences where they are in play are skipped");
+if (platformTrig || platformTrigInPictures) {
+  console.log("the core or the views call the platform's sin/cos/tan/atan: differences where they are in play are skipped");
+}
 console.log(`${passed} passed, ${failed} failed, ${skipped} skipped`);
 process.exit(failed ? 1 : 0);

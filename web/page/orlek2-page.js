@@ -677,8 +677,7 @@ const Orlek2Page = (() => {
   }
   function examples() { return data.examples; }
   function setExampleTitles(titles) {
-    exampleTitles = titles.filter((t) => t !== "" || titles.length > 1);
-    if (data.examples.length === 0) exampleTitles = [];
+    exampleTitles = data.examples.length ? titles : [];
     fillExamples();
   }
 
