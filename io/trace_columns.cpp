@@ -1,6 +1,6 @@
 #include "io/trace_columns.h"
 
-#include <charconv>
+#include "model/number_text.h"
 
 namespace orlek2 {
 
@@ -12,11 +12,9 @@ void AppendTraceHeader(std::string& out) {
     out += '\n';
 }
 
-void AppendTraceNumber(std::string& out, double value) {
-    char buffer[40];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    (void)ec;  // 17 digits, a sign, a point and an exponent always fit
-    out.append(buffer, end);
+void AppendTraceNumber(std::string& out, double value, NumberPath path) {
+    char buffer[kGeneral17Size];
+    out.append(buffer, FormatGeneral17(value, buffer, path));
 }
 
 void AppendTraceRow(std::string& out, const double (&values)[kTraceColumnCount]) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/model_state.h"
+#include "model/number_text.h"
 
 namespace orlek2 {
 
@@ -34,8 +35,9 @@ inline constexpr std::size_t kTraceColumnCount = std::size(kTraceColumns);
 // The header line, "t,Vl,...,LXls\n".
 void AppendTraceHeader(std::string& out);
 // One number as the trace writes it: general form ("%.17g"), 17 significant
-// digits, a decimal point.
-void AppendTraceNumber(std::string& out, double value);
+// digits, a decimal point. The path says which library routine makes the
+// digits (model/number_text.h); both give the same bytes.
+void AppendTraceNumber(std::string& out, double value, NumberPath path = kNumberPath);
 // One row: the columns' values in their order, then a line feed.
 void AppendTraceRow(std::string& out, const double (&values)[kTraceColumnCount]);
 void AppendTraceRow(std::string& out, const ModelState& s);

@@ -5,12 +5,21 @@
 // std::from_chars reads (point separator, no '+', no blanks) and lets
 // from_chars produce the correctly rounded double. The formatter takes the
 // digits of std::to_chars and lays them out itself.
+//
+// The C library's path does the same with strtod and snprintf, each run in
+// the "C" locale of this thread alone (uselocale), so that the locale the
+// program has set does not count either. Both are correctly rounded, as
+// from_chars and to_chars are, and so give the same doubles and digits.
 #include "model/number_text.h"
 
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
 #include <string>
 #include <system_error>
 
@@ -96,22 +105,128 @@ std::ptrdiff_t Normalise(std::string_view text, char* out, std::int64_t& magnitu
     return w;
 }
 
-std::optional<double> ParseNormalised(std::string_view text, char* buffer) {
+// The "C" locale for the calls of the C library's path, made once; while it
+// is in use on this thread, LC_NUMERIC is "C" whatever setlocale set.
+class CLocaleScope {
+public:
+    CLocaleScope() : previous_(Locale() ? uselocale(Locale()) : locale_t(nullptr)) {}
+    ~CLocaleScope() {
+        if (previous_) uselocale(previous_);
+    }
+    CLocaleScope(const CLocaleScope&) = delete;
+    CLocaleScope& operator=(const CLocaleScope&) = delete;
+
+private:
+    static locale_t Locale() {
+        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+        return c;
+    }
+    locale_t previous_;
+};
+
+// The C library's path of ParseNormalised. A text of at most 15 significant
+// digits whose decimal exponent (after the digits are taken as a whole
+// number) lies within 22 of zero is converted by one multiplication or
+// division of two doubles that hold their values exactly, which IEEE
+// arithmetic rounds correctly (Clinger's fast path); every other text goes
+// to strtod. `text` is the normalised form of `length` characters, followed
+// by a NUL.
+std::optional<double> ParseNormalisedByCLibrary(const char* text, std::ptrdiff_t length) {
+    const char* p = text;
+    const char* const end = text + length;
+    const bool negative = *p == '-';
+    if (negative) ++p;
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int scale = 0;  // the decimal exponent of the last digit taken
+    bool afterPoint = false;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p == '.') {
+            afterPoint = true;
+            continue;
+        }
+        if (digits == 0 && *p == '0') {
+            if (afterPoint) --scale;
+            continue;
+        }
+        if (++significant > 15) break;
+        digits = digits * 10 + static_cast<std::uint64_t>(*p - '0');
+        if (afterPoint) --scale;
+    }
+    if (significant <= 15) {
+        long exponent = 0;
+        bool exponentSmall = true;
+        if (p < end) {  // 'e'
+            ++p;
+            const bool exponentNegative = *p == '-';
+            if (exponentNegative) ++p;
+            for (; p < end; ++p) {
+                exponent = exponent * 10 + (*p - '0');
+                if (exponent > 1000) {
+                    exponentSmall = false;
+                    break;
+                }
+            }
+            if (exponentNegative) exponent = -exponent;
+        }
+        const long total = exponent + scale;
+        if (digits == 0 && exponentSmall) return negative ? -0.0 : 0.0;
+        if (exponentSmall && total >= -22 && total <= 22) {
+            static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+            const double m = static_cast<double>(digits);
+            double value = total >= 0 ? m * kPowers[total] : m / kPowers[-total];
+            return negative ? -value : value;
+        }
+    }
+    const CLocaleScope c;
+    char* stop = nullptr;
+    const double value = std::strtod(text, &stop);
+    // Too large for a double is an error; too small gives the nearest double,
+    // zero (with its sign) or a subnormal, as from_chars does.
+    if (stop != end || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ParseNormalised(std::string_view text, char* buffer, NumberPath path) {
     std::int64_t magnitude = 0;
     bool negative = false;
     const std::ptrdiff_t length = Normalise(text, buffer, magnitude, negative);
     if (length < 0) return std::nullopt;
-
-    double value = 0.0;
-    const char* end = buffer + length;
-    const auto [ptr, ec] = std::from_chars(buffer, end, value, std::chars_format::general);
-    if (ec == std::errc::result_out_of_range) {
-        // Too large for a double: an error. Too small: the nearest double is zero.
-        if (magnitude > 0) return std::nullopt;
-        return negative ? -0.0 : 0.0;
+    buffer[length] = '\0';
+#if defined(ORLEK2_FLOAT_CHARCONV)
+    if (path == NumberPath::Charconv) {
+        double value = 0.0;
+        const char* end = buffer + length;
+        const auto [ptr, ec] = std::from_chars(buffer, end, value, std::chars_format::general);
+        if (ec == std::errc::result_out_of_range) {
+            // Too large for a double: an error. Too small: the nearest double is zero.
+            if (magnitude > 0) return std::nullopt;
+            return negative ? -0.0 : 0.0;
+        }
+        if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
+        return value;
     }
-    if (ec != std::errc() || ptr != end || !std::isfinite(value)) return std::nullopt;
-    return value;
+#else
+    (void)path;
+#endif
+    return ParseNormalisedByCLibrary(buffer, length);
+}
+
+// The value rounded to 15 significant digits, "d.ddddddddddddddde+XX" or with
+// the sign before it, as to_chars's scientific form with precision 14 and
+// printf's "%.14e" write it; returns the end.
+char* Scientific15(double value, char* out, std::size_t size, NumberPath path) {
+#if defined(ORLEK2_FLOAT_CHARCONV)
+    if (path == NumberPath::Charconv)
+        return std::to_chars(out, out + size, value, std::chars_format::scientific, 14).ptr;
+#else
+    (void)path;
+#endif
+    const CLocaleScope c;
+    const int n = std::snprintf(out, size, "%.14e", value);
+    return out + (n < 0 ? 0 : n);
 }
 
 // Appends `count` copies of `c` at `p`.
@@ -127,16 +242,16 @@ char* Copy(char* p, const char* from, std::ptrdiff_t count) {
 
 }  // namespace
 
-std::optional<double> ParseNumber(std::string_view text) {
-    // The normalised copy is never longer than the text; short texts, which
-    // are all the window ever holds, stay on the stack.
+std::optional<double> ParseNumber(std::string_view text, NumberPath path) {
+    // The normalised copy is never longer than the text, and a NUL follows
+    // it; short texts, which are all the window ever holds, stay on the stack.
     constexpr std::size_t kStackSize = 128;
-    if (text.size() <= kStackSize) {
+    if (text.size() < kStackSize) {
         char buffer[kStackSize];
-        return ParseNormalised(text, buffer);
+        return ParseNormalised(text, buffer, path);
     }
-    std::string buffer(text.size(), '\0');
-    return ParseNormalised(text, buffer.data());
+    std::string buffer(text.size() + 1, '\0');
+    return ParseNormalised(text, buffer.data(), path);
 }
 
 std::optional<std::int16_t> ParseInt16(std::string_view text) {
@@ -154,15 +269,14 @@ std::optional<std::int16_t> ParseInt16(std::string_view text) {
     return static_cast<std::int16_t>(r);
 }
 
-std::string FormatNumber(double value) {
+std::string FormatNumber(double value, NumberPath path) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
     if (value == 0.0) return "0";
 
     // "d.ddddddddddddddde+XX": the value rounded to 15 significant digits.
     char sci[40];
-    const auto result = std::to_chars(sci, sci + sizeof sci, value, std::chars_format::scientific, 14);
-    const char* const sciEnd = result.ptr;
+    const char* const sciEnd = Scientific15(value, sci, sizeof sci, path);
 
     const char* p = sci;
     const bool negative = *p == '-';
@@ -222,6 +336,26 @@ std::string FormatNumber(double value) {
         o = Copy(o, digits, count);
     }
     return std::string(out, static_cast<std::size_t>(o - out));
+}
+
+char* FormatGeneral17(double value, char* out, NumberPath path) {
+#if defined(ORLEK2_FLOAT_CHARCONV)
+    if (path == NumberPath::Charconv)
+        return std::to_chars(out, out + kGeneral17Size, value, std::chars_format::general, 17).ptr;
+#else
+    (void)path;
+#endif
+    // snprintf needs room for its NUL, which is not part of the text.
+    char buffer[kGeneral17Size + 1];
+    int n = 0;
+    {
+        const CLocaleScope c;
+        n = std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    }
+    if (n < 0) n = 0;
+    if (n > static_cast<int>(kGeneral17Size)) n = static_cast<int>(kGeneral17Size);
+    // to_chars writes "inf", "-inf", "nan" and "-nan" as printf does.
+    return Copy(out, buffer, n);
 }
 
 double TextToNumber(std::string_view text) {

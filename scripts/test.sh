@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds Orlek2 and runs every test twice: a normal build in build/, and a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer in build/sanitize/.
+# The web page is built from the same sources with emscripten (build/web/)
+# and tested in headless Chromium against the normal build.
 # Every build here treats a compiler warning as an error (ORLEK2_WERROR).
 # The normal build is also installed into build/stage/ and packaged as a .deb
 # in build/, and both are checked (scripts/check_install.sh).
@@ -16,6 +18,7 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORLEK2_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure
 scripts/check_install.sh build
+scripts/web_test.sh build
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLEK2_SANITIZE=ON -DORLEK2_BENCH=OFF -DORLEK2_WERROR=ON
 cmake --build build/sanitize -j"$jobs"

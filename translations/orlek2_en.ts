@@ -1109,4 +1109,43 @@ Restart the program now with the same experiment?</translation>
         <translation>Stop the computation as soon as T reaches this time, s. Empty: no stop. &quot;Continue&quot; after such a stop computes on.</translation>
     </message>
 </context>
+<context>
+    <name>orlek2::WebPage</name>
+    <message>
+        <source>Ссылка на эксперимент</source>
+        <translation>Link to the experiment</translation>
+    </message>
+    <message>
+        <source>Ссылка на эксперимент скопирована; её можно и выделить здесь:</source>
+        <translation>The link to the experiment has been copied; it can also be selected here:</translation>
+    </message>
+    <message>
+        <source>Эксперимент из ссылки не открыт.</source>
+        <translation>The experiment of the link was not opened.</translation>
+    </message>
+    <message>
+        <source>ссылка</source>
+        <translation>link</translation>
+    </message>
+    <message>
+        <source>Язык</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Программа закрыта. Чтобы начать снова, обновите страницу.</source>
+        <translation>The program has been closed. To start again, reload the page.</translation>
+    </message>
+    <message>
+        <source>Обновить страницу</source>
+        <translation>Reload the page</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Файл эксперимента (.orlek2) можно открыть и перетащив его на страницу.</source>
+        <translation>An experiment file (.orlek2) can also be opened by dropping it on the page.</translation>
+    </message>
+</context>
 </TS>

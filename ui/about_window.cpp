@@ -19,6 +19,7 @@
 #include <QWidget>
 #include <cmath>
 
+#include "form/help_text.h"
 #include "ui/help_text.h"
 #include "ui/language.h"
 
@@ -83,11 +84,9 @@ QWidget* BuildAboutWindow() {
     // The texts in the language in use; the load puts the help text into the
     // box in one assignment.
     auto setTexts = [=] {
-        notice->setText(QCoreApplication::translate(
-            "orlek2::AboutWindow", "Программа свободно распространяется для учебных целей."));
-        credit->setText(QCoreApplication::translate("orlek2::AboutWindow",
-                                                    "Автор программы Orlek2: orlek2@example.org"));
-        close->setText(QCoreApplication::translate("orlek2::AboutWindow", "Закрыть"));
+        notice->setText(QCoreApplication::translate(kAboutContext, kAboutNotice));
+        credit->setText(QCoreApplication::translate(kAboutContext, kAboutCredit));
+        close->setText(QCoreApplication::translate(kAboutContext, kAboutClose));
     };
     setTexts();
     text->setPlainText(HelpText());

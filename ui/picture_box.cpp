@@ -29,54 +29,7 @@ QColor DecodeColour(long colour) {
                   static_cast<int>((colour >> 16) & 0xFF));
 }
 
-// Cohen-Sutherland: cuts the segment p-q to the rectangle [x0, x1] x [y0, y1].
-// A cut end is put on the edge exactly, so that a horizontal or vertical line
-// from far away keeps its place. False when nothing of it lies inside.
-bool ClipSegment(QPointF& p, QPointF& q, double x0, double y0, double x1, double y1) {
-    enum { kLeft = 1, kRight = 2, kAbove = 4, kBelow = 8 };
-    auto code = [&](const QPointF& a) {
-        return (a.x() < x0 ? kLeft : a.x() > x1 ? kRight : 0) |
-               (a.y() < y0 ? kAbove : a.y() > y1 ? kBelow : 0);
-    };
-    int cp = code(p);
-    int cq = code(q);
-    // Each pass puts one end on an edge; a few passes settle any segment.
-    for (int pass = 0; pass < 8; ++pass) {
-        if ((cp | cq) == 0) return true;
-        if ((cp & cq) != 0) return false;
-        const int out = cp != 0 ? cp : cq;
-        QPointF& a = cp != 0 ? p : q;
-        const QPointF& b = cp != 0 ? q : p;
-        double x = 0;
-        double y = 0;
-        if (out & kLeft) {
-            x = x0;
-            y = a.y() + (b.y() - a.y()) * ((x0 - a.x()) / (b.x() - a.x()));
-        } else if (out & kRight) {
-            x = x1;
-            y = a.y() + (b.y() - a.y()) * ((x1 - a.x()) / (b.x() - a.x()));
-        } else if (out & kAbove) {
-            y = y0;
-            x = a.x() + (b.x() - a.x()) * ((y0 - a.y()) / (b.y() - a.y()));
-        } else {
-            y = y1;
-            x = a.x() + (b.x() - a.x()) * ((y1 - a.y()) / (b.y() - a.y()));
-        }
-        if (!std::isfinite(x) || !std::isfinite(y)) return false;
-        a = QPointF(x, y);
-        if (cp != 0)
-            cp = code(p);
-        else
-            cq = code(q);
-    }
-    return (cp | cq) == 0;
-}
-
-bool Finite(const QPointF& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
-
-// Beyond this many pixels a circle cannot belong to a sensible picture; such
-// circles are left out rather than handed to the rasteriser.
-constexpr double kMaxCircleRadius = 1e6;
+QPointF ToQt(const PixelPoint& p) { return QPointF(p.x, p.y); }
 
 // The pen's width in device pixels: the whole number nearest to one
 // device-independent pixel, at least 1.
@@ -94,71 +47,58 @@ PictureBox::PictureBox(QWidget* parent, QColor background)
 }
 
 void PictureBox::SetScale(double left, double top, double right, double bottom) {
-    scaled_ = true;
-    left_ = left;
-    top_ = top;
-    right_ = right;
-    bottom_ = bottom;
+    mapping_.SetScale(left, top, right, bottom);
     UpdateMapping();
 }
 
+// Where each call lands is worked out by the mapping of ui/views/pixel_surface.h;
+// at a pixel ratio of 1 its pixels are set as that file sets them too.
 void PictureBox::Line(double x1, double y1, double x2, double y2, long colour) {
     FollowSize();
-    QPointF p = Map(x1, y1);
-    QPointF q = Map(x2, y2);
-    if (!Finite(p) || !Finite(q)) return;
-    // Cut to the picture (with a pixel to spare) in double precision, so that
-    // the rasteriser never sees far-away coordinates.
-    if (!ClipSegment(p, q, -1, -1, width() + 1, height() + 1)) return;
+    PixelPoint p, q;
+    if (!mapping_.LineSpan(x1, y1, x2, y2, p, q)) return;
     if (Direct()) {
-        DirectLine(p, q, colour);
+        DrawPixelLine(DirectPixels(), p, q, PixelColour(colour));
     } else {
         QPainter& painter = Painter();
         UsePen(colour);
         // A line whose ends coincide sets the one point.
         if (p == q)
-            painter.drawPoint(p);
+            painter.drawPoint(ToQt(p));
         else
-            painter.drawLine(p, q);
+            painter.drawLine(ToQt(p), ToQt(q));
     }
     Touched();
 }
 
 void PictureBox::Circle(double x, double y, double radius, long colour) {
     FollowSize();
-    const QPointF c = Map(x, y);
-    // The radius is measured along x, so a circle stays round when the two
-    // scales differ.
-    const double r = std::abs(radius * sx_);
-    if (!Finite(c) || !std::isfinite(r) || r > kMaxCircleRadius) return;
-    const double w = width();
-    const double h = height();
-    if (c.x() + r < -1 || c.x() - r > w + 1 || c.y() + r < -1 || c.y() - r > h + 1) return;
+    PixelPoint c;
+    double r = 0;
+    if (!mapping_.CircleSpan(x, y, radius, c, r)) return;
     if (Direct()) {
-        DirectCircle(c, r, colour);
+        DrawPixelCircle(DirectPixels(), c, r, PixelColour(colour));
     } else {
         QPainter& painter = Painter();
         UsePen(colour);
         if (r == 0)
-            painter.drawPoint(c);
+            painter.drawPoint(ToQt(c));
         else
-            painter.drawEllipse(c, r, r);
+            painter.drawEllipse(ToQt(c), r, r);
     }
     Touched();
 }
 
 void PictureBox::SetPoint(double x, double y, long colour) {
     FollowSize();
-    const QPointF p = Map(x, y);
-    if (!Finite(p) || p.x() < -1 || p.y() < -1 || p.x() > width() + 1 || p.y() > height() + 1)
-        return;
+    PixelPoint p;
+    if (!mapping_.PointSpan(x, y, p)) return;
     if (Direct()) {
-        Pixels pixels = DirectPixels();
-        pixels.Set(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())), Rgb32(colour));
+        DrawPixelPoint(DirectPixels(), p, PixelColour(colour));
     } else {
         QPainter& painter = Painter();
         UsePen(colour);
-        painter.drawPoint(p);
+        painter.drawPoint(ToQt(p));
     }
     Touched();
 }
@@ -227,21 +167,7 @@ void PictureBox::EnsureImage() const {
     UpdateMapping();
 }
 
-void PictureBox::UpdateMapping() const {
-    if (scaled_ && right_ != left_ && bottom_ != top_) {
-        sx_ = width() / (right_ - left_);
-        sy_ = height() / (bottom_ - top_);
-    } else if (scaled_) {
-        // A degenerate scale: every point maps to infinity and nothing is drawn.
-        sx_ = sy_ = HUGE_VAL;
-    } else {
-        sx_ = sy_ = 1;
-    }
-}
-
-QPointF PictureBox::Map(double x, double y) const {
-    return QPointF((x - left_) * sx_, (y - top_) * sy_);
-}
+void PictureBox::UpdateMapping() const { mapping_.SetSize(width(), height()); }
 
 void PictureBox::UsePen(long colour) {
     if (colour == penColour_) return;
@@ -261,59 +187,11 @@ void PictureBox::UsePen(long colour) {
 // set-up per line costs far more than the pixels themselves.
 bool PictureBox::Direct() const { return image_.devicePixelRatio() == 1.0; }
 
-QRgb PictureBox::Rgb32(long colour) {
-    return qRgb(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                static_cast<int>((colour >> 16) & 0xFF));
-}
-
-PictureBox::Pixels PictureBox::DirectPixels() {
+// The image's Format_RGB32 pixels are 0xFFRRGGBB, as PixelColour makes them.
+PixelImage PictureBox::DirectPixels() {
     EndPainting();
-    return Pixels{reinterpret_cast<QRgb*>(image_.bits()), image_.bytesPerLine() / 4, image_.width(),
-                  image_.height()};
-}
-
-// Bresenham's line between the pixels that hold the two ends, both included.
-void PictureBox::DirectLine(QPointF p, QPointF q, long colour) {
-    Pixels pixels = DirectPixels();
-    const QRgb rgb = Rgb32(colour);
-    int x0 = static_cast<int>(std::floor(p.x())), y0 = static_cast<int>(std::floor(p.y()));
-    const int x1 = static_cast<int>(std::floor(q.x())), y1 = static_cast<int>(std::floor(q.y()));
-    const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
-    const int sx = x0 < x1 ? 1 : -1, sy = y0 < y1 ? 1 : -1;
-    int err = dx + dy;
-    for (;;) {
-        pixels.Set(x0, y0, rgb);
-        if (x0 == x1 && y0 == y1) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x0 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y0 += sy;
-        }
-    }
-}
-
-// The midpoint circle around the centre's pixel.
-void PictureBox::DirectCircle(QPointF c, double r, long colour) {
-    Pixels pixels = DirectPixels();
-    const QRgb rgb = Rgb32(colour);
-    const int cx = static_cast<int>(std::floor(c.x())), cy = static_cast<int>(std::floor(c.y()));
-    const int radius = static_cast<int>(std::lround(r));
-    int x = radius, y = 0, err = 1 - radius;
-    while (x >= y) {
-        for (const auto& [ox, oy] : {std::pair{x, y}, {y, x}, {-y, x}, {-x, y}, {-x, -y}, {-y, -x}, {y, -x}, {x, -y}})
-            pixels.Set(cx + ox, cy + oy, rgb);
-        ++y;
-        if (err < 0) {
-            err += 2 * y + 1;
-        } else {
-            --x;
-            err += 2 * (y - x) + 1;
-        }
-    }
+    return PixelImage{reinterpret_cast<std::uint32_t*>(image_.bits()), image_.bytesPerLine() / 4, image_.width(),
+                      image_.height()};
 }
 
 void PictureBox::Touched() {

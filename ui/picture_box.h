@@ -10,6 +10,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/views/pixel_surface.h"
 #include "ui/views/surface.h"
 
 namespace orlek2 {
@@ -58,24 +59,12 @@ private:
         if (size() != imageFor_) EnsureImage();
     }
     void UpdateMapping() const;
-    QPointF Map(double x, double y) const;
     void UsePen(long colour);
     void Touched();
 
     // Setting the pixels directly, at a pixel ratio of 1.
-    struct Pixels {
-        QRgb* bits;
-        qsizetype stride;  // pixels per image line
-        int width, height;
-        void Set(int x, int y, QRgb rgb) const {
-            if (x >= 0 && y >= 0 && x < width && y < height) bits[y * stride + x] = rgb;
-        }
-    };
     bool Direct() const;
-    static QRgb Rgb32(long colour);
-    Pixels DirectPixels();
-    void DirectLine(QPointF p, QPointF q, long colour);
-    void DirectCircle(QPointF c, double r, long colour);
+    PixelImage DirectPixels();
 
     QColor background_;
     QString suggestedFileName_ = QStringLiteral("orlek2.png");
@@ -85,11 +74,9 @@ private:
     long penColour_ = -1;  // the painter's pen colour, -1 when not set
     bool updatePending_ = false;
 
-    // User coordinates of the corners; without SetScale, logical pixels.
-    bool scaled_ = false;
-    double left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
-    // Logical pixels per user unit (sy_ < 0 when y grows upward).
-    mutable double sx_ = 1, sy_ = 1;
+    // User coordinates onto the widget's logical pixels; without SetScale,
+    // logical pixels.
+    mutable PixelMapping mapping_;
 };
 
 }  // namespace orlek2

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QObject>
 
+#include "form/speed_choices.h"
+
 class QAction;
 class QActionGroup;
 class QComboBox;
@@ -15,25 +17,6 @@ class QWidget;
 namespace orlek2 {
 
 class RunPacer;
-
-struct SpeedChoice {
-    double speed;          // model seconds per wall second; 0: unpaced
-    // The Russian sources, translated in the context "orlek2::SpeedControl".
-    const char* boxText;   // in the tool bar's box
-    const char* menuText;  // in the menu, with its mnemonic
-};
-
-inline constexpr SpeedChoice kSpeedChoices[] = {
-    {0.01, "×0,01", QT_TRANSLATE_NOOP("orlek2::SpeedControl", "×0,01 — &очень медленно")},
-    {0.1, "×0,1", QT_TRANSLATE_NOOP("orlek2::SpeedControl", "×0,1 — &медленно")},
-    {0.25, "×0,25", QT_TRANSLATE_NOOP("orlek2::SpeedControl", "×0,25 — &замедленно")},
-    {1, "×1", QT_TRANSLATE_NOOP("orlek2::SpeedControl", "×1 — &реальное время")},
-    {4, "×4", QT_TRANSLATE_NOOP("orlek2::SpeedControl", "×4 — &ускоренно")},
-    {0, QT_TRANSLATE_NOOP("orlek2::SpeedControl", "Максимальная"),
-     QT_TRANSLATE_NOOP("orlek2::SpeedControl", "Ма&ксимальная")},
-};
-// Real time.
-inline constexpr int kDefaultSpeedChoice = 3;
 
 class SpeedControl : public QObject {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,12 @@ namespace orlek2 {
 namespace {
 
 std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+
+// Both ways of making the digits: the standard library's from_chars/to_chars
+// and the C library's strtod/snprintf, which the web page uses. Every table
+// below holds for each.
+constexpr NumberPath kPaths[] = {NumberPath::Charconv, NumberPath::CLibrary};
+const char* PathName(NumberPath path) { return path == NumberPath::Charconv ? "charconv" : "C library"; }
 
 struct GoodText {
     const char* text;
@@ -66,25 +73,37 @@ const GoodText kGoodTexts[] = {
 };
 
 TEST(ParseNumber, GoodTexts) {
-    for (const GoodText& c : kGoodTexts) {
-        SCOPED_TRACE(c.text);
-        const std::optional<double> v = ParseNumber(c.text);
-        ASSERT_TRUE(v.has_value());
-        EXPECT_EQ(Bits(*v), Bits(c.value)) << *v << " vs " << c.value;
-        EXPECT_EQ(Bits(TextToNumber(c.text)), Bits(c.value));
+    for (const NumberPath path : kPaths) {
+        for (const GoodText& c : kGoodTexts) {
+            SCOPED_TRACE(std::string(PathName(path)) + ": " + c.text);
+            const std::optional<double> v = ParseNumber(c.text, path);
+            ASSERT_TRUE(v.has_value());
+            EXPECT_EQ(Bits(*v), Bits(c.value)) << *v << " vs " << c.value;
+        }
     }
+    for (const GoodText& c : kGoodTexts) EXPECT_EQ(Bits(TextToNumber(c.text)), Bits(c.value)) << c.text;
 }
 
 TEST(ParseNumber, LongDigitStringsAreCorrectlyRounded) {
-    // 2^53 + 1 lies halfway between two doubles: exactly halfway rounds to
-    // the even one, and a 1 three hundred digits further on tips it upward.
-    const std::string tie = "9007199254740993," + std::string(300, '0');
-    EXPECT_EQ(Bits(*ParseNumber(tie)), Bits(9007199254740992.0));
-    const std::string aboveTie = tie + "1";
-    EXPECT_EQ(Bits(*ParseNumber(aboveTie)), Bits(9007199254740994.0));
-    EXPECT_FALSE(ParseNumber(std::string(400, '9')).has_value());  // about 1e400
-    const std::string tiny = "0," + std::string(400, '0') + "1";
-    EXPECT_EQ(Bits(*ParseNumber(tiny)), Bits(0.0));
+    for (const NumberPath path : kPaths) {
+        SCOPED_TRACE(PathName(path));
+        // 2^53 + 1 lies halfway between two doubles: exactly halfway rounds to
+        // the even one, and a 1 three hundred digits further on tips it upward.
+        const std::string tie = "9007199254740993," + std::string(300, '0');
+        EXPECT_EQ(Bits(*ParseNumber(tie, path)), Bits(9007199254740992.0));
+        const std::string aboveTie = tie + "1";
+        EXPECT_EQ(Bits(*ParseNumber(aboveTie, path)), Bits(9007199254740994.0));
+        EXPECT_FALSE(ParseNumber(std::string(400, '9'), path).has_value());  // about 1e400
+        const std::string tiny = "0," + std::string(400, '0') + "1";
+        EXPECT_EQ(Bits(*ParseNumber(tiny, path)), Bits(0.0));
+        // Fifteen digits and a power of ten up to 22 away are the C library
+        // path's quick case; one digit or one power more is strtod's.
+        EXPECT_EQ(Bits(*ParseNumber("123456789012345e-22", path)), Bits(123456789012345e-22));
+        EXPECT_EQ(Bits(*ParseNumber("123456789012345e-23", path)), Bits(123456789012345e-23));
+        EXPECT_EQ(Bits(*ParseNumber("1234567890123456e-22", path)), Bits(1234567890123456e-22));
+        EXPECT_EQ(Bits(*ParseNumber("-0,000000000000000000000009", path)), Bits(-9e-24));
+        EXPECT_EQ(Bits(*ParseNumber("999999999999999e22", path)), Bits(999999999999999e22));
+    }
 }
 
 const char* const kBadTexts[] = {
@@ -136,7 +155,7 @@ const char* const kBadTexts[] = {
 TEST(ParseNumber, BadTexts) {
     for (const char* text : kBadTexts) {
         SCOPED_TRACE(text);
-        EXPECT_FALSE(ParseNumber(text).has_value());
+        for (const NumberPath path : kPaths) EXPECT_FALSE(ParseNumber(text, path).has_value()) << PathName(path);
         EXPECT_THROW(TextToNumber(text), ConversionError);
         EXPECT_FALSE(ParseInt16(text).has_value());
         EXPECT_THROW(TextToInt16(text), ConversionError);
@@ -146,9 +165,15 @@ TEST(ParseNumber, BadTexts) {
 TEST(ParseNumber, TextIsTakenExactlyAsViewed) {
     // A view into a larger buffer: only its own characters count.
     const char buffer[] = "12345";
-    EXPECT_EQ(*ParseNumber(std::string_view(buffer, 2)), 12.0);
     // An embedded NUL is a character like any other, and not a number.
-    EXPECT_FALSE(ParseNumber(std::string_view("1\0" "2", 3)).has_value());
+    const std::string longNumber = "1" + std::string(200, '0') + "e-2001";
+    for (const NumberPath path : kPaths) {
+        EXPECT_EQ(*ParseNumber(std::string_view(buffer, 2), path), 12.0);
+        EXPECT_FALSE(ParseNumber(std::string_view("1\0" "2", 3), path).has_value());
+        // Longer than the stack buffer: the copy on the heap.
+        EXPECT_EQ(*ParseNumber(std::string_view(longNumber.data(), longNumber.size() - 1), path), 1.0);
+        EXPECT_EQ(*ParseNumber(longNumber, path), 0.0);
+    }
 }
 
 struct Int16Case {
@@ -252,6 +277,7 @@ TEST(FormatNumber, Table) {
     for (const FormatCase& c : kFormatCases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(FormatNumber(c.value), c.text);
+        for (const NumberPath path : kPaths) EXPECT_EQ(FormatNumber(c.value, path), c.text) << PathName(path);
     }
 }
 
@@ -288,18 +314,79 @@ TEST(FormatNumber, RoundTripsThroughParseWithin15Digits) {
         values.push_back(1.2345678901234567 * std::pow(10.0, e));
         values.push_back(-9.8765432109876543 * std::pow(10.0, e));
     }
-    for (double v : values) {
-        const std::string text = FormatNumber(v);
-        SCOPED_TRACE(text);
-        const std::optional<double> back = ParseNumber(text);
-        ASSERT_TRUE(back.has_value());
-        // A subnormal holds fewer than 15 significant digits, so its text is
-        // only checked for stability below.
-        if (std::fabs(v) >= 2.2250738585072014e-308) {
-            EXPECT_TRUE(Within15Digits(v, *back)) << v << " -> " << *back;
+    for (const NumberPath path : kPaths) {
+        for (double v : values) {
+            const std::string text = FormatNumber(v, path);
+            SCOPED_TRACE(std::string(PathName(path)) + ": " + text);
+            const std::optional<double> back = ParseNumber(text, path);
+            ASSERT_TRUE(back.has_value());
+            // A subnormal holds fewer than 15 significant digits, so its text is
+            // only checked for stability below.
+            if (std::fabs(v) >= 2.2250738585072014e-308) {
+                EXPECT_TRUE(Within15Digits(v, *back)) << v << " -> " << *back;
+            }
+            // The shown text is stable: formatting the value read back gives it again.
+            EXPECT_EQ(FormatNumber(*back, path), text);
         }
-        // The shown text is stable: formatting the value read back gives it again.
-        EXPECT_EQ(FormatNumber(*back), text);
+    }
+}
+
+// The two paths give the same bytes on doubles of every kind, and read the
+// texts of those doubles, in both forms the program writes, to the same bits.
+TEST(NumberPaths, AgreeOnEveryKindOfDouble) {
+    std::vector<double> values = {0.0, -0.0, 1e-5, 0.1, 0.5, 1.0 / 3, 123456.789, 1e15, 1e22, 1e23,
+                                  5e-324, 2.2250738585072009e-308, 1.7976931348623157e308,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    std::mt19937_64 random(20261222);
+    for (int i = 0; i < 20000; ++i) {
+        // Any bit pattern but NaN's; then values of the sizes a run shows.
+        const double any = std::bit_cast<double>(random());
+        if (!std::isnan(any)) values.push_back(any);
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 80) - 90));
+    }
+    for (const double v : values) {
+        SCOPED_TRACE(v);
+        const std::string shown = FormatNumber(v, NumberPath::Charconv);
+        EXPECT_EQ(FormatNumber(v, NumberPath::CLibrary), shown);
+        char a[kGeneral17Size], b[kGeneral17Size];
+        const std::string general(a, FormatGeneral17(v, a, NumberPath::Charconv));
+        EXPECT_EQ(std::string(b, FormatGeneral17(v, b, NumberPath::CLibrary)), general);
+        for (const std::string& text : {shown, general}) {
+            const std::optional<double> x = ParseNumber(text, NumberPath::Charconv);
+            const std::optional<double> y = ParseNumber(text, NumberPath::CLibrary);
+            ASSERT_EQ(x.has_value(), y.has_value()) << text;
+            if (x) {
+                EXPECT_EQ(Bits(*x), Bits(*y)) << text;
+            }
+        }
+        // 17 digits read back to the very double.
+        if (std::isfinite(v)) {
+            EXPECT_EQ(Bits(*ParseNumber(general, NumberPath::CLibrary)), Bits(v)) << general;
+        }
+    }
+}
+
+// Short decimal texts as a user types them: the C library's quick case for
+// up to 15 digits against from_chars, at every place of the separator and
+// with exponents around the quick case's edge.
+TEST(NumberPaths, AgreeOnTypedDecimals) {
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 50000; ++i) {
+        const int length = 1 + static_cast<int>(random() % 18);
+        std::string text = random() % 2 ? "-" : "";
+        const int point = static_cast<int>(random() % (length + 1));
+        for (int k = 0; k < length; ++k) {
+            if (k == point) text += random() % 2 ? ',' : '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (random() % 3 == 0) text += "e" + std::to_string(static_cast<int>(random() % 61) - 30);
+        SCOPED_TRACE(text);
+        const std::optional<double> x = ParseNumber(text, NumberPath::Charconv);
+        const std::optional<double> y = ParseNumber(text, NumberPath::CLibrary);
+        ASSERT_EQ(x.has_value(), y.has_value());
+        if (x) {
+            EXPECT_EQ(Bits(*x), Bits(*y));
+        }
     }
 }
 
@@ -328,15 +415,22 @@ TEST_F(CommaLocale, ParsingAndFormattingIgnoreTheLocale) {
     }
     ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 
-    EXPECT_EQ(Bits(*ParseNumber("0.5")), Bits(0.5));
-    EXPECT_EQ(Bits(*ParseNumber("0,5")), Bits(0.5));
-    EXPECT_EQ(Bits(*ParseNumber("-0,00001")), Bits(-0.00001));
-    EXPECT_EQ(Bits(*ParseNumber("2.5e-3")), Bits(2.5e-3));
-    EXPECT_FALSE(ParseNumber("1,000.5").has_value());
+    for (const NumberPath path : kPaths) {
+        SCOPED_TRACE(PathName(path));
+        EXPECT_EQ(Bits(*ParseNumber("0.5", path)), Bits(0.5));
+        EXPECT_EQ(Bits(*ParseNumber("0,5", path)), Bits(0.5));
+        EXPECT_EQ(Bits(*ParseNumber("-0,00001", path)), Bits(-0.00001));
+        EXPECT_EQ(Bits(*ParseNumber("2.5e-3", path)), Bits(2.5e-3));
+        // Beyond the quick case: strtod itself, which must not see the comma locale.
+        EXPECT_EQ(Bits(*ParseNumber("0,12345678901234567", path)), Bits(0.12345678901234567));
+        EXPECT_FALSE(ParseNumber("1,000.5", path).has_value());
+        EXPECT_EQ(FormatNumber(-1234.5, path), "-1234,5");
+        EXPECT_EQ(FormatNumber(1e-5, path), "1E-05");
+        EXPECT_EQ(FormatNumber(2.0 / 3, path), "0,666666666666667");
+        char digits[kGeneral17Size];
+        EXPECT_EQ(std::string(digits, FormatGeneral17(0.1, digits, path)), "0.10000000000000001");
+    }
     EXPECT_EQ(ParseInt16("2,5"), std::int16_t{2});
-    EXPECT_EQ(FormatNumber(-1234.5), "-1234,5");
-    EXPECT_EQ(FormatNumber(1e-5), "1E-05");
-    EXPECT_EQ(FormatNumber(2.0 / 3), "0,666666666666667");
 
     std::setlocale(LC_ALL, "C");
     EXPECT_EQ(Bits(*ParseNumber("0,5")), Bits(0.5));

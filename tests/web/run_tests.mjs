@@ -1,0 +1,674 @@
+// The web page's tests in a real browser: Debian's Chromium, headless, driven
+// through playwright-core, which downloads no browser of its own. The page is
+// opened from its folder (file://), as a school would open it from a disk.
+//
+//   node tests/web/run_tests.mjs --page build/web --runner build/orlek2-run \
+//        --reference build/orlek2-web-reference --source . [--shots DIR]
+//
+// The page is held to the desktop program: its CSV to orlek2-run's, byte for
+// byte; its pictures to the window's offscreen pictures, pixel for pixel; its
+// messages, focus and nested runs to the window's behaviour. Prints one line
+// per test and "N passed, N failed, N skipped"; exits 1 when one failed.
+//
+// The core still calls the platform's sin, cos, tan and atan (until it has
+// correctly rounded ones of its own), and the page's C library computes them
+// otherwise than the desktop's in the last bit. While the core's sources call
+// them, a run whose CSV first differs at a row where those functions were
+// already in play (the book tilted, the law «V0+dVl*sin(w0*t)», a sliding
+// direction Alfa) is reported as skipped, with the row, instead of failed;
+// every row before it must agree byte for byte. Once the core no longer calls
+// them, every difference fails.
+import { chromium } from "playwright-core";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+
+// ---------------------------------------------------------------------------
+// Arguments and the browser.
+
+function option(name, fallback) {
+  const i = process.argv.indexOf("--" + name);
+  return i > 0 && i + 1 < process.argv.length ? process.argv[i + 1] : fallback;
+}
+const pageDir = path.resolve(option("page", "build/web"));
+const runner = path.resolve(option("runner", "build/orlek2-run"));
+const reference = path.resolve(option("reference", "build/orlek2-web-reference"));
+const sourceDir = path.resolve(option("source", "."));
+const shotsDir = option("shots", "");
+const only = option("only", "");
+
+function findOnPath(names) {
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of names) {
+      const candidate = path.join(dir, name);
+      try {
+        fs.accessSync(candidate, fs.constants.X_OK);
+        return candidate;
+      } catch (e) {
+        // not here
+      }
+    }
+  }
+  return null;
+}
+
+const work = fs.mkdtempSync(path.join(os.tmpdir(), "orlek2-web-tests-"));
+const downloads = path.join(work, "downloads");
+fs.mkdirSync(downloads);
+
+async function launch() {
+  const executablePath = process.env.CHROMIUM || findOnPath(["chromium", "chromium-browser"]);
+  if (!executablePath) throw new Error("chromium not found on PATH (scripts/web_deps.sh installs it)");
+  const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
+                "--disable-sync", "--disable-quic"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  return chromium.launchPersistentContext(fs.mkdtempSync(path.join(work, "profile-")), {
+    executablePath, headless: true, args, downloadsPath: downloads, acceptDownloads: true,
+    viewport: { width: 820, height: 720 }, deviceScaleFactor: 1, locale: "ru-RU",
+  });
+}
+
+// ---------------------------------------------------------------------------
+// The page.
+
+const pageUrl = pathToFileURL(path.join(pageDir, "index.html")).href;
+
+// Each page opens in Russian unless keepLanguage: the choice made on an
+// earlier page is remembered.
+async function openPage(context, query = "", keepLanguage = false) {
+  const page = await context.newPage();
+  if (!keepLanguage) await page.addInitScript(() => localStorage.removeItem("orlek2.language"));
+  page.errors = [];
+  page.on("pageerror", (e) => page.errors.push(e.message));
+  page.on("console", (m) => {
+    if (m.type() === "error" || m.type() === "warning") page.errors.push(m.text());
+  });
+  await page.goto(pageUrl + query);
+  await page.waitForFunction(() => document.body.dataset.ready === "1", null, { timeout: 30000 });
+  return page;
+}
+
+const runsDone = (page) => page.evaluate(() => +(document.body.dataset.runsDone || 0));
+
+// Clicks a control and waits until every run it started has ended.
+async function runBy(page, selector, timeout = 120000) {
+  const before = await runsDone(page);
+  await page.click(selector);
+  await page.waitForFunction((n) => +(document.body.dataset.runsDone || 0) > n && document.body.dataset.runDepth === "0",
+                             before, { timeout });
+}
+
+async function setSpeed(page, label) {
+  const index = await page.evaluate((l) => [...document.querySelectorAll("#SpeedBox option")].findIndex((o) => o.textContent === l), label);
+  await page.selectOption("#SpeedBox", String(index));
+}
+const maximum = (page) => setSpeed(page, "Максимальная");
+
+async function setStopTime(page, text) {
+  await page.fill("#StopTimeField", text);
+  await page.press("#StopTimeField", "Enter");
+}
+
+async function menuItem(page, menu, item) {
+  await page.click("#" + menu + "Title");
+  await page.click("#" + item);
+}
+
+// The file a menu item downloads.
+async function downloaded(page, menu, item) {
+  const [download] = await Promise.all([page.waitForEvent("download"), menuItem(page, menu, item)]);
+  const file = path.join(work, "dl-" + Date.now() + "-" + download.suggestedFilename());
+  await download.saveAs(file);
+  return { name: download.suggestedFilename(), bytes: fs.readFileSync(file) };
+}
+
+async function messageShown(page) {
+  await page.waitForSelector("#MessageBox[open]", { timeout: 20000 });
+  return page.textContent("#MessageText");
+}
+async function dismissMessage(page) {
+  await page.click("#MessageOk");
+  await page.waitForSelector("#MessageBox:not([open])", { state: "attached" });
+}
+
+// The RGB bytes of a canvas.
+async function canvasRgb(page, id) {
+  const b64 = await page.evaluate((canvasId) => {
+    const c = document.getElementById(canvasId);
+    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let s = "";
+    for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+    return btoa(s);
+  }, id);
+  return Buffer.from(b64, "base64");
+}
+
+function readPpm(file) {
+  const bytes = fs.readFileSync(file);
+  const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(bytes.subarray(0, 40).toString("latin1"));
+  return { width: +header[1], height: +header[2], rgb: bytes.subarray(header[0].length) };
+}
+
+async function shot(page, name) {
+  if (!shotsDir) return;
+  fs.mkdirSync(shotsDir, { recursive: true });
+  await page.screenshot({ path: path.join(shotsDir, "web-" + name + ".png"), fullPage: true });
+}
+
+// ---------------------------------------------------------------------------
+// The desktop's side.
+
+function orlek2Run(args) {
+  return execFileSync(runner, args, { maxBuffer: 1 << 30 });
+}
+
+function writeExperiment(name, lines) {
+  const file = path.join(work, name + ".orlek2");
+  fs.writeFileSync(file, "orlek2-experiment=1\n" + lines.map((l) => l + "\n").join(""));
+  return file;
+}
+
+// Whether the sources of these folders call the platform's trigonometric
+// functions: std::sin, ... or sin, ... unqualified (a function of the
+// program's own is called by another name or namespace).
+function callsPlatformTrig(dirs) {
+  const call = /(?:\bstd::|(?:^|[^\w:.>]))(?:sin|cos|tan|atan)\s*\(/;
+  for (const dir of dirs) {
+    for (const f of fs.readdirSync(path.join(sourceDir, dir))) {
+      if (!/\.(cpp|h)$/.test(f)) continue;
+      for (const line of fs.readFileSync(path.join(sourceDir, dir, f), "utf8").split("\n")) {
+        const code = line.replace(/\/\/.*$/, "");
+        if (call.test(code)) return true;
+      }
+    }
+  }
+  return false;
+}
+// The numbers come from the core alone; the pictures from the views as well.
+const platformTrig = callsPlatformTrig(["model"]);
+const platformTrigInPictures = callsPlatformTrig(["model", path.join("ui", "views")]);
+
+class Skip extends Error {}
+
+// The two CSVs byte for byte; see the file's opening comment for the one
+// difference reported as a skip.
+function expectSameCsv(pageCsv, desktopCsv, law) {
+  if (Buffer.compare(pageCsv, desktopCsv) === 0) return;
+  const a = pageCsv.toString("latin1").split("\n");
+  const b = desktopCsv.toString("latin1").split("\n");
+  let row = 0;
+  while (row < a.length && row < b.length && a[row] === b[row]) ++row;
+  const header = b[0].split(",");
+  const col = (name) => header.indexOf(name);
+  let trigFrom = law === "sin" ? 1 : -1;
+  for (let r = 1; r < b.length && trigFrom < 0; ++r) {
+    const v = b[r].split(",");
+    if (v.length < header.length) break;
+    if (+v[col("fik")] !== 0 || +v[col("Alfa")] !== 0) trigFrom = r;
+  }
+  const where = `row ${row} of ${b.length - 1} (t = ${(b[row] || "").split(",")[0]}): page ${(a[row] || "").slice(0, 80)} / desktop ${(b[row] || "").slice(0, 80)}`;
+  if (platformTrig && trigFrom >= 1 && row >= trigFrom) {
+    throw new Skip(`differs from ${where}, where the platform's sin/cos/tan/atan are in play since row ${trigFrom}`);
+  }
+  throw new Error(`the CSVs differ at ${where}`);
+}
+
+function expect(condition, what) {
+  if (!condition) throw new Error(what);
+}
+
+// ---------------------------------------------------------------------------
+// The tests.
+
+const tests = [];
+const test = (name, body) => tests.push({ name, body });
+const speeds = {};
+
+// The speed at «Максимальная» with the defaults to T = 1, in model seconds
+// per wall second: the page's (timed in the page, from the click to the end
+// of the run) and the window's (orlek2-web-reference), the best of a few
+// runs of each, as the machine may be busy. Reported, not asserted.
+async function measureSpeeds(context) {
+  const page = await openPage(context);
+  await maximum(page);
+  await setStopTime(page, "1");
+  let best = Infinity, t = 0;
+  for (let i = 0; i < 4; ++i) {
+    const wall = await page.evaluate(() => new Promise((resolve) => {
+      const done = +(document.body.dataset.runsDone || 0);
+      const start = performance.now();
+      document.getElementById("Command1").click();
+      const poll = () => {
+        if (document.body.dataset.runDepth === "0" && +(document.body.dataset.runsDone || 0) > done) {
+          resolve((performance.now() - start) / 1000);
+        } else {
+          setTimeout(poll, 1);
+        }
+      };
+      setTimeout(poll, 0);
+    }));
+    t = +(await page.textContent("#Text10")).replace(",", ".");
+    if (i > 0) best = Math.min(best, wall);  // the first run compiles the WebAssembly's hot code
+  }
+  await page.close();
+  speeds.page = t / best;
+  let desktop = 0;
+  for (let i = 0; i < 3; ++i) {
+    const [model, wall] = execFileSync(reference, ["speed", "1"], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } })
+      .toString().trim().split(" ").map(Number);
+    desktop = Math.max(desktop, model / wall);
+  }
+  speeds.desktop = desktop;
+}
+
+// A run of the page at «Максимальная» with a stop time, against orlek2-run.
+async function csvCase(context, { query = "", until, runnerArgs = [], law = "pm", label }) {
+  const page = await openPage(context, query);
+  await maximum(page);
+  await setStopTime(page, until.replace(".", ","));
+  const started = Date.now();
+  await runBy(page, "#Command1");
+  const wall = (Date.now() - started) / 1000;
+  const csv = await downloaded(page, "FileMenu", "ActionExportCsv");
+  const desktop = orlek2Run([...runnerArgs, "--until=" + until]);
+  const t = await page.textContent("#Text10");
+  await page.close();
+  expect(csv.name.endsWith(".csv"), "the download is a .csv: " + csv.name);
+  expectSameCsv(csv.bytes, desktop, law);
+  return { wall, t, label };
+}
+
+test("the defaults to T = 1 at «Максимальная» give orlek2-run's CSV, byte for byte", async (context) => {
+  const page = await openPage(context);
+  await maximum(page);
+  await setStopTime(page, "1");
+  await runBy(page, "#Command1");
+  await shot(page, "defaults-t1");
+  const csv = await downloaded(page, "FileMenu", "ActionExportCsv");
+  await page.close();
+  expect(csv.name === "orlek2.csv", "the download: " + csv.name);
+  expectSameCsv(csv.bytes, orlek2Run(["--until=1"]), "pm");
+});
+
+test("laws and options give orlek2-run's CSV: «Wl*t»", (context) =>
+  csvCase(context, { query: "?mode=wl", until: "0.5", runnerArgs: ["--mode=wl"], law: "wl" }));
+test("laws and options give orlek2-run's CSV: «V0+dVl*sin(w0*t)» with SleepS0", (context) =>
+  csvCase(context, { query: "?mode=sin&sleep-s0=1", until: "0.2", runnerArgs: ["--mode=sin", "--sleep-s0"], law: "sin" }));
+test("laws and options give orlek2-run's CSV: «VSlk=VX+VZ» with VZk and NC0", (context) =>
+  csvCase(context, { query: "?vslk=1&VZk=0,3&NC0=7", until: "0.2", runnerArgs: ["--vslk", "VZk=0,3", "NC0=7"] }));
+test("laws and options give orlek2-run's CSV: a table of its own", (context) =>
+  csvCase(context, { query: "?mode=wl&Wl=3,2&kfP=0,9&kfD=0,8&h=0,00002", until: "0.3",
+                     runnerArgs: ["--mode=wl", "Wl=3,2", "kfP=0,9", "kfD=0,8", "h=0,00002"], law: "wl" }));
+
+async function framesCase(context, until, query, lines, name) {
+  const file = writeExperiment(name, lines);
+  const out = path.join(work, name);
+  execFileSync(reference, ["frames", file, until, out], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+  const page = await openPage(context, query);
+  await maximum(page);
+  await setStopTime(page, until);
+  await runBy(page, "#Command1");
+  await shot(page, name);
+  for (const n of [1, 2]) {
+    const want = readPpm(out + "-" + n + ".ppm");
+    const dims = await page.evaluate((id) => [document.getElementById(id).width, document.getElementById(id).height], "Picture" + n);
+    expect(dims[0] === want.width && dims[1] === want.height,
+           `Picture${n} is ${dims[0]} x ${dims[1]}, the window's ${want.width} x ${want.height}`);
+    const got = await canvasRgb(page, "Picture" + n);
+    let differ = 0, first = -1;
+    for (let i = 0; i < got.length; i += 3) {
+      if (got[i] !== want.rgb[i] || got[i + 1] !== want.rgb[i + 1] || got[i + 2] !== want.rgb[i + 2]) {
+        if (differ++ === 0) first = i / 3;
+      }
+    }
+    if (differ && platformTrigInPictures && lines.length) {
+      throw new Skip(`Picture${n}: ${differ} pixels differ (the first at ${first % want.width}, ${Math.floor(first / want.width)}), ` +
+                     "where the platform's sin/cos/tan/atan are in play");
+    }
+    expect(differ === 0, `Picture${n}: ${differ} pixels differ, the first at (${first % want.width}, ${Math.floor(first / want.width)})`);
+  }
+  await page.close();
+}
+
+test("a frame of the animation and of the oscillogram is the window's, pixel for pixel", (context) =>
+  framesCase(context, "0,25", "", [], "frames-defaults"));
+test("the pictures of a run that tilts the book, every channel ticked, are the window's", (context) =>
+  framesCase(context, "0,6", "?mode=wl&Mt=0,01&channels=NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,Slk,Sls,Sks,Vl,Xl",
+             ["mode=wl", "Mt=0,01", "channels=NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,Slk,Sls,Sks,Vl,Xl"], "frames-tilt"));
+
+test("every control of the form stands where the window has it", async (context) => {
+  const window = execFileSync(reference, ["geometry"], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } })
+    .toString().trim().split("\n").map((line) => line.split(" "));
+  const page = await openPage(context);
+  const places = await page.evaluate((names) => {
+    const out = {};
+    for (const name of names) {
+      const el = document.getElementById(name);
+      if (!el) continue;
+      // A box or an option button stands in its label or holder.
+      const box = el.matches("input[type=checkbox], input[type=radio]") ? el.closest("label, .channel-box") : el;
+      out[name] = [box.offsetLeft, box.offsetTop, box.offsetWidth, box.offsetHeight];
+    }
+    return out;
+  }, window.map((w) => w[0]));
+  await page.close();
+  const wrong = [];
+  let compared = 0;
+  for (const [name, ...rect] of window) {
+    if (!places[name]) {
+      wrong.push(name + " missing");
+      continue;
+    }
+    ++compared;
+    if (places[name].join(" ") !== rect.join(" ")) wrong.push(`${name}: page ${places[name].join(" ")}, window ${rect.join(" ")}`);
+  }
+  expect(compared > 100, "controls compared: " + compared);
+  expect(wrong.length === 0, wrong.join("; "));
+});
+
+test("a bad input gets «Введите правильно данные» with the field focused", async (context) => {
+  const page = await openPage(context);
+  await page.fill("#Text13", "0,0x1");  // S0
+  await page.click("#Command1");
+  expect((await messageShown(page)) === "Введите правильно данные", "the message");
+  await shot(page, "bad-input");
+  await dismissMessage(page);
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === "Text13");
+  expect((await page.textContent("#Text10")) === "Text10", "no run began");
+  // A formula that divides by zero: the field it divides by.
+  await page.fill("#Text13", "0,001");
+  await page.fill("#Text20", "0");  // kF
+  await page.click("#Command1");
+  await messageShown(page);
+  await dismissMessage(page);
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === "Text20");
+  // The stop time is a field Start depends on.
+  await page.fill("#Text20", "6000");
+  await setStopTime(page, "скоро");
+  await page.click("#Command1");
+  expect((await messageShown(page)) === "Введите правильно данные", "the stop time's message");
+  await dismissMessage(page);
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === "StopTimeField");
+  expect(page.errors.length === 0, page.errors.join("; "));
+  await page.close();
+});
+
+test("a run error gets «Ошибка решения уравнений», once", async (context) => {
+  const page = await openPage(context);
+  await maximum(page);
+  await page.click("#Command1");
+  await page.waitForFunction(() => document.body.dataset.runDepth === "1");
+  await page.fill("#Text12", "0");  // Mx: the next frame divides by it
+  expect((await messageShown(page)) === "Ошибка решения уравнений", "the message");
+  await dismissMessage(page);
+  await page.waitForFunction(() => document.body.dataset.runDepth === "0");
+  await page.close();
+});
+
+test("a Start inside a run nests, and the interrupted run ends at its next display", async (context) => {
+  const page = await openPage(context);
+  await setSpeed(page, "×0,01");
+  const before = await runsDone(page);
+  await page.click("#Command1");
+  await page.waitForFunction(() => {
+    const t = +document.getElementById("Text10").value.replace(",", ".");
+    return t >= 0.002;
+  }, null, { timeout: 30000 });
+  await page.click("#Command1");  // inside the run's yield: a fresh run, nested
+  await page.waitForFunction(() => document.body.dataset.runDepth === "2");
+  // The nested run started afresh: its displays show T from 0 again.
+  await page.waitForFunction(() => +document.getElementById("Text10").value.replace(",", ".") < 0.002);
+  await page.waitForTimeout(200);
+  await page.click("#Command2");
+  await page.waitForFunction((n) => +document.body.dataset.runsDone > n && document.body.dataset.runDepth === "0", before);
+  const csv = (await downloaded(page, "FileMenu", "ActionExportCsv")).bytes.toString().trim().split("\n");
+  await page.close();
+  const t = csv.slice(1).map((row) => +row.split(",")[0]);
+  const h = 0.00001;
+  // The recording began at the nested Start: its first display after NC0 steps.
+  expect(Math.abs(t[0] - 10 * h) < 1e-12, "the nested run's first display at 10 steps: " + t[0]);
+  // Stop: the nested run ends after one more step; the interrupted one
+  // resumes with its next step and, the stop flag set, ends at its next
+  // display, NC0 steps later.
+  const n = t.length;
+  expect(Math.abs(t[n - 2] - t[n - 3] - h) < 1e-12, "one step before the nested run's last display");
+  expect(Math.abs(t[n - 1] - t[n - 2] - 10 * h) < 1e-12, "NC0 steps to the outer run's last display");
+});
+
+test("a link with run=1 sets the experiment and runs it", async (context) => {
+  const page = await openPage(context, "?mode=wl&Wl=3&until=0,08&run=1");
+  await page.waitForFunction(() => +(document.body.dataset.runsDone || 0) >= 1 && document.body.dataset.runDepth === "0",
+                             null, { timeout: 60000 });
+  expect(await page.isChecked("#Option1"), "«Wl*t» chosen");
+  expect((await page.inputValue("#Text7")) === "3", "Wl");
+  expect((await page.inputValue("#StopTimeField")) === "0,08", "the stop time");
+  const desktop = orlek2Run(["--mode=wl", "Wl=3", "--until=0.08"]).toString().trim().split("\n");
+  // The field shows 15 significant digits of the last display's T.
+  const lastT = +desktop[desktop.length - 1].split(",")[0];
+  expect(+(await page.textContent("#Text10")).replace(",", ".") === +lastT.toPrecision(15), "T of the last display: " + lastT);
+  // «Ссылка на эксперимент» gives what is set now.
+  await menuItem(page, "FileMenu", "ActionCopyLink");
+  const link = await page.inputValue("#LinkField");
+  expect(link === pageUrl + "?Wl=3&mode=wl&until=0,08", "the link: " + link);
+  await shot(page, "link");
+  await page.close();
+});
+
+test("a bad value in a link is refused as a bad file is, naming the key, and nothing changes", async (context) => {
+  const page = await openPage(context, "?Wl=4&mode=fast&run=1");
+  const text = await messageShown(page);
+  expect(text === "Эксперимент из ссылки не открыт.\nссылка: «mode» должен быть wl, sin или pm, а не «fast»", text);
+  await dismissMessage(page);
+  expect((await page.inputValue("#Text7")) === "6", "Wl as it opens");
+  expect(await page.isChecked("#Option3"), "«V0+/-dVl» as it opens");
+  expect((await runsDone(page)) === 0, "no run");
+  await page.close();
+  const other = await openPage(context, "?mass=2");
+  expect((await messageShown(other)).endsWith("неизвестное имя «mass»"), "an unknown key");
+  await other.close();
+});
+
+test("a file saved and opened again, by the chooser and by a drop; a bad file refused", async (context) => {
+  const page = await openPage(context);
+  await page.fill("#Text1", "2,5");
+  await page.check("#Option2");
+  await page.check("#Check13");
+  const saved = await downloaded(page, "FileMenu", "ActionSaveExperiment");
+  expect(saved.name === "orlek2.orlek2", saved.name);
+  const text = saved.bytes.toString();
+  expect(text.includes("\nmk=2,5\n") && text.includes("\nmode=sin\n") && text.includes("\nsleep-s0=1\n"), text);
+  await page.close();
+
+  const file = path.join(work, "again.orlek2");
+  fs.writeFileSync(file, saved.bytes);
+  const again = await openPage(context);
+  await again.setInputFiles("#FileChooser", file);
+  await again.waitForFunction(() => document.getElementById("Text1").value === "2,5");
+  expect(await again.isChecked("#Option2") && await again.isChecked("#Check13"), "the law and SleepS0");
+  // A drop of a bad file: the message names its line.
+  await again.evaluate(() => {
+    const t = new DataTransfer();
+    t.items.add(new File(["orlek2-experiment=1\nmk=1\nmass=3\n"], "bad.orlek2"));
+    window.dispatchEvent(new DragEvent("drop", { dataTransfer: t, bubbles: true, cancelable: true }));
+  });
+  const message = await messageShown(again);
+  expect(message === "Эксперимент не открыт.\nbad.orlek2, строка 3: неизвестное имя «mass»", message);
+  await dismissMessage(again);
+  expect((await again.inputValue("#Text1")) === "2,5", "nothing of the bad file taken");
+  await again.close();
+});
+
+test("the examples open from the menu", async (context) => {
+  const page = await openPage(context);
+  const titles = await page.evaluate(() => [...document.querySelectorAll("#ExamplesMenu button")].map((b) => b.textContent));
+  const files = fs.readdirSync(path.join(sourceDir, "examples")).filter((f) => f.endsWith(".orlek2"));
+  expect(titles.length === files.length && titles.every((t) => t.length > 0), "one item per example: " + titles);
+  await page.click("#FileMenuTitle");
+  await page.hover("#ExamplesMenu >> xpath=..");
+  await page.click("#Example2");
+  const want = fs.readFileSync(path.join(sourceDir, "examples", files.sort()[1]), "utf8");
+  const mode = /^mode=(\w+)/m.exec(want);
+  if (mode) expect(await page.isChecked("#Option" + { wl: 1, sin: 2, pm: 3 }[mode[1]]), "the example's law");
+  await page.close();
+});
+
+test("English from the translations, and back", async (context) => {
+  const page = await openPage(context);
+  await page.selectOption("#LanguageBox", "en");
+  expect((await page.textContent("#Command1")) === "Start", "Start: " + (await page.textContent("#Command1")));
+  expect((await page.textContent("#Label15")).startsWith("V0"), "V0's label");
+  await page.keyboard.press("F1");
+  await page.waitForSelector("#Form2[open]");
+  const help = await page.inputValue("#AboutText");
+  expect(help.startsWith("          ") && !/[а-яА-Я]{4}/.test(help.slice(0, 200)), "the help text in English");
+  await shot(page, "english-about");
+  await page.click("#AboutClose");
+  await page.click("#Text12");  // away from the stop time: Esc is Stop here
+  await page.fill("#Text13", "x");
+  await page.click("#Command1");
+  expect((await messageShown(page)) === "Please enter valid data", "the message in English");
+  await dismissMessage(page);
+  await page.close();
+  const again = await openPage(context, "", true);
+  expect((await again.textContent("#Command1")) === "Start", "the language is remembered");
+  await again.selectOption("#LanguageBox", "ru");
+  expect((await again.textContent("#Command1")) === "Начать", "and back");
+  await again.close();
+});
+
+test("About shows the window's help text, in both languages", async (context) => {
+  const page = await openPage(context);
+  for (const language of ["ru", "en"]) {
+    const want = execFileSync(reference, ["help", language], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } }).toString();
+    await page.selectOption("#LanguageBox", language);
+    await page.click("#Command6");
+    await page.waitForSelector("#Form2[open]");
+    // A text box gives its text with LF line ends; the window's has CR LF.
+    const shown = await page.inputValue("#AboutText");
+    expect(shown === want.replace(/\r\n/g, "\n"), language + ": the help text differs from the window's");
+    expect((await page.evaluate(() => document.getElementById("AboutText").scrollTop)) === 0, "from its beginning");
+    await page.click("#AboutClose");
+  }
+  await page.close();
+});
+
+test("a paced run never gets ahead of the wall clock", async (context) => {
+  const page = await openPage(context);
+  await setSpeed(page, "×0,1");
+  await setStopTime(page, "0,03");
+  const wall = await page.evaluate(() => new Promise((resolve) => {
+    const start = performance.now();
+    document.getElementById("Command1").click();
+    const poll = () => {
+      if (document.body.dataset.runDepth === "0" && +(document.body.dataset.runsDone || 0) > 0) resolve((performance.now() - start) / 1000);
+      else setTimeout(poll, 5);
+    };
+    setTimeout(poll, 0);
+  }));
+  await page.close();
+  // At ×0,1 the run from its first display (T = 0,0001, where the pace takes
+  // its reference) to T = 0,03 takes at least ten times as long on the wall.
+  expect(wall >= (0.03 - 0.0001) / 0.1, "the run took only " + wall + " s");
+});
+
+test("the keys F5, Esc, F6 and F10 run, stop, continue and step", async (context) => {
+  const page = await openPage(context);
+  await setSpeed(page, "×0,1");
+  await page.keyboard.press("F5");
+  await page.waitForFunction(() => document.body.dataset.runDepth === "1");
+  await page.keyboard.press("Escape");
+  await page.waitForFunction(() => document.body.dataset.runDepth === "0");
+  const stopped = await page.textContent("#Text10");
+  await page.keyboard.press("F10");  // NC0 steps and one display
+  await page.waitForFunction((t) => document.getElementById("Text10").value !== t && document.body.dataset.runDepth === "0", stopped);
+  const stepped = +(await page.textContent("#Text10")).replace(",", ".");
+  expect(Math.abs(stepped - +stopped.replace(",", ".") - 10 * 0.00001) < 1e-12, "F10 made NC0 steps: " + stopped + " -> " + stepped);
+  await page.keyboard.press("F6");
+  await page.waitForFunction(() => document.body.dataset.runDepth === "1");
+  await page.click("#Command2");
+  await page.waitForFunction(() => document.body.dataset.runDepth === "0");
+  await shot(page, "keys");
+  await page.close();
+});
+
+test("PNG pictures, the friction loop's panel, Exit", async (context) => {
+  const page = await openPage(context);
+  await maximum(page);
+  await setStopTime(page, "0,3");
+  await page.keyboard.press("Control+l");
+  await runBy(page, "#Command1");
+  await shot(page, "loop");
+  const names = [];
+  const pictures = [];
+  page.on("download", (d) => pictures.push(d));
+  await menuItem(page, "FileMenu", "ActionSavePictures");
+  for (let i = 0; i < 100 && pictures.length < 2; ++i) await page.waitForTimeout(50);
+  for (const d of pictures) {
+    const file = path.join(work, d.suggestedFilename());
+    await d.saveAs(file);
+    const bytes = fs.readFileSync(file);
+    expect(bytes.subarray(1, 4).toString() === "PNG", d.suggestedFilename() + " is a PNG");
+    names.push(d.suggestedFilename());
+  }
+  expect(names.sort().join(" ") === "orlek2-animation.png orlek2-oscillogram.png", names.join(" "));
+  await page.click("#Command4");
+  await page.waitForSelector("#Closed:not([hidden])");
+  await page.$eval("#Command1", (b) => b.click());  // under the notice
+  await page.waitForTimeout(100);
+  expect((await runsDone(page)) === 1, "no command after Exit");
+  await page.close();
+});
+
+test("the page's files stay within 600 KB gzipped and load nothing from the network", async (context) => {
+  const zlib = await import("node:zlib");
+  let total = 0;
+  for (const f of fs.readdirSync(pageDir)) total += zlib.gzipSync(fs.readFileSync(path.join(pageDir, f)), { level: 9 }).length;
+  speeds.size = total;
+  expect(total <= 600 * 1024, total + " bytes gzipped");
+  const page = await context.newPage();
+  const remote = [];
+  page.on("request", (r) => { if (!r.url().startsWith("file:") && !r.url().startsWith("data:") && !r.url().startsWith("blob:")) remote.push(r.url()); });
+  await page.goto(pageUrl);
+  await page.waitForFunction(() => document.body.dataset.ready === "1");
+  expect(remote.length === 0, "requests: " + remote.join(" "));
+  await shot(page, "opening");
+  await page.close();
+});
+
+// ---------------------------------------------------------------------------
+
+const context = await launch();
+let passed = 0, failed = 0, skipped = 0;
+for (const t of tests) {
+  if (only && !t.name.includes(only)) continue;
+  const start = Date.now();
+  try {
+    await t.body(context);
+    ++passed;
+    console.log(`PASS  ${t.name} (${((Date.now() - start) / 1000).toFixed(1)} s)`);
+  } catch (e) {
+    if (e instanceof Skip) {
+      ++skipped;
+      console.log(`SKIP  ${t.name}: ${e.message}`);
+    } else {
+      ++failed;
+      console.log(`FAIL  ${t.name}: ${e.message}`);
+    }
+    for (const p of context.pages()) await p.close();
+  }
+}
+if (!only) await measureSpeeds(context);
+await context.close();
+fs.rmSync(work, { recursive: true, force: true });
+if (speeds.page && speeds.desktop) {
+  console.log(`speed at «Максимальная», defaults to T = 1: page ${speeds.page.toFixed(2)}, desktop ${speeds.desktop.toFixed(2)} ` +
+              `model seconds per wall second; page/desktop = ${(speeds.page / speeds.desktop).toFixed(2)}`);
+}
+if (speeds.size) console.log(`the page's files: ${speeds.size} bytes gzipped`);
+if (platformTrig || platformTrigInPictures) {
+  console.log("the core or the views call the platform's sin/cos/tan/atan: differences where they are in play are skipped");
+}
+console.log(`${passed} passed, ${failed} failed, ${skipped} skipped`);
+process.exit(failed ? 1 : 0);

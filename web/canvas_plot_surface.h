@@ -1,0 +1,36 @@
+// A PlotSurface on the friction loop's canvas of the page: logical (CSS)
+// pixels, drawn by the canvas's 2D context at the screen's pixel ratio; text
+// measured in the page's font. Lines along the axes are put on whole device
+// pixels, as the window's painter surface puts them.
+#pragma once
+
+#include <vector>
+
+#include "ui/views/plot_surface.h"
+
+namespace orlek2::web {
+
+class CanvasPlotSurface : public PlotSurface {
+public:
+    // The canvas cleared to its size in logical pixels now.
+    CanvasPlotSurface();
+
+    double Width() const override { return width_; }
+    double Height() const override { return height_; }
+    double TextWidth(std::string_view text) const override;
+    double TextHeight() const override { return textHeight_; }
+
+    void FillRect(double x, double y, double width, double height, long colour) override;
+    void Line(double x1, double y1, double x2, double y2, long colour, double width, Stroke stroke) override;
+    void Polyline(const PlotPoint* points, int count, long colour, double width) override;
+    void Dot(double x, double y, double radius, long fill, long outline) override;
+    void Text(double x, double y, std::string_view text, long colour, HAlign h, VAlign v) override;
+    void ClipTo(double x, double y, double width, double height) override;
+    void NoClip() override;
+
+private:
+    double width_ = 0, height_ = 0, dpr_ = 1, textHeight_ = 0;
+    std::vector<double> coordinates_;
+};
+
+}  // namespace orlek2::web

@@ -1,0 +1,90 @@
+#include "web/experiment_messages.h"
+
+#include "form/translate_noop.h"
+#include "web/page_bridge.h"
+
+namespace orlek2::web {
+namespace {
+
+constexpr const char* kContext = "orlek2::FileMessages";
+
+std::string T(const char* source) { return Translate(kContext, source); }
+
+}  // namespace
+
+std::string Arg(std::string_view text, std::initializer_list<std::string_view> args) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
+            const std::size_t n = static_cast<std::size_t>(text[i + 1] - '1');
+            if (n < args.size()) {
+                out += *(args.begin() + n);
+                ++i;
+                continue;
+            }
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string ExperimentProblemText(const ExperimentError& error) {
+    const std::string& name = error.name;
+    const std::string& value = error.value;
+    switch (error.problem) {
+    case ExperimentProblem::None:
+        return {};
+    case ExperimentProblem::Unreadable:
+        return error.file.What();
+    case ExperimentProblem::TooLarge:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "файл больше %1 КиБ: это не файл эксперимента")),
+                   {std::to_string(error.limit / 1024)});
+    case ExperimentProblem::NotExperiment:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages",
+                                           "это не файл эксперимента: первая строка должна быть «%1»")),
+                   {kExperimentHeader});
+    case ExperimentProblem::LaterVersion:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages",
+                                           "версия формата «%1» не читается: эта программа читает версию 1")),
+                   {value});
+    case ExperimentProblem::NotUtf8:
+        return T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "текст не в кодировке UTF-8"));
+    case ExperimentProblem::NoEquals:
+        return T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "нет знака «=»: строка должна быть вида ИМЯ=ТЕКСТ"));
+    case ExperimentProblem::UnknownName:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "неизвестное имя «%1»")), {name});
+    case ExperimentProblem::NameTwice:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "имя «%1» уже было в строке %2")),
+                   {name, std::to_string(error.earlierLine)});
+    case ExperimentProblem::TextTooLong:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP(
+                       "orlek2::FileMessages",
+                       "текст «%1» длиннее, чем бывает в файле: %2 знаков, а в файле текст не длиннее %3")),
+                   {name, std::to_string(error.length), std::to_string(error.limit)});
+    case ExperimentProblem::ControlCharacter:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "в тексте «%1» есть управляющий знак")), {name});
+    case ExperimentProblem::UnknownLaw:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "«mode» должен быть wl, sin или pm, а не «%1»")),
+                   {value});
+    case ExperimentProblem::NotZeroOrOne:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "«%1» должен быть 0 или 1, а не «%2»")),
+                   {name, value});
+    case ExperimentProblem::UnknownChannel:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "неизвестный канал «%1»; каналы: %2")),
+                   {name, ChannelNameList()});
+    case ExperimentProblem::ChannelTwice:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "канал «%1» указан дважды")), {name});
+    case ExperimentProblem::UntilNotNumber:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "«until» должен быть числом, а не «%1»")),
+                   {value});
+    }
+    return error.What();
+}
+
+std::string ExperimentErrorText(std::string_view place, const ExperimentError& error) {
+    if (error.line <= 0) return std::string(place) + ": " + ExperimentProblemText(error);
+    return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "%1, строка %2: %3")),
+               {place, std::to_string(error.line), ExperimentProblemText(error)});
+}
+
+}  // namespace orlek2::web

@@ -1,0 +1,23 @@
+// What is wrong with an experiment file or link, in the language in use: the
+// window's wordings (ui/file_messages.cpp), in its translation context, so
+// that the page refuses a bad file or link with the same words.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "io/experiment_file.h"
+
+namespace orlek2::web {
+
+// The text with %1, %2, ... replaced by the arguments in one pass, so that an
+// argument that holds "%2" stays as it is.
+std::string Arg(std::string_view text, std::initializer_list<std::string_view> args);
+
+// What is wrong, without the place: «неизвестное имя «mass»».
+std::string ExperimentProblemText(const ExperimentError& error);
+// "PLACE, строка N: what", or "PLACE: what" for the file as a whole.
+std::string ExperimentErrorText(std::string_view place, const ExperimentError& error);
+
+}  // namespace orlek2::web
