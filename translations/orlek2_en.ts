@@ -352,6 +352,18 @@
         <source>%1, строка %2: %3</source>
         <translation>%1, line %2: %3</translation>
     </message>
+    <message>
+        <source>в имени «%1» после точки должен быть код языка (en, ru, pt_BR), а не «%2»</source>
+        <translation>the name &quot;%1&quot; must have a language code after its dot (en, ru, pt_BR), not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>блок «%1» не закончен строкой «%2»</source>
+        <translation>the block &quot;%1&quot; is not ended by a line &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>«%1» пишется блоком: строка «%1:», текст, строка «%2»</source>
+        <translation>&quot;%1&quot; is written as a block: a line &quot;%1:&quot;, the text, a line &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::HelpText</name>
