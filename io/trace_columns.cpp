@@ -12,6 +12,14 @@ void AppendTraceHeader(std::string& out) {
     out += '\n';
 }
 
+void AppendTraceUnits(std::string& out) {
+    for (std::size_t i = 0; i < kTraceColumnCount; ++i) {
+        if (i) out += ',';
+        out += kTraceColumns[i].unit;
+    }
+    out += '\n';
+}
+
 void AppendTraceNumber(std::string& out, double value) {
     char buffer[40];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);

@@ -40,8 +40,9 @@ public:
     // Row r's value in column c.
     double Value(std::size_t row, std::size_t column) const { return values_[row * kTraceColumnCount + column]; }
 
-    // The rows as CSV: the header, then one line a row.
-    std::string Csv() const;
+    // The rows as CSV: the header, with units the line of units under it,
+    // then one line a row.
+    std::string Csv(bool units = false) const;
 
 private:
     std::size_t MaxRows() const;

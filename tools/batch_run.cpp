@@ -29,7 +29,7 @@ const std::string& Usage() {
     static const std::string usage =
         "usage: orlek2-run [--experiment=FILE] [NAME=TEXT ...] [--mode=wl|sin|pm]\n"
         "                  [--sleep-s0[=0|1]] [--vslk[=0|1]]\n"
-        "                  [--until=T | --displays=N] [--every=K]\n"
+        "                  [--until=T | --displays=N] [--every=K] [--header=units]\n"
         "\n"
         "Runs one experiment without a window and writes one CSV row per display.\n"
         "  --experiment=FILE\n"
@@ -48,6 +48,10 @@ const std::string& Usage() {
         "                then be positive and T/h at most 10^9 steps\n"
         "  --displays=N  stop after N displays\n"
         "  --every=K     write only the rows of displays K, 2K, 3K, ... (default 1)\n"
+        "  --header=units\n"
+        "                write a second header line with each column's unit (SI;\n"
+        "                fik and Alfa in rad, as in the rows); --header=names, the\n"
+        "                default, writes the names only\n"
         "  --version     print the version and exit\n"
         "Exit status: 0 done, 2 bad input, 3 run error, 64 usage error,\n"
         "             74 the output could not be written (the cause on stderr).\n";
@@ -95,6 +99,10 @@ std::string ParseArgs(const std::vector<std::string>& args, const Experiment& ba
                 if (!n) return "--displays needs a positive whole number";
                 o.displays = *n;
                 haveDisplays = true;
+            } else if (key == "--header" && hasValue) {
+                if (value == "names") o.unitsLine = false;
+                else if (value == "units") o.unitsLine = true;
+                else return "--header needs names or units, not '" + std::string(value) + "'";
             } else if (key == "--every" && hasValue) {
                 const std::optional<long long> k = ParseCount(value);
                 if (!k) return "--every needs a positive whole number";
@@ -279,6 +287,7 @@ RunOutcome RunExperiment(const BatchConfig& config, std::ostream* csv, DisplayWa
     if (csv && !watcher) {
         std::string header;
         AppendTraceHeader(header);
+        if (config.unitsLine) AppendTraceUnits(header);
         *csv << header;
     }
     RunSteps(s, port);

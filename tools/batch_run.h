@@ -28,6 +28,7 @@ struct BatchConfig {
     double until = 1;        // stop after the display at which t >= until ...
     long long displays = 0;  // ... or, when > 0, after this many displays
     long long every = 1;     // keep the rows of displays every, 2*every, ...
+    bool unitsLine = false;  // --header=units: the columns' units under their names
 };
 
 // How a run ended: its exit code and, for any code but kExitOk, why, in the

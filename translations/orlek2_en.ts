@@ -249,6 +249,10 @@
         <source>Примеры не найдены</source>
         <translation>No examples found</translation>
     </message>
+    <message>
+        <source>Вторая строка заголовка — единицы величин (СИ; fik и Alfa в радианах)</source>
+        <translation>A second header line with the quantities&apos; units (SI; fik and Alfa in radians)</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::FileMessages</name>

@@ -25,6 +25,7 @@ namespace orlek2 {
 namespace {
 
 const char kRecentKey[] = "recentExperiments";
+const char kExportUnitsKey[] = "exportUnits";
 
 std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -161,12 +162,12 @@ bool ExperimentMenu::Save(const QString& path) {
     return true;
 }
 
-bool ExperimentMenu::ExportCsv(const QString& path) {
+bool ExperimentMenu::ExportCsv(const QString& path, bool units) {
     if (recording_.Rows() == 0) {
         ShowMessageBox(&window_, tr("Данных ещё нет: нажмите «Начать»."));
         return false;
     }
-    if (const FileError error = WriteWholeFile(Native(path), recording_.Csv())) {
+    if (const FileError error = WriteWholeFile(Native(path), recording_.Csv(units))) {
         ShowMessageBox(&window_, tr("Данные не сохранены.") + QLatin1Char('\n') + Problem(path, FileErrorText(error)));
         return false;
     }
@@ -221,9 +222,16 @@ void ExperimentMenu::AskSave() {
 }
 
 void ExperimentMenu::AskExport() {
-    const QString path = AskFileName(&window_, {true, tr("Экспорт данных (CSV)"), Suggested(QStringLiteral(".csv")),
-                                                tr("Таблицы CSV (*.csv);;Все файлы (*)"), QStringLiteral("csv")});
-    if (!path.isEmpty()) ExportCsv(path);
+    // The check box as it was left last time.
+    bool units = Settings()->value(QString::fromLatin1(kExportUnitsKey), false).toBool();
+    FileDialogRequest request{true, tr("Экспорт данных (CSV)"), Suggested(QStringLiteral(".csv")),
+                              tr("Таблицы CSV (*.csv);;Все файлы (*)"), QStringLiteral("csv")};
+    request.optionText = tr("Вторая строка заголовка — единицы величин (СИ; fik и Alfa в радианах)");
+    request.option = &units;
+    const QString path = AskFileName(&window_, request);
+    if (path.isEmpty()) return;
+    Settings()->setValue(QString::fromLatin1(kExportUnitsKey), units);
+    ExportCsv(path, units);
 }
 
 void ExperimentMenu::AskPictures() {

@@ -35,7 +35,8 @@ public:
     // box and returns false; a file is written whole or not at all.
     bool Open(const QString& path);
     bool Save(const QString& path);
-    bool ExportCsv(const QString& path);
+    // units: the line of the columns' units under the header.
+    bool ExportCsv(const QString& path, bool units = false);
     // Two PNG files beside each other: "<path without .png>-animation.png"
     // and "...-oscillogram.png".
     bool SavePictures(const QString& path);

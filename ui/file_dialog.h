@@ -17,6 +17,11 @@ struct FileDialogRequest {
     QString suggested;      // the folder or file the dialog starts at
     QString filter;         // "Эксперименты Orlek2 (*.orlek2)"
     QString defaultSuffix;  // added to a typed name without one ("orlek2")
+    // A check box under the file list, when optionText is not empty: ticked
+    // as *option is when the dialog opens, and *option set to it when a file
+    // is chosen.
+    QString optionText{};
+    bool* option = nullptr;
 };
 
 // The chosen file's path; empty when the dialog was cancelled.
