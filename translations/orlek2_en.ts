@@ -253,6 +253,14 @@
         <source>Вторая строка заголовка — единицы величин (СИ; fik и Alfa в радианах)</source>
         <translation>A second header line with the quantities&apos; units (SI; fik and Alfa in radians)</translation>
     </message>
+    <message>
+        <source>без имени</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Эксперимент «%1» изменён. Сохранить изменения?</source>
+        <translation>The experiment &quot;%1&quot; has changed. Save the changes?</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::FileMessages</name>
@@ -591,6 +599,21 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     </message>
 </context>
 <context>
+    <name>orlek2::MessageBox</name>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::PictureBox</name>
     <message>
         <source>не удаётся записать PNG</source>
@@ -661,6 +684,41 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     <message>
         <source>Ма&amp;ксимальная</source>
         <translation>Ma&amp;ximum</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::TaskPanel</name>
+    <message>
+        <source>основной язык файла</source>
+        <translation>the file&apos;s own language</translation>
+    </message>
+    <message>
+        <source>Задание</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>За&amp;дание</source>
+        <translation>&amp;Task</translation>
+    </message>
+    <message>
+        <source>Править</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Править название и текст задания; они сохраняются вместе с экспериментом</source>
+        <translation>Edit the title and the text of the task; they are saved with the experiment</translation>
+    </message>
+    <message>
+        <source>Язык текста:</source>
+        <translation>Language of the text:</translation>
+    </message>
+    <message>
+        <source>Название опыта</source>
+        <translation>Title of the experiment</translation>
+    </message>
+    <message>
+        <source>Задания нет. Учитель может написать его: «Править», затем «Файл → Сохранить эксперимент…».</source>
+        <translation>No task. A teacher can write one: Edit, then File → Save experiment….</translation>
     </message>
 </context>
 <context>

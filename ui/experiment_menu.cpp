@@ -4,11 +4,14 @@
 #include <utility>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSettings>
 
 #include "io/text_file.h"
@@ -20,6 +23,7 @@
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
+#include "ui/task_panel.h"
 
 namespace orlek2 {
 namespace {
@@ -86,6 +90,34 @@ ExperimentMenu::ExperimentMenu(MainWindow& window)
 
     window.Form().AddStartListener([this](const ModelState&) { recording_.Clear(); });
     window.Form().AddDisplayListener([this](const ModelState& s) { recording_.Add(s); });
+
+    saved_ = Current();
+    WatchChanges();
+}
+
+void ExperimentMenu::WatchChanges() {
+    auto changed = [this] {
+        const bool modified = Modified();
+        if (modified == wasModified_) return;
+        wasModified_ = modified;
+        emit DocumentChanged();
+    };
+    ExperimentForm& form = window_.Form();
+    for (const InputRow& row : kInputs)
+        if (auto* field = form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(row.textNo)))
+            connect(field, &QLineEdit::textChanged, this, changed);
+    for (QCheckBox* box : form.findChildren<QCheckBox*>()) connect(box, &QCheckBox::toggled, this, changed);
+    for (QRadioButton* option : form.findChildren<QRadioButton*>())
+        connect(option, &QRadioButton::toggled, this, changed);
+    if (auto* stop = window_.findChild<QLineEdit*>(QStringLiteral("StopTimeField")))
+        connect(stop, &QLineEdit::textChanged, this, changed);
+    connect(&window_.Tasks(), &TaskPanel::Edited, this, changed);
+}
+
+void ExperimentMenu::SetSaved(const Experiment& e) {
+    saved_ = e;
+    wasModified_ = Modified();
+    emit DocumentChanged();
 }
 
 QAction* ExperimentMenu::AddAction(QMenu* menu, QAction* before, const char* text, const char* name) {
@@ -115,8 +147,22 @@ Experiment ExperimentMenu::Current() const {
     Experiment e = ReadControls(window_.Form());
     const QString stop = window_.StopTimeText();
     if (!stop.trimmed().isEmpty()) e.until = stop.toStdString();
+    e.lesson = window_.Tasks().Texts();
     return e;
 }
+
+bool ExperimentMenu::MaySaveChanges() {
+    if (!Modified()) return true;
+    const QString name = currentPath_.isEmpty() ? tr("без имени") : QFileInfo(currentPath_).fileName();
+    switch (AskSaveChanges(&window_, tr("Эксперимент «%1» изменён. Сохранить изменения?").arg(name))) {
+    case SaveChoice::kSave: return AskSave();
+    case SaveChoice::kDiscard: return true;
+    case SaveChoice::kCancel: return false;
+    }
+    return false;
+}
+
+bool ExperimentMenu::OpenAfterAsking(const QString& path) { return MaySaveChanges() && Open(path); }
 
 // ---------------------------------------------------------------------------
 // The commands.
@@ -131,11 +177,15 @@ bool ExperimentMenu::Open(const QString& path) {
     ApplyControls(window_.Form(), *file.experiment);
     window_.SetStopTimeText(file.experiment->until ? QString::fromStdString(*file.experiment->until)
                                                    : openingStopTime_);
+    window_.Tasks().SetTexts(file.experiment->lesson);
     currentPath_ = QFileInfo(path).absoluteFilePath();
     currentIsExample_ = false;
     for (const QString& folder : ExampleFolders())
         if (QFileInfo(currentPath_).absolutePath() == QDir(folder).absolutePath()) currentIsExample_ = true;
     if (!currentIsExample_) RememberRecent(currentPath_);
+    // As the controls hold it: a file without a stop time keeps the one the
+    // window opened with.
+    SetSaved(Current());
     return true;
 }
 
@@ -159,6 +209,7 @@ bool ExperimentMenu::Save(const QString& path) {
     currentPath_ = QFileInfo(path).absoluteFilePath();
     currentIsExample_ = false;
     RememberRecent(currentPath_);
+    SetSaved(e);
     return true;
 }
 
@@ -212,13 +263,13 @@ void ExperimentMenu::AskOpen() {
     const QString path = AskFileName(&window_, {false, tr("Открыть эксперимент"),
                                                 currentPath_.isEmpty() ? QDir::homePath() : QFileInfo(currentPath_).absolutePath(),
                                                 tr("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"), {}});
-    if (!path.isEmpty()) Open(path);
+    if (!path.isEmpty()) OpenAfterAsking(path);
 }
 
-void ExperimentMenu::AskSave() {
+bool ExperimentMenu::AskSave() {
     const QString path = AskFileName(&window_, {true, tr("Сохранить эксперимент"), Suggested(QStringLiteral(".orlek2")),
                                                 tr("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"), QStringLiteral("orlek2")});
-    if (!path.isEmpty()) Save(path);
+    return !path.isEmpty() && Save(path);
 }
 
 void ExperimentMenu::AskExport() {
@@ -275,6 +326,7 @@ void ExperimentMenu::FillRecentMenu() {
         connect(item, &QAction::triggered, this, [this, path] {
             // A file that is gone leaves the list; one that is there but
             // cannot be read stays, for the user to mend.
+            if (!MaySaveChanges()) return;
             if (!Open(path) && !QFileInfo::exists(path)) ForgetRecent(path);
         });
     }
@@ -297,7 +349,12 @@ QList<ExperimentMenu::ExampleFile> ExperimentMenu::Examples() {
         QList<ExampleFile> examples;
         for (const QFileInfo& info : files) {
             const FileBytes bytes = ReadFileBytes(Native(info.absoluteFilePath()), kMaxExperimentBytes);
-            QString title = QString::fromStdString(ExperimentTitle(bytes.bytes));
+            // Its title in the language in use, else its first comment line.
+            const ExperimentParse parse = ParseExperiment(bytes.bytes);
+            QString title = parse.experiment
+                                ? QString::fromStdString(parse.experiment->lesson.Title(CurrentLanguage().toStdString()))
+                                : QString();
+            if (title.isEmpty()) title = QString::fromStdString(ExperimentTitle(bytes.bytes));
             if (title.isEmpty()) title = info.fileName();
             examples.append({title, info.absoluteFilePath()});
         }
@@ -317,7 +374,7 @@ void ExperimentMenu::FillExamplesMenu() {
         QAction* item = examplesMenu_->addAction(MenuText(example.title));
         item->setToolTip(Shown(example.path));
         const QString path = example.path;
-        connect(item, &QAction::triggered, this, [this, path] { Open(path); });
+        connect(item, &QAction::triggered, this, [this, path] { OpenAfterAsking(path); });
     }
 }
 

@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QFileInfo>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 
@@ -20,6 +22,7 @@
 #include "ui/experiment_form.h"
 #include "ui/speed_control.h"
 #include "ui/stop_time.h"
+#include "ui/task_panel.h"
 #include "ui/tooltips.h"
 #include "ui/views/loop_texts.h"
 
@@ -29,7 +32,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("AppWindow"));
     form_ = new ExperimentForm;
     setCentralWidget(new FormScrollArea(form_, this));
-    setWindowTitle(form_->windowTitle());
     setWindowIcon(form_->windowIcon());
 
     fileMenu_ = menuBar()->addMenu(QString());
@@ -44,8 +46,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     AddCommands();
     speed_ = new SpeedControl(form_->Pacer(), viewMenu_, this);
     BuildToolBar();
-    // The experiments read and set the stop time of the tool bar.
+    AddTaskPanel();
+    // The experiments read and set the stop time of the tool bar and the task.
     experiments_ = new ExperimentMenu(*this);
+    connect(experiments_, &ExperimentMenu::DocumentChanged, this, &MainWindow::UpdateTitle);
+    UpdateTitle();
 
     viewMenu_->addSeparator();
     loopWindow_ = new LoopWindow(*form_, this);
@@ -115,6 +120,39 @@ void MainWindow::showEvent(QShowEvent* event) {
     // Moved to another screen, the window fits itself to that one.
     if (QWindow* handle = windowHandle())
         connect(handle, &QWindow::screenChanged, this, &MainWindow::FitToScreen, Qt::UniqueConnection);
+}
+
+void MainWindow::AddTaskPanel() {
+    taskPanel_ = new TaskPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, taskPanel_);
+    if (!TaskPanel::ShownLastTime()) taskPanel_->hide();
+    viewMenu_->addSeparator();
+    QAction* shown = taskPanel_->toggleViewAction();
+    shown->setObjectName(QStringLiteral("TaskPanelAction"));
+    shown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    shown->setShortcutContext(Qt::WindowShortcut);
+    viewMenu_->addAction(shown);
+    // Shown or hidden by the user, docked or floating: the window takes the
+    // size that holds the form and the panel, once the layout has settled.
+    auto refit = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!form_->IsClosed()) FitToScreen();
+        });
+    };
+    connect(shown, &QAction::triggered, taskPanel_, [this, refit] {
+        taskPanel_->Remember();
+        refit();
+    });
+    connect(taskPanel_, &TaskPanel::Closed, this, refit);
+    connect(taskPanel_, &QDockWidget::topLevelChanged, this, refit);
+}
+
+void MainWindow::UpdateTitle() {
+    const QString path = experiments_->CurrentPath();
+    const QString app = QStringLiteral("Orlek2");
+    setWindowTitle(path.isEmpty() ? app + QStringLiteral("[*]")
+                                  : QFileInfo(path).fileName() + QStringLiteral("[*] — ") + app);
+    setWindowModified(experiments_->Modified());
 }
 
 QString MainWindow::StopTimeText() const { return stopTime_->Text(); }
@@ -197,6 +235,11 @@ QAction* MainWindow::CommandAction(Command command) const {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Unsaved changes: saved, dropped, or the window stays.
+    if (!form_->IsClosed() && !experiments_->MaySaveChanges()) {
+        event->ignore();
+        return;
+    }
     // The form learns that the window is gone, so that running loops return.
     if (!form_->IsClosed()) form_->close();
     QMainWindow::closeEvent(event);

@@ -27,6 +27,7 @@ class LoopWindow;
 class ExperimentForm;
 class SpeedControl;
 class StopTime;
+class TaskPanel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -44,6 +45,8 @@ public:
     QToolBar* RunToolBar() const { return toolBar_; }
     // «Вид → Петля трения», kept from the start so that it has the whole run.
     LoopWindow* FrictionLoop() const { return loopWindow_; }
+    // The panel «Задание» beside the form.
+    TaskPanel& Tasks() const { return *taskPanel_; }
 
     // The command's menu item; null for a command without a row in
     // form::kCommands.
@@ -74,6 +77,10 @@ private:
     void BuildToolBar();
     // The window as large as the form and the bars, or as the screen allows.
     void FitToScreen();
+    // The panel «Задание» at the form's right, and its item in «Вид».
+    void AddTaskPanel();
+    // The title: the experiment file's name, marked while it has unsaved changes.
+    void UpdateTitle();
 
     ExperimentForm* form_ = nullptr;
     QMenu* fileMenu_ = nullptr;
@@ -87,6 +94,7 @@ private:
     SpeedControl* speed_ = nullptr;
     StopTime* stopTime_ = nullptr;
     LoopWindow* loopWindow_ = nullptr;
+    TaskPanel* taskPanel_ = nullptr;
     // The commands' menu items, in the order of form::kCommands.
     std::array<QAction*, form::kCommandCount> commandActions_{};
     ExperimentMenu* experiments_ = nullptr;
