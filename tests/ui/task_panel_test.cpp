@@ -90,6 +90,19 @@ TEST_F(TaskPanelTest, AFilesTaskIsShownInTheLanguageInUse) {
     EXPECT_TRUE(Menu().Current().lesson.Empty());
 }
 
+TEST_F(TaskPanelTest, AnExamplesTaskIsShownInBothLanguages) {
+    ASSERT_TRUE(Menu().Open(Example("03-tilt-and-drop.orlek2")));
+    const ExperimentParse file = ReadExperimentFile(Example("03-tilt-and-drop.orlek2").toStdString());
+    ASSERT_TRUE(file.experiment);
+    const LessonTexts& lesson = file.experiment->lesson;
+    EXPECT_EQ(ShownTitle().toStdString(), lesson.titles.at(""));
+    EXPECT_EQ(ShownTask().toStdString(), lesson.tasks.at(""));
+    ApplyLanguage(QStringLiteral("en"));
+    EXPECT_EQ(ShownTitle().toStdString(), lesson.titles.at("en"));
+    EXPECT_EQ(ShownTask().toStdString(), lesson.tasks.at("en"));
+    EXPECT_FALSE(window_->isWindowModified());
+}
+
 TEST_F(TaskPanelTest, TheTeachersTaskIsSavedWithTheExperimentAndTheRunnerReadsIt) {
     Type("Text1", "2");
     Panel().SetEditing(true);
