@@ -15,23 +15,12 @@
 #include <utility>
 #include <vector>
 
+#include "ui/views/chart.h"
 #include "ui/views/loop_texts.h"
 #include "ui/views/loop_trace.h"
 #include "ui/views/plot_surface.h"
 
 namespace orlek2 {
-
-struct AxisRange {
-    double lo = -1, hi = 1;
-    bool Contains(double v) const { return v >= lo && v <= hi; }
-};
-
-// Ticks at whole multiples of a step of 1, 2 or 5 times a power of ten, at
-// most maxCount + 1 of them inside [lo, hi]; each value is the decimal it
-// stands for, as near as a double gets.
-std::vector<double> NiceTicks(double lo, double hi, int maxCount);
-// A tick's text: the program's number style (decimal comma).
-std::string TickText(double value);
 
 // One entry of the legend: a contact, or the guide lines (which == kContacts).
 struct LegendItem {
@@ -62,7 +51,9 @@ struct LoopLayout {
     std::vector<LegendItem> legend;
     double rowHeight = 0;  // of the legend
 
-    bool Drawable() const { return right - left >= 20 && bottom - top >= 20; }
+    bool Drawable() const { return Frame().Drawable(); }
+    // The plot's rectangle with S along x and F along y.
+    chart::PlotFrame Frame() const { return {left, top, right, bottom, s, f}; }
     PlotPoint Map(double sMm, double fN) const;
     double SAt(double x) const;  // the inverse of Map, mm
     double FAt(double y) const;  // N
