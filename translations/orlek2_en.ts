@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>orlek2::ChartPlot</name>
+    <message>
+        <source>Экспорт изображения</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <source>Изображение PNG (*.png);;Рисунок SVG (*.svg)</source>
+        <translation>PNG image (*.png);;SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Экспорт изображения (PNG, SVG)…</source>
+        <translation>Export picture (PNG, SVG)…</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::ExperimentForm</name>
     <message>
         <source>V0, м/с</source>
@@ -638,6 +653,29 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     <message>
         <source>Изображение не сохранено.</source>
         <translation>The picture was not saved.</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::PictureSize</name>
+    <message>
+        <source>Размер изображения</source>
+        <translation>Picture size</translation>
+    </message>
+    <message>
+        <source>Ширина, пикселей:</source>
+        <translation>Width, pixels:</translation>
+    </message>
+    <message>
+        <source>Высота, пикселей:</source>
+        <translation>Height, pixels:</translation>
+    </message>
+    <message>
+        <source>Далее…</source>
+        <translation>Next…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
