@@ -393,6 +393,133 @@
     </message>
 </context>
 <context>
+    <name>orlek2::GraphWindow</name>
+    <message>
+        <source>&amp;Графики</source>
+        <translation>&amp;Graphs</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>м/с</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Дж</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>t, с</source>
+        <translation>t, s</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>прошлый запуск (бледнее)</source>
+        <translation>previous run (fainter)</translation>
+    </message>
+    <message>
+        <source>Графики появятся после «Начать»</source>
+        <translation>The graphs appear once you press Start</translation>
+    </message>
+    <message>
+        <source>Отметьте величины в списке слева</source>
+        <translation>Tick quantities in the list on the left</translation>
+    </message>
+    <message>
+        <source>NlL+NlP — вся нормальная сила листа на книгу, Н.</source>
+        <translation>NlL+NlP — the whole normal force of the sheet on the book, N.</translation>
+    </message>
+    <message>
+        <source>NsL+NsP — вся нормальная сила стола на книгу, Н.</source>
+        <translation>NsL+NsP — the whole normal force of the table on the book, N.</translation>
+    </message>
+    <message>
+        <source>Сравнить с прошлым запуском</source>
+        <translation>Compare with the previous run</translation>
+    </message>
+    <message>
+        <source>Прошлый запуск — тот, что был до последнего «Начать», — бледными линиями под нынешним</source>
+        <translation>The previous run, the one before the last Start, in faint lines beneath this one</translation>
+    </message>
+    <message>
+        <source>Вписать</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Весь запуск по времени и все значения: снова следить за расчётом</source>
+        <translation>The whole run in time and every value: follow the run again</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Экспорт изображения…</source>
+        <translation>Export picture…</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Колесо — масштаб по времени (с Ctrl — по оси под указателем); протянуть — увеличить выделенное; протянуть с Shift или средней кнопкой — сдвинуть; двойной щелчок — вписать. Под указателем — значения ближайшего отображения.</source>
+        <translation>Wheel: zoom the time (with Ctrl, the axis under the pointer); drag: zoom into the rectangle; drag with Shift or the middle button: move; double click: fit. Under the pointer: the values of the nearest display.</translation>
+    </message>
+    <message>
+        <source>Копировать изображение</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Сохранить как PNG…</source>
+        <translation>Save as PNG…</translation>
+    </message>
+    <message>
+        <source>Сохранить графики</source>
+        <translation>Save the graphs</translation>
+    </message>
+    <message>
+        <source>Изображение PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>графики.png</source>
+        <translation>graphs.png</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2</source>
+        <translation>Could not save &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>изображение не записалось</source>
+        <translation>the picture was not written</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::HelpText</name>
     <message>
         <source>Данная программа Orlek2 позволяет продемонстрировать на конкретном примере законы сухого трения, когда сила трения как сохраняет свое направление, так и меняет его на противоположное. Пример взят из знакомого всем опыта: на столе лежит лист бумаги, на листе - книга, и лист выдергивают из-под книги. Рассматриваются трение покоя и трение скольжения между тремя элементами системы: книгой, листом и столом. Книга может двигаться вместе с листом, проскальзывать по нему, наклоняться и падать с края листа на стол. Дифференциальные уравнения плоского движения книги решаются численно методом Рунге-Кутта по 4-м коэффициентам с постоянным шагом, который задается в окошке &quot;шаг решения, с&quot;. Ускорение свободного падения g принято равным 10 м/с/с. </source>

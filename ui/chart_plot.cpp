@@ -61,7 +61,12 @@ ChartPlot::ChartPlot(const ChartWords& words, QWidget* parent) : QWidget(parent)
     setMinimumSize(240, 180);
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&frameTimer_, &QTimer::timeout, this, [this] { update(NextFrameRegion()); });
+    connect(&frameTimer_, &QTimer::timeout, this, [this] {
+        QElapsedTimer clock;
+        clock.start();
+        update(NextFrameRegion());
+        drawingNs_ += clock.nsecsElapsed();
+    });
 }
 
 QString ChartPlot::Text(const char* source) const { return QCoreApplication::translate(words_.context, source); }
@@ -129,6 +134,8 @@ QRegion ChartPlot::NextFrameRegion() {
 }
 
 void ChartPlot::paintEvent(QPaintEvent* event) {
+    QElapsedTimer clock;
+    clock.start();
     const QRegion changed = BringUpToDate();
     QPainter painter(this);
     // Only the parts to repaint, from the image's device pixels.
@@ -149,6 +156,7 @@ void ChartPlot::paintEvent(QPaintEvent* event) {
     if (!stale.isEmpty()) update(stale);
     ++frames_;
     sinceFrame_.start();
+    drawingNs_ += clock.nsecsElapsed();
 }
 
 void ChartPlot::changeEvent(QEvent* event) {

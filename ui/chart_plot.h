@@ -78,8 +78,10 @@ public:
     static constexpr QSize kDefaultExportSize{1600, 900};
     void AskExport();
 
-    // Frames painted so far, for tests.
+    // Frames painted so far, for tests; the wall time its frames took so far
+    // (bringing the kept image up to date and painting), for the benchmarks.
     long Frames() const { return frames_; }
+    qint64 DrawingNs() const { return drawingNs_; }
 
 protected:
     ChartPlot(const ChartWords& words, QWidget* parent);
@@ -130,6 +132,7 @@ private:
     QTimer frameTimer_;
     QElapsedTimer sinceFrame_;
     long frames_ = 0;
+    qint64 drawingNs_ = 0;
 };
 
 }  // namespace orlek2

@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include "ui/experiment_menu.h"
+#include "ui/graph_window.h"
 #include "ui/language_menu.h"
 #include "ui/loop_window.h"
 #include "ui/form_scroll_area.h"
@@ -24,6 +25,7 @@
 #include "ui/stop_time.h"
 #include "ui/task_panel.h"
 #include "ui/tooltips.h"
+#include "ui/views/graph_texts.h"
 #include "ui/views/loop_texts.h"
 
 namespace orlek2 {
@@ -59,6 +61,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     loopAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     loopAction_->setShortcutContext(Qt::WindowShortcut);
     connect(loopAction_, &QAction::triggered, loopWindow_, [this] { loopWindow_->Open(this); });
+    graphWindow_ = new GraphWindow(*form_, this);
+    graphAction_ = viewMenu_->addAction(QString());
+    graphAction_->setObjectName(QStringLiteral("GraphWindowAction"));
+    graphAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    graphAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(graphAction_, &QAction::triggered, graphWindow_, [this] { graphWindow_->Open(this); });
 
     viewMenu_->addSeparator();
     AddLanguageMenu(viewMenu_);
@@ -205,6 +213,7 @@ void MainWindow::Retranslate() {
     for (std::size_t i = 0; i < form::kCommandCount; ++i)
         commandActions_[i]->setText(tr(form::kCommands[i].menuText));
     loopAction_->setText(QCoreApplication::translate(loop_text::kContext, loop_text::kMenuItem));
+    graphAction_->setText(QCoreApplication::translate(graph_text::kContext, graph_text::kMenuItem));
 
     // The tool bar's texts are kept short: the bar is no wider than the form.
     toolBar_->setWindowTitle(tr("Запуск"));

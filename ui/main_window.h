@@ -23,6 +23,7 @@ class QToolBar;
 namespace orlek2 {
 
 class ExperimentMenu;
+class GraphWindow;
 class LoopWindow;
 class ExperimentForm;
 class SpeedControl;
@@ -45,6 +46,8 @@ public:
     QToolBar* RunToolBar() const { return toolBar_; }
     // «Вид → Петля трения», kept from the start so that it has the whole run.
     LoopWindow* FrictionLoop() const { return loopWindow_; }
+    // «Вид → Графики», kept from the start as well.
+    GraphWindow* Graphs() const { return graphWindow_; }
     // The panel «Задание» beside the form.
     TaskPanel& Tasks() const { return *taskPanel_; }
 
@@ -91,9 +94,11 @@ private:
     QLabel* speedCaption_ = nullptr;
     QLabel* stopTimeCaption_ = nullptr;
     QAction* loopAction_ = nullptr;
+    QAction* graphAction_ = nullptr;
     SpeedControl* speed_ = nullptr;
     StopTime* stopTime_ = nullptr;
     LoopWindow* loopWindow_ = nullptr;
+    GraphWindow* graphWindow_ = nullptr;
     TaskPanel* taskPanel_ = nullptr;
     // The commands' menu items, in the order of form::kCommands.
     std::array<QAction*, form::kCommandCount> commandActions_{};
