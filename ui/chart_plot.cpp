@@ -252,10 +252,14 @@ void ChartPlot::SaveAs() {
     if (!error.isEmpty()) ShowMessageBox(this, error);
 }
 
-void ChartPlot::AskExport() {
+QSize ChartPlot::ExportSize() {
     QSize size = Settings().value(QString::fromLatin1(kExportSizeKey), kDefaultExportSize).toSize();
     if (!size.isValid()) size = kDefaultExportSize;
-    size = size.expandedTo(QSize(kMinPictureSide, kMinPictureSide)).boundedTo(QSize(kMaxPictureSide, kMaxPictureSide));
+    return size.expandedTo(QSize(kMinPictureSide, kMinPictureSide)).boundedTo(QSize(kMaxPictureSide, kMaxPictureSide));
+}
+
+void ChartPlot::AskExport() {
+    QSize size = ExportSize();
     if (!AskPictureSize(this, size)) return;
     Settings().setValue(QString::fromLatin1(kExportSizeKey), size);
     QString path = AskFileName(this, {true, tr("Экспорт изображения"), QDir::home().filePath(Text(words_.defaultFileName)),

@@ -77,6 +77,8 @@ public:
     // then exports. The default size of a report's picture:
     static constexpr QSize kDefaultExportSize{1600, 900};
     void AskExport();
+    // The size last chosen, or the default.
+    static QSize ExportSize();
 
     // Frames painted so far, for tests; the wall time its frames took so far
     // (bringing the kept image up to date and painting), for the benchmarks.

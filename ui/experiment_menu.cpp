@@ -19,6 +19,8 @@
 #include "ui/experiment_controls.h"
 #include "ui/file_dialog.h"
 #include "ui/file_messages.h"
+#include "ui/graph_plot.h"
+#include "ui/graph_window.h"
 #include "ui/language.h"
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"
@@ -237,6 +239,14 @@ bool ExperimentMenu::SavePictures(const QString& path) {
         const QString error = picture ? picture->SaveImageFile(file) : tr("нет изображения");
         if (!error.isEmpty()) {
             ShowMessageBox(&window_, tr("Изображение не сохранено.") + QLatin1Char('\n') + Problem(file, error));
+            return false;
+        }
+    }
+    // The graphs too, when their window is open: as exported for a report.
+    if (GraphWindow* graphs = window_.Graphs(); graphs && graphs->isVisible()) {
+        const QString error = graphs->Plot().ExportPicture(base + QStringLiteral("-graphs.png"), ChartPlot::ExportSize());
+        if (!error.isEmpty()) {
+            ShowMessageBox(&window_, tr("Изображение не сохранено.") + QLatin1Char('\n') + error);
             return false;
         }
     }

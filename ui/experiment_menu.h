@@ -43,7 +43,8 @@ public:
     // units: the line of the columns' units under the header.
     bool ExportCsv(const QString& path, bool units = false);
     // Two PNG files beside each other: "<path without .png>-animation.png"
-    // and "...-oscillogram.png".
+    // and "...-oscillogram.png"; and "...-graphs.png" when the graph window
+    // is open, at the size of a report's picture (ChartPlot::ExportSize).
     bool SavePictures(const QString& path);
     // Every input text, option and check box, and the stop time, back to what
     // the window opens with; nothing else changes.

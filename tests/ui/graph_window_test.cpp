@@ -225,6 +225,19 @@ TEST_F(GraphWindowTest, ThePictureForAReportHasItsSizeAxesUnitsAndLegend) {
     EXPECT_TRUE(messages_.empty());
 }
 
+// «Сохранить изображения…» adds the graphs' picture while their window is open.
+TEST_F(GraphWindowTest, SavePicturesAddsTheGraphsWhenTheirWindowIsOpen) {
+    RunDisplays(100);
+    ASSERT_TRUE(Menu().SavePictures(QPath("closed.png")));
+    EXPECT_TRUE(std::filesystem::exists(Path("closed-oscillogram.png")));
+    EXPECT_FALSE(std::filesystem::exists(Path("closed-graphs.png")));
+    Graphs().Open(window_.get());
+    ASSERT_TRUE(Menu().SavePictures(QPath("open.png")));
+    EXPECT_TRUE(std::filesystem::exists(Path("open-animation.png")));
+    EXPECT_EQ(QImage(QPath("open-graphs.png")).size(), ChartPlot::kDefaultExportSize);
+    EXPECT_TRUE(messages_.empty());
+}
+
 // It reads the display record and changes nothing of it: a run with the
 // window open and drawing is the runner's, row for row.
 TEST_F(GraphWindowTest, ItOnlyReadsTheRecord) {
