@@ -680,6 +680,30 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
         <source>изображение не записалось</source>
         <translation>the picture was not written</translation>
     </message>
+    <message>
+        <source>±kfP·N, ±kfD·N (N — давление книги на лист)</source>
+        <translation>±kfP·N, ±kfD·N (N — the book&apos;s load on the sheet)</translation>
+    </message>
+    <message>
+        <source>перемещение тел контакта друг относительно друга с начала опыта, мм</source>
+        <translation>displacement of the contact&apos;s two bodies relative to each other since the start, mm</translation>
+    </message>
+    <message>
+        <source>По горизонтали:</source>
+        <translation>Along the axis:</translation>
+    </message>
+    <message>
+        <source>S — смещение в пределах трения покоя</source>
+        <translation>S — pre-sliding displacement</translation>
+    </message>
+    <message>
+        <source>перемещение с начала опыта: Xl − Xk, Xl, Xk</source>
+        <translation>displacement since the start: Xl − Xk, Xl, Xk</translation>
+    </message>
+    <message>
+        <source>S скачет при каждой смене направления; перемещение тел друг относительно друга с начала опыта (книга — лист: Xl − Xk, лист — стол: Xl, книга — стол: Xk) непрерывно, и покой, скольжение и разворот складываются в петлю. Если книга смещается, петля смещается вместе с ней.</source>
+        <translation>S jumps at every reversal; the bodies&apos; displacement relative to each other since the start (book/sheet: Xl − Xk, sheet/table: Xl, book/table: Xk) is continuous, and rest, sliding and reversal make up a loop. Where the book drifts, the loop drifts with it.</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::MainWindow</name>

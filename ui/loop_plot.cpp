@@ -26,7 +26,9 @@ void LoopPlot::Retranslate() {
     LoopViewTexts texts;
     for (int c = 0; c < kContacts; ++c) texts.contactLegend[c] = utf8(loop_text::kContactLegend[c]);
     texts.guideLegend = utf8(loop_text::kGuideLegend);
+    texts.guideLegendForces = utf8(loop_text::kGuideLegendForces);
     texts.axisS = utf8(loop_text::kAxisS);
+    texts.axisR = utf8(loop_text::kAxisR);
     texts.axisF = utf8(loop_text::kAxisF);
     texts.noRunYet = utf8(loop_text::kNoRunYet);
     view_.SetTexts(std::move(texts));

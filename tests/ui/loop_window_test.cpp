@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -133,6 +134,24 @@ TEST_F(LoopWindowTest, TheBoxesShowAndHideEachContactAndTheAxesFollow) {
     EXPECT_TRUE(view.Shown(kBookSheet));
     loop_->ContactBox(kSheetTable)->setChecked(true);
     EXPECT_TRUE(view.Shown(kSheetTable));
+}
+
+TEST_F(LoopWindowTest, ItsAbscissaIsSUntilTheRelativeDisplacementIsChosen) {
+    RunDisplays(200);
+    LoopView& view = loop_->Plot().View();
+    QComboBox* box = loop_->AbscissaBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_EQ(view.Abscissa(), LoopAbscissa::kPresliding);
+    box->setCurrentIndex(1);
+    EXPECT_EQ(view.Abscissa(), LoopAbscissa::kRelative);
+    // Fitted to the sheet's way relative to the book since Start.
+    const ModelState& s = form_->State();
+    EXPECT_NEAR(Trace().Latest().r[kBookSheet], (s.Xl - s.Xk) - (-0.2 - -0.1), 1e-12);
+    EXPECT_TRUE(view.SRange().Contains(Trace().Latest().r[kSheetTable] * 1000));
+    box->setCurrentIndex(0);
+    EXPECT_EQ(view.Abscissa(), LoopAbscissa::kPresliding);
 }
 
 TEST_F(LoopWindowTest, FitFitsTheAxesAgainToWhatIsDrawn) {

@@ -164,6 +164,12 @@ void StraightRuns::Finish() {
     hasPending_ = false;
 }
 
+void StraightRuns::Restart() {
+    out_.clear();
+    hasPending_ = false;
+    hasDirection_ = false;
+}
+
 void StraightRuns::StartRun(const PlotPoint& q) {
     const PlotPoint& a = out_.back();
     const double dx = q.x - a.x, dy = q.y - a.y;

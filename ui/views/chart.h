@@ -99,6 +99,8 @@ public:
 
     void Add(const PlotPoint& q);
     void Finish();
+    // A new polyline into the same output, emptied.
+    void Restart();
 
 private:
     void StartRun(const PlotPoint& q);

@@ -45,21 +45,32 @@ double LoopLayout::FAt(double y) const { return Frame().YAt(y); }
 long LoopView::Colour(int contact) { return kContactColour[contact]; }
 
 const std::string& LoopView::LegendText(int which) const {
-    return which < kContacts ? texts_.contactLegend[which] : texts_.guideLegend;
+    if (which < kContacts) return texts_.contactLegend[which];
+    return abscissa_ == LoopAbscissa::kRelative ? texts_.guideLegendForces : texts_.guideLegend;
+}
+
+double LoopView::X(const LoopSample& sample, int contact) const {
+    return (abscissa_ == LoopAbscissa::kRelative ? sample.r[contact] : sample.s[contact]) * kMmPerM;
+}
+
+bool LoopView::JumpsTo(const LoopSample& sample, int contact) const {
+    // The relative displacement has no jumps: the bodies move on.
+    return abscissa_ == LoopAbscissa::kPresliding && sample.jump[contact];
 }
 
 LoopBounds LoopView::Needed() const {
     LoopBounds need;
     for (int c = 0; c < kContacts; ++c) {
         if (!shown_[c]) continue;
-        const LoopBounds b = trace_.Bounds(c);
+        const LoopBounds b = trace_.Bounds(c, abscissa_);
         if (b.empty) continue;
         need.Add(b.sMin * kMmPerM, b.fMin);
         need.Add(b.sMax * kMmPerM, b.fMax);
     }
     if (trace_.HasGuides()) {
         const LoopGuides& g = trace_.Guides();
-        const double s0 = std::fabs(g.S0 * kMmPerM);
+        // Against r the force levels only, at the start's place.
+        const double s0 = abscissa_ == LoopAbscissa::kRelative ? 0 : std::fabs(g.S0 * kMmPerM);
         const double f = std::max(std::fabs(g.kfP * g.Nl), std::fabs(g.kfD * g.Nl));
         need.Add(-s0, -f);
         need.Add(s0, f);
@@ -129,8 +140,8 @@ void LoopView::DrawBase(PlotSurface& p, const LoopLayout& L) const {
     DrawXTickNumbers(p, frame, L.sTicks);
     DrawYTickNumbers(p, frame, L.fTicks);
     p.Text(kPad, kPad, texts_.axisF, kText, HAlign::kLeft, VAlign::kTop);
-    p.Text((L.left + L.right) / 2, L.bottom + kTickLength + 2 + th + 4, texts_.axisS, kText,
-           HAlign::kCentre, VAlign::kTop);
+    p.Text((L.left + L.right) / 2, L.bottom + kTickLength + 2 + th + 4,
+           abscissa_ == LoopAbscissa::kRelative ? texts_.axisR : texts_.axisS, kText, HAlign::kCentre, VAlign::kTop);
 
     for (const LegendItem& item : L.legend) {
         const LegendEntry entry = item.which < kContacts
@@ -157,16 +168,64 @@ void LoopView::DrawSince(PlotSurface& p, const LoopLayout& L, std::int64_t seria
 
 void LoopView::DrawTrace(PlotSurface& p, const LoopLayout& L, int c, std::size_t from) const {
     // The static and sliding branches are straight or nearly so: a loop
-    // traced a thousand times a second costs a few segments per branch.
-    StraightRuns runs(points_, kOnLine);
-    for (std::size_t i = from; i < trace_.Size(); ++i) {
-        const LoopSample& sample = trace_.At(i);
-        const PlotPoint q = L.Map(sample.s[c] * kMmPerM, sample.f[c]);
-        if (Finite(q.x) && Finite(q.y)) runs.Add(q);
+    // traced a thousand times a second costs a few segments per branch. A
+    // jump ends one polyline and begins the next.
+    const long colour = kContactColour[c];
+    auto draw = [&] {
+        if (points_.size() >= 2)
+            p.Polyline(points_.data(), static_cast<int>(points_.size()), colour, kTraceWidth, Stroke::kSolid);
+    };
+    {
+        StraightRuns runs(points_, kOnLine);
+        for (std::size_t i = from; i < trace_.Size(); ++i) {
+            const LoopSample& sample = trace_.At(i);
+            const PlotPoint q = L.Map(X(sample, c), sample.f[c]);
+            if (!Finite(q.x) || !Finite(q.y)) continue;
+            if (i > from && JumpsTo(sample, c)) {
+                runs.Finish();
+                draw();
+                runs.Restart();
+            }
+            runs.Add(q);
+        }
+        runs.Finish();
+        draw();
     }
-    runs.Finish();
-    if (points_.size() >= 2)
-        p.Polyline(points_.data(), static_cast<int>(points_.size()), kContactColour[c], kTraceWidth, Stroke::kSolid);
+
+    // The arrows: every kArrowSpacing pixels of the trace's length from its
+    // first point, on the segments this call draws, pointing the way the
+    // trace went. The length is counted from the first point whatever is
+    // drawn, so that a trace drawn in parts gets the arrows it would get whole.
+    double length = 0;
+    double next = kArrowSpacing / 2;
+    bool hasLast = false;
+    PlotPoint last{};
+    for (std::size_t i = 0; i < trace_.Size(); ++i) {
+        const LoopSample& sample = trace_.At(i);
+        const PlotPoint q = L.Map(X(sample, c), sample.f[c]);
+        if (!Finite(q.x) || !Finite(q.y)) continue;
+        if (!hasLast || JumpsTo(sample, c)) {
+            last = q;
+            hasLast = true;
+            continue;
+        }
+        const double dx = q.x - last.x, dy = q.y - last.y;
+        const double step = std::sqrt(dx * dx + dy * dy);
+        while (step > 0 && length + step >= next) {
+            if (i > from) {
+                const double k = (next - length) / step;
+                const double ux = dx / step, uy = dy / step;
+                const PlotPoint at{last.x + k * dx, last.y + k * dy};
+                const PlotPoint head[3] = {{at.x + ux * 4, at.y + uy * 4},
+                                           {at.x - ux * 3 - uy * 3, at.y - uy * 3 + ux * 3},
+                                           {at.x - ux * 3 + uy * 3, at.y - uy * 3 - ux * 3}};
+                p.Polygon(head, 3, colour);
+            }
+            next += kArrowSpacing;
+        }
+        length += step;
+        last = q;
+    }
 }
 
 void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
@@ -181,11 +240,13 @@ void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
     const double fStatic = g.kfP * g.Nl;
     const double fKinetic = g.kfD * g.Nl;
 
+    const bool relative = abscissa_ == LoopAbscissa::kRelative;
     p.ClipTo(L.left, L.top, L.right - L.left, L.bottom - L.top);
-    for (double s : {-s0, s0}) {
-        const double x = L.Map(s, 0).x;
-        p.Line(x, L.top, x, L.bottom, kGuide, 1, Stroke::kDashed);
-    }
+    if (!relative)
+        for (double s : {-s0, s0}) {
+            const double x = L.Map(s, 0).x;
+            p.Line(x, L.top, x, L.bottom, kGuide, 1, Stroke::kDashed);
+        }
     for (double f : {-fStatic, fStatic, -fKinetic, fKinetic}) {
         const double y = L.Map(0, f).y;
         p.Line(L.left, y, L.right, y, kGuide, 1, Stroke::kDashed);
@@ -194,11 +255,12 @@ void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
         const LoopSample& now = trace_.Latest();
         for (int c : kDrawOrder) {
             if (!shown_[c]) continue;
-            const PlotPoint q = L.Map(now.s[c] * kMmPerM, now.f[c]);
+            const PlotPoint q = L.Map(X(now, c), now.f[c]);
             if (!Finite(q.x) || !Finite(q.y)) continue;
-            if (!trace_.LatestKept() && trace_.Size() > 0) {
+            const bool jumped = !relative && trace_.LatestJumped(c);
+            if (!trace_.LatestKept() && trace_.Size() > 0 && !jumped) {
                 const LoopSample& last = trace_.At(trace_.Size() - 1);
-                const PlotPoint a = L.Map(last.s[c] * kMmPerM, last.f[c]);
+                const PlotPoint a = L.Map(X(last, c), last.f[c]);
                 if (Finite(a.x) && Finite(a.y)) p.Line(a.x, a.y, q.x, q.y, kContactColour[c], kTraceWidth, Stroke::kSolid);
             }
             p.Dot(q.x, q.y, kMarkRadius, kContactColour[c], kMarkOutline);
@@ -210,7 +272,7 @@ void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
     // bottom, outside the lines, and the force levels at the left end, above
     // the positive lines.
     const double s0Label = std::fabs(s0);
-    if (s0Label != 0 && L.s.Contains(-s0Label) && L.s.Contains(s0Label)) {
+    if (!relative && s0Label != 0 && L.s.Contains(-s0Label) && L.s.Contains(s0Label)) {
         // Each outside its line, unless that runs past the plot's edge.
         const double xMinus = L.Map(-s0Label, 0).x;
         const double xPlus = L.Map(s0Label, 0).x;

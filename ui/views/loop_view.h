@@ -1,13 +1,17 @@
 // The friction loop: the friction force F (N) of each contact against its
-// displacement S (mm), drawn through a PlotSurface in three layers, so that a
-// window can keep the first and add to it cheaply:
+// displacement S (mm), or against the relative displacement of its two bodies
+// since the start (mm), with which sticking, sliding and reversal trace a
+// loop; a jump of S is drawn as a jump, no line across it, and arrows along
+// each trace mark the way it went. Drawn through a PlotSurface in three
+// layers, so that a window can keep the first and add to it cheaply:
 //   DrawBase     the background, grid, ticks, numbers, axis titles, legend
 //                and every kept point of the shown contacts;
 //   DrawSince    the segments of the points kept after a given display;
 //   DrawOverlay  what moves with every display: the dashed guide lines at
-//                ±S0, ±kfP·N and ±kfD·N for the book/sheet normal force of
-//                the latest display, the way from the last kept point to the
-//                latest display, and the marks of the current points.
+//                ±S0 (against S only), ±kfP·N and ±kfD·N for the book/sheet
+//                normal force of the latest display, the way from the last
+//                kept point to the latest display, and the marks of the
+//                current points.
 #pragma once
 
 #include <cstdint>
@@ -35,7 +39,9 @@ struct LoopViewTexts {
     std::string contactLegend[kContacts] = {loop_text::kContactLegend[0], loop_text::kContactLegend[1],
                                             loop_text::kContactLegend[2]};
     std::string guideLegend = loop_text::kGuideLegend;
+    std::string guideLegendForces = loop_text::kGuideLegendForces;  // against r
     std::string axisS = loop_text::kAxisS;
+    std::string axisR = loop_text::kAxisR;
     std::string axisF = loop_text::kAxisF;
     std::string noRunYet = loop_text::kNoRunYet;
 
@@ -74,8 +80,13 @@ public:
 
     void SetShown(int contact, bool shown) { shown_[contact] = shown; }
     bool Shown(int contact) const { return shown_[contact]; }
+    // What the loops are drawn against; S at first. The axes need a Fit after.
+    void SetAbscissa(LoopAbscissa abscissa) { abscissa_ = abscissa; }
+    LoopAbscissa Abscissa() const { return abscissa_; }
+    // The arrows mark the way every this many pixels of a trace's length.
+    static constexpr double kArrowSpacing = 150;
 
-    AxisRange SRange() const { return s_; }  // mm
+    AxisRange SRange() const { return s_; }  // mm, of S or of r
     AxisRange FRange() const { return f_; }  // N
     // The axes around what is drawn: the shown contacts' points and the guide
     // lines, with a tenth of the span to spare on each side.
@@ -97,12 +108,16 @@ public:
 private:
     // The box around what is drawn, S in mm.
     LoopBounds Needed() const;
+    // A point's abscissa, mm; and whether the line comes to it by a jump.
+    double X(const LoopSample& sample, int contact) const;
+    bool JumpsTo(const LoopSample& sample, int contact) const;
     void DrawTrace(PlotSurface& surface, const LoopLayout& layout, int contact, std::size_t from) const;
     const std::string& LegendText(int which) const;
 
     const LoopTrace& trace_;
     LoopViewTexts texts_;
     bool shown_[kContacts] = {true, true, true};
+    LoopAbscissa abscissa_ = LoopAbscissa::kPresliding;
     AxisRange s_, f_;
     mutable std::vector<PlotPoint> points_;  // scratch for the polylines
 };
