@@ -487,10 +487,6 @@
         <translation>Copy</translation>
     </message>
     <message>
-        <source>Колесо — масштаб по времени (с Ctrl — по оси под указателем); протянуть — увеличить выделенное; протянуть с Shift или средней кнопкой — сдвинуть; двойной щелчок — вписать. Под указателем — значения ближайшего отображения.</source>
-        <translation>Wheel: zoom the time (with Ctrl, the axis under the pointer); drag: zoom into the rectangle; drag with Shift or the middle button: move; double click: fit. Under the pointer: the values of the nearest display.</translation>
-    </message>
-    <message>
         <source>Копировать изображение</source>
         <translation>Copy picture</translation>
     </message>
@@ -517,6 +513,10 @@
     <message>
         <source>изображение не записалось</source>
         <translation>the picture was not written</translation>
+    </message>
+    <message>
+        <source>Колесо — масштаб времени (с Ctrl — значений), протянуть — увеличить, с Shift — сдвинуть, двойной щелчок — вписать; под указателем — значения ближайшего отображения.</source>
+        <translation>Wheel: zoom the time (with Ctrl, the values); drag: zoom in; with Shift: move; double click: fit; under the pointer: the values of the nearest display.</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,6 @@ void GraphPlot::Retranslate() {
     texts.noRunYet = utf8(graph_text::kNoRunYet);
     texts.nothingChosen = utf8(graph_text::kNothingChosen);
     view_.SetTexts(std::move(texts));
-    setToolTip(Text(graph_text::kPlotTip));
     Redraw();
 }
 

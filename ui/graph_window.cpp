@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -102,11 +103,16 @@ GraphWindow::GraphWindow(ExperimentForm& form, QWidget* parent) : QWidget(parent
     clear_ = button("GraphClear", [this] { OnClear(); });
     copy_ = button("GraphCopy", [this] { plot_->CopyImage(); });
     export_ = button("GraphExport", [this] { plot_->AskExport(); });
+    hint_ = new QLabel(this);
+    hint_->setObjectName(QStringLiteral("GraphHint"));
+    hint_->setWordWrap(true);
+    hint_->setForegroundRole(QPalette::PlaceholderText);
     Retranslate();
 
     auto* right = new QVBoxLayout;
     right->addLayout(bar);
     right->addWidget(plot_, 1);
+    right->addWidget(hint_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(list_);
@@ -136,6 +142,7 @@ void GraphWindow::Retranslate() {
     clear_->setText(Text(graph_text::kClear));
     copy_->setText(Text(graph_text::kCopy));
     export_->setText(Text(graph_text::kExport));
+    hint_->setText(Text(graph_text::kMouseHint));
     filling_ = true;
     for (int q = 0; q < list_->count(); ++q) {
         QListWidgetItem* item = list_->item(q);

@@ -64,6 +64,7 @@ private:
     QPushButton* clear_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* export_ = nullptr;
+    QLabel* hint_ = nullptr;
     bool placed_ = false;
     bool filling_ = false;  // the list is being filled, not ticked
 };

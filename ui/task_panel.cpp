@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QSizePolicy>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -69,6 +70,25 @@ TaskPanel::TaskPanel(QWidget* parent) : QDockWidget(parent) {
     connect(task_, &QPlainTextEdit::textChanged, this, &TaskPanel::OnTaskEdited);
     layout->addWidget(task_, 1);
 
+    // The language's choice on a row of its own while editing, so that the
+    // panel keeps its width and the form its room.
+    auto* languageRow = new QHBoxLayout;
+    languageCaption_ = new QLabel(content);
+    languageCaption_->setObjectName(QStringLiteral("TaskLanguageLabel"));
+    language_ = new QComboBox(content);
+    language_->setObjectName(QStringLiteral("TaskLanguage"));
+    language_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    language_->setMinimumContentsLength(8);
+    language_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    languageCaption_->setBuddy(language_);
+    connect(language_, &QComboBox::activated, this,
+            [this](int index) { SetEditLanguage(language_->itemData(index).toString().toStdString()); });
+    languageRow->addWidget(languageCaption_);
+    languageRow->addWidget(language_, 1);
+    languageCaption_->hide();
+    language_->hide();
+    layout->addLayout(languageRow);
+
     auto* bar = new QHBoxLayout;
     edit_ = new QToolButton(content);
     edit_->setObjectName(QStringLiteral("TaskEdit"));
@@ -76,17 +96,6 @@ TaskPanel::TaskPanel(QWidget* parent) : QDockWidget(parent) {
     connect(edit_, &QToolButton::toggled, this, &TaskPanel::SetEditing);
     bar->addWidget(edit_);
     bar->addStretch(1);
-    languageCaption_ = new QLabel(content);
-    languageCaption_->setObjectName(QStringLiteral("TaskLanguageLabel"));
-    language_ = new QComboBox(content);
-    language_->setObjectName(QStringLiteral("TaskLanguage"));
-    languageCaption_->setBuddy(language_);
-    connect(language_, &QComboBox::activated, this,
-            [this](int index) { SetEditLanguage(language_->itemData(index).toString().toStdString()); });
-    bar->addWidget(languageCaption_);
-    bar->addWidget(language_);
-    languageCaption_->hide();
-    language_->hide();
     layout->addLayout(bar);
 
     setWidget(content);

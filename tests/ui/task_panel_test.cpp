@@ -105,7 +105,11 @@ TEST_F(TaskPanelTest, AnExamplesTaskIsShownInBothLanguages) {
 
 TEST_F(TaskPanelTest, TheTeachersTaskIsSavedWithTheExperimentAndTheRunnerReadsIt) {
     Type("Text1", "2");
+    // Editing takes no room from the form.
+    const int width = Panel().width();
     Panel().SetEditing(true);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Panel().width(), width);
     TypeTitle("Книга тяжелее");
     TypeTask("Первая строка.\n\nend-task\nКонец.");
     // The English text beside it.

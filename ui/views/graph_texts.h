@@ -47,11 +47,11 @@ inline constexpr const char* kFitTip = ORLEK2_TRANSLATE_NOOP(
 inline constexpr const char* kClear = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Очистить");
 inline constexpr const char* kExport = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Экспорт изображения…");
 inline constexpr const char* kCopy = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Копировать");
-inline constexpr const char* kPlotTip = ORLEK2_TRANSLATE_NOOP(
+// Under the plot: what the mouse does there.
+inline constexpr const char* kMouseHint = ORLEK2_TRANSLATE_NOOP(
     "orlek2::GraphWindow",
-    "Колесо — масштаб по времени (с Ctrl — по оси под указателем); протянуть — увеличить выделенное; протянуть "
-    "с Shift или средней кнопкой — сдвинуть; двойной щелчок — вписать. Под указателем — значения ближайшего "
-    "отображения.");
+    "Колесо — масштаб времени (с Ctrl — значений), протянуть — увеличить, с Shift — сдвинуть, двойной щелчок — "
+    "вписать; под указателем — значения ближайшего отображения.");
 
 // The plot's context menu and files.
 inline constexpr const char* kCopyImage = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Копировать изображение");
