@@ -17,6 +17,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QSettings>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
@@ -25,6 +27,8 @@
 #include "model/control_numbers.h"
 #include "form/inputs.h"
 #include "model/start_run.h"
+#include "ui/graph_plot.h"
+#include "ui/graph_window.h"
 #include "ui/loop_plot.h"
 #include "ui/loop_window.h"
 #include "ui/experiment_form.h"
@@ -85,13 +89,25 @@ QPushButton* Button(ExperimentForm& window, Command command) { return window.Com
 
 void Label(benchmark::State& state) { state.SetLabel(QGuiApplication::platformName().toStdString()); }
 
+// The graph window as a lesson uses it: six quantities on four axes, solid,
+// dashed, dotted and dash-dot, and the previous run beneath.
+void OpenGraphs(GraphWindow& graphs, const QWidget& beside) {
+    for (std::size_t q = 0; q < kGraphQuantityCount; ++q) graphs.SetShown(static_cast<int>(q), false);
+    for (const char* name : {"Xk", "fik", "VXk", "FXlk", "NsL+NsP", "Slk"}) graphs.SetShown(GraphQuantityOf(name), true);
+    graphs.CompareBox()->setChecked(true);
+    graphs.Open(&beside);
+}
+
 // state.range(0) = 1: the views' share is measured as well; 2: the friction
-// loop window is open beside it, all three loops shown.
+// loop window is open beside it, all three loops shown; 3: the graph window
+// is open beside it (OpenGraphs), after a first run that it compares with.
 void BM_WindowRun(benchmark::State& state) {
     const bool timeViews = state.range(0) == 1;
     const bool loopWindow = state.range(0) == 2;
+    const bool graphWindow = state.range(0) == 3;
     qint64 plotNs = 0, frameNs = 0;
-    long loopFrames = 0;
+    long loopFrames = 0, graphFrames = 0;
+    qint64 graphNs = 0;  // in the graph window's listener and its frames
     int messages = 0;
     const MessageBoxHook previous = SetMessageBoxHook([&](const QString&, const QString&) { ++messages; });
     double model = 0, wall = 0, displays = 0;
@@ -105,10 +121,29 @@ void BM_WindowRun(benchmark::State& state) {
             loop = std::make_unique<LoopWindow>(window);
             loop->Open(&window);
         }
+        std::unique_ptr<GraphWindow> graphs;
+        // The graph window's listener, timed by one listener before it and
+        // one after.
+        auto listenerNs = std::make_shared<qint64>(0);
+        if (graphWindow) {
+            auto since = std::make_shared<QElapsedTimer>();
+            window.AddDisplayListener([since](const ModelState&) { since->start(); });
+            graphs = std::make_unique<GraphWindow>(window);
+            window.AddDisplayListener([since, listenerNs](const ModelState&) { *listenerNs += since->nsecsElapsed(); });
+            OpenGraphs(*graphs, window);
+            // A first run, for the comparison, not measured.
+            window.stopAt = kModelSeconds;
+            Button(window, Command::Start)->click();
+            window.yields = 0;
+            window.longestGapNs = 0;
+            *listenerNs = 0;
+        }
         QCoreApplication::processEvents();
         window.stopAt = kModelSeconds;
         window.timeViews = timeViews;
         const long framesBefore = loop ? loop->Plot().Frames() : 0;
+        const long graphFramesBefore = graphs ? graphs->Plot().Frames() : 0;
+        const qint64 graphDrawingBefore = graphs ? graphs->Plot().DrawingNs() : 0;
         QElapsedTimer clock;
         clock.start();
         Button(window, Command::Start)->click();
@@ -121,6 +156,10 @@ void BM_WindowRun(benchmark::State& state) {
         plotNs += window.plotNs;
         frameNs += window.frameNs;
         if (loop) loopFrames += loop->Plot().Frames() - framesBefore;
+        if (graphs) {
+            graphFrames += graphs->Plot().Frames() - graphFramesBefore;
+            graphNs += graphs->Plot().DrawingNs() - graphDrawingBefore + *listenerNs;
+        }
     }
     SetMessageBoxHook(previous);
     if (messages) state.SkipWithError("the run reported an error");
@@ -133,9 +172,15 @@ void BM_WindowRun(benchmark::State& state) {
         state.counters["draw_frame_us_per_display"] = frameNs / 1e3 / displays;
     }
     if (loopWindow) state.counters["loop_frames_per_s"] = loopFrames / wall;
+    if (graphWindow) {
+        state.counters["graph_frames_per_s"] = graphFrames / wall;
+        // The graph window's share of the run's wall time: what it takes from
+        // the model seconds per wall second.
+        state.counters["graph_share_pct"] = 100 * graphNs / 1e9 / wall;
+    }
     Label(state);
 }
-BENCHMARK(BM_WindowRun)->Arg(0)->Arg(1)->Arg(2)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRun)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same run with a window that shows nothing: the core's own speed,
 // number formatting of the display included.
@@ -294,6 +339,8 @@ BENCHMARK(BM_PacedStopLatency)->Arg(100)->Arg(10)->Arg(1)->Iterations(10)->UseMa
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The windows' choices go to a settings file of the benchmark's own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::tempPath() + QStringLiteral("/orlek2-bench"));
     {
         // The first run in a process pays for the font and glyph caches and
         // a slow start of the processor; it is not measured.

@@ -1,7 +1,10 @@
 // The experiment-file reader on any bytes: it either gives an experiment or
 // names one thing wrong, and what it gives survives a save: the canonical text
 // of a read experiment reads back as the same experiment (when it still fits
-// in a file), which is what the window's save relies on.
+// in a file), which is what the window's save relies on. The titles and the
+// tasks are keyed by language codes only and hold no line break (a title) or
+// no control character but the line feed and the tab (a task); what the
+// runner is given does not depend on them.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +22,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(!parse.error.What().empty(), "the problem has words");
         Check(parse.error.line >= 0, "the line is not negative");
         return 0;
+    }
+    const LessonTexts& lesson = parse.experiment->lesson;
+    for (const auto* texts : {&lesson.titles, &lesson.tasks})
+        for (const auto& [language, text] : *texts) {
+            Check(language.empty() || IsLanguageCode(language), "a text's key is a language code");
+            for (const char ch : text) {
+                const auto b = static_cast<unsigned char>(ch);
+                const bool control = b < 0x20 || b == 0x7F;
+                const bool allowed = texts == &lesson.tasks && (ch == '\n' || ch == '\t');
+                Check(!control || allowed, "a title or a task holds no control character");
+            }
+        }
+    Experiment bare = *parse.experiment;
+    bare.lesson = {};
+    const std::string bareText = FormatExperiment(bare);
+    Check(bareText.find("\ntitle") == std::string::npos && bareText.find("\ntask") == std::string::npos,
+          "without texts neither a title nor a task is written");
+    if (bareText.size() <= kMaxExperimentBytes) {
+        const ExperimentParse bareParse = ParseExperiment(bareText);
+        Check(bareParse.experiment && *bareParse.experiment == bare, "the texts change nothing else");
     }
     const std::string saved = FormatExperiment(*parse.experiment);
     if (saved.size() > kMaxExperimentBytes) return 0;

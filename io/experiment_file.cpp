@@ -68,12 +68,45 @@ std::optional<std::size_t> Utf16Length(std::string_view text) {
     return units;
 }
 
-bool HasControl(std::string_view text) {
+bool HasControl(std::string_view text, bool tabsAllowed = false) {
     for (const char ch : text) {
         const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x20 || b == 0x7F) return true;
+        if ((b < 0x20 && !(tabsAllowed && b == '\t')) || b == 0x7F) return true;
     }
     return false;
+}
+
+constexpr std::string_view kTitleKey = "title";
+constexpr std::string_view kTaskKey = "task";
+
+// A title's or a task's key: "title" or "title.en"; whether name is one of
+// `key`, and the language it names ("" for none) or, when the suffix is no
+// language code, that suffix in badLanguage.
+bool LessonKey(std::string_view name, std::string_view key, std::string& language, bool& badLanguage) {
+    if (name.substr(0, key.size()) != key) return false;
+    const std::string_view rest = name.substr(key.size());
+    if (rest.empty()) {
+        language.clear();
+        badLanguage = false;
+        return true;
+    }
+    if (rest.front() != '.') return false;
+    language = std::string(rest.substr(1));
+    badLanguage = !IsLanguageCode(language);
+    return true;
+}
+
+// Lines of backslashes and then the block's end: the only lines a task block
+// writes with one backslash more than they hold.
+bool EscapedEnd(std::string_view line) {
+    const std::size_t slashes = line.find_first_not_of('\\');
+    return slashes != std::string_view::npos && line.substr(slashes) == kTaskEnd;
+}
+
+std::string KeyName(std::string_view key, const std::string& language) {
+    std::string name(key);
+    if (!language.empty()) name += "." + language;
+    return name;
 }
 
 bool Blank(std::string_view line) {
@@ -176,7 +209,39 @@ ExperimentError TakeValue(Key key, Input input, std::string_view name, std::stri
     return {};
 }
 
+// The text of `texts` for a reader of `language`, as LessonTexts::Title says.
+std::string Pick(const std::map<std::string, std::string>& texts, std::string_view language, std::string* chosen) {
+    const std::string full(language);
+    const std::string base = full.substr(0, full.find('_'));
+    for (const std::string& key : {full, base, std::string()}) {
+        const auto it = texts.find(key);
+        if (it == texts.end()) continue;
+        if (chosen) *chosen = key;
+        return it->second;
+    }
+    if (chosen) chosen->clear();
+    return {};
+}
+
 }  // namespace
+
+bool IsLanguageCode(std::string_view code) {
+    auto small = [](char c) { return c >= 'a' && c <= 'z'; };
+    auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    std::size_t n = 0;
+    while (n < code.size() && small(code[n])) ++n;
+    if (n < 2 || n > 3) return false;
+    if (n == code.size()) return true;
+    return code.size() == n + 3 && code[n] == '_' && capital(code[n + 1]) && capital(code[n + 2]);
+}
+
+std::string LessonTexts::Title(std::string_view language, std::string* chosen) const {
+    return Pick(titles, language, chosen);
+}
+
+std::string LessonTexts::Task(std::string_view language, std::string* chosen) const {
+    return Pick(tasks, language, chosen);
+}
 
 std::string ChannelNameList() {
     std::string list;
@@ -212,6 +277,12 @@ std::string ExperimentError::What() const {
         return "неизвестный канал " + Quote(name) + "; каналы: " + ChannelNameList();
     case ExperimentProblem::ChannelTwice: return "канал " + Quote(name) + " указан дважды";
     case ExperimentProblem::UntilNotNumber: return "«until» должен быть числом, а не " + Quote(value);
+    case ExperimentProblem::BadLanguage:
+        return "в имени " + Quote(name) + " после точки должен быть код языка (en, ru, pt_BR), а не " + Quote(value);
+    case ExperimentProblem::TaskNotEnded:
+        return "блок " + Quote(name) + " не закончен строкой «" + std::string(kTaskEnd) + "»";
+    case ExperimentProblem::TaskNotBlock:
+        return Quote(name) + " пишется блоком: строка «" + name + ":», текст, строка «" + std::string(kTaskEnd) + "»";
     }
     return {};
 }
@@ -249,15 +320,30 @@ ExperimentParse ParseExperiment(std::string_view bytes) {
 
     Experiment e = OpeningExperiment();
     int seenAt[kSlotCount] = {};  // the line of each key, 0 while absent
+    std::map<std::string, int> lessonSeenAt;  // the same for the titles and tasks
+    auto twice = [&](std::string_view name, int& seen, int lineNo) {
+        if (!seen) {
+            seen = lineNo;
+            return false;
+        }
+        ExperimentError error = Problem(ExperimentProblem::NameTwice, name);
+        error.earlierLine = seen;
+        fail(lineNo, std::move(error));
+        return true;
+    };
     int lineNo = 0;
     std::size_t pos = 0;
-    while (pos < bytes.size() || lineNo == 0) {
+    auto nextLine = [&] {
         std::size_t end = bytes.find('\n', pos);
         if (end == std::string_view::npos) end = bytes.size();
         std::string_view line = bytes.substr(pos, end - pos);
         pos = end + 1;
         ++lineNo;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        return line;
+    };
+    while (pos < bytes.size() || lineNo == 0) {
+        const std::string_view line = nextLine();
 
         if (lineNo == 1) {
             if (line == kExperimentHeader) continue;
@@ -269,18 +355,56 @@ ExperimentParse ParseExperiment(std::string_view bytes) {
         if (!Utf16Length(line)) return fail(lineNo, Problem(ExperimentProblem::NotUtf8));
         if (Blank(line) || line.front() == '#') continue;
 
+        std::string language;
+        bool badLanguage = false;
         const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) return fail(lineNo, Problem(ExperimentProblem::NoEquals));
         const std::string_view name = line.substr(0, eq);
+        // A task block: "task:" or "task.en:", its lines, "end-task".
+        if (eq == std::string_view::npos && line.back() == ':' &&
+            LessonKey(line.substr(0, line.size() - 1), kTaskKey, language, badLanguage)) {
+            const std::string_view key = line.substr(0, line.size() - 1);
+            if (badLanguage) return fail(lineNo, Problem(ExperimentProblem::BadLanguage, key, language));
+            if (twice(key, lessonSeenAt[std::string(key)], lineNo)) return result;
+            const int opened = lineNo;
+            std::string task;
+            bool ended = false, first = true;
+            while (pos < bytes.size()) {
+                const std::string_view text = nextLine();
+                if (!Utf16Length(text)) return fail(lineNo, Problem(ExperimentProblem::NotUtf8));
+                if (text == kTaskEnd) {
+                    ended = true;
+                    break;
+                }
+                if (HasControl(text, true)) return fail(lineNo, Problem(ExperimentProblem::ControlCharacter, key));
+                if (!first) task += '\n';
+                first = false;
+                task += EscapedEnd(text) ? text.substr(1) : text;
+            }
+            if (!ended) return fail(opened, Problem(ExperimentProblem::TaskNotEnded, key));
+            e.lesson.tasks[language] = std::move(task);
+            continue;
+        }
+        if (eq == std::string_view::npos) return fail(lineNo, Problem(ExperimentProblem::NoEquals));
         const std::string_view value = line.substr(eq + 1);
+        if (LessonKey(name, kTaskKey, language, badLanguage))
+            return fail(lineNo, Problem(ExperimentProblem::TaskNotBlock, name));
+        if (LessonKey(name, kTitleKey, language, badLanguage)) {
+            if (badLanguage) return fail(lineNo, Problem(ExperimentProblem::BadLanguage, name, language));
+            if (twice(name, lessonSeenAt[std::string(name)], lineNo)) return result;
+            const std::size_t length = *Utf16Length(value);
+            if (length > kMaxFieldText) {
+                ExperimentError error = Problem(ExperimentProblem::TextTooLong, name);
+                error.length = length;
+                error.limit = kMaxFieldText;
+                return fail(lineNo, std::move(error));
+            }
+            if (HasControl(value)) return fail(lineNo, Problem(ExperimentProblem::ControlCharacter, name));
+            e.lesson.titles[language] = std::string(value);
+            continue;
+        }
         const int slot = KeySlot(name);
         if (slot < 0) return fail(lineNo, Problem(ExperimentProblem::UnknownName, name));
-        if (seenAt[slot]) {
-            ExperimentError error = Problem(ExperimentProblem::NameTwice, name);
-            error.earlierLine = seenAt[slot];
-            return fail(lineNo, std::move(error));
-        }
-        seenAt[slot] = lineNo;
+        if (twice(name, seenAt[slot], lineNo)) return result;
 
         const bool isInput = slot < static_cast<int>(kFileOrder.size());
         const Key key = isInput ? Key::Input : kOtherKeys[slot - kFileOrder.size()].key;
@@ -296,6 +420,31 @@ ExperimentParse ParseExperiment(std::string_view bytes) {
 std::string FormatExperiment(const Experiment& e) {
     std::string out(kExperimentHeader);
     out += '\n';
+    // The languages of the texts, the file's own ("") first.
+    std::map<std::string, bool> languages;
+    for (const auto& [language, text] : e.lesson.titles) languages[language] = true;
+    for (const auto& [language, text] : e.lesson.tasks) languages[language] = true;
+    for (const auto& [language, any] : languages) {
+        (void)any;
+        if (const auto title = e.lesson.titles.find(language); title != e.lesson.titles.end())
+            out += KeyName(kTitleKey, language) + "=" + title->second + "\n";
+        const auto task = e.lesson.tasks.find(language);
+        if (task == e.lesson.tasks.end()) continue;
+        out += KeyName(kTaskKey, language) + ":\n";
+        std::size_t start = 0;
+        const std::string& text = task->second;
+        while (!text.empty() && start <= text.size()) {
+            std::size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            const std::string_view line = std::string_view(text).substr(start, end - start);
+            if (EscapedEnd(line)) out += '\\';
+            out += line;
+            out += '\n';
+            start = end + 1;
+        }
+        out += kTaskEnd;
+        out += '\n';
+    }
     for (const Input input : kFileOrder) {
         out += Row(input).name;
         out += '=';

@@ -3,6 +3,14 @@
 //
 //     orlek2-experiment=1          the first line, exactly: the format, version 1
 //     # a comment                  comment lines and blank lines anywhere after it
+//     title=Книга скользит         the experiment's title, one line
+//     title.en=The book slides     the same in another language
+//     task:                        the task for the student, a block of lines
+//     Лист выдёргивается ...       taken as they are, up to the line
+//     end-task                     that is exactly "end-task"
+//     task.en:                     the task in another language
+//     ...
+//     end-task
 //     mk=1                         the 24 input texts, exactly as typed (form/inputs.h)
 //     mode=pm                      the sheet's law: wl, sin or pm
 //     sleep-s0=0                   «SleepS0»: 0 or 1
@@ -11,12 +19,21 @@
 //     until=1                      the stop time, when there is one
 //
 // Every key is optional; an absent one keeps the value the window opens with.
+// The title and the task are for the reader: a run does not depend on them,
+// and the batch runner reads them and goes on without them. A text without a
+// language is in the file's own language; `.en` (two or three small letters,
+// with `_` and a region of two capitals where needed: `.pt_BR`) marks a text
+// in that language. Inside a task block a line that would read as the block's
+// end is written with a backslash before it ("\end-task"; a line of
+// backslashes before "end-task" gets one more), and blank lines and leading
+// blanks are kept; tabs are the only control characters a task may hold.
 // A file is read whole or not at all: the first thing wrong in it is reported
 // with its line, and nothing of the file is taken.
 #pragma once
 
 #include <array>
 #include <cstddef>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +53,28 @@ inline constexpr std::size_t kMaxExperimentBytes = 64 * 1024;
 // The longest text a file holds for one input, in UTF-16 code units (the
 // window's fields hold longer ones; such a text is not saved).
 inline constexpr std::size_t kMaxFieldText = 32767;
+// The line that ends a task block.
+inline constexpr std::string_view kTaskEnd = "end-task";
+
+// What the reader of an experiment is told, by language: the key "" is the
+// file's own language (a text written without one), "en" English, and so on.
+struct LessonTexts {
+    std::map<std::string, std::string> titles;
+    std::map<std::string, std::string> tasks;  // lines joined by '\n', no final one
+
+    bool Empty() const { return titles.empty() && tasks.empty(); }
+    // The text for a reader of `language` ("ru", "en", "pt_BR"): its own, else
+    // that of its language without the region, else the file's own language's;
+    // empty when there is none. `chosen`, when given, gets the key of the text
+    // taken ("" too when there is none).
+    std::string Title(std::string_view language, std::string* chosen = nullptr) const;
+    std::string Task(std::string_view language, std::string* chosen = nullptr) const;
+
+    bool operator==(const LessonTexts&) const = default;
+};
+
+// Whether a text is a language code as a key's suffix takes it.
+bool IsLanguageCode(std::string_view code);
 
 struct Experiment {
     InputTexts texts;                              // the input texts, as typed
@@ -44,6 +83,7 @@ struct Experiment {
     bool kineticOnly = false;                      // «VSlk=VX+VZ»
     std::array<bool, check::kMax + 1> channels{};  // ticked channel boxes by CheckN
     std::optional<std::string> until;              // the stop time's text, when there is one
+    LessonTexts lesson;                            // the title and the task
 
     // What a run of it is given.
     RunSettings Settings() const;
@@ -76,6 +116,9 @@ enum class ExperimentProblem {
     UnknownChannel,    // name is no channel
     ChannelTwice,      // channel name again
     UntilNotNumber,    // «until» is value, not a number
+    BadLanguage,       // name (title.xx, task.xx) ends in value, which is no language code
+    TaskNotEnded,      // the task block name begins on the line and has no end-task
+    TaskNotBlock,      // name (task, task.xx) written as name=text instead of a block
 };
 
 struct ExperimentError {
@@ -106,7 +149,9 @@ struct ExperimentParse {
 ExperimentParse ParseExperiment(std::string_view bytes);
 
 // The experiment as the canonical file text: the header, then every key in
-// the order above, one a line, no comments.
+// the order above, one a line, no comments; the titles and the tasks first,
+// the file's own language before the others, which follow by language code. An experiment
+// without a title or a task has the text it had before there were any.
 std::string FormatExperiment(const Experiment& e);
 
 // The text of the file's first comment line that says something, without

@@ -12,6 +12,14 @@ void AppendTraceHeader(std::string& out) {
     out += '\n';
 }
 
+void AppendTraceUnits(std::string& out) {
+    for (std::size_t i = 0; i < kTraceColumnCount; ++i) {
+        if (i) out += ',';
+        out += kTraceColumns[i].unit;
+    }
+    out += '\n';
+}
+
 void AppendTraceNumber(std::string& out, double value, NumberPath path) {
     char buffer[kGeneral17Size];
     out.append(buffer, FormatGeneral17(value, buffer, path));

@@ -1,7 +1,8 @@
 // The columns of a run's trace, as the batch runner writes it and the window
 // exports it: one CSV row per display, every quantity in SI units (angles in
 // radians), each number with 17 significant digits so that it reads back to
-// the same double.
+// the same double. Each column's unit is part of its row, for the second
+// header line that `--header=units` and the export's check box add.
 #pragma once
 
 #include <cstddef>
@@ -12,28 +13,33 @@
 
 namespace orlek2 {
 
-// A column's header name and the record's value it holds.
+// A column's header name, the record's value it holds and its unit, as the
+// SI symbol (ASCII: "m/s", "rad/s"). The angles fik and Alfa are in radians
+// here, although the window's fields show them in degrees.
 struct TraceColumn {
     const char* name;
     double ModelState::*field;
+    const char* unit;
 };
 
 inline constexpr TraceColumn kTraceColumns[] = {
-    {"t", &ModelState::t},       {"Vl", &ModelState::Vl},     {"Xl", &ModelState::Xl},
-    {"Xk", &ModelState::Xk},     {"Yk", &ModelState::Yk},     {"fik", &ModelState::fik},
-    {"VXk", &ModelState::VXk},   {"VYk", &ModelState::VYk},   {"wk", &ModelState::wk},
-    {"Ek", &ModelState::Ek},     {"EZlk", &ModelState::EZlk}, {"EXlk", &ModelState::EXlk},
-    {"EXls", &ModelState::EXls}, {"Alfa", &ModelState::Alfa}, {"NlL", &ModelState::NlL},
-    {"NlP", &ModelState::NlP},   {"NsL", &ModelState::NsL},   {"NsP", &ModelState::NsP},
-    {"FXlk", &ModelState::FXlk}, {"FXls", &ModelState::FXls}, {"FXks", &ModelState::FXks},
-    {"FZlk", &ModelState::FZlk}, {"Slk", &ModelState::Slk},   {"Sls", &ModelState::Sls},
-    {"Sks", &ModelState::Sks},   {"LZlk", &ModelState::LZlk}, {"LXlk", &ModelState::LXlk},
-    {"LXls", &ModelState::LXls},
+    {"t", &ModelState::t, "s"},          {"Vl", &ModelState::Vl, "m/s"},      {"Xl", &ModelState::Xl, "m"},
+    {"Xk", &ModelState::Xk, "m"},        {"Yk", &ModelState::Yk, "m"},        {"fik", &ModelState::fik, "rad"},
+    {"VXk", &ModelState::VXk, "m/s"},    {"VYk", &ModelState::VYk, "m/s"},    {"wk", &ModelState::wk, "rad/s"},
+    {"Ek", &ModelState::Ek, "J"},        {"EZlk", &ModelState::EZlk, "J"},    {"EXlk", &ModelState::EXlk, "J"},
+    {"EXls", &ModelState::EXls, "J"},    {"Alfa", &ModelState::Alfa, "rad"},  {"NlL", &ModelState::NlL, "N"},
+    {"NlP", &ModelState::NlP, "N"},      {"NsL", &ModelState::NsL, "N"},      {"NsP", &ModelState::NsP, "N"},
+    {"FXlk", &ModelState::FXlk, "N"},    {"FXls", &ModelState::FXls, "N"},    {"FXks", &ModelState::FXks, "N"},
+    {"FZlk", &ModelState::FZlk, "N"},    {"Slk", &ModelState::Slk, "m"},      {"Sls", &ModelState::Sls, "m"},
+    {"Sks", &ModelState::Sks, "m"},      {"LZlk", &ModelState::LZlk, "m"},    {"LXlk", &ModelState::LXlk, "m"},
+    {"LXls", &ModelState::LXls, "m"},
 };
 inline constexpr std::size_t kTraceColumnCount = std::size(kTraceColumns);
 
 // The header line, "t,Vl,...,LXls\n".
 void AppendTraceHeader(std::string& out);
+// The line of units under it, "s,m/s,...,m\n".
+void AppendTraceUnits(std::string& out);
 // One number as the trace writes it: general form ("%.17g"), 17 significant
 // digits, a decimal point. The path says which library routine makes the
 // digits (model/number_text.h); both give the same bytes.

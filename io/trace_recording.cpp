@@ -46,10 +46,11 @@ void TraceRecording::Thin() {
     stride_ *= 2;
 }
 
-std::string TraceRecording::Csv() const {
+std::string TraceRecording::Csv(bool units) const {
     std::string out;
     out.reserve((Rows() + 1) * kTraceColumnCount * 24);
     AppendTraceHeader(out);
+    if (units) AppendTraceUnits(out);
     double row[kTraceColumnCount];
     for (std::size_t r = 0; r < Rows(); ++r) {
         std::copy_n(values_.begin() + r * kTraceColumnCount, kTraceColumnCount, row);

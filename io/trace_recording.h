@@ -37,11 +37,13 @@ public:
     std::size_t HeldBytes() const { return values_.capacity() * sizeof(double); }
     // Every how many displays a row is kept.
     long long Stride() const { return stride_; }
-    // Row r's value in column c.
+    // Row r's value in column c; the row's values in the columns' order.
     double Value(std::size_t row, std::size_t column) const { return values_[row * kTraceColumnCount + column]; }
+    const double* Row(std::size_t row) const { return values_.data() + row * kTraceColumnCount; }
 
-    // The rows as CSV: the header, then one line a row.
-    std::string Csv() const;
+    // The rows as CSV: the header, with units the line of units under it,
+    // then one line a row.
+    std::string Csv(bool units = false) const;
 
 private:
     std::size_t MaxRows() const;

@@ -47,6 +47,17 @@ inline std::vector<BadExperiment> BadExperiments() {
         {"an empty channel", head + "channels=NlL,\n", 2, "неизвестный канал «»"},
         {"a channel twice", head + "channels=Xl,NlL,Xl\n", 2, "канал «Xl» указан дважды"},
         {"a stop time that is not a number", head + "until=скоро\n", 2, "«until» должен быть числом"},
+        {"a task block without its end", head + "mk=2\ntask:\nЗадание\nend-task \n", 3, "блок «task» не закончен"},
+        {"a task in another language without its end", head + "task.en:\n", 2, "блок «task.en» не закончен"},
+        {"a task as one line", head + "task=Задание\n", 2, "«task» пишется блоком"},
+        {"a title in no language", head + "title.EN=Title\n", 2, "код языка (en, ru, pt_BR), а не «EN»"},
+        {"a task in no language", head + "task.english:\nText\nend-task\n", 2, "а не «english»"},
+        {"a title twice", head + "title.en=A\ntitle.en=B\n", 3, "«title.en» уже было в строке 2"},
+        {"a task twice", head + "task:\nA\nend-task\nmk=1\ntask:\nB\nend-task\n", 6, "«task» уже было в строке 2"},
+        {"a control character in a task", head + "task:\nраз\nдва\x01\nend-task\n", 4, "в тексте «task» есть управляющий знак"},
+        {"a control character in a title", head + "title=A\x7f\n", 2, "в тексте «title» есть управляющий знак"},
+        {"invalid UTF-8 in a task", head + "task:\nраз\n\xd0\nend-task\n", 4, "UTF-8"},
+        {"a title longer than a file holds", head + "title=" + std::string(32768, 'x') + "\n", 2, "32768 знаков"},
     };
 }
 

@@ -30,6 +30,7 @@ const std::string& Usage() {
         "usage: orlek2-run [--experiment=FILE] [NAME=TEXT ...] [--mode=wl|sin|pm]\n"
         "                  [--sleep-s0[=0|1]] [--vslk[=0|1]]\n"
         "                  [--until=T | --displays=N] [--every=K] [--strict]\n"
+        "                  [--header=names|units]\n"
         "\n"
         "Runs one experiment without a window and writes one CSV row per display.\n"
         "  --experiment=FILE\n"
@@ -52,6 +53,10 @@ const std::string& Usage() {
         "                physical bounds (mk > 0, kfD <= kfP, h > 0, NC0 >= 1, ...),\n"
         "                with exit status 2; without it such a run goes on as given\n"
         "                and stderr has a warning for each\n"
+        "  --header=units\n"
+        "                write a second header line with each column's unit (SI;\n"
+        "                fik and Alfa in rad, as in the rows); --header=names, the\n"
+        "                default, writes the names only\n"
         "  --version     print the version and exit\n"
         "Exit status: 0 done, 2 bad input, 3 run error, 64 usage error,\n"
         "             74 the output could not be written (the cause on stderr).\n";
@@ -109,6 +114,10 @@ std::string ParseArgs(const std::vector<std::string>& args, const Experiment& ba
                 haveDisplays = true;
             } else if (key == "--strict" && !hasValue) {
                 o.strict = true;
+            } else if (key == "--header" && hasValue) {
+                if (value == "names") o.unitsLine = false;
+                else if (value == "units") o.unitsLine = true;
+                else return "--header needs names or units, not '" + std::string(value) + "'";
             } else if (key == "--every" && hasValue) {
                 const std::optional<long long> k = ParseCount(value);
                 if (!k) return "--every needs a positive whole number";
@@ -237,6 +246,7 @@ RunOutcome RunChecked(const BatchConfig& config, std::ostream* csv, DisplayWatch
     if (csv && !watcher) {
         std::string header;
         AppendTraceHeader(header);
+        if (config.unitsLine) AppendTraceUnits(header);
         *csv << header;
     }
     RunSteps(s, port);

@@ -34,6 +34,7 @@ struct BatchConfig {
     std::string untilFile;
     std::string untilText;
     bool strict = false;     // refuse implausible inputs instead of warning of them
+    bool unitsLine = false;  // --header=units: the columns' units under their names
 };
 
 // How a run ended: its exit code and, for any code but kExitOk, why, in the

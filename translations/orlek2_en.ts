@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>orlek2::ChartPlot</name>
+    <message>
+        <source>Экспорт изображения</source>
+        <translation>Export picture</translation>
+    </message>
+    <message>
+        <source>Изображение PNG (*.png);;Рисунок SVG (*.svg)</source>
+        <translation>PNG image (*.png);;SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Экспорт изображения (PNG, SVG)…</source>
+        <translation>Export picture (PNG, SVG)…</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::ExperimentForm</name>
     <message>
         <source>V0, м/с</source>
@@ -261,6 +276,22 @@
         <source>Файлы «%1» и «%2» уже есть. Заменить их?</source>
         <translation>The files &quot;%1&quot; and &quot;%2&quot; already exist. Replace them?</translation>
     </message>
+    <message>
+        <source>без имени</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Эксперимент «%1» изменён. Сохранить изменения?</source>
+        <translation>The experiment &quot;%1&quot; has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Вторая строка заголовка — единицы величин (СИ; fik и Alfa в радианах)</source>
+        <translation>A second header line with the quantities&apos; units (SI; fik and Alfa in radians)</translation>
+    </message>
+    <message>
+        <source>Файлы «%1», «%2» и «%3» уже есть. Заменить их?</source>
+        <translation>The files &quot;%1&quot;, &quot;%2&quot; and &quot;%3&quot; already exist. Replace them?</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::FileMessages</name>
@@ -371,6 +402,145 @@
     <message>
         <source>не удаётся пройти по символическим ссылкам: %1</source>
         <translation>cannot follow the symbolic links: %1</translation>
+    </message>
+    <message>
+        <source>в имени «%1» после точки должен быть код языка (en, ru, pt_BR), а не «%2»</source>
+        <translation>the name &quot;%1&quot; must have a language code after its dot (en, ru, pt_BR), not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>блок «%1» не закончен строкой «%2»</source>
+        <translation>the block &quot;%1&quot; is not ended by a line &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>«%1» пишется блоком: строка «%1:», текст, строка «%2»</source>
+        <translation>&quot;%1&quot; is written as a block: a line &quot;%1:&quot;, the text, a line &quot;%2&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::GraphWindow</name>
+    <message>
+        <source>&amp;Графики</source>
+        <translation>&amp;Graphs</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Graphs</translation>
+    </message>
+    <message>
+        <source>м</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>°</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>м/с</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>рад/с</source>
+        <translation>rad/s</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Дж</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>t, с</source>
+        <translation>t, s</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>прошлый запуск (бледнее)</source>
+        <translation>previous run (fainter)</translation>
+    </message>
+    <message>
+        <source>Графики появятся после «Начать»</source>
+        <translation>The graphs appear once you press Start</translation>
+    </message>
+    <message>
+        <source>Отметьте величины в списке слева</source>
+        <translation>Tick quantities in the list on the left</translation>
+    </message>
+    <message>
+        <source>NlL+NlP — вся нормальная сила листа на книгу, Н.</source>
+        <translation>NlL+NlP — the whole normal force of the sheet on the book, N.</translation>
+    </message>
+    <message>
+        <source>NsL+NsP — вся нормальная сила стола на книгу, Н.</source>
+        <translation>NsL+NsP — the whole normal force of the table on the book, N.</translation>
+    </message>
+    <message>
+        <source>Сравнить с прошлым запуском</source>
+        <translation>Compare with the previous run</translation>
+    </message>
+    <message>
+        <source>Прошлый запуск — тот, что был до последнего «Начать», — бледными линиями под нынешним</source>
+        <translation>The previous run, the one before the last Start, in faint lines beneath this one</translation>
+    </message>
+    <message>
+        <source>Вписать</source>
+        <translation>Fit</translation>
+    </message>
+    <message>
+        <source>Весь запуск по времени и все значения: снова следить за расчётом</source>
+        <translation>The whole run in time and every value: follow the run again</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Экспорт изображения…</source>
+        <translation>Export picture…</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Колесо — масштаб времени (с Ctrl — значений), протянуть — увеличить, с Shift — сдвинуть, двойной щелчок — вписать; под указателем — значения ближайшего отображения.</source>
+        <translation>Wheel: zoom the time (with Ctrl, the values); drag: zoom in; with Shift: move; double click: fit; under the pointer: the values of the nearest display.</translation>
+    </message>
+    <message>
+        <source>Копировать изображение</source>
+        <translation>Copy picture</translation>
+    </message>
+    <message>
+        <source>Сохранить как PNG…</source>
+        <translation>Save as PNG…</translation>
+    </message>
+    <message>
+        <source>Сохранить графики</source>
+        <translation>Save the graphs</translation>
+    </message>
+    <message>
+        <source>Изображение PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>графики.png</source>
+        <translation>graphs.png</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить «%1»: %2</source>
+        <translation>Could not save &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>изображение не записалось</source>
+        <translation>the picture was not written</translation>
     </message>
 </context>
 <context>
@@ -534,6 +704,30 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
         <source>изображение не записалось</source>
         <translation>the picture was not written</translation>
     </message>
+    <message>
+        <source>±kfP·N, ±kfD·N (N — давление книги на лист)</source>
+        <translation>±kfP·N, ±kfD·N (N — the book&apos;s load on the sheet)</translation>
+    </message>
+    <message>
+        <source>перемещение тел контакта друг относительно друга с начала опыта, мм</source>
+        <translation>displacement of the contact&apos;s two bodies relative to each other since the start, mm</translation>
+    </message>
+    <message>
+        <source>По горизонтали:</source>
+        <translation>Along the axis:</translation>
+    </message>
+    <message>
+        <source>S — смещение в пределах трения покоя</source>
+        <translation>S — pre-sliding displacement</translation>
+    </message>
+    <message>
+        <source>перемещение с начала опыта: Xl − Xk, Xl, Xk</source>
+        <translation>displacement since the start: Xl − Xk, Xl, Xk</translation>
+    </message>
+    <message>
+        <source>S скачет при каждой смене направления; перемещение тел друг относительно друга с начала опыта (книга — лист: Xl − Xk, лист — стол: Xl, книга — стол: Xk) непрерывно, и покой, скольжение и разворот складываются в петлю. Если книга смещается, петля смещается вместе с ней.</source>
+        <translation>S jumps at every reversal; the bodies&apos; displacement relative to each other since the start (book/sheet: Xl − Xk, sheet/table: Xl, book/table: Xk) is continuous, and rest, sliding and reversal make up a loop. Where the book drifts, the loop drifts with it.</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::MainWindow</name>
@@ -600,6 +794,14 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
         <source>Отмена</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t save</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::PictureBox</name>
@@ -629,6 +831,29 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     </message>
 </context>
 <context>
+    <name>orlek2::PictureSize</name>
+    <message>
+        <source>Размер изображения</source>
+        <translation>Picture size</translation>
+    </message>
+    <message>
+        <source>Ширина, пикселей:</source>
+        <translation>Width, pixels:</translation>
+    </message>
+    <message>
+        <source>Высота, пикселей:</source>
+        <translation>Height, pixels:</translation>
+    </message>
+    <message>
+        <source>Далее…</source>
+        <translation>Next…</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::RunMessages</name>
     <message>
         <source>Введите правильно данные</source>
@@ -637,13 +862,6 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     <message>
         <source>Ошибка решения уравнений</source>
         <translation>Error solving the equations</translation>
-    </message>
-</context>
-<context>
-    <name>orlek2::SettingsFile</name>
-    <message>
-        <source>Настройки не сохранены: не удаётся записать файл «%1». Выбор языка и список недавних экспериментов не запомнятся до следующего запуска.</source>
-        <translation>The settings were not saved: cannot write the file &quot;%1&quot;. The choice of language and the list of recent experiments will not be remembered for the next start.</translation>
     </message>
 </context>
 <context>
@@ -702,6 +920,13 @@ Restart the program now with the same experiment?</translation>
     <message>
         <source>Мас&amp;штаб</source>
         <translation>S&amp;cale</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::SettingsFile</name>
+    <message>
+        <source>Настройки не сохранены: не удаётся записать файл «%1». Выбор языка и список недавних экспериментов не запомнятся до следующего запуска.</source>
+        <translation>The settings were not saved: cannot write the file &quot;%1&quot;. The choice of language and the list of recent experiments will not be remembered for the next start.</translation>
     </message>
 </context>
 <context>
@@ -776,6 +1001,41 @@ Restart the program now with the same experiment?</translation>
     <message>
         <source>Неправдоподобно: %1</source>
         <translation>Implausible: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orlek2::TaskPanel</name>
+    <message>
+        <source>основной язык файла</source>
+        <translation>the file&apos;s own language</translation>
+    </message>
+    <message>
+        <source>Задание</source>
+        <translation>Task</translation>
+    </message>
+    <message>
+        <source>За&amp;дание</source>
+        <translation>&amp;Task</translation>
+    </message>
+    <message>
+        <source>Править</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Править название и текст задания; они сохраняются вместе с экспериментом</source>
+        <translation>Edit the title and the text of the task; they are saved with the experiment</translation>
+    </message>
+    <message>
+        <source>Язык текста:</source>
+        <translation>Language of the text:</translation>
+    </message>
+    <message>
+        <source>Название опыта</source>
+        <translation>Title of the experiment</translation>
+    </message>
+    <message>
+        <source>Задания нет. Учитель может написать его: «Править», затем «Файл → Сохранить эксперимент…».</source>
+        <translation>No task. A teacher can write one: Edit, then File → Save experiment….</translation>
     </message>
 </context>
 <context>

@@ -4,11 +4,14 @@
 #include <utility>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 #include <QSettings>
 
 #include "io/text_file.h"
@@ -16,6 +19,8 @@
 #include "ui/experiment_controls.h"
 #include "ui/file_dialog.h"
 #include "ui/file_messages.h"
+#include "ui/graph_plot.h"
+#include "ui/graph_window.h"
 #include "ui/language.h"
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"
@@ -23,11 +28,13 @@
 #include "ui/scale_menu.h"
 #include "ui/settings_file.h"
 #include "ui/stop_time.h"
+#include "ui/task_panel.h"
 
 namespace orlek2 {
 namespace {
 
 const char kRecentKey[] = "recentExperiments";
+const char kExportUnitsKey[] = "exportUnits";
 
 std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -53,6 +60,9 @@ struct PictureFile {
     const char* view;
     QString file;
 };
+// The graph window's picture beside them, when its window is open.
+QString GraphsFile(const QString& path) { return WithoutPng(path) + QStringLiteral("-graphs.png"); }
+
 QList<PictureFile> PictureFiles(const QString& path) {
     const QString base = WithoutPng(path);
     return {{"Picture1", base + QStringLiteral("-animation.png")},
@@ -99,6 +109,34 @@ ExperimentMenu::ExperimentMenu(MainWindow& window)
 
     window.Form().AddStartListener([this](const ModelState&) { recording_.Clear(); });
     window.Form().AddDisplayListener([this](const ModelState& s) { recording_.Add(s); });
+
+    saved_ = Current();
+    WatchChanges();
+}
+
+void ExperimentMenu::WatchChanges() {
+    auto changed = [this] {
+        const bool modified = Modified();
+        if (modified == wasModified_) return;
+        wasModified_ = modified;
+        emit DocumentChanged();
+    };
+    ExperimentForm& form = window_.Form();
+    for (const InputRow& row : kInputs)
+        if (auto* field = form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(row.textNo)))
+            connect(field, &QLineEdit::textChanged, this, changed);
+    for (QCheckBox* box : form.findChildren<QCheckBox*>()) connect(box, &QCheckBox::toggled, this, changed);
+    for (QRadioButton* option : form.findChildren<QRadioButton*>())
+        connect(option, &QRadioButton::toggled, this, changed);
+    if (auto* stop = window_.findChild<QLineEdit*>(QStringLiteral("StopTimeField")))
+        connect(stop, &QLineEdit::textChanged, this, changed);
+    connect(&window_.Tasks(), &TaskPanel::Edited, this, changed);
+}
+
+void ExperimentMenu::SetSaved(const Experiment& e) {
+    saved_ = e;
+    wasModified_ = Modified();
+    emit DocumentChanged();
 }
 
 QAction* ExperimentMenu::AddAction(QMenu* menu, QAction* before, const char* text, const char* name) {
@@ -128,8 +166,22 @@ Experiment ExperimentMenu::Current() const {
     Experiment e = ReadControls(window_.Form());
     const QString stop = window_.StopTimeText();
     if (!IsNoStopTime(stop)) e.until = stop.toStdString();
+    e.lesson = window_.Tasks().Texts();
     return e;
 }
+
+bool ExperimentMenu::MaySaveChanges() {
+    if (!Modified()) return true;
+    const QString name = currentPath_.isEmpty() ? tr("без имени") : QFileInfo(currentPath_).fileName();
+    switch (AskSaveChanges(&window_, tr("Эксперимент «%1» изменён. Сохранить изменения?").arg(name))) {
+    case SaveChoice::kSave: return AskSave();
+    case SaveChoice::kDiscard: return true;
+    case SaveChoice::kCancel: return false;
+    }
+    return false;
+}
+
+bool ExperimentMenu::OpenAfterAsking(const QString& path) { return MaySaveChanges() && Open(path); }
 
 // ---------------------------------------------------------------------------
 // The commands.
@@ -144,6 +196,7 @@ bool ExperimentMenu::Open(const QString& path) {
     ApplyControls(window_.Form(), *file.experiment);
     window_.SetStopTimeText(file.experiment->until ? QString::fromStdString(*file.experiment->until)
                                                    : openingStopTime_);
+    window_.Tasks().SetTexts(file.experiment->lesson);
     currentPath_ = QFileInfo(path).absoluteFilePath();
     currentIsExample_ = false;
     for (const QString& folder : ExampleFolders())
@@ -152,6 +205,9 @@ bool ExperimentMenu::Open(const QString& path) {
     if (IsRestartFile(currentPath_)) currentIsExample_ = true;
     if (!currentIsExample_) RememberRecent(currentPath_);
     emit CurrentFileChanged();
+    // As the controls hold it: a file without a stop time keeps the one the
+    // window opened with.
+    SetSaved(Current());
     return true;
 }
 
@@ -176,15 +232,16 @@ bool ExperimentMenu::Save(const QString& path) {
     currentIsExample_ = false;
     RememberRecent(currentPath_);
     emit CurrentFileChanged();
+    SetSaved(e);
     return true;
 }
 
-bool ExperimentMenu::ExportCsv(const QString& path) {
+bool ExperimentMenu::ExportCsv(const QString& path, bool units) {
     if (recording_.Rows() == 0) {
         ShowMessageBox(&window_, tr("Данных ещё нет: нажмите «Начать»."));
         return false;
     }
-    if (const FileError error = WriteWholeFile(Native(path), recording_.Csv())) {
+    if (const FileError error = WriteWholeFile(Native(path), recording_.Csv(units))) {
         ShowMessageBox(&window_, tr("Данные не сохранены.") + QLatin1Char('\n') + Problem(path, FileErrorText(error)));
         return false;
     }
@@ -197,6 +254,14 @@ bool ExperimentMenu::SavePictures(const QString& path) {
         const QString error = picture ? picture->SaveImageFile(p.file) : tr("нет изображения");
         if (!error.isEmpty()) {
             ShowMessageBox(&window_, tr("Изображение не сохранено.") + QLatin1Char('\n') + Problem(p.file, error));
+            return false;
+        }
+    }
+    // The graphs too, when their window is open: as exported for a report.
+    if (GraphWindow* graphs = window_.Graphs(); graphs && graphs->isVisible()) {
+        const QString error = graphs->Plot().ExportPicture(GraphsFile(path), ChartPlot::ExportSize());
+        if (!error.isEmpty()) {
+            ShowMessageBox(&window_, tr("Изображение не сохранено.") + QLatin1Char('\n') + error);
             return false;
         }
     }
@@ -223,19 +288,26 @@ void ExperimentMenu::AskOpen() {
     const QString path = AskFileName(&window_, {false, tr("Открыть эксперимент"),
                                                 currentPath_.isEmpty() ? QDir::homePath() : QFileInfo(currentPath_).absolutePath(),
                                                 tr("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"), {}});
-    if (!path.isEmpty()) Open(path);
+    if (!path.isEmpty()) OpenAfterAsking(path);
 }
 
-void ExperimentMenu::AskSave() {
+bool ExperimentMenu::AskSave() {
     const QString path = AskFileName(&window_, {true, tr("Сохранить эксперимент"), Suggested(QStringLiteral(".orlek2")),
                                                 tr("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"), QStringLiteral("orlek2")});
-    if (!path.isEmpty()) Save(path);
+    return !path.isEmpty() && Save(path);
 }
 
 void ExperimentMenu::AskExport() {
-    const QString path = AskFileName(&window_, {true, tr("Экспорт данных (CSV)"), Suggested(QStringLiteral(".csv")),
-                                                tr("Таблицы CSV (*.csv);;Все файлы (*)"), QStringLiteral("csv")});
-    if (!path.isEmpty()) ExportCsv(path);
+    // The check box as it was left last time.
+    bool units = Settings()->value(QString::fromLatin1(kExportUnitsKey), false).toBool();
+    FileDialogRequest request{true, tr("Экспорт данных (CSV)"), Suggested(QStringLiteral(".csv")),
+                              tr("Таблицы CSV (*.csv);;Все файлы (*)"), QStringLiteral("csv")};
+    request.optionText = tr("Вторая строка заголовка — единицы величин (СИ; fik и Alfa в радианах)");
+    request.option = &units;
+    const QString path = AskFileName(&window_, request);
+    if (path.isEmpty()) return;
+    Settings()->setValue(QString::fromLatin1(kExportUnitsKey), units);
+    ExportCsv(path, units);
 }
 
 void ExperimentMenu::AskPictures() {
@@ -250,6 +322,13 @@ void ExperimentMenu::AskPictures() {
     QStringList existing;
     for (const PictureFile& p : PictureFiles(path))
         if (QFileInfo::exists(p.file)) existing << Shown(p.file);
+    if (GraphWindow* graphs = window_.Graphs(); graphs && graphs->isVisible() && QFileInfo::exists(GraphsFile(path)))
+        existing << Shown(GraphsFile(path));
+    if (existing.size() == 3 &&
+        !AskToProceed(&window_,
+                      tr("Файлы «%1», «%2» и «%3» уже есть. Заменить их?").arg(existing[0], existing[1], existing[2]),
+                      tr("Заменить")))
+        return;
     if (existing.size() == 1 &&
         !AskToProceed(&window_, tr("Файл «%1» уже есть. Заменить его?").arg(existing[0]), tr("Заменить")))
         return;
@@ -298,6 +377,7 @@ void ExperimentMenu::FillRecentMenu() {
         connect(item, &QAction::triggered, this, [this, path] {
             // A file that is gone leaves the list; one that is there but
             // cannot be read stays, for the user to mend.
+            if (!MaySaveChanges()) return;
             if (!Open(path) && !QFileInfo::exists(path)) ForgetRecent(path);
         });
     }
@@ -322,7 +402,12 @@ QList<ExperimentMenu::ExampleFile> ExperimentMenu::Examples() {
         QList<ExampleFile> examples;
         for (const QFileInfo& info : files) {
             const FileBytes bytes = ReadFileBytes(Native(info.absoluteFilePath()), kMaxExperimentBytes);
-            QString title = QString::fromStdString(ExperimentTitle(bytes.bytes));
+            // Its title in the language in use, else its first comment line.
+            const ExperimentParse parse = ParseExperiment(bytes.bytes);
+            QString title = parse.experiment
+                                ? QString::fromStdString(parse.experiment->lesson.Title(CurrentLanguage().toStdString()))
+                                : QString();
+            if (title.isEmpty()) title = QString::fromStdString(ExperimentTitle(bytes.bytes));
             if (title.isEmpty()) title = info.fileName();
             examples.append({title, info.absoluteFilePath()});
         }
@@ -342,7 +427,7 @@ void ExperimentMenu::FillExamplesMenu() {
         QAction* item = examplesMenu_->addAction(MenuText(example.title));
         item->setToolTip(Shown(example.path));
         const QString path = example.path;
-        connect(item, &QAction::triggered, this, [this, path] { Open(path); });
+        connect(item, &QAction::triggered, this, [this, path] { OpenAfterAsking(path); });
     }
 }
 

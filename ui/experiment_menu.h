@@ -7,6 +7,11 @@
 // «Файл»: Открыть эксперимент… (Ctrl+O), Недавние эксперименты, Примеры,
 // Сохранить эксперимент… (Ctrl+S), Экспорт данных (CSV)…, Сохранить
 // изображения…; «Запуск»: Исходные данные.
+//
+// It also knows the experiment as a document: the file last opened or saved,
+// and whether the controls, the stop time or the task have changed since
+// (Modified); the window's title shows both, and closing the window or
+// opening another experiment from the menu asks first (MaySaveChanges).
 #pragma once
 
 #include <QList>
@@ -35,20 +40,34 @@ public:
     // box and returns false; a file is written whole or not at all.
     bool Open(const QString& path);
     bool Save(const QString& path);
-    bool ExportCsv(const QString& path);
+    // units: the line of the columns' units under the header.
+    bool ExportCsv(const QString& path, bool units = false);
     // Two PNG files beside each other: "<path without .png>-animation.png"
-    // and "...-oscillogram.png".
+    // and "...-oscillogram.png"; and "...-graphs.png" when the graph window
+    // is open, at the size of a report's picture (ChartPlot::ExportSize).
     bool SavePictures(const QString& path);
     // Every input text, option and check box, and the stop time, back to what
     // the window opens with; nothing else changes.
     void ResetInputs();
 
-    // The window's controls and stop time as an experiment.
+    // The window's controls, stop time and task as an experiment.
     Experiment Current() const;
-    // The experiment file last opened or saved; empty before the first.
+    // The file last opened or saved, empty before any; and whether Current()
+    // differs from what it held then (from the opening state before any).
     QString CurrentPath() const { return currentPath_; }
+    bool Modified() const { return !(Current() == saved_); }
+    // Before the experiment is replaced or the window closes: with unsaved
+    // changes, asks whether to save them (the save dialog when so). True
+    // when it may go on: saved, dropped, or nothing to save.
+    bool MaySaveChanges();
 
     TraceRecording& Recording() { return recording_; }
+
+signals:
+    // The file or Modified() may have changed.
+    void DocumentChanged();
+
+public:
 
     // The recent experiment files, the latest first.
     QStringList RecentFiles() const;
@@ -70,7 +89,14 @@ signals:
 
 private:
     void AskOpen();
-    void AskSave();
+    // False when cancelled or failed.
+    bool AskSave();
+    // Opens from a menu, after MaySaveChanges.
+    bool OpenAfterAsking(const QString& path);
+    // Notes a change of the controls, the stop time or the task.
+    void WatchChanges();
+    // What the experiment is compared with from now on.
+    void SetSaved(const Experiment& e);
     void AskExport();
     void AskPictures();
     void FillRecentMenu();
@@ -88,6 +114,8 @@ private:
     MainWindow& window_;
     TraceRecording recording_;
     QString currentPath_;        // the experiment last opened or saved
+    Experiment saved_;           // and what it held, for Modified()
+    bool wasModified_ = false;   // Modified() when last told
     bool currentIsExample_ = false;
     const QString openingStopTime_;
     QMenu* recentMenu_ = nullptr;

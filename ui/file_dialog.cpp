@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include <QCheckBox>
 #include <QFileDialog>
+#include <QGridLayout>
 
 namespace orlek2 {
 namespace {
@@ -24,7 +26,18 @@ QString AskFileName(QWidget* parent, const FileDialogRequest& request) {
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QCheckBox* option = nullptr;
+    if (!request.optionText.isEmpty() && request.option) {
+        // The desktop's own dialog takes no widgets of ours: Qt's dialog then.
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        option = new QCheckBox(request.optionText, &dialog);
+        option->setObjectName(QStringLiteral("FileDialogOption"));
+        option->setChecked(*request.option);
+        if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+            grid->addWidget(option, grid->rowCount(), 0, 1, grid->columnCount());
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (option) *request.option = option->isChecked();
     return dialog.selectedFiles().constFirst();
 }
 

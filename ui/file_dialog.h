@@ -20,6 +20,11 @@ struct FileDialogRequest {
     // A save dialog asks before the chosen file is replaced; off where the
     // caller writes other files than the one chosen and asks about those.
     bool confirmOverwrite = true;
+    // A check box under the file list, when optionText is not empty: ticked
+    // as *option is when the dialog opens, and *option set to it when a file
+    // is chosen.
+    QString optionText{};
+    bool* option = nullptr;
 };
 
 // The chosen file's path; empty when the dialog was cancelled.

@@ -109,6 +109,17 @@ QString ExperimentProblemText(const ExperimentError& error) {
     case ExperimentProblem::UntilNotNumber:
         return QCoreApplication::translate("orlek2::FileMessages", "«until» должен быть числом, а не «%1»")
             .arg(value);
+    case ExperimentProblem::BadLanguage:
+        return QCoreApplication::translate("orlek2::FileMessages",
+                                           "в имени «%1» после точки должен быть код языка (en, ru, pt_BR), а не «%2»")
+            .arg(name, value);
+    case ExperimentProblem::TaskNotEnded:
+        return QCoreApplication::translate("orlek2::FileMessages", "блок «%1» не закончен строкой «%2»")
+            .arg(name, Text(std::string(kTaskEnd)));
+    case ExperimentProblem::TaskNotBlock:
+        return QCoreApplication::translate("orlek2::FileMessages",
+                                           "«%1» пишется блоком: строка «%1:», текст, строка «%2»")
+            .arg(name, Text(std::string(kTaskEnd)));
     }
     return Text(error.What());
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -69,11 +71,25 @@ LoopWindow::LoopWindow(ExperimentForm& form, QWidget* parent) : QWidget(parent, 
     clear_->setObjectName(QStringLiteral("LoopClear"));
     connect(clear_, &QPushButton::clicked, this, &LoopWindow::OnClear);
     bar->addWidget(clear_);
+
+    auto* along = new QHBoxLayout;
+    abscissaCaption_ = new QLabel(this);
+    abscissaCaption_->setObjectName(QStringLiteral("LoopAbscissaLabel"));
+    abscissa_ = new QComboBox(this);
+    abscissa_->setObjectName(QStringLiteral("LoopAbscissa"));
+    abscissa_->addItem(QString());
+    abscissa_->addItem(QString());
+    abscissaCaption_->setBuddy(abscissa_);
+    connect(abscissa_, &QComboBox::currentIndexChanged, this, &LoopWindow::OnAbscissaChanged);
+    along->addWidget(abscissaCaption_);
+    along->addWidget(abscissa_);
+    along->addStretch(1);
     Retranslate();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addLayout(bar);
+    layout->addLayout(along);
     layout->addWidget(plot_, 1);
     resize(720, 520);
 
@@ -95,6 +111,10 @@ void LoopWindow::Retranslate() {
     for (int c = 0; c < kContacts; ++c) boxes_[c]->setText(Text(loop_text::kContactBox[c]));
     fit_->setText(Text(loop_text::kFit));
     clear_->setText(Text(loop_text::kClear));
+    abscissaCaption_->setText(Text(loop_text::kAbscissaCaption));
+    abscissa_->setItemText(0, Text(loop_text::kAbscissaS));
+    abscissa_->setItemText(1, Text(loop_text::kAbscissaR));
+    abscissa_->setToolTip(Text(loop_text::kAbscissaTip));
 }
 
 void LoopWindow::changeEvent(QEvent* event) {
@@ -134,6 +154,12 @@ void LoopWindow::OnFit() {
 
 void LoopWindow::OnShownChanged(int contact, bool shown) {
     plot_->View().SetShown(contact, shown);
+    plot_->View().Fit();
+    plot_->Redraw();
+}
+
+void LoopWindow::OnAbscissaChanged(int index) {
+    plot_->View().SetAbscissa(index == 1 ? LoopAbscissa::kRelative : LoopAbscissa::kPresliding);
     plot_->View().Fit();
     plot_->Redraw();
 }

@@ -1,5 +1,7 @@
 // «Петля трения», a window of its own beside the main window: the friction
-// force against the displacement of the three contacts, live during a run.
+// force against the displacement of the three contacts, live during a run;
+// against S, or against the bodies' relative displacement since the start
+// («По горизонтали»).
 // It follows the experiment form through its listeners: Start begins a new trace,
 // every display adds to it, «Очистить графики» empties it, as does its own
 // «Очистить». A box for each contact shows or hides its loop; «Вписать» fits
@@ -15,6 +17,8 @@
 #include "ui/views/loop_trace.h"
 
 class QCheckBox;
+class QComboBox;
+class QLabel;
 class QPushButton;
 
 namespace orlek2 {
@@ -40,6 +44,8 @@ public:
     const LoopTrace& Trace() const { return trace_; }
     LoopPlot& Plot() { return *plot_; }
     QCheckBox* ContactBox(int contact) const { return boxes_[contact]; }
+    // Item 0: S; item 1: the relative displacement.
+    QComboBox* AbscissaBox() const { return abscissa_; }
 
 public slots:
     void OnFit();
@@ -53,12 +59,15 @@ private:
     void OnStart(const ModelState& s);
     void OnDisplay(const ModelState& s);
     void OnShownChanged(int contact, bool shown);
+    void OnAbscissaChanged(int index);
 
     LoopTrace trace_;
     LoopPlot* plot_ = nullptr;
     QCheckBox* boxes_[kContacts] = {};
     QPushButton* fit_ = nullptr;
     QPushButton* clear_ = nullptr;
+    QLabel* abscissaCaption_ = nullptr;
+    QComboBox* abscissa_ = nullptr;
     bool placed_ = false;
 };
 

@@ -9,11 +9,14 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QFileInfo>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QWindow>
 
 #include "ui/experiment_menu.h"
+#include "ui/graph_window.h"
 #include "ui/language_menu.h"
 #include "ui/loop_window.h"
 #include "ui/run_status_bar.h"
@@ -22,7 +25,9 @@
 #include "ui/experiment_form.h"
 #include "ui/speed_control.h"
 #include "ui/stop_time.h"
+#include "ui/task_panel.h"
 #include "ui/tooltips.h"
+#include "ui/views/graph_texts.h"
 #include "ui/views/loop_texts.h"
 
 namespace orlek2 {
@@ -31,7 +36,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("AppWindow"));
     form_ = new ExperimentForm;
     setCentralWidget(new FormScrollArea(form_, this));
-    setWindowTitle(form_->windowTitle());
     setWindowIcon(form_->windowIcon());
 
     fileMenu_ = menuBar()->addMenu(QString());
@@ -46,9 +50,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     AddCommands();
     speed_ = new SpeedControl(form_->Pacer(), viewMenu_, this);
     BuildToolBar();
-    // The experiments read and set the stop time of the tool bar.
+    AddTaskPanel();
+    // The experiments read and set the stop time of the tool bar and the task.
     experiments_ = new ExperimentMenu(*this);
     runStatus_ = new RunStatusBar(statusBar(), *form_, *speed_, *stopTime_, *experiments_);
+    connect(experiments_, &ExperimentMenu::DocumentChanged, this, &MainWindow::UpdateTitle);
+    UpdateTitle();
 
     viewMenu_->addSeparator();
     loopWindow_ = new LoopWindow(*form_, this);
@@ -57,6 +64,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     loopAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     loopAction_->setShortcutContext(Qt::WindowShortcut);
     connect(loopAction_, &QAction::triggered, loopWindow_, [this] { loopWindow_->Open(this); });
+    graphWindow_ = new GraphWindow(*form_, this);
+    graphAction_ = viewMenu_->addAction(QString());
+    graphAction_->setObjectName(QStringLiteral("GraphWindowAction"));
+    graphAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    graphAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(graphAction_, &QAction::triggered, graphWindow_, [this] { graphWindow_->Open(this); });
 
     viewMenu_->addSeparator();
     AddLanguageMenu(viewMenu_);
@@ -121,6 +134,39 @@ void MainWindow::showEvent(QShowEvent* event) {
         connect(handle, &QWindow::screenChanged, this, &MainWindow::FitToScreen, Qt::UniqueConnection);
 }
 
+void MainWindow::AddTaskPanel() {
+    taskPanel_ = new TaskPanel(this);
+    addDockWidget(Qt::RightDockWidgetArea, taskPanel_);
+    if (!TaskPanel::ShownLastTime()) taskPanel_->hide();
+    viewMenu_->addSeparator();
+    QAction* shown = taskPanel_->toggleViewAction();
+    shown->setObjectName(QStringLiteral("TaskPanelAction"));
+    shown->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    shown->setShortcutContext(Qt::WindowShortcut);
+    viewMenu_->addAction(shown);
+    // Shown or hidden by the user, docked or floating: the window takes the
+    // size that holds the form and the panel, once the layout has settled.
+    auto refit = [this] {
+        QTimer::singleShot(0, this, [this] {
+            if (!form_->IsClosed()) FitToScreen();
+        });
+    };
+    connect(shown, &QAction::triggered, taskPanel_, [this, refit] {
+        taskPanel_->Remember();
+        refit();
+    });
+    connect(taskPanel_, &TaskPanel::Closed, this, refit);
+    connect(taskPanel_, &QDockWidget::topLevelChanged, this, refit);
+}
+
+void MainWindow::UpdateTitle() {
+    const QString path = experiments_->CurrentPath();
+    const QString app = QStringLiteral("Orlek2");
+    setWindowTitle(path.isEmpty() ? app + QStringLiteral("[*]")
+                                  : QFileInfo(path).fileName() + QStringLiteral("[*] — ") + app);
+    setWindowModified(experiments_->Modified());
+}
+
 QString MainWindow::StopTimeText() const { return stopTime_->Text(); }
 
 void MainWindow::SetStopTimeText(const QString& text) { stopTime_->SetText(text); }
@@ -171,6 +217,7 @@ void MainWindow::Retranslate() {
     for (std::size_t i = 0; i < form::kCommandCount; ++i)
         commandActions_[i]->setText(tr(form::kCommands[i].menuText));
     loopAction_->setText(QCoreApplication::translate(loop_text::kContext, loop_text::kMenuItem));
+    graphAction_->setText(QCoreApplication::translate(graph_text::kContext, graph_text::kMenuItem));
 
     // The tool bar's texts are kept short: the bar is no wider than the form.
     toolBar_->setWindowTitle(tr("Запуск"));
@@ -201,6 +248,11 @@ QAction* MainWindow::CommandAction(Command command) const {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Unsaved changes: saved, dropped, or the window stays.
+    if (!form_->IsClosed() && !experiments_->MaySaveChanges()) {
+        event->ignore();
+        return;
+    }
     // The form learns that the window is gone, so that running loops return.
     if (!form_->IsClosed()) form_->close();
     QMainWindow::closeEvent(event);

@@ -24,11 +24,13 @@ class QToolBar;
 namespace orlek2 {
 
 class ExperimentMenu;
+class GraphWindow;
 class LoopWindow;
 class ExperimentForm;
 class RunStatusBar;
 class SpeedControl;
 class StopTime;
+class TaskPanel;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -46,6 +48,10 @@ public:
     QToolBar* RunToolBar() const { return toolBar_; }
     // «Вид → Петля трения», kept from the start so that it has the whole run.
     LoopWindow* FrictionLoop() const { return loopWindow_; }
+    // «Вид → Графики», kept from the start as well.
+    GraphWindow* Graphs() const { return graphWindow_; }
+    // The panel «Задание» beside the form.
+    TaskPanel& Tasks() const { return *taskPanel_; }
 
     // The command's menu item; null for a command without a row in
     // form::kCommands.
@@ -78,6 +84,10 @@ private:
     void BuildToolBar();
     // The window as large as the form and the bars, or as the screen allows.
     void FitToScreen();
+    // The panel «Задание» at the form's right, and its item in «Вид».
+    void AddTaskPanel();
+    // The title: the experiment file's name, marked while it has unsaved changes.
+    void UpdateTitle();
 
     ExperimentForm* form_ = nullptr;
     QMenu* fileMenu_ = nullptr;
@@ -88,9 +98,12 @@ private:
     QLabel* speedCaption_ = nullptr;
     QLabel* stopTimeCaption_ = nullptr;
     QAction* loopAction_ = nullptr;
+    QAction* graphAction_ = nullptr;
     SpeedControl* speed_ = nullptr;
     StopTime* stopTime_ = nullptr;
     LoopWindow* loopWindow_ = nullptr;
+    GraphWindow* graphWindow_ = nullptr;
+    TaskPanel* taskPanel_ = nullptr;
     // The commands' menu items, in the order of form::kCommands.
     std::array<QAction*, form::kCommandCount> commandActions_{};
     ExperimentMenu* experiments_ = nullptr;

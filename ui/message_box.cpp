@@ -19,6 +19,14 @@ QuestionHook& Question() {
     return hook;
 }
 
+
+SaveQuestionHook& SaveQuestion() {
+    static SaveQuestionHook hook;
+    return hook;
+}
+
+QString Tr(const char* text) { return QCoreApplication::translate("orlek2::MessageBox", text); }
+
 }  // namespace
 
 void ShowMessageBox(QWidget* parent, const QString& text) {
@@ -67,5 +75,25 @@ bool AskQuestion(QWidget* parent, const QString& text, const QString& yes, const
 }
 
 QuestionHook SetQuestionHook(QuestionHook hook) { return std::exchange(Question(), std::move(hook)); }
+
+SaveChoice AskSaveChanges(QWidget* parent, const QString& text) {
+    if (SaveQuestion()) {
+        const SaveQuestionHook hook = SaveQuestion();
+        return hook(text);
+    }
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(kMessageTitle), text, QMessageBox::NoButton, parent);
+    QPushButton* save = box.addButton(Tr(QT_TRANSLATE_NOOP("orlek2::MessageBox", "Сохранить")), QMessageBox::AcceptRole);
+    QPushButton* discard =
+        box.addButton(Tr(QT_TRANSLATE_NOOP("orlek2::MessageBox", "Не сохранять")), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(Tr(QT_TRANSLATE_NOOP("orlek2::MessageBox", "Отмена")), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return SaveChoice::kSave;
+    if (box.clickedButton() == discard) return SaveChoice::kDiscard;
+    return SaveChoice::kCancel;
+}
+
+SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook) { return std::exchange(SaveQuestion(), std::move(hook)); }
 
 }  // namespace orlek2

@@ -1,7 +1,8 @@
 // The program's message box: modal, titled "Orlek", the text and one OK
-// button; and its two questions: one with a button that goes on and
-// «Отмена», one with two named buttons. Tests replace them with functions of
-// their own so that nothing waits for a click.
+// button; its two questions: one with a button that goes on and «Отмена»,
+// one with two named buttons; and the question whether to save changes.
+// Tests replace them with functions of their own so that nothing waits for a
+// click.
 #pragma once
 
 #include <functional>
@@ -36,5 +37,15 @@ bool AskQuestion(QWidget* parent, const QString& text, const QString& yes, const
 // An empty function brings the questions back. Returns the one set before.
 using QuestionHook = std::function<bool(const QString& title, const QString& text)>;
 QuestionHook SetQuestionHook(QuestionHook hook);
+
+// The question before unsaved changes are lost: «Сохранить», «Не сохранять»,
+// «Отмена» (Escape, and closing the box, cancel).
+enum class SaveChoice { kSave, kDiscard, kCancel };
+SaveChoice AskSaveChanges(QWidget* parent, const QString& text);
+
+// Answers the question instead of the box; an empty function brings the box
+// back. Returns the replacement set before.
+using SaveQuestionHook = std::function<SaveChoice(const QString& text)>;
+SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook);
 
 }  // namespace orlek2

@@ -18,6 +18,16 @@ QColor Decode(long colour) {
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// A pen's dashes and gaps, in line widths.
+void SetDashes(QPen& pen, Stroke stroke) {
+    switch (stroke) {
+    case Stroke::kSolid: return;
+    case Stroke::kDashed: pen.setDashPattern({5, 4}); return;
+    case Stroke::kDotted: pen.setDashPattern({1.5, 2.5}); return;
+    case Stroke::kDashDot: pen.setDashPattern({6, 3, 1.5, 3}); return;
+    }
+}
+
 }  // namespace
 
 PainterSurface::PainterSurface(QPainter& painter, double width, double height, double dpr)
@@ -68,7 +78,7 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, long colou
         // device pixels as well.
         QPen pen(c, w);
         pen.setCapStyle(Qt::FlatCap);
-        pen.setDashPattern({5, 4});
+        SetDashes(pen, stroke);
         painter_.setPen(pen);
         painter_.setRenderHint(QPainter::Antialiasing, false);
         const double mid = lo + w / 2;
@@ -78,7 +88,7 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, long colou
     }
     QPen pen(Decode(colour), w);
     pen.setCapStyle(Qt::FlatCap);
-    if (stroke == Stroke::kDashed) pen.setDashPattern({5, 4});  // in pen widths
+    SetDashes(pen, stroke);
     painter_.setPen(pen);
     painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
@@ -86,19 +96,31 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, long colou
 // Traces run to thousands of segments per second. A line of one device pixel
 // is antialiased along the painter's fast path; a wider one is drawn
 // without antialiasing, which at a pixel ratio above 1 hardly shows and costs
-// a tenth of an antialiased wide stroke.
-void PainterSurface::Polyline(const PlotPoint* points, int count, long colour, double width) {
+// a tenth of an antialiased wide stroke. Dashes are antialiased at any width:
+// without, their ends jump from pixel to pixel.
+void PainterSurface::Polyline(const PlotPoint* points, int count, long colour, double width, Stroke stroke) {
     if (count < 2) return;
     const int devicePixels = std::max(1, static_cast<int>(std::lround(width * dpr_)));
     QPen pen(Decode(colour), devicePixels / dpr_);
     pen.setJoinStyle(Qt::BevelJoin);
     pen.setCapStyle(Qt::FlatCap);
+    SetDashes(pen, stroke);
     painter_.setPen(pen);
-    painter_.setRenderHint(QPainter::Antialiasing, devicePixels == 1);
+    painter_.setRenderHint(QPainter::Antialiasing, devicePixels == 1 || stroke != Stroke::kSolid);
     points_.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) points_[i] = QPointF(points[i].x, points[i].y);
     painter_.drawPolyline(points_.data(), count);
     painter_.setRenderHint(QPainter::Antialiasing, true);
+}
+
+void PainterSurface::Polygon(const PlotPoint* points, int count, long fill) {
+    if (count < 3) return;
+    points_.resize(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) points_[i] = QPointF(points[i].x, points[i].y);
+    painter_.setPen(Qt::NoPen);
+    painter_.setBrush(Decode(fill));
+    painter_.drawPolygon(points_.data(), count);
+    painter_.setBrush(Qt::NoBrush);
 }
 
 void PainterSurface::Dot(double x, double y, double radius, long fill, long outline) {

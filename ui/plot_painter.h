@@ -27,7 +27,8 @@ public:
 
     void FillRect(double x, double y, double width, double height, long colour) override;
     void Line(double x1, double y1, double x2, double y2, long colour, double width, Stroke stroke) override;
-    void Polyline(const PlotPoint* points, int count, long colour, double width) override;
+    void Polyline(const PlotPoint* points, int count, long colour, double width, Stroke stroke) override;
+    void Polygon(const PlotPoint* points, int count, long fill) override;
     void Dot(double x, double y, double radius, long fill, long outline) override;
     void Text(double x, double y, std::string_view text, long colour, HAlign h, VAlign v) override;
     void ClipTo(double x, double y, double width, double height) override;
@@ -57,7 +58,8 @@ public:
 
     void FillRect(double, double, double, double, long) override {}
     void Line(double, double, double, double, long, double, Stroke) override {}
-    void Polyline(const PlotPoint*, int, long, double) override {}
+    void Polyline(const PlotPoint*, int, long, double, Stroke) override {}
+    void Polygon(const PlotPoint*, int, long) override {}
     void Dot(double, double, double, long, long) override {}
     void Text(double, double, std::string_view, long, HAlign, VAlign) override {}
     void ClipTo(double, double, double, double) override {}

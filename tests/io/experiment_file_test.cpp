@@ -2,6 +2,7 @@
 // every way a file can be wrong, reported with its line.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -146,6 +147,129 @@ TEST(ExperimentFile, TitleIsTheFirstCommentLine) {
     EXPECT_EQ(ExperimentTitle("orlek2-experiment=1\nmk=2\n#   Книга скользит \r\n# second\n"), "Книга скользит");
     EXPECT_EQ(ExperimentTitle("orlek2-experiment=1\nmk=2\n"), "");
     EXPECT_EQ(ExperimentTitle("orlek2-experiment=1\n#\n#  \n# second\n"), "second");
+}
+
+// A teacher's file: the title and the task in the file's own language and in
+// English, the task's lines as written (blank lines, leading blanks, a line
+// that looks like a comment or a key, a tab), beside the inputs.
+TEST(ExperimentFile, TitlesAndTasksByLanguageAreTakenAsWritten) {
+    const std::string file =
+        "orlek2-experiment=1\r\n"
+        "# a comment before them\n"
+        "mk=2\n"
+        "title=Книга на листе\n"
+        "task:\r\n"
+        "Первая строка.\n"
+        "\n"
+        "  с отступом\tи табуляцией\n"
+        "# не комментарий\n"
+        "mk=3\n"
+        "\\end-task\n"
+        "end-task\r\n"
+        "title.en=The book on the sheet\n"
+        "task.en:\n"
+        "One line.\n"
+        "end-task\n"
+        "task.pt_BR:\n"
+        "end-task\n";
+    const ExperimentParse got = ParseExperiment(file);
+    ASSERT_TRUE(got.experiment) << got.error.line << ": " << got.error.What();
+    Experiment want = OpeningExperiment();
+    want.texts[Input::mk] = "2";  // the task's "mk=3" is text
+    want.lesson.titles = {{"", "Книга на листе"}, {"en", "The book on the sheet"}};
+    want.lesson.tasks = {{"", "Первая строка.\n\n  с отступом\tи табуляцией\n# не комментарий\nmk=3\nend-task"},
+                         {"en", "One line."},
+                         {"pt_BR", ""}};
+    EXPECT_EQ(*got.experiment, want);
+    // A run of it is the run without them.
+    Experiment bare = want;
+    bare.lesson = {};
+    EXPECT_EQ(got.experiment->Settings().texts, bare.Settings().texts);
+
+    // Canonically: right after the header, language by language, the file's
+    // own first; the line that would end the block escaped again.
+    const std::string canonical = FormatExperiment(want);
+    const std::string lessonPart =
+        "orlek2-experiment=1\n"
+        "title=Книга на листе\n"
+        "task:\n"
+        "Первая строка.\n\n  с отступом\tи табуляцией\n# не комментарий\nmk=3\n\\end-task\n"
+        "end-task\n"
+        "title.en=The book on the sheet\n"
+        "task.en:\nOne line.\nend-task\n"
+        "task.pt_BR:\nend-task\n"
+        "mk=2\n";
+    EXPECT_EQ(canonical.substr(0, lessonPart.size()), lessonPart);
+    EXPECT_EQ(canonical.substr(lessonPart.size()), std::string(kOpeningText).substr(std::strlen("orlek2-experiment=1\nmk=1\n")));
+    const ExperimentParse again = ParseExperiment(canonical);
+    ASSERT_TRUE(again.experiment) << again.error.What();
+    EXPECT_EQ(*again.experiment, want);
+}
+
+// The lines of a task that read as the block's end once written, and the ones
+// that only look like it: each comes back as it was.
+TEST(ExperimentFile, TaskLinesThatLookLikeTheEndComeBackAsTheyWere) {
+    struct Case {
+        std::string line;
+        std::string written;
+    };
+    const Case cases[] = {
+        {"end-task", "\\end-task"},
+        {"\\end-task", "\\\\end-task"},
+        {"\\\\\\end-task", "\\\\\\\\end-task"},
+        {"end-task ", "end-task "},
+        {" end-task", " end-task"},
+        {"end-task.en", "end-task.en"},
+        {"x\\end-task", "x\\end-task"},
+        {"\\x", "\\x"},
+        {"\\", "\\"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Experiment e = OpeningExperiment();
+        e.lesson.tasks[""] = "before\n" + c.line + "\nafter";
+        const std::string text = FormatExperiment(e);
+        EXPECT_NE(text.find("\nbefore\n" + c.written + "\nafter\nend-task\n"), std::string::npos) << text;
+        const ExperimentParse back = ParseExperiment(text);
+        ASSERT_TRUE(back.experiment) << back.error.What();
+        EXPECT_EQ(back.experiment->lesson.tasks.at(""), e.lesson.tasks.at(""));
+    }
+}
+
+TEST(ExperimentFile, TheTextForAReaderIsHisLanguagesElseTheFilesOwn) {
+    LessonTexts texts;
+    texts.titles = {{"", "Книга"}, {"en", "Book"}, {"pt", "Livro"}};
+    texts.tasks = {{"en", "Task"}};
+    struct Case {
+        const char* language;
+        const char* title;
+        const char* titleKey;
+        const char* task;
+        const char* taskKey;
+    };
+    const Case cases[] = {
+        {"en", "Book", "en", "Task", "en"},
+        {"ru", "Книга", "", "", ""},
+        {"pt_BR", "Livro", "pt", "", ""},
+        {"en_GB", "Book", "en", "Task", "en"},
+        {"", "Книга", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        std::string key = "unset";
+        EXPECT_EQ(texts.Title(c.language, &key), c.title);
+        EXPECT_EQ(key, c.titleKey);
+        key = "unset";
+        EXPECT_EQ(texts.Task(c.language, &key), c.task);
+        EXPECT_EQ(key, c.taskKey);
+    }
+    EXPECT_TRUE(LessonTexts{}.Empty());
+    EXPECT_FALSE(texts.Empty());
+
+    for (const char* good : {"en", "ru", "deu", "pt_BR", "zh_CN"}) EXPECT_TRUE(IsLanguageCode(good)) << good;
+    for (const char* bad : {"", "e", "EN", "engl", "en_", "en_gb", "en-GB", "en_GBR", "en_G", "e1", "en.x"})
+        EXPECT_FALSE(IsLanguageCode(bad)) << bad;
 }
 
 TEST(ExperimentFile, FilesThatCannotBeRead) {

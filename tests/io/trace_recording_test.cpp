@@ -57,6 +57,12 @@ TEST(TraceRecording, CsvIsTheRunnersFormatAndClearStartsAgain) {
     EXPECT_EQ(r.Csv(), want);
     EXPECT_NE(want.find("\n0.0001,0.33333333333333331,-0.20000000000000001,0,"), std::string::npos) << want;
     EXPECT_NE(want.find(",9.9999999999999995e-21\n"), std::string::npos) << want;
+    // With units: the line of units between the header and the rows.
+    std::string withUnits;
+    AppendTraceHeader(withUnits);
+    withUnits += "s,m/s,m,m,m,rad,m/s,m/s,rad/s,J,J,J,J,rad,N,N,N,N,N,N,N,N,m,m,m,m,m,m\n";
+    AppendTraceRow(withUnits, s);
+    EXPECT_EQ(r.Csv(true), withUnits);
 
     r.SetLimitBytes(2 * kRowBytes);
     for (int n = 0; n < 10; ++n) r.Add(s);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -102,6 +103,44 @@ TEST(BatchRun, SelectsRowsByDisplaysEveryAndUntil) {
 
     const auto byDefault = Rows(RunTool({"--every=1000"}).out);  // until t >= 1
     EXPECT_EQ(byDefault.size(), 11u);
+}
+
+// --header=units: a line of units under the names and the same rows; the
+// default, and --header=names, leave the output as it always was.
+TEST(BatchRun, AUnitsLineUnderTheHeaderOnlyWhenAskedFor) {
+    const Result plain = RunTool({"--displays=5"});
+    const Result names = RunTool({"--displays=5", "--header=names"});
+    const Result units = RunTool({"--header=units", "--displays=5"});
+    ASSERT_EQ(plain.code, kExitOk);
+    ASSERT_EQ(units.code, kExitOk);
+    EXPECT_EQ(names.out, plain.out);
+    const std::size_t firstEnd = plain.out.find('\n') + 1;
+    ASSERT_EQ(units.out.substr(0, firstEnd), plain.out.substr(0, firstEnd));
+    const std::size_t unitsEnd = units.out.find('\n', firstEnd) + 1;
+    EXPECT_EQ(units.out.substr(unitsEnd), plain.out.substr(firstEnd));
+    const auto rows = Rows(units.out);
+    ASSERT_EQ(rows[1].size(), rows[0].size());
+    std::map<std::string, std::string> unitOf;
+    for (std::size_t c = 0; c < rows[0].size(); ++c) unitOf[rows[0][c]] = rows[1][c];
+    EXPECT_EQ(unitOf["t"], "s");
+    EXPECT_EQ(unitOf["fik"], "rad");  // as in the rows, not the window's degrees
+    EXPECT_EQ(unitOf["Alfa"], "rad");
+    EXPECT_EQ(unitOf["wk"], "rad/s");
+    EXPECT_EQ(unitOf["VXk"], "m/s");
+    EXPECT_EQ(unitOf["Slk"], "m");
+    EXPECT_EQ(unitOf["NsP"], "N");
+    EXPECT_EQ(unitOf["EXlk"], "J");
+
+    for (const char* bad : {"--header=si", "--header", "--header="}) {
+        const Result r = RunTool({bad, "--displays=5"});
+        EXPECT_EQ(r.code, kExitUsage) << bad;
+        EXPECT_NE(r.err.find("usage"), std::string::npos) << r.err;
+    }
+    // A study's summary is the same with it.
+    const Result study = RunTool({"--vary=mk=1;2", "--displays=3", "--jobs=1"});
+    const Result studyUnits = RunTool({"--vary=mk=1;2", "--displays=3", "--jobs=1", "--header=units"});
+    EXPECT_EQ(study.code, kExitOk);
+    EXPECT_EQ(studyUnits.out, study.out);
 }
 
 TEST(BatchRun, ExitCodesAndMessages) {

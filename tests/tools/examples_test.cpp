@@ -334,5 +334,35 @@ TEST(Examples, TheSlipOnsetAndTheLandingOfTheDefaultsAreWhereTheTextsSay) {
     EXPECT_NE(cells.at("3.14")[5], "");    // on it at 3,14
 }
 
+// What the task panel shows for each: a title and a task in the file's own
+// language, Russian, and in English, each saying what to watch.
+TEST(Examples, EachHasItsTitleAndTaskInRussianAndInEnglish) {
+    auto cyrillic = [](const std::string& text) { return text.find("\xd0") != std::string::npos || text.find("\xd1") != std::string::npos; };
+    std::size_t seen = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(ORLEK2_EXAMPLES)) {
+        if (entry.path().extension() != ".orlek2") continue;
+        ++seen;
+        SCOPED_TRACE(entry.path().filename().string());
+        const ExperimentParse file = ReadExperimentFile(entry.path().string());
+        ASSERT_TRUE(file.experiment) << file.error.What();
+        const LessonTexts& lesson = file.experiment->lesson;
+        EXPECT_EQ(lesson.titles.size(), 2u);
+        EXPECT_EQ(lesson.tasks.size(), 2u);
+        std::string key;
+        EXPECT_TRUE(cyrillic(lesson.Title("ru", &key)));
+        EXPECT_EQ(key, "");
+        EXPECT_NE(lesson.Task("ru").find("Что смотреть"), std::string::npos);
+        const std::string title = lesson.Title("en", &key);
+        EXPECT_EQ(key, "en");
+        EXPECT_FALSE(title.empty());
+        EXPECT_FALSE(cyrillic(title)) << title;
+        const std::string task = lesson.Task("en", &key);
+        EXPECT_EQ(key, "en");
+        EXPECT_NE(task.find("What to watch"), std::string::npos);
+        EXPECT_FALSE(cyrillic(task)) << task;
+    }
+    EXPECT_GE(seen, 6u);
+}
+
 }  // namespace
 }  // namespace orlek2

@@ -56,6 +56,9 @@ TEST_F(ExperimentRunTest, AFileRunsAsTheSameArguments) {
          {"--displays=20", "--every=4"}},
         {"the file's until stands against --every", head + "until=0,01\n", {"--every=7"},
          {"--until=0,01", "--every=7"}},
+        {"a title and tasks are for the reader only",
+         head + "title=Опыт\ntitle.en=Run\ntask:\nmk=5\n\\end-task\nend-task\ntask.en:\nmode=sin\nend-task\nmk=2\n",
+         {"--displays=25"}, {"mk=2", "--displays=25"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

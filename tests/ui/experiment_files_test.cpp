@@ -349,7 +349,12 @@ TEST_F(ExperimentWindowTest, EveryExampleIsListedByItsTitleAndRunsInTheWindowAsI
         const ExperimentMenu::ExampleFile& example = examples[i];
         SCOPED_TRACE(example.path.toStdString());
         const std::string bytes = Contents(example.path.toStdString());
-        EXPECT_EQ(example.title.toStdString(), ExperimentTitle(bytes));
+        // By its title in the language in use (the first comment line for a
+        // file without one).
+        const ExperimentParse parsed = ParseExperiment(bytes);
+        ASSERT_TRUE(parsed.experiment);
+        const std::string title = parsed.experiment->lesson.Title("ru");
+        EXPECT_EQ(example.title.toStdString(), title.empty() ? ExperimentTitle(bytes) : title);
         EXPECT_FALSE(example.title.isEmpty());
         EXPECT_EQ(menu->actions()[i]->text(), example.title);
 

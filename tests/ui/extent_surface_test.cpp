@@ -31,24 +31,29 @@ TEST(ExtentSurfaceTest, EveryCallIsPassedOnAndLeavesTheBoxAroundItsInk) {
     s.FillRect(10, 20, 30, 40, 1);
     s.Line(50, 60, 150, 60, 2, 2, Stroke::kDashed);  // 1 each way for the width, 1 for antialiasing
     const PlotPoint points[] = {{5, 5}, {25, 45}, {15, -5}};
-    s.Polyline(points, 3, 3, 1);
+    s.Polyline(points, 3, 3, 1, Stroke::kDashDot);
     s.Dot(100, 100, 4, 4, 5);
     s.Text(200, 50, "abcd", 6, HAlign::kRight, VAlign::kBottom);  // 28 x 14, and 2 for the glyphs
     s.Text(200, 50, "ab", 6, HAlign::kCentre, VAlign::kMiddle);
+    s.Polygon(points, 3, 7);  // 1 for antialiasing
 
-    ASSERT_EQ(target.calls.size(), 6u);
+    ASSERT_EQ(target.calls.size(), 7u);
     EXPECT_EQ(target.calls[1].stroke, Stroke::kDashed);
     EXPECT_EQ(target.calls[2].points.size(), 3u);
+    EXPECT_EQ(target.calls[2].stroke, Stroke::kDashDot);
     EXPECT_EQ(target.calls[4].text, "abcd");
+    EXPECT_EQ(target.calls[6].kind, PlotCall::kPolygon);
+    EXPECT_EQ(target.calls[6].colour, 7);
 
     const auto& r = s.Rects();
-    ASSERT_EQ(r.size(), 6u);
+    ASSERT_EQ(r.size(), 7u);
     ExpectRect(r[0], 10, 20, 30, 40);
     ExpectRect(r[1], 48, 58, 104, 4);
     ExpectRect(r[2], 3.5, -6.5, 23, 53);
     ExpectRect(r[3], 95, 95, 10, 10);
     ExpectRect(r[4], 170, 34, 32, 18);
     ExpectRect(r[5], 191, 41, 18, 18);
+    ExpectRect(r[6], 4, -6, 22, 52);
 }
 
 TEST(ExtentSurfaceTest, TheBoxesAreCutToTheClipAndWhatFallsOutsideLeavesNone) {

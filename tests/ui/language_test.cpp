@@ -633,9 +633,11 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
     recent->actions().last()->trigger();
     emit recent->aboutToShow();  // now empty: «Нет недавних файлов», read below
     emit examples->aboutToShow();
+    // The examples are listed by their English titles.
     QStringList exampleTitles;
     for (const ExperimentMenu::ExampleFile& example : ExperimentMenu::Examples()) exampleTitles << example.title;
     EXPECT_FALSE(exampleTitles.isEmpty());
+    EXPECT_TRUE(exampleTitles.contains(QStringLiteral("The book tilts over the sheet's edge and drops onto the table")));
 
     for (const char* name : {"ActionOpenExperiment", "ActionSaveExperiment", "ActionExportCsv", "ActionSavePictures"})
         app.findChild<QAction*>(QString::fromLatin1(name))->trigger();
@@ -707,7 +709,6 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
             for (QAction* action : w->actions()) {
                 if (action->parent() && action->parent()->objectName() == "LanguageMenu") continue;
                 if (action->menu() && action->menu()->objectName() == "LanguageMenu") continue;
-                if (name == "ExamplesMenu" && exampleTitles.contains(action->text())) continue;
                 texts.push_back({action->objectName(), action->text()});
                 texts.push_back({action->objectName(), action->iconText()});
                 texts.push_back({action->objectName(), action->toolTip()});

@@ -58,13 +58,16 @@ TEST(LoopPhysicsTest, OnEachStaticBranchThePlottedSlopeIsKfPTimesNlOverTheLimitT
     RecordingPlotSurface picture(1e7, 1e7);
     const LoopLayout L = view.Layout(picture);
     view.DrawBase(picture, L);
+    // One polyline from each jump of S (a reversal sets it anew) to the next.
     const std::vector<PlotCall> lines = picture.Of(PlotCall::kPolyline);
-    ASSERT_EQ(lines.size(), 1u);
+    ASSERT_GE(lines.size(), 1u);
+    std::vector<PlotPoint> vertices;
+    for (const PlotCall& line : lines) vertices.insert(vertices.end(), line.points.begin(), line.points.end());
 
     const double S0 = s.S0, kfP = s.kfP;
     int atS0 = 0, atHalfS0 = 0, noFrictionAfterReversal = 0;
     std::size_t j = 0;  // the display of the vertex; the vertices are a subsequence
-    for (const PlotPoint& q : lines[0].points) {
+    for (const PlotPoint& q : vertices) {
         while (j < trace.Size()) {
             const PlotPoint m = L.Map(trace.At(j).s[kBookSheet] * 1000, trace.At(j).f[kBookSheet]);
             if (m.x == q.x && m.y == q.y) break;
@@ -92,6 +95,64 @@ TEST(LoopPhysicsTest, OnEachStaticBranchThePlottedSlopeIsKfPTimesNlOverTheLimitT
     EXPECT_GT(atS0, 500);
     EXPECT_GT(atHalfS0, 500);
     EXPECT_GT(noFrictionAfterReversal, 0);
+}
+
+// The sine law of example 4 (V0 = 0, dVl = 0,3, w0 = 20, S0 = 5 mm): the
+// book sticks, slides and turns with the sheet. Against S every reversal is a
+// jump, and the loop is drawn as pieces between them; against the relative
+// displacement Xl − Xk, which moves on, it is one line, and every point stands
+// at the sheet's place less the book's since the start.
+TEST(LoopPhysicsTest, AgainstSTheReversalsAreJumpsAgainstTheRelativeDisplacementNone) {
+    testing::FakeWindow window;
+    window.option = option::Sin;
+    window.texts[Input::V0] = "0";
+    window.texts[Input::dVl] = "0,3";
+    window.texts[Input::w0] = "20";
+    window.texts[Input::S0] = "0,005";
+    window.stopAfterYields = 6000;  // 0,6 s: three reversals or more
+    ModelState s;
+    LoadModel(s);
+    LoopTrace trace(16384);
+    bool started = false;
+    double start = 0;
+    std::vector<double> relative;
+    window.onDisplay = [&] {
+        if (!started) {
+            // The state of the first display stands for the start here.
+            started = true;
+            start = s.Xl - s.Xk;
+        }
+        trace.Add(s);
+        relative.push_back(s.Xl - s.Xk - start);
+    };
+    StartRun(s, window);
+    ASSERT_TRUE(window.messages.empty());
+    int jumps = 0;
+    for (std::size_t i = 0; i < trace.Size(); ++i) jumps += trace.At(i).jump[kBookSheet];
+    EXPECT_GE(jumps, 3);
+
+    LoopView view(trace);
+    view.SetShown(kSheetTable, false);
+    view.SetShown(kBookTable, false);
+    view.Fit();
+    RecordingPlotSurface againstS(1e7, 1e7);
+    view.DrawBase(againstS, view.Layout(againstS));
+    EXPECT_EQ(static_cast<int>(againstS.Of(PlotCall::kPolyline).size()), jumps + 1);
+
+    view.SetAbscissa(LoopAbscissa::kRelative);
+    view.Fit();
+    RecordingPlotSurface againstR(1e7, 1e7);
+    const LoopLayout L = view.Layout(againstR);
+    view.DrawBase(againstR, L);
+    const std::vector<PlotCall> lines = againstR.Of(PlotCall::kPolyline);
+    ASSERT_EQ(lines.size(), 1u);
+    // Each vertex is a display's (r, F), in the order of the displays.
+    std::size_t j = 0;
+    for (const PlotPoint& q : lines[0].points) {
+        while (j < trace.Size() && std::fabs(L.SAt(q.x) - relative[j] * 1000) > 1e-6) ++j;
+        ASSERT_LT(j, trace.Size()) << "a vertex no display had";
+        EXPECT_NEAR(L.FAt(q.y), trace.At(j).f[kBookSheet], 1e-6);
+    }
 }
 
 }  // namespace

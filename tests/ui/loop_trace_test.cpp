@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace orlek2 {
@@ -148,6 +149,77 @@ TEST(LoopTraceTest, ClearEmptiesItAndKeepsTheGuidesStartTakesTheRecordsGuides) {
     EXPECT_EQ(t.Guides().Nl, 0);
     t.Add(Display(1));
     EXPECT_EQ(t.Serial(0), 1);
+}
+
+TEST(LoopTraceTest, TheRelativeDisplacementsCountFromTheStart) {
+    ModelState start;
+    start.Xl = -0.2;
+    start.Xk = -0.1;
+    LoopTrace t;
+    t.Start(start);
+    ModelState d = start;
+    d.Xl = -0.15;  // the sheet 5 cm on, the book 1 cm
+    d.Xk = -0.09;
+    t.Add(d);
+    EXPECT_NEAR(t.At(0).r[kBookSheet], 0.04, 1e-15);  // Xl − Xk
+    EXPECT_NEAR(t.At(0).r[kSheetTable], 0.05, 1e-15);  // Xl
+    EXPECT_NEAR(t.At(0).r[kBookTable], 0.01, 1e-15);   // Xk
+    // An emptying keeps the starting places.
+    t.Clear();
+    t.Add(d);
+    EXPECT_NEAR(t.At(0).r[kSheetTable], 0.05, 1e-15);
+    const LoopBounds b = t.Bounds(kSheetTable, LoopAbscissa::kRelative);
+    EXPECT_NEAR(b.sMin, 0.05, 1e-15);
+    EXPECT_EQ(t.Bounds(kSheetTable).sMin, d.Sls);
+    // Without a Start, from the first display.
+    LoopTrace u;
+    u.Add(d);
+    EXPECT_EQ(u.At(0).r[kBookSheet], 0);
+}
+
+// A made-up contact that sticks while the sheet moves on (S follows Xl − Xk),
+// then jumps: S set back to a third while the bodies hardly move.
+std::vector<ModelState> StickThenJump() {
+    std::vector<ModelState> displays;
+    for (int n = 0; n < 12; ++n) {
+        ModelState s;
+        s.S0 = 0.001;
+        s.Xl = 1e-4 * n;
+        s.Slk = n < 6 ? 1e-4 * n : 1e-4 * n / 3;
+        s.Sls = s.Xl;  // the sheet sticks to the table all along
+        displays.push_back(s);
+    }
+    return displays;
+}
+
+TEST(LoopTraceTest, AJumpOfSIsNotedAndPassesToTheNextPointKept) {
+    LoopTrace t;
+    for (const ModelState& s : StickThenJump()) t.Add(s);
+    for (std::size_t i = 0; i < t.Size(); ++i) {
+        EXPECT_EQ(t.At(i).jump[kBookSheet], i == 6) << "display " << i + 1;
+        EXPECT_FALSE(t.At(i).jump[kSheetTable]);
+    }
+    // Displays 1, 3, 5, 7, ... kept: the jump at display 7 is its own; with
+    // 1, 5, 9 the jump of display 7, not kept, lands on display 9.
+    for (const std::size_t capacity : {6u, 4u}) {
+        LoopTrace thin(capacity);
+        for (const ModelState& s : StickThenJump()) thin.Add(s);
+        SCOPED_TRACE("capacity " + std::to_string(capacity));
+        int jumps = 0;
+        for (std::size_t i = 0; i < thin.Size(); ++i) {
+            if (!thin.At(i).jump[kBookSheet]) continue;
+            ++jumps;
+            EXPECT_GE(thin.Serial(i), 7);
+            EXPECT_TRUE(i == 0 || thin.Serial(i - 1) < 7);
+        }
+        EXPECT_EQ(jumps + (thin.LatestJumped(kBookSheet) ? 1 : 0), 1);
+    }
+    // A jump of the latest display, not kept, waits for the next point.
+    LoopTrace late(2);  // kept: 1, 5; display 7 waits for 9
+    const std::vector<ModelState> displays = StickThenJump();
+    for (int n = 0; n < 7; ++n) late.Add(displays[n]);
+    ASSERT_FALSE(late.LatestKept());
+    EXPECT_TRUE(late.LatestJumped(kBookSheet));
 }
 
 TEST(LoopTraceTest, TheCapacityIsEvenAndAtLeastTwo) {

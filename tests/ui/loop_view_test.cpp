@@ -518,6 +518,143 @@ TEST(LoopViewTest, TheCurrentPointsAreMarkedAndJoinedToTheLastKeptOnes) {
     }
 }
 
+// A book/sheet contact that sticks, slides and reverses: S climbs to S0
+// and stays, then a reversal sets it back to half (a jump), while the
+// relative displacement r goes on without one.
+LoopTrace StickSlideReverse() {
+    LoopTrace trace;
+    auto add = [&trace](double s, double f, double r, bool jump) {
+        LoopSample p;
+        p.s[kBookSheet] = s;
+        p.f[kBookSheet] = f;
+        p.r[kBookSheet] = r;
+        p.jump[kBookSheet] = jump;
+        trace.Add(p, Guides());
+    };
+    for (int i = 0; i <= 4; ++i) add(0.00025 * i, 1.0 * i, 0.00025 * i, false);  // sticking
+    for (int i = 1; i <= 3; ++i) add(0.00101, 3, 0.001 + 0.001 * i, false);        // sliding
+    add(0.0005, 2, 0.0039, true);                                                   // reversed: the jump
+    for (int i = 1; i <= 3; ++i) add(0.0005 - 0.00025 * i, 2 - 1.0 * i, 0.0039 - 0.00025 * i, false);
+    return trace;
+}
+
+std::vector<PlotCall> Traces(const LoopView& view, RecordingPlotSurface& p, LoopLayout& L) {
+    L = view.Layout(p);
+    view.DrawBase(p, L);
+    return p.Of(PlotCall::kPolyline);
+}
+
+TEST(LoopViewTest, AgainstSAJumpIsDrawnAsAJumpWithNoLineAcrossIt) {
+    const LoopTrace trace = StickSlideReverse();
+    LoopView view(trace);
+    view.SetShown(kSheetTable, false);
+    view.SetShown(kBookTable, false);
+    view.Fit();
+    RecordingPlotSurface p;
+    LoopLayout L;
+    const std::vector<PlotCall> lines = Traces(view, p, L);
+    ASSERT_EQ(lines.size(), 2u);
+    const std::vector<PlotPoint> before = Unmapped(L, lines[0]), after = Unmapped(L, lines[1]);
+    EXPECT_NEAR(before.back().x, 1.01, 1e-9);  // it ends where the sliding did
+    EXPECT_NEAR(after.front().x, 0.5, 1e-9);   // and starts again where S landed
+    EXPECT_NEAR(after.front().y, 2, 1e-9);
+    // No segment of either runs from the one place to the other.
+    for (const PlotCall& line : lines)
+        for (std::size_t i = 1; i < line.points.size(); ++i) {
+            const PlotPoint a{L.SAt(line.points[i - 1].x), L.FAt(line.points[i - 1].y)};
+            const PlotPoint b{L.SAt(line.points[i].x), L.FAt(line.points[i].y)};
+            EXPECT_FALSE(std::fabs(a.x - 1.01) < 1e-6 && std::fabs(b.x - 0.5) < 1e-6);
+        }
+    // Drawn on from display 8, the last one drawn: no line from it, the new
+    // part starts at the jump.
+    RecordingPlotSurface since;
+    view.DrawSince(since, L, 8);
+    const std::vector<PlotCall> later = since.Of(PlotCall::kPolyline);
+    ASSERT_EQ(later.size(), 1u);
+    EXPECT_NEAR(L.SAt(later[0].points.front().x), 0.5, 1e-9);
+}
+
+TEST(LoopViewTest, AgainstTheRelativeDisplacementTheLoopIsOneLineWithTheForceGuidesOnly) {
+    const LoopTrace trace = StickSlideReverse();
+    LoopView view(trace);
+    view.SetShown(kSheetTable, false);
+    view.SetShown(kBookTable, false);
+    view.SetAbscissa(LoopAbscissa::kRelative);
+    EXPECT_EQ(view.Abscissa(), LoopAbscissa::kRelative);
+    view.Fit();
+    EXPECT_TRUE(view.SRange().Contains(3.9));  // mm, the r of the last points
+    RecordingPlotSurface p;
+    LoopLayout L;
+    const std::vector<PlotCall> lines = Traces(view, p, L);
+    ASSERT_EQ(lines.size(), 1u);
+    const std::vector<PlotPoint> points = Unmapped(L, lines[0]);
+    EXPECT_NEAR(points.back().x, (0.0039 - 0.00075) * 1000, 1e-9);
+    EXPECT_TRUE(p.HasText(loop_text::kAxisR));
+    EXPECT_FALSE(p.HasText(loop_text::kAxisS));
+    EXPECT_TRUE(p.HasText(loop_text::kGuideLegendForces));
+    EXPECT_FALSE(p.HasText(loop_text::kGuideLegend));
+    RecordingPlotSurface overlay;
+    view.DrawOverlay(overlay, L);
+    const std::vector<PlotCall> dashed = Dashed(overlay);
+    ASSERT_EQ(dashed.size(), 4u);  // ±kfP·N, ±kfD·N; no ±S0
+    for (const PlotCall& c : dashed) EXPECT_EQ(c.b, c.d);
+    EXPECT_FALSE(overlay.HasText("S0"));
+}
+
+// The arrows along a trace: filled triangles in its colour every
+// kArrowSpacing pixels of its length, pointing the way it went, the same
+// drawn whole or in parts.
+TEST(LoopViewTest, ArrowsMarkTheWayEveryStretchOfTheTraceAndTheSameWhenDrawnInParts) {
+    LoopTrace trace;
+    for (int i = 0; i <= 200; ++i) {
+        LoopSample p;
+        p.s[kBookSheet] = 1e-5 * i;  // left to right, then back a little higher
+        p.f[kBookSheet] = i <= 150 ? 0.02 * i : 3 - 0.02 * (i - 150) + 0.3;
+        p.jump[kBookSheet] = false;
+        trace.Add(p, Guides());
+    }
+    LoopView view(trace);
+    view.SetShown(kSheetTable, false);
+    view.SetShown(kBookTable, false);
+    view.Fit();
+    RecordingPlotSurface whole(900, 700);
+    const LoopLayout L = view.Layout(whole);
+    view.DrawBase(whole, L);
+    const std::vector<PlotCall> arrows = whole.Of(PlotCall::kPolygon);
+    ASSERT_GE(arrows.size(), 3u);
+    // Their count follows the trace's length on the picture.
+    double length = 0;
+    for (std::size_t i = 1; i < trace.Size(); ++i) {
+        const PlotPoint a = L.Map(trace.At(i - 1).s[kBookSheet] * 1000, trace.At(i - 1).f[kBookSheet]);
+        const PlotPoint b = L.Map(trace.At(i).s[kBookSheet] * 1000, trace.At(i).f[kBookSheet]);
+        length += std::hypot(b.x - a.x, b.y - a.y);
+    }
+    EXPECT_EQ(arrows.size(), static_cast<std::size_t>((length - LoopView::kArrowSpacing / 2) / LoopView::kArrowSpacing) + 1);
+    for (const PlotCall& a : arrows) {
+        ASSERT_EQ(a.points.size(), 3u);
+        EXPECT_EQ(a.colour, LoopView::Colour(kBookSheet));
+        // The tip is ahead, to the right, of the back: the trace goes right.
+        EXPECT_GT(a.points[0].x, (a.points[1].x + a.points[2].x) / 2);
+    }
+    // Drawn as displays come: the base of the first 120, then the rest.
+    LoopTrace first;
+    for (std::size_t i = 0; i < 120; ++i) first.Add(trace.At(i), Guides());
+    LoopView early(first);
+    early.SetShown(kSheetTable, false);
+    early.SetShown(kBookTable, false);
+    RecordingPlotSurface parts(900, 700);
+    early.DrawBase(parts, L);
+    for (std::size_t i = 120; i < trace.Size(); ++i) first.Add(trace.At(i), Guides());
+    early.DrawSince(parts, L, 120);
+    const std::vector<PlotCall> partArrows = parts.Of(PlotCall::kPolygon);
+    ASSERT_EQ(partArrows.size(), arrows.size());
+    for (std::size_t i = 0; i < arrows.size(); ++i)
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(partArrows[i].points[k].x, arrows[i].points[k].x, 1e-9);
+            EXPECT_NEAR(partArrows[i].points[k].y, arrows[i].points[k].y, 1e-9);
+        }
+}
+
 TEST(LoopViewTest, BeforeTheFirstStartItSaysWhereTheLoopWillComeFrom) {
     LoopTrace trace;
     LoopView view(trace);

@@ -11,12 +11,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegion>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "tests/ui/qt_app.h"
@@ -24,7 +26,9 @@
 #include "ui/loop_plot.h"
 #include "ui/loop_window.h"
 #include "ui/experiment_form.h"
+#include "ui/file_dialog.h"
 #include "ui/message_box.h"
+#include "ui/picture_size.h"
 
 inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
@@ -132,6 +136,24 @@ TEST_F(LoopWindowTest, TheBoxesShowAndHideEachContactAndTheAxesFollow) {
     EXPECT_TRUE(view.Shown(kSheetTable));
 }
 
+TEST_F(LoopWindowTest, ItsAbscissaIsSUntilTheRelativeDisplacementIsChosen) {
+    RunDisplays(200);
+    LoopView& view = loop_->Plot().View();
+    QComboBox* box = loop_->AbscissaBox();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->count(), 2);
+    EXPECT_EQ(box->currentIndex(), 0);
+    EXPECT_EQ(view.Abscissa(), LoopAbscissa::kPresliding);
+    box->setCurrentIndex(1);
+    EXPECT_EQ(view.Abscissa(), LoopAbscissa::kRelative);
+    // Fitted to the sheet's way relative to the book since Start.
+    const ModelState& s = form_->State();
+    EXPECT_NEAR(Trace().Latest().r[kBookSheet], (s.Xl - s.Xk) - (-0.2 - -0.1), 1e-12);
+    EXPECT_TRUE(view.SRange().Contains(Trace().Latest().r[kSheetTable] * 1000));
+    box->setCurrentIndex(0);
+    EXPECT_EQ(view.Abscissa(), LoopAbscissa::kPresliding);
+}
+
 TEST_F(LoopWindowTest, FitFitsTheAxesAgainToWhatIsDrawn) {
     RunDisplays(10);
     LoopView& view = loop_->Plot().View();
@@ -233,6 +255,55 @@ TEST_F(LoopWindowTest, SavedAsPngWholeOrNotAtAll) {
     EXPECT_TRUE(error.contains(QStringLiteral("не удаётся"))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(bad));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("петля.png")});
+}
+
+// For a report: at the size asked for, laid out anew for it, with its axes,
+// their units and the legend; as PNG or SVG by the file's name.
+TEST_F(LoopWindowTest, ExportedForAReportAtItsSizeWithAxesUnitsAndLegend) {
+    RunDisplays(10);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    LoopPlot& plot = loop_->Plot();
+    EXPECT_EQ(plot.ExportPicture(dir.filePath(QStringLiteral("loop.png")), QSize(1600, 900)), QString());
+    const QImage png(dir.filePath(QStringLiteral("loop.png")));
+    EXPECT_EQ(png.size(), QSize(1600, 900));
+    bool red = false;  // the book/sheet loop is drawn
+    for (int y = 0; y < png.height() && !red; y += 2)
+        for (int x = 0; x < png.width() && !red; ++x) red = png.pixel(x, y) == qRgb(255, 0, 0);
+    EXPECT_TRUE(red);
+
+    const QString svgPath = dir.filePath(QStringLiteral("loop.svg"));
+    EXPECT_EQ(plot.ExportPicture(svgPath, QSize(1200, 800)), QString());
+    QFile file(svgPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString svg = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(svg.contains(QStringLiteral("viewBox=\"0 0 1200 800\""))) << svg.left(400).toStdString();
+    // Its texts, which the generator cuts where the script changes.
+    QString texts;
+    static const QRegularExpression kText(QStringLiteral(">([^<>]*)</text>"));
+    for (const QRegularExpressionMatch& m : kText.globalMatch(svg)) texts += m.captured(1);
+    for (const char* text : {"S, мм", "F, Н", "книга — лист", "лист — стол", "книга — стол"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
+    // The screen's picture is left as it was.
+    EXPECT_EQ(plot.Render().size(), plot.size() * plot.devicePixelRatioF());
+
+    // Asked for from its menu: the size (remembered for the next time), then the file.
+    std::vector<QSize> asked;
+    const PictureSizeHook previousSize = SetPictureSizeHook([&asked](QSize& size) {
+        asked.push_back(size);
+        size = QSize(640, 480);
+        return true;
+    });
+    const QString chosen = dir.filePath(QStringLiteral("asked.svg"));
+    const FileDialogHook previousDialog = SetFileDialogHook([&chosen](const FileDialogRequest&) { return chosen; });
+    plot.AskExport();
+    plot.AskExport();
+    SetPictureSizeHook(previousSize);
+    SetFileDialogHook(previousDialog);
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[1], QSize(640, 480));
+    EXPECT_TRUE(QFile::exists(chosen));
+    EXPECT_TRUE(messages_.empty());
 }
 
 TEST_F(LoopWindowTest, CopiedToTheClipboardAsAPicture) {

@@ -1,5 +1,5 @@
-// A chart surface that records every call, for the tests of the friction
-// loop's view. Text is measured as 7 pixels a character and 14 a line.
+// A chart surface that records every call, for the tests of the charts' views
+// (the friction loop, the graphs). Text is measured as 7 pixels a character and 14 a line.
 #pragma once
 
 #include <ostream>
@@ -12,7 +12,7 @@
 namespace orlek2::test {
 
 struct PlotCall {
-    enum Kind { kFillRect, kLine, kPolyline, kDot, kText, kClipTo, kNoClip };
+    enum Kind { kFillRect, kLine, kPolyline, kDot, kText, kClipTo, kNoClip, kPolygon };
     Kind kind = kFillRect;
     // FillRect, ClipTo: x, y, width, height. Line: x1, y1, x2, y2.
     // Dot: x, y, radius. Text: x, y.
@@ -20,17 +20,17 @@ struct PlotCall {
     long colour = 0;   // Dot: the fill
     long outline = 0;  // Dot
     double width = 0;  // Line, Polyline
-    Stroke stroke = Stroke::kSolid;
-    std::vector<PlotPoint> points;  // Polyline
+    Stroke stroke = Stroke::kSolid;  // Line, Polyline
+    std::vector<PlotPoint> points;  // Polyline, Polygon
     std::string text;
     HAlign h = HAlign::kLeft;
     VAlign v = VAlign::kTop;
 };
 
 inline std::ostream& operator<<(std::ostream& os, const PlotCall& c) {
-    static const char* kNames[] = {"FillRect", "Line", "Polyline", "Dot", "Text", "ClipTo", "NoClip"};
+    static const char* kNames[] = {"FillRect", "Line", "Polyline", "Dot", "Text", "ClipTo", "NoClip", "Polygon"};
     os << kNames[c.kind] << "(" << c.a << ", " << c.b << ", " << c.c << ", " << c.d << "; colour " << c.colour;
-    if (c.kind == PlotCall::kPolyline) os << "; " << c.points.size() << " points";
+    if (c.kind == PlotCall::kPolyline || c.kind == PlotCall::kPolygon) os << "; " << c.points.size() << " points";
     if (c.kind == PlotCall::kText) os << "; \"" << c.text << "\"";
     return os << ")";
 }
@@ -70,11 +70,18 @@ public:
         c.stroke = stroke;
         calls.push_back(c);
     }
-    void Polyline(const PlotPoint* points, int count, long colour, double width) override {
+    void Polyline(const PlotPoint* points, int count, long colour, double width, Stroke stroke) override {
         PlotCall c = MakeCall(PlotCall::kPolyline);
         c.points.assign(points, points + count);
         c.colour = colour;
         c.width = width;
+        c.stroke = stroke;
+        calls.push_back(c);
+    }
+    void Polygon(const PlotPoint* points, int count, long fill) override {
+        PlotCall c = MakeCall(PlotCall::kPolygon);
+        c.points.assign(points, points + count);
+        c.colour = fill;
         calls.push_back(c);
     }
     void Dot(double x, double y, double radius, long fill, long outline) override {

@@ -87,6 +87,39 @@ TEST_F(ExperimentWindowTest, TheRecordingFollowsStopStepsAndContinueFromTheLastS
     EXPECT_EQ(Menu().Recording().Value(0, 0), Form().State().h);
 }
 
+// The export dialog's check box adds the line of units; it opens as it was
+// left the last time.
+TEST_F(ExperimentWindowTest, TheExportDialogsBoxAddsTheUnitsLineAndIsRemembered) {
+    ASSERT_TRUE(Menu().Save(QPath("defaults.orlek2")));
+    RunUntil([n = 0](const ModelState&) mutable { return ++n == 20; });
+    std::vector<bool> openedTicked;
+    bool tick = true;
+    SetFileDialogHook([&](const FileDialogRequest& request) {
+        EXPECT_FALSE(request.optionText.isEmpty());
+        EXPECT_NE(request.option, nullptr);
+        if (!request.option) return QString();
+        openedTicked.push_back(*request.option);
+        *request.option = tick;
+        return QString::fromStdString(answer_);
+    });
+    QAction* exportCsv = window_->findChild<QAction*>(QStringLiteral("ActionExportCsv"));
+    answer_ = Path("units.csv");
+    exportCsv->trigger();
+    tick = false;
+    answer_ = Path("plain.csv");
+    exportCsv->trigger();
+    answer_ = Path("again.csv");
+    exportCsv->trigger();
+    EXPECT_EQ(openedTicked, (std::vector<bool>{false, true, false}));
+    EXPECT_TRUE(messages_.empty());
+
+    const std::string runner = Runner({"--experiment=" + Path("defaults.orlek2"), "--displays=20"});
+    EXPECT_EQ(Contents(Path("plain.csv")), runner);
+    EXPECT_EQ(Contents(Path("units.csv")),
+              Runner({"--experiment=" + Path("defaults.orlek2"), "--displays=20", "--header=units"}));
+    EXPECT_NE(Contents(Path("units.csv")), runner);
+}
+
 TEST_F(ExperimentWindowTest, AnExportThatCannotBeWrittenSaysWhy) {
     EXPECT_FALSE(Menu().ExportCsv(QPath("none.csv")));
     ASSERT_EQ(messages_.size(), 1u);

@@ -36,8 +36,7 @@ void ExtentSurface::Line(double x1, double y1, double x2, double y2, long colour
     Note(x1, y1, x2, y2, width / 2 + kInkSpare);
 }
 
-void ExtentSurface::Polyline(const PlotPoint* points, int count, long colour, double width) {
-    target_.Polyline(points, count, colour, width);
+void ExtentSurface::NotePoints(const PlotPoint* points, int count, double spare) {
     if (count < 1) return;
     double x0 = points[0].x, x1 = x0, y0 = points[0].y, y1 = y0;
     for (int i = 1; i < count; ++i) {
@@ -46,7 +45,17 @@ void ExtentSurface::Polyline(const PlotPoint* points, int count, long colour, do
         y0 = std::min(y0, points[i].y);
         y1 = std::max(y1, points[i].y);
     }
-    Note(x0, y0, x1, y1, width / 2 + kInkSpare);
+    Note(x0, y0, x1, y1, spare);
+}
+
+void ExtentSurface::Polyline(const PlotPoint* points, int count, long colour, double width, Stroke stroke) {
+    target_.Polyline(points, count, colour, width, stroke);
+    NotePoints(points, count, width / 2 + kInkSpare);
+}
+
+void ExtentSurface::Polygon(const PlotPoint* points, int count, long fill) {
+    target_.Polygon(points, count, fill);
+    NotePoints(points, count, kInkSpare);
 }
 
 void ExtentSurface::Dot(double x, double y, double radius, long fill, long outline) {

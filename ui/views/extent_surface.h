@@ -28,13 +28,16 @@ public:
 
     void FillRect(double x, double y, double width, double height, long colour) override;
     void Line(double x1, double y1, double x2, double y2, long colour, double width, Stroke stroke) override;
-    void Polyline(const PlotPoint* points, int count, long colour, double width) override;
+    void Polyline(const PlotPoint* points, int count, long colour, double width, Stroke stroke) override;
+    void Polygon(const PlotPoint* points, int count, long fill) override;
     void Dot(double x, double y, double radius, long fill, long outline) override;
     void Text(double x, double y, std::string_view text, long colour, HAlign h, VAlign v) override;
     void ClipTo(double x, double y, double width, double height) override;
     void NoClip() override;
 
 private:
+    // Notes the box around the points, widened by `spare` each way.
+    void NotePoints(const PlotPoint* points, int count, double spare);
     // Notes the box from (x0, y0) to (x1, y1), widened by `spare` each way.
     void Note(double x0, double y0, double x1, double y1, double spare);
 

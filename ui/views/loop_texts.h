@@ -28,9 +28,24 @@ inline constexpr const char* kContactLegend[3] = {
 };
 inline constexpr const char* kGuideLegend =
     ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "±S0, ±kfP·N, ±kfD·N (N — давление книги на лист)");
+// Against the relative displacement, which has no S0 to mark.
+inline constexpr const char* kGuideLegendForces =
+    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "±kfP·N, ±kfD·N (N — давление книги на лист)");
 
 // Axis titles.
 inline constexpr const char* kAxisS = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "S, мм");
+inline constexpr const char* kAxisR =
+    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "перемещение тел контакта друг относительно друга с начала опыта, мм");
+// The choice of the abscissa: its caption, its two items and their tips.
+inline constexpr const char* kAbscissaCaption = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "По горизонтали:");
+inline constexpr const char* kAbscissaS = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "S — смещение в пределах трения покоя");
+inline constexpr const char* kAbscissaR =
+    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "перемещение с начала опыта: Xl − Xk, Xl, Xk");
+inline constexpr const char* kAbscissaTip = ORLEK2_TRANSLATE_NOOP(
+    "orlek2::LoopWindow",
+    "S скачет при каждой смене направления; перемещение тел друг относительно друга с начала опыта (книга — лист: "
+    "Xl − Xk, лист — стол: Xl, книга — стол: Xk) непрерывно, и покой, скольжение и разворот складываются в петлю. "
+    "Если книга смещается, петля смещается вместе с ней.");
 inline constexpr const char* kAxisF = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "F, Н");
 // The labels of the guide lines: quantity names, the same in every language.
 inline constexpr const char* kGuideS0 = "S0";

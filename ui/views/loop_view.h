@@ -1,13 +1,17 @@
 // The friction loop: the friction force F (N) of each contact against its
-// displacement S (mm), drawn through a PlotSurface in three layers, so that a
-// window can keep the first and add to it cheaply:
+// displacement S (mm), or against the relative displacement of its two bodies
+// since the start (mm), with which sticking, sliding and reversal trace a
+// loop; a jump of S is drawn as a jump, no line across it, and arrows along
+// each trace mark the way it went. Drawn through a PlotSurface in three
+// layers, so that a window can keep the first and add to it cheaply:
 //   DrawBase     the background, grid, ticks, numbers, axis titles, legend
 //                and every kept point of the shown contacts;
 //   DrawSince    the segments of the points kept after a given display;
 //   DrawOverlay  what moves with every display: the dashed guide lines at
-//                ±S0, ±kfP·N and ±kfD·N for the book/sheet normal force of
-//                the latest display, the way from the last kept point to the
-//                latest display, and the marks of the current points.
+//                ±S0 (against S only), ±kfP·N and ±kfD·N for the book/sheet
+//                normal force of the latest display, the way from the last
+//                kept point to the latest display, and the marks of the
+//                current points.
 #pragma once
 
 #include <cstdint>
@@ -15,23 +19,12 @@
 #include <utility>
 #include <vector>
 
+#include "ui/views/chart.h"
 #include "ui/views/loop_texts.h"
 #include "ui/views/loop_trace.h"
 #include "ui/views/plot_surface.h"
 
 namespace orlek2 {
-
-struct AxisRange {
-    double lo = -1, hi = 1;
-    bool Contains(double v) const { return v >= lo && v <= hi; }
-};
-
-// Ticks at whole multiples of a step of 1, 2 or 5 times a power of ten, at
-// most maxCount + 1 of them inside [lo, hi]; each value is the decimal it
-// stands for, as near as a double gets.
-std::vector<double> NiceTicks(double lo, double hi, int maxCount);
-// A tick's text: the program's number style (decimal comma).
-std::string TickText(double value);
 
 // One entry of the legend: a contact, or the guide lines (which == kContacts).
 struct LegendItem {
@@ -46,7 +39,9 @@ struct LoopViewTexts {
     std::string contactLegend[kContacts] = {loop_text::kContactLegend[0], loop_text::kContactLegend[1],
                                             loop_text::kContactLegend[2]};
     std::string guideLegend = loop_text::kGuideLegend;
+    std::string guideLegendForces = loop_text::kGuideLegendForces;  // against r
     std::string axisS = loop_text::kAxisS;
+    std::string axisR = loop_text::kAxisR;
     std::string axisF = loop_text::kAxisF;
     std::string noRunYet = loop_text::kNoRunYet;
 
@@ -62,7 +57,9 @@ struct LoopLayout {
     std::vector<LegendItem> legend;
     double rowHeight = 0;  // of the legend
 
-    bool Drawable() const { return right - left >= 20 && bottom - top >= 20; }
+    bool Drawable() const { return Frame().Drawable(); }
+    // The plot's rectangle with S along x and F along y.
+    chart::PlotFrame Frame() const { return {left, top, right, bottom, s, f}; }
     PlotPoint Map(double sMm, double fN) const;
     double SAt(double x) const;  // the inverse of Map, mm
     double FAt(double y) const;  // N
@@ -83,8 +80,13 @@ public:
 
     void SetShown(int contact, bool shown) { shown_[contact] = shown; }
     bool Shown(int contact) const { return shown_[contact]; }
+    // What the loops are drawn against; S at first. The axes need a Fit after.
+    void SetAbscissa(LoopAbscissa abscissa) { abscissa_ = abscissa; }
+    LoopAbscissa Abscissa() const { return abscissa_; }
+    // The arrows mark the way every this many pixels of a trace's length.
+    static constexpr double kArrowSpacing = 150;
 
-    AxisRange SRange() const { return s_; }  // mm
+    AxisRange SRange() const { return s_; }  // mm, of S or of r
     AxisRange FRange() const { return f_; }  // N
     // The axes around what is drawn: the shown contacts' points and the guide
     // lines, with a tenth of the span to spare on each side.
@@ -106,12 +108,16 @@ public:
 private:
     // The box around what is drawn, S in mm.
     LoopBounds Needed() const;
+    // A point's abscissa, mm; and whether the line comes to it by a jump.
+    double X(const LoopSample& sample, int contact) const;
+    bool JumpsTo(const LoopSample& sample, int contact) const;
     void DrawTrace(PlotSurface& surface, const LoopLayout& layout, int contact, std::size_t from) const;
     const std::string& LegendText(int which) const;
 
     const LoopTrace& trace_;
     LoopViewTexts texts_;
     bool shown_[kContacts] = {true, true, true};
+    LoopAbscissa abscissa_ = LoopAbscissa::kPresliding;
     AxisRange s_, f_;
     mutable std::vector<PlotPoint> points_;  // scratch for the polylines
 };

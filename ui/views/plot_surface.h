@@ -11,7 +11,8 @@ struct PlotPoint {
     double x = 0, y = 0;
 };
 
-enum class Stroke { kSolid, kDashed };
+// Lines: solid, dashed, dotted, and dashes with dots between them.
+enum class Stroke { kSolid, kDashed, kDotted, kDashDot };
 enum class HAlign { kLeft, kCentre, kRight };
 enum class VAlign { kTop, kMiddle, kBottom };
 
@@ -29,7 +30,9 @@ public:
     virtual void Line(double x1, double y1, double x2, double y2, long colour, double width,
                       Stroke stroke) = 0;
     // Joined segments through count points.
-    virtual void Polyline(const PlotPoint* points, int count, long colour, double width) = 0;
+    virtual void Polyline(const PlotPoint* points, int count, long colour, double width, Stroke stroke) = 0;
+    // A filled polygon through count points, without an outline.
+    virtual void Polygon(const PlotPoint* points, int count, long fill) = 0;
     // A filled disc with an outline.
     virtual void Dot(double x, double y, double radius, long fill, long outline) = 0;
     // Text (UTF-8) placed by the point and the alignments.
