@@ -108,6 +108,7 @@ void BM_WindowRun(benchmark::State& state) {
     qint64 plotNs = 0, frameNs = 0;
     long loopFrames = 0, graphFrames = 0;
     qint64 graphNs = 0;  // in the graph window's listener and its frames
+    qint64 graphListenerNs = 0;  // in its listener alone
     int messages = 0;
     const MessageBoxHook previous = SetMessageBoxHook([&](const QString&, const QString&) { ++messages; });
     double model = 0, wall = 0, displays = 0;
@@ -159,6 +160,7 @@ void BM_WindowRun(benchmark::State& state) {
         if (graphs) {
             graphFrames += graphs->Plot().Frames() - graphFramesBefore;
             graphNs += graphs->Plot().DrawingNs() - graphDrawingBefore + *listenerNs;
+            graphListenerNs += *listenerNs;
         }
     }
     SetMessageBoxHook(previous);
@@ -177,6 +179,7 @@ void BM_WindowRun(benchmark::State& state) {
         // The graph window's share of the run's wall time: what it takes from
         // the model seconds per wall second.
         state.counters["graph_share_pct"] = 100 * graphNs / 1e9 / wall;
+        state.counters["graph_listener_pct"] = 100 * graphListenerNs / 1e9 / wall;
     }
     Label(state);
 }

@@ -1,6 +1,7 @@
 #include "io/trace_recording.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace orlek2 {
 namespace {
@@ -21,6 +22,12 @@ void TraceRecording::SetLimitBytes(std::size_t bytes) { limitBytes_ = std::max(b
 std::size_t TraceRecording::MaxRows() const { return limitBytes_ / kRowBytes; }
 
 void TraceRecording::Add(const ModelState& s) {
+    double row[kTraceColumnCount];
+    for (std::size_t c = 0; c < kTraceColumnCount; ++c) row[c] = s.*kTraceColumns[c].field;
+    Add(row);
+}
+
+void TraceRecording::Add(const double (&row)[kTraceColumnCount]) {
     ++displays_;
     if (displays_ % stride_ != 0) return;
     while (Rows() >= MaxRows()) Thin();
@@ -31,7 +38,7 @@ void TraceRecording::Add(const ModelState& s) {
         const std::size_t rows = std::min(std::max<std::size_t>(Rows() * 2, 1024), MaxRows());
         values_.reserve(rows * kTraceColumnCount);
     }
-    for (const TraceColumn& column : kTraceColumns) values_.push_back(s.*column.field);
+    values_.insert(values_.end(), std::begin(row), std::end(row));
 }
 
 // Keeps the rows of displays 2K, 4K, ... (the odd rows, counting from 0) of

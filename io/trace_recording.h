@@ -22,8 +22,9 @@ public:
 
     // Forgets every row: a new run begins.
     void Clear();
-    // After every display.
+    // After every display; or the display's values in the columns' order.
     void Add(const ModelState& s);
+    void Add(const double (&row)[kTraceColumnCount]);
 
     // The bound on the values kept, at least two rows; a lower bound takes
     // effect at the next row.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 namespace orlek2 {
@@ -49,7 +50,7 @@ void GraphTrace::Clear() {
     current_.Clear();
     bounds_ = {};
     counted_ = {};
-    latest_ = {};
+    std::fill(std::begin(latest_), std::end(latest_), 0.0);
     stride_ = 1;
     origin_ = std::nan("");
     sweep_ = 0;
@@ -59,7 +60,7 @@ void GraphTrace::Clear() {
 void GraphTrace::Add(const ModelState& s) {
     for (std::size_t c = 0; c < kTraceColumnCount; ++c) latest_[c] = s.*kTraceColumns[c].field;
     if (std::isnan(origin_)) origin_ = s.t;
-    current_.Add(s);
+    current_.Add(latest_);
     if (current_.Stride() != stride_) {
         // Thinned: the ranges are counted again over what is left.
         stride_ = current_.Stride();
@@ -83,7 +84,7 @@ ValueBounds GraphTrace::Bounds(int quantity) const {
     for (std::size_t& r = counted_[quantity]; r < current_.Rows(); ++r)
         bounds_[quantity].Add(GraphValue(kGraphQuantities[quantity], current_.Row(r)));
     ValueBounds b = bounds_[quantity];
-    if (HasLatest()) b.Add(GraphValue(kGraphQuantities[quantity], latest_.data()));
+    if (HasLatest()) b.Add(GraphValue(kGraphQuantities[quantity], latest_));
     return b;
 }
 

@@ -47,7 +47,7 @@ public:
 
     // The latest display, whether kept or not.
     bool HasLatest() const { return current_.Displays() > 0; }
-    const double* Latest() const { return latest_.data(); }
+    const double* Latest() const { return latest_; }
     bool LatestKept() const { return HasLatest() && LastSerial() == current_.Displays(); }
     // The display number of the last row kept, 0 when none is; the index of
     // the first row kept after display `serial`.
@@ -70,7 +70,7 @@ public:
 
 private:
     TraceRecording current_, previous_;
-    std::array<double, kTraceColumnCount> latest_{};
+    double latest_[kTraceColumnCount] = {};
     // Counted when asked for, over the rows not counted yet: a display costs
     // nothing for the quantities no graph shows.
     mutable std::array<ValueBounds, kGraphQuantityCount> bounds_{};
