@@ -1,6 +1,8 @@
 #include "io/trace_columns.h"
 
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 namespace orlek2 {
 
@@ -12,11 +14,20 @@ void AppendTraceHeader(std::string& out) {
     out += '\n';
 }
 
+namespace {
+
+// The trace's text of one number into [first, last); returns its end.
+char* FormatTraceNumber(char* first, char* last, double value) {
+    auto [end, ec] = std::to_chars(first, last, value, std::chars_format::general, 17);
+    (void)ec;  // 17 digits, a sign, a point and an exponent always fit
+    return end;
+}
+
+}  // namespace
+
 void AppendTraceNumber(std::string& out, double value) {
     char buffer[40];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    (void)ec;  // 17 digits, a sign, a point and an exponent always fit
-    out.append(buffer, end);
+    out.append(buffer, FormatTraceNumber(buffer, buffer + sizeof buffer, value));
 }
 
 void AppendTraceRow(std::string& out, const double (&values)[kTraceColumnCount]) {
@@ -33,6 +44,32 @@ void AppendTraceRow(std::string& out, const ModelState& s) {
         AppendTraceNumber(out, s.*kTraceColumns[i].field);
     }
     out += '\n';
+}
+
+void TraceRowWriter::AppendRow(std::string& out, const double (&values)[kTraceColumnCount]) {
+    char row[kTraceColumnCount * (sizeof(Cell::text) + 1)];
+    char* end = row;
+    for (std::size_t i = 0; i < kTraceColumnCount; ++i) {
+        Cell& cell = cells_[i];
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(values[i]);
+        if (!started_ || bits != cell.bits) {
+            cell.bits = bits;
+            cell.size = static_cast<std::uint8_t>(
+                FormatTraceNumber(cell.text, cell.text + sizeof cell.text, values[i]) - cell.text);
+        }
+        if (i) *end++ = ',';
+        std::memcpy(end, cell.text, cell.size);
+        end += cell.size;
+    }
+    *end++ = '\n';
+    started_ = true;
+    out.append(row, end);
+}
+
+void TraceRowWriter::AppendRow(std::string& out, const ModelState& s) {
+    double values[kTraceColumnCount];
+    for (std::size_t i = 0; i < kTraceColumnCount; ++i) values[i] = s.*kTraceColumns[i].field;
+    AppendRow(out, values);
 }
 
 }  // namespace orlek2
