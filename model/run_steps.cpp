@@ -138,8 +138,31 @@ void StoreInput(ModelState& s, Input input, std::string_view text) {
         s.NC0 = TextToInt16(text);
 }
 
+void ConvertedTexts::StoreInput(ModelState& s, Input input, std::string_view text) {
+    Converted& c = converted_[static_cast<std::size_t>(input)];
+    double ModelState::*real = Row(input).target;
+    if (!c.known || c.text != text) {
+        // Converted first: a bad text throws here and leaves the memo as it was.
+        if (real)
+            c.real = TextToNumber(text);
+        else
+            c.count = TextToInt16(text);
+        c.text = text;
+        c.known = true;
+    }
+    if (real)
+        s.*real = c.real;
+    else
+        s.NC0 = c.count;
+}
+
 void DisplayBlock(ModelState& s, InputSource& inputs, DisplaySink& display) {
-    for (const Input input : kRereadOrder) StoreInput(s, input, inputs.InputText(input));
+    ConvertedTexts texts;
+    DisplayBlock(s, inputs, display, texts);
+}
+
+void DisplayBlock(ModelState& s, InputSource& inputs, DisplaySink& display, ConvertedTexts& texts) {
+    for (const Input input : kRereadOrder) texts.StoreInput(s, input, inputs.InputText(input));
 
     DisplayValues values;
     ComputeDisplayValues(s, values);
@@ -153,9 +176,10 @@ RunEnd RunSteps(ModelState& s, const WindowPorts& w) {
     try {
         // The controls change only while the window processes its events.
         RunOptions options = w.inputs.Options();
+        ConvertedTexts texts;
         for (;;) {
             if (!IntegrationStep(s, options, w.display)) continue;
-            DisplayBlock(s, w.inputs, w.display);
+            DisplayBlock(s, w.inputs, w.display, texts);
             if (!w.display.DisplayDone()) return RunEnd::Stopped;
             if (s.stopFlag == 1) return RunEnd::Stopped;
             if (!w.host.ProcessEvents()) return RunEnd::HostEnded;
