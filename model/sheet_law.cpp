@@ -4,13 +4,14 @@
 
 #include "model/checked.h"
 #include "model/sign.h"
+#include "model/sine_sign.h"
 
 namespace orlek2 {
 
 void SheetLaw(const Inputs& in, SheetClock& clock, SheetLawKind law) {
     Store(clock.Vl, in.Wl * clock.t);
     if (law == SheetLawKind::Sin) Store(clock.Vl, std::sin(in.w0 * clock.t) * in.dVl + in.V0);
-    if (law == SheetLawKind::Pm) Store(clock.Vl, Sgn(std::sin(in.w0 * clock.t)) * in.dVl + in.V0);
+    if (law == SheetLawKind::Pm) Store(clock.Vl, SignOfSine(in.w0 * clock.t) * in.dVl + in.V0);
 }
 
 }  // namespace orlek2
