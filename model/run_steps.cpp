@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "model/checked.h"
@@ -25,6 +26,18 @@ namespace {
 // The pieces of a step, in their order, each on the checks of the stored
 // results it is given (model/checked.h).
 
+// f(i) for i = 1 to Neq: a loop with StoreChecks, the six equations one
+// after the other with FlagChecks.
+template <class Checks, class F>
+[[gnu::always_inline]] inline void ForEachEquation(const Constants& c, F f) {
+    if constexpr (std::is_same_v<Checks, FlagChecks>) {
+        static_assert(FlagChecks::Equations(Constants{}) == 6);
+        f(1), f(2), f(3), f(4), f(5), f(6);
+    } else {
+        for (int i = 1; i <= Checks::Equations(c); ++i) f(i);
+    }
+}
+
 // The step starts at tStart with the sheet where the last step left it; the
 // reversal flag is cleared and y0 := y.
 template <class Checks>
@@ -32,14 +45,14 @@ void BeginStep(const Constants& c, SheetClock& clock, BookSheetContact& bookShee
     clock.t = clock.tStart;
     clock.XlStart = clock.Xl;
     bookSheet.revDone = 0;
-    for (int i = 1; i <= Checks::Equations(c); ++i) At(rk.y0, i) = At(rk.y, i);
+    ForEachEquation<Checks>(c, [&](int i) { At(rk.y0, i) = At(rk.y, i); });
 }
 
 // k(i) := h*dy(i) for i = 1 to Neq; k is one of rk's k1 to k4.
 template <class Checks>
 void StageIncrements(const Constants& c, const Inputs& in, Integrator& rk, double (&k)[kVectorSize]) {
     constexpr auto Store = Checks::Store;
-    for (int i = 1; i <= Checks::Equations(c); ++i) Store(At(k, i), in.h * At(rk.dy, i));
+    ForEachEquation<Checks>(c, [&](int i) { Store(At(k, i), in.h * At(rk.dy, i)); });
 }
 
 // The stage states: y := y0 + k/2 (stages 2 and 3), y := y0 + k3 (stage 4),
@@ -47,19 +60,20 @@ void StageIncrements(const Constants& c, const Inputs& in, Integrator& rk, doubl
 template <class Checks>
 void HalfStageState(const Constants& c, Integrator& rk, double (&k)[kVectorSize]) {
     constexpr auto Store = Checks::Store;
-    for (int i = 1; i <= Checks::Equations(c); ++i) Store(At(rk.y, i), At(k, i) / 2 + At(rk.y0, i));
+    ForEachEquation<Checks>(c, [&](int i) { Store(At(rk.y, i), At(k, i) / 2 + At(rk.y0, i)); });
 }
 template <class Checks>
 void FullStageState(const Constants& c, Integrator& rk) {
     constexpr auto Store = Checks::Store;
-    for (int i = 1; i <= Checks::Equations(c); ++i) Store(At(rk.y, i), At(rk.y0, i) + At(rk.k3, i));
+    ForEachEquation<Checks>(c, [&](int i) { Store(At(rk.y, i), At(rk.y0, i) + At(rk.k3, i)); });
 }
 template <class Checks>
 void NewState(const Constants& c, Integrator& rk) {
     constexpr auto Store = Checks::Store;
-    for (int i = 1; i <= Checks::Equations(c); ++i)
+    ForEachEquation<Checks>(c, [&](int i) {
         Store(At(rk.y, i),
               (2 * At(rk.k2, i) + At(rk.k1, i) + 2 * At(rk.k3, i) + At(rk.k4, i)) / 6 + At(rk.y0, i));
+    });
 }
 
 // The sheet is not integrated: its position is XlStart plus its velocity at
