@@ -93,9 +93,10 @@ void SheetAtStepEnd(const Inputs& in, SheetClock& clock, SheetLawKind law) {
     Store(clock.Xl, clock.Vl * in.h + clock.XlStart);
 }
 
-// The four stages, from the step's start to the new state y.
+// The four stages, from the step's start to the new state y, with the pieces
+// of this file inlined.
 template <class Checks>
-void Stages(ModelState& s, const RunOptions& options) {
+[[gnu::flatten]] void Stages(ModelState& s, const RunOptions& options) {
     BeginStep<Checks>(s, s, s, s);
 
     Diffur1<Checks>(s, options);  // stage 1 at the step's start
