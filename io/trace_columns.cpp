@@ -1,8 +1,9 @@
 #include "io/trace_columns.h"
 
 #include <bit>
-#include <charconv>
 #include <cstring>
+
+#include "io/trace_number.h"
 
 namespace orlek2 {
 
@@ -13,17 +14,6 @@ void AppendTraceHeader(std::string& out) {
     }
     out += '\n';
 }
-
-namespace {
-
-// The trace's text of one number into [first, last); returns its end.
-char* FormatTraceNumber(char* first, char* last, double value) {
-    auto [end, ec] = std::to_chars(first, last, value, std::chars_format::general, 17);
-    (void)ec;  // 17 digits, a sign, a point and an exponent always fit
-    return end;
-}
-
-}  // namespace
 
 void AppendTraceNumber(std::string& out, double value) {
     char buffer[40];

@@ -20,6 +20,7 @@
 
 #include "form/inputs.h"
 #include "io/checked_output.h"
+#include "io/trace_number.h"
 #include "model/model_state.h"
 #include "tools/batch_run.h"
 #include "tools/variation.h"
@@ -47,9 +48,7 @@ constexpr std::size_t SummaryColumns() {
 // A number as the runner's CSV writes it: 17 significant digits, a point.
 void AppendNumber(std::string& row, double value) {
     char buffer[40];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    (void)ec;
-    row.append(buffer, end);
+    row.append(buffer, FormatTraceNumber(buffer, buffer + sizeof buffer, value));
 }
 
 // The outcome of one run, gathered display by display.

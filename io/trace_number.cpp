@@ -1,0 +1,154 @@
+// "%.17g" by whole numbers. A finite normal double is v = m*2^q with m a
+// 53-bit whole number. Its 17 significant digits are n = round(v*10^k),
+// half to even, with k = 16 - E and E = floor(log10(v)), so that
+// 10^16 <= n < 10^17 (a v*10^k that rounds up to 10^17 takes E + 1). With
+// 10^k = 5^k*2^k, v*10^k = (m*5^k)*2^(q+k): for 0 <= k <= 27, 5^k is below
+// 2^63 and m*5^k below 2^116, so n and the bits shifted out below it are
+// exact in 128 bits. That is E from -11 to 16, v from 1e-11 to below 1e17,
+// where nearly every number of a trace lies; zero, the numbers outside,
+// subnormals, infinities and NaNs are left to std::to_chars itself.
+#include "io/trace_number.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+
+namespace orlek2 {
+namespace {
+
+using std::uint64_t;
+
+constexpr uint64_t kSixteenDigits = 10000000000000000;    // 10^16
+constexpr uint64_t kEighteenDigits = 100000000000000000;  // 10^17
+constexpr uint64_t kTooLarge = UINT64_MAX;
+
+constexpr auto kPowersOfFive = [] {
+    std::array<uint64_t, 28> p{};
+    p[0] = 1;
+    for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 5;
+    return p;
+}();
+
+char* Library(char* first, char* last, double value) {
+    auto [end, ec] = std::to_chars(first, last, value, std::chars_format::general, 17);
+    (void)ec;  // 17 digits, a sign, a point and an exponent always fit
+    return end;
+}
+
+// A 128-bit whole number.
+struct Wide {
+    uint64_t hi, lo;
+};
+
+Wide Multiply(uint64_t a, uint64_t b) {
+    const uint64_t aLo = a & 0xffffffff, aHi = a >> 32, bLo = b & 0xffffffff, bHi = b >> 32;
+    const uint64_t ll = aLo * bLo, lh = aLo * bHi, hl = aHi * bLo, hh = aHi * bHi;
+    const uint64_t middle = (ll >> 32) + (lh & 0xffffffff) + (hl & 0xffffffff);
+    return {hh + (lh >> 32) + (hl >> 32) + (middle >> 32), (middle << 32) | (ll & 0xffffffff)};
+}
+
+// round(m*5^k*2^s), half to even; kTooLarge when that is 2^63 or more.
+uint64_t Scaled(uint64_t m, int k, int s) {
+    const Wide p = Multiply(m, kPowersOfFive[static_cast<std::size_t>(k)]);
+    if (s >= 0) {
+        if (p.hi != 0 || s >= 63 || (p.lo >> (63 - s)) != 0) return kTooLarge;
+        return p.lo << s;
+    }
+    // q = p >> (t - 1) keeps the half's bit below n; sticky: anything below it.
+    const int u = -s - 1;
+    uint64_t q;
+    bool sticky;
+    if (u == 0) {
+        if (p.hi != 0) return kTooLarge;
+        q = p.lo;
+        sticky = false;
+    } else if (u < 64) {
+        if ((p.hi >> u) != 0) return kTooLarge;
+        q = (p.hi << (64 - u)) | (p.lo >> u);
+        sticky = (p.lo & ((uint64_t{1} << u) - 1)) != 0;
+    } else if (u < 128) {
+        q = p.hi >> (u - 64);
+        sticky = p.lo != 0 || (p.hi & ((uint64_t{1} << (u - 64)) - 1)) != 0;
+    } else {
+        q = 0;
+        sticky = true;
+    }
+    uint64_t n = q >> 1;
+    if ((q & 1) != 0 && (sticky || (n & 1) != 0)) ++n;
+    return n >= (uint64_t{1} << 63) ? kTooLarge : n;
+}
+
+char* Copy(char* p, const char* from, int count) {
+    for (int i = 0; i < count; ++i) *p++ = from[i];
+    return p;
+}
+
+}  // namespace
+
+char* FormatTraceNumber(char* first, char* last, double value) {
+    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    const int biased = static_cast<int>(bits >> 52) & 0x7ff;
+    if (biased == 0 || biased == 0x7ff) return Library(first, last, value);
+    const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);
+    const int q = biased - 1075;
+
+    // floor((q + 52)*log10(2)), 1262611/2^22 being a little below log10(2):
+    // E itself or one less, since v >= 2^(q + 52).
+    int e = ((q + 52) * 1262611) >> 22;
+    uint64_t n = 0;
+    for (int tries = 0;; ++tries) {
+        const int k = 16 - e;
+        if (k < 0 || k > 27 || tries == 3) return Library(first, last, value);
+        n = Scaled(m, k, q + k);
+        if (n < kSixteenDigits)
+            --e;
+        else if (n >= kEighteenDigits)
+            ++e;
+        else
+            break;
+    }
+
+    char digits[17];
+    for (int i = 16; i >= 0; --i) {
+        digits[i] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    }
+    int count = 17;
+    while (count > 1 && digits[count - 1] == '0') --count;
+
+    char* p = first;
+    if (bits >> 63) *p++ = '-';
+    if (e < -4 || e >= 17) {
+        *p++ = digits[0];
+        if (count > 1) {
+            *p++ = '.';
+            p = Copy(p, digits + 1, count - 1);
+        }
+        *p++ = 'e';
+        *p++ = e < 0 ? '-' : '+';
+        int magnitude = e < 0 ? -e : e;
+        if (magnitude >= 100) {
+            *p++ = static_cast<char>('0' + magnitude / 100);
+            magnitude %= 100;
+        }
+        *p++ = static_cast<char>('0' + magnitude / 10);
+        *p++ = static_cast<char>('0' + magnitude % 10);
+    } else if (e >= 0) {
+        p = Copy(p, digits, e + 1);
+        if (count > e + 1) {
+            *p++ = '.';
+            p = Copy(p, digits + e + 1, count - e - 1);
+        }
+    } else {
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = 0; i < -e - 1; ++i) *p++ = '0';
+        p = Copy(p, digits, count);
+    }
+    (void)last;
+    return p;
+}
+
+}  // namespace orlek2
