@@ -12,6 +12,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -28,6 +29,22 @@ constexpr auto kPowersOfFive = [] {
     std::array<uint64_t, 28> p{};
     p[0] = 1;
     for (std::size_t k = 1; k < p.size(); ++k) p[k] = p[k - 1] * 5;
+    return p;
+}();
+
+// The doubles nearest 10^-12 ... 10^18, for the first guess of E.
+constexpr int kFirstPower = -12;
+constexpr std::array<double, 31> kPowersOfTen = {
+    1e-12, 1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3,
+    1e4,   1e5,   1e6,   1e7,  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18};
+
+// "00" to "99".
+constexpr auto kPairs = [] {
+    std::array<char, 200> p{};
+    for (int i = 0; i < 100; ++i) {
+        p[static_cast<std::size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        p[static_cast<std::size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
     return p;
 }();
 
@@ -50,7 +67,9 @@ Wide Multiply(uint64_t a, uint64_t b) {
 }
 
 // round(m*5^k*2^s), half to even; kTooLarge when that is 2^63 or more.
-uint64_t Scaled(uint64_t m, int k, int s) {
+// roundedUp: the exact value was below the result.
+uint64_t Scaled(uint64_t m, int k, int s, bool& roundedUp) {
+    roundedUp = false;
     const Wide p = Multiply(m, kPowersOfFive[static_cast<std::size_t>(k)]);
     if (s >= 0) {
         if (p.hi != 0 || s >= 63 || (p.lo >> (63 - s)) != 0) return kTooLarge;
@@ -76,7 +95,10 @@ uint64_t Scaled(uint64_t m, int k, int s) {
         sticky = true;
     }
     uint64_t n = q >> 1;
-    if ((q & 1) != 0 && (sticky || (n & 1) != 0)) ++n;
+    if ((q & 1) != 0 && (sticky || (n & 1) != 0)) {
+        ++n;
+        roundedUp = true;
+    }
     return n >= (uint64_t{1} << 63) ? kTooLarge : n;
 }
 
@@ -95,14 +117,25 @@ char* FormatTraceNumber(char* first, char* last, double value) {
     const int q = biased - 1075;
 
     // floor((q + 52)*log10(2)), 1262611/2^22 being a little below log10(2):
-    // E itself or one less, since v >= 2^(q + 52).
+    // E itself or one less, since v >= 2^(q + 52); the one more when v is at
+    // least the double nearest 10^(e + 1). A guess either way: n's range
+    // below decides.
     int e = ((q + 52) * 1262611) >> 22;
+    if (e + 1 >= kFirstPower && e + 1 < kFirstPower + static_cast<int>(kPowersOfTen.size()) &&
+        std::fabs(value) >= kPowersOfTen[static_cast<std::size_t>(e + 1 - kFirstPower)])
+        ++e;
     uint64_t n = 0;
     for (int tries = 0;; ++tries) {
         const int k = 16 - e;
         if (k < 0 || k > 27 || tries == 3) return Library(first, last, value);
-        n = Scaled(m, k, q + k);
-        if (n < kSixteenDigits)
+        bool roundedUp;
+        n = Scaled(m, k, q + k, roundedUp);
+        if (n == kEighteenDigits && roundedUp) {  // just below 10^17: 17 digits round up to 10^(E + 1)
+            n = kSixteenDigits;
+            ++e;
+            break;
+        }
+        if (n < kSixteenDigits || (n == kSixteenDigits && roundedUp))  // below 10^16 before rounding
             --e;
         else if (n >= kEighteenDigits)
             ++e;
@@ -110,10 +143,23 @@ char* FormatTraceNumber(char* first, char* last, double value) {
             break;
     }
 
+    // The 17 digits, two at a time: nine of n / 10^8, then eight.
     char digits[17];
-    for (int i = 16; i >= 0; --i) {
-        digits[i] = static_cast<char>('0' + n % 10);
-        n /= 10;
+    {
+        uint64_t high = n / 100000000, low = n % 100000000;
+        for (int i = 16; i > 8; i -= 2) {
+            const uint64_t pair = low % 100;
+            low /= 100;
+            digits[i - 1] = kPairs[2 * pair];
+            digits[i] = kPairs[2 * pair + 1];
+        }
+        for (int i = 8; i > 0; i -= 2) {
+            const uint64_t pair = high % 100;
+            high /= 100;
+            digits[i - 1] = kPairs[2 * pair];
+            digits[i] = kPairs[2 * pair + 1];
+        }
+        digits[0] = static_cast<char>('0' + high);
     }
     int count = 17;
     while (count > 1 && digits[count - 1] == '0') --count;
