@@ -166,7 +166,16 @@ bool CountStep(RunFlags& flags, const Inputs& in) {
     return true;
 }
 
-#if !defined(ORLEK2_UNCHECKED)
+#if defined(ORLEK2_UNCHECKED)
+// The benchmark's build without any checks: the steps with FlagChecks, no
+// flag tested, nothing to undo.
+bool FaultRaised() { return false; }
+void ClearFaults() {}
+struct StepWrites {
+    explicit StepWrites(const ModelState&) {}
+    void Restore(ModelState&) const {}
+};
+#else
 // The floating-point exception flags that an infinite or NaN result raises
 // where it is made from finite numbers: overflow, division by zero and an
 // invalid operation. Underflow (a subnormal or zero result) and an inexact
@@ -174,6 +183,9 @@ bool CountStep(RunFlags& flags, const Inputs& in) {
 // would (the sine of an infinity is invalid); for a finite argument the
 // sine, cosine, tangent and arctangent are finite and raise none of them.
 constexpr int kFaultFlags = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+
+bool FaultRaised() { return std::fetestexcept(kFaultFlags) != 0; }
+void ClearFaults() { std::feclearexcept(kFaultFlags); }
 
 // What steps write: every part of the record but the constants, the inputs,
 // the derived quantities, the stop flag and the frame's place, and of the work
@@ -335,8 +347,7 @@ public:
     // flags.
     void Look(const ModelState& s) {
 #if defined(ORLEK2_UNCHECKED)
-        (void)s;
-        flagged_ = false;
+        flagged_ = s.Neq == FlagChecks::Equations(s);
 #else
         if (std::fetestexcept(kFaultFlags)) std::feclearexcept(kFaultFlags);
         flagged_ = s.Neq == FlagChecks::Equations(s) && RecordFinite(s);
@@ -345,26 +356,23 @@ public:
 
     // Steps up to the next display or sweep restart; whether a display is due.
     bool Steps(ModelState& s, const RunOptions& options, DisplaySink& display) {
-#if !defined(ORLEK2_UNCHECKED)
         if (flagged_) return FlaggedSteps(s, options, display);
-#endif
         return IntegrationStep(s, options, display);
     }
 
 private:
-#if !defined(ORLEK2_UNCHECKED)
     bool FlaggedSteps(ModelState& s, const RunOptions& options, DisplaySink& display) {
         const StepWrites before(s);
         for (;;) {
             // The counter overflows in this step, after its arithmetic: the
             // flags are tested, then the step is made with StoreChecks.
             if (s.dispCount == INT16_MAX) {
-                if (std::fetestexcept(kFaultFlags)) return Replay(s, before, options, display);
+                if (FaultRaised()) return Replay(s, before, options, display);
                 return IntegrationStep(s, options, display);
             }
             Stages<FlagChecks>(s, options);
             if (AdvanceSweep<FlagChecks>(s, s)) {
-                if (std::fetestexcept(kFaultFlags)) return Replay(s, before, options, display);
+                if (FaultRaised()) return Replay(s, before, options, display);
                 s.tSweep = 0;
                 display.RestartSweep();
                 AfterSweep<StoreChecks>(s);
@@ -375,20 +383,19 @@ private:
             AfterSweep<FlagChecks>(s);
             if (CountStep(s, s)) break;
         }
-        if (std::fetestexcept(kFaultFlags)) return Replay(s, before, options, display);
+        if (FaultRaised()) return Replay(s, before, options, display);
         return true;
     }
 
     // The steps since `before` made again with StoreChecks, up to the display.
     bool Replay(ModelState& s, const StepWrites& before, const RunOptions& options, DisplaySink& display) {
         before.Restore(s);
-        std::feclearexcept(kFaultFlags);
+        ClearFaults();
         while (!IntegrationStep(s, options, display)) {
         }
         Look(s);
         return true;
     }
-#endif
 
     bool flagged_ = false;
 };
