@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Speed of a parameter study: 64 points of 0,2 s of model time each («Wl*t»,
-# Wl = 0,25 ... 16), run as one study with --jobs=1, with --jobs=2 and with
-# one job per core, and as 64 separate runs of the plain runner writing their
-# traces, one after the other. Prints points per second, the median of
-# ROUNDS rounds (default 5), and the speed-ups.
+# Speed of parameter studies, the median of ROUNDS rounds (default 5) of each:
+#   - 64 points of 0,2 s of model time each («Wl*t», Wl = 0,25 ... 16), as one
+#     study with --jobs=1, with --jobs=2 and with one job per core, and as 64
+#     separate runs of the plain runner writing their traces;
+#   - 600 points of 0,1 s each («Wl*t», Wl = 0,01 ... 6) with --jobs=1 and one
+#     job per core;
+#   - 50 000 points of one display each (Wl = 1 ... 50 000), where the handing
+#     out of the points and the writing of the rows are most of the work, with
+#     --jobs=1, --jobs=2, one job per core and --jobs=64.
+# Prints seconds, points per second and the speed-ups over --jobs=1.
 #
 #   bench/study_speed.sh [ROUNDS]     (ORLEK2_RUN names another runner)
 set -euo pipefail
@@ -12,26 +17,24 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 runner=${ORLEK2_RUN:-$root/build/orlek2-run}
 rounds=${1:-5}
 cores=$(nproc)
-study=(--mode=wl --until=0.2 --vary=Wl=0.25:16:0.25)
-points=64
 
 [ -x "$runner" ] || { echo "study_speed.sh: build $runner first" >&2; exit 1; }
 
 now() { date +%s%N; }
 calc() { awk "BEGIN { print $1 }"; }
 
-# Seconds of one round of the command given.
-time_study() {
+# Seconds of one run of the runner with the arguments given.
+time_run() {
   local start end
   start=$(now)
-  "$runner" "${study[@]}" "$@" > /dev/null
+  "$runner" "$@" > /dev/null
   end=$(now)
   calc "($end - $start) / 1e9"
 }
 
-# The same 64 values of Wl, worked out before the clock starts.
+# The 64 values of Wl, worked out before the clock starts.
 values=()
-for i in $(seq 1 $points); do values+=("$(calc "$i / 4")"); done
+for i in $(seq 1 64); do values+=("$(calc "$i / 4")"); done
 
 time_separate() {
   local start end w
@@ -45,21 +48,44 @@ time_separate() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-measure() {  # label, then the timing command
-  local label=$1 times=() t m
-  shift
+measure() {  # label, points, then the timing command
+  local label=$1 points=$2 times=() m
+  shift 2
   for _ in $(seq 1 "$rounds"); do times+=("$("$@")"); done
   m=$(printf '%s\n' "${times[@]}" | median)
-  printf '%-34s %8.3f s  %7.1f points/s   (rounds: %s)\n' "$label" "$m" \
+  printf '%-40s %8.3f s  %9.1f points/s   (rounds: %s)\n' "$label" "$m" \
     "$(calc "$points / $m")" "${times[*]}" >&2
   echo "$m"
 }
 
-echo "64 points of 0,2 s model time; $cores cores; median of $rounds rounds; load: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
-one=$(measure "study --jobs=1" time_study --jobs=1)
-two=$(measure "study --jobs=2" time_study --jobs=2)
-all=$(measure "study --jobs=$cores (cores)" time_study --jobs="$cores")
-separate=$(measure "64 separate plain runs (traces)" time_separate)
-printf 'speed-up --jobs=2: %.2f, --jobs=%s: %.2f (target 0,8 x min(cores, 64) = %.1f)\n' \
-  "$(calc "$one / $two")" "$cores" "$(calc "$one / $all")" "$(calc "0.8 * ($cores < 64 ? $cores : 64)")" >&2
-printf -- '--jobs=1 against 64 separate runs: %.2f times as fast\n' "$(calc "$separate / $one")" >&2
+speedup() {  # label, one job's time, this one's, the aim or empty
+  printf '  speed-up %-28s %6.2f%s\n' "$1:" "$(calc "$2 / $3")" "${4:+ (aim $4)}" >&2
+}
+
+echo "$cores cores; median of $rounds rounds; load: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
+
+long=(--mode=wl --until=0.2 --vary=Wl=0.25:16:0.25)
+echo "64 points of 0,2 s model time" >&2
+one=$(measure "  study --jobs=1" 64 time_run "${long[@]}" --jobs=1)
+two=$(measure "  study --jobs=2" 64 time_run "${long[@]}" --jobs=2)
+all=$(measure "  study --jobs=$cores (cores)" 64 time_run "${long[@]}" --jobs="$cores")
+separate=$(measure "  64 separate plain runs (traces)" 64 time_separate)
+speedup "--jobs=2" "$one" "$two" "$(calc "0.8 * 2")"
+speedup "--jobs=$cores" "$one" "$all" "$(calc "0.8 * ($cores < 64 ? $cores : 64)")"
+printf -- '  --jobs=1 against 64 separate runs: %.2f times as fast\n' "$(calc "$separate / $one")" >&2
+
+wide=(--mode=wl --until=0.1 --vary=Wl=0.01:6:0.01)
+echo "600 points of 0,1 s model time" >&2
+one=$(measure "  study --jobs=1" 600 time_run "${wide[@]}" --jobs=1)
+all=$(measure "  study --jobs=$cores (cores)" 600 time_run "${wide[@]}" --jobs="$cores")
+speedup "--jobs=$cores" "$one" "$all" "$(calc "0.8 * $cores")"
+
+short=(--displays=1 --vary=Wl=1:50000:1)
+echo "50 000 points of one display" >&2
+one=$(measure "  study --jobs=1" 50000 time_run "${short[@]}" --jobs=1)
+two=$(measure "  study --jobs=2" 50000 time_run "${short[@]}" --jobs=2)
+all=$(measure "  study, default jobs ($cores)" 50000 time_run "${short[@]}")
+many=$(measure "  study --jobs=64" 50000 time_run "${short[@]}" --jobs=64)
+speedup "--jobs=2" "$one" "$two" "at least 1"
+speedup "default jobs" "$one" "$all" "at least 1"
+speedup "--jobs=64" "$one" "$many" "at least 1"

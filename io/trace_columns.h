@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "model/model_state.h"
@@ -47,5 +48,26 @@ void AppendTraceNumber(std::string& out, double value, NumberPath path = kNumber
 // One row: the columns' values in their order, then a line feed.
 void AppendTraceRow(std::string& out, const double (&values)[kTraceColumnCount]);
 void AppendTraceRow(std::string& out, const ModelState& s);
+
+// The rows of one trace, written one after the other, the same text as
+// AppendTraceRow's. A cell whose value has the same bits as in the row before
+// keeps that row's text; only the cells that changed are formatted again. In
+// a run many quantities keep their value from one display to the next: the
+// forces of an open contact, the sheet's velocity between its turns, the paths
+// and energies while nothing slips.
+class TraceRowWriter {
+public:
+    void AppendRow(std::string& out, const double (&values)[kTraceColumnCount]);
+    void AppendRow(std::string& out, const ModelState& s);
+
+private:
+    struct Cell {
+        std::uint64_t bits = 0;
+        std::uint8_t size = 0;
+        char text[32] = {};  // the longest, "-2.2250738585072014e-308", has 24
+    };
+    Cell cells_[kTraceColumnCount];
+    bool started_ = false;  // the cells hold the row before
+};
 
 }  // namespace orlek2

@@ -1,8 +1,18 @@
 // Checked arithmetic: every stored result is tested. The value is stored first,
 // so the record keeps the failing statement's result, then a result that is
 // infinite or NaN (a division by zero, an overflow, an invalid operation)
-// raises ArithmeticError. The test is one compare and a branch that is never
-// taken in a sound run, cheap enough for the integration loop.
+// raises ArithmeticError.
+//
+// The physics of a step is written once, as templates on one of two ways of
+// checking, whose functions each template takes under the plain names:
+//     template <class Checks> void F(...) {
+//         constexpr auto Store = Checks::Store;
+//         Store(f.Nl, ...);
+// StoreChecks tests every result as it is stored; FlagChecks stores it as it
+// is, and the run loop learns of an infinite or NaN result from the
+// floating-point exception flags raised by the operation that made it, then
+// makes the steps again with StoreChecks (model/run_steps.cpp). The plain
+// Store and Checked below are StoreChecks'.
 #pragma once
 
 #include <cmath>
@@ -15,22 +25,46 @@ namespace orlek2 {
 
 [[noreturn]] void RaiseArithmetic(const char* what);
 
+// Every result tested as it is stored: one compare and a branch that is never
+// taken in a sound run. The equations are Start's Neq, each element of the
+// work vectors checked against their size (At).
+struct StoreChecks {
 #if defined(ORLEK2_UNCHECKED)
-inline void Store(double& field, double value) { field = value; }
-inline double Checked(double value) { return value; }
+    static void Store(double& field, double value) { field = value; }
+    static double Checked(double value) { return value; }
 #else
-inline void Store(double& field, double value) {
-    field = value;
-    if (!std::isfinite(value)) [[unlikely]]
-        RaiseArithmetic("arithmetic fault");
-}
-// For results kept in a local variable rather than a field.
-inline double Checked(double value) {
-    if (!std::isfinite(value)) [[unlikely]]
-        RaiseArithmetic("arithmetic fault");
-    return value;
-}
+    static void Store(double& field, double value) {
+        field = value;
+        if (!std::isfinite(value)) [[unlikely]]
+            RaiseArithmetic("arithmetic fault");
+    }
+    // For results kept in a local variable rather than a field.
+    static double Checked(double value) {
+        if (!std::isfinite(value)) [[unlikely]]
+            RaiseArithmetic("arithmetic fault");
+        return value;
+    }
 #endif
+    static int Equations(const Constants& c) { return c.Neq; }
+};
+
+// No test at the store: the result is written as it is, through a volatile
+// access, so that the compiler neither drops the store nor the operations
+// that computed it when a later store overwrites it (an operation that is not
+// carried out raises no flag); a checked local is written to a volatile
+// variable for the same reason. Used only for the six equations that Start
+// sets up, which makes every element of the work vectors a constant one.
+struct FlagChecks {
+    static void Store(double& field, double value) { static_cast<volatile double&>(field) = value; }
+    static double Checked(double value) {
+        [[maybe_unused]] volatile double computed = value;
+        return value;
+    }
+    static constexpr int Equations(const Constants&) { return 6; }
+};
+
+inline void Store(double& field, double value) { StoreChecks::Store(field, value); }
+inline double Checked(double value) { return StoreChecks::Checked(value); }
 
 // A 16-bit counter plus one; past 32767 it overflows.
 inline void Increment16(std::int16_t& field) {

@@ -33,8 +33,10 @@ void ClearForces(ContactForces& f) {
 
 // The lower corners, the lower face's line at the sheet's edge and their
 // vertical velocities.
+template <class Checks>
 void CornerGeometry(const Inputs& in, const SheetClock& clock, const BookState& b,
                     ContactGeometry& g) {
+    constexpr auto Store = Checks::Store;
     const double c = std::cos(b.fik);
     const double sn = std::sin(b.fik);
     Store(g.XkL, b.Xk - c * in.Lk / 2 + sn * in.Bk / 2);
@@ -63,7 +65,9 @@ SheetCase ChooseSheetCase(const Inputs& in, const SheetClock& clock, const Conta
 
 // A and B: one left point (the corner or the point above the sheet's edge),
 // the right corner lifted; the sheet also pushes back along -x.
+template <class Checks>
 void SingleLeftContact(const Inputs& in, const BookState& b, ContactGeometry& g, ContactForces& f) {
+    constexpr auto Store = Checks::Store;
     Store(f.NlL, in.kF * (in.Bl - g.Yc) - in.kj * g.VYc);
     Clip(f.NlL);
     f.NlP = 0;
@@ -90,8 +94,10 @@ void LeftPointAtEdge(const SheetClock& clock, ContactGeometry& g) {
 // C and E: the left point (Xc, Yc), moving at vyLeft, and the right corner
 // share the load in proportion to their depths. Nl is the undamped elastic
 // total, halved when the two points share one stiffness (E).
+template <class Checks>
 void TwoPointContact(const Inputs& in, const BookState& b, double vyLeft, bool sharedStiffness,
                      ContactGeometry& g, ContactForces& f) {
+    constexpr auto Store = Checks::Store;
     Store(g.Dsum, 2 * in.Bl - g.Yc - g.YkP);
     if (sharedStiffness)
         Store(f.Nl, g.Dsum * in.kF / 2);
@@ -105,23 +111,25 @@ void TwoPointContact(const Inputs& in, const BookState& b, double vyLeft, bool s
     Store(f.Mz, (g.Xc - b.Xk) * f.NlL + (g.XkP - b.Xk) * f.NlP);
 }
 
+template <class Checks>
 void SheetForces(const Inputs& in, const SheetClock& clock, const BookState& b, SheetCase sheetCase,
                  ContactGeometry& g, ContactForces& f) {
+    constexpr auto Store = Checks::Store;
     switch (sheetCase) {
     case SheetCase::A:
         LeftPointAtCorner(g);
-        SingleLeftContact(in, b, g, f);
+        SingleLeftContact<Checks>(in, b, g, f);
         break;
     case SheetCase::B:
         LeftPointAtEdge(clock, g);
-        SingleLeftContact(in, b, g, f);
+        SingleLeftContact<Checks>(in, b, g, f);
         break;
     case SheetCase::C:
         if (clock.Xl < g.XkL)
             LeftPointAtCorner(g);
         else
             LeftPointAtEdge(clock, g);
-        TwoPointContact(in, b, g.VYc, false, g, f);
+        TwoPointContact<Checks>(in, b, g.VYc, false, g, f);
         break;
     case SheetCase::D:
         Store(f.NlP, in.kF * (in.Bl - g.YkP) - in.kj * g.VYkP);
@@ -138,7 +146,7 @@ void SheetForces(const Inputs& in, const SheetClock& clock, const BookState& b, 
         // the model defines it.
         g.Xc = clock.Xl;
         g.Yc = g.YkE;
-        TwoPointContact(in, b, g.VYkE, true, g, f);
+        TwoPointContact<Checks>(in, b, g.VYkE, true, g, f);
         break;
     case SheetCase::None:
         break;
@@ -146,8 +154,10 @@ void SheetForces(const Inputs& in, const SheetClock& clock, const BookState& b, 
 }
 
 // The table is tested at the two corners only, wherever the sheet is.
+template <class Checks>
 void TableForces(const Inputs& in, const BookState& b, const BookTableContact& bookTable,
                  const ContactGeometry& g, ContactForces& f) {
+    constexpr auto Store = Checks::Store;
     if (g.YkL > 0) {  // only the right corner down
         Store(f.NsP, in.kF * (-g.YkP) - in.kj * g.VYkP);
         Clip(f.NsP);
@@ -163,38 +173,42 @@ void TableForces(const Inputs& in, const BookState& b, const BookTableContact& b
         Clip(f.NsL);
         Clip(f.NsP);
     }
-    BookTableFriction(in, b, bookTable, f);
+    BookTableFriction<Checks>(in, b, bookTable, f);
     Store(f.Mz, f.Mz - (b.Xk - g.XkL) * f.NsL + (g.XkP - b.Xk) * f.NsP - f.FXks * b.Yk);
 }
 
 // dy(1..Neq/2) are the velocities; dy(4..6) the accelerations.
+template <class Checks>
 void Derivatives(const Constants& c, const Inputs& in, const Derived& d, const ContactForces& f,
                  Integrator& rk) {
-    const int half = c.Neq / 2;
+    constexpr auto Store = Checks::Store;
+    const int half = Checks::Equations(c) / 2;
     for (int j = 1; j <= half; ++j) At(rk.dy, j) = At(rk.y, half + j);
     Store(At(rk.dy, 4), (f.FXlk - f.RXl - f.FXks) / in.mk);
     Store(At(rk.dy, 5), (f.NsL + f.NsP + f.NlL + f.NlP - in.mk * c.g) / in.mk);
     Store(At(rk.dy, 6), f.Mz / d.Jk);
 }
 
+template <class Checks>
 void Evaluate(const Constants& constants, const Inputs& in, const Derived& derived,
               const SheetClock& clock, const BookTableContact& bookTable, Integrator& rk,
               BookState& book, ContactGeometry& geometry, ContactForces& forces,
               BookSheetContact& bookSheet, const RunOptions& options) {
+    constexpr auto Store = Checks::Store;
     CopyStateToQuantities(rk, book);
     ClearForces(forces);
-    CornerGeometry(in, clock, book, geometry);
+    CornerGeometry<Checks>(in, clock, book, geometry);
 
     const SheetCase sheetCase = ChooseSheetCase(in, clock, geometry);
     if (sheetCase != SheetCase::None) {
-        SheetForces(in, clock, book, sheetCase, geometry, forces);
-        BookSheetFriction(in, clock, book, forces, bookSheet, options);
+        SheetForces<Checks>(in, clock, book, sheetCase, geometry, forces);
+        BookSheetFriction<Checks>(in, clock, book, forces, bookSheet, options);
         Store(forces.Mz, forces.Mz + (book.Yk - geometry.YFl) * forces.FXlk);
     }
 
-    if (geometry.YkL <= 0 || geometry.YkP <= 0) TableForces(in, book, bookTable, geometry, forces);
+    if (geometry.YkL <= 0 || geometry.YkP <= 0) TableForces<Checks>(in, book, bookTable, geometry, forces);
 
-    Derivatives(constants, in, derived, forces, rk);
+    Derivatives<Checks>(constants, in, derived, forces, rk);
 }
 
 }  // namespace
@@ -203,14 +217,20 @@ void Diffur1(const Constants& constants, const Inputs& in, const Derived& derive
              const SheetClock& clock, const BookTableContact& bookTable, Integrator& rk,
              BookState& book, ContactGeometry& geometry, ContactForces& forces,
              BookSheetContact& bookSheet, const RunOptions& options) {
-    Evaluate(constants, in, derived, clock, bookTable, rk, book, geometry, forces, bookSheet, options);
+    Evaluate<StoreChecks>(constants, in, derived, clock, bookTable, rk, book, geometry, forces, bookSheet,
+                          options);
 }
 
 // The run loop's entry. Everything of this file is inlined into it, so that
 // it addresses every part through the one record instead of through ten
 // references (a few percent of a step).
+template <class Checks>
 [[gnu::flatten]] void Diffur1(ModelState& s, const RunOptions& options) {
-    Evaluate(s, s, s, s, s, s, s, s, s, s, options);
+    Evaluate<Checks>(s, s, s, s, s, s, s, s, s, s, options);
 }
+template void Diffur1<StoreChecks>(ModelState& s, const RunOptions& options);
+template void Diffur1<FlagChecks>(ModelState& s, const RunOptions& options);
+
+void Diffur1(ModelState& s, const RunOptions& options) { Diffur1<StoreChecks>(s, options); }
 
 }  // namespace orlek2

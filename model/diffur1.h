@@ -18,5 +18,9 @@ void Diffur1(const Constants& constants, const Inputs& in, const Derived& derive
 
 // The same on the whole record.
 void Diffur1(ModelState& s, const RunOptions& options);
+// ... with the given checks of the stored results (model/checked.h), for
+// StoreChecks and FlagChecks.
+template <class Checks>
+void Diffur1(ModelState& s, const RunOptions& options);
 
 }  // namespace orlek2

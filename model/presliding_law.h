@@ -100,9 +100,12 @@ inline bool WithinLimit(double S, double limit, bool inclusive) {
 // keeps the previous step's value (kept as the model defines it). Otherwise
 // it writes `force` and returns true. `count` is used only when the rules
 // count reversals. Inline: the book/sheet contact applies it at every
-// derivative evaluation.
+// derivative evaluation. Checks: how stored results are checked (model/checked.h).
+template <class Checks = StoreChecks>
 inline bool PreslidingLaw(const Inputs& in, const PreslidingRules& rules, const PreslidingMotion& m,
                           PreslidingState st, ReversalCount* count, double& force) {
+    constexpr auto Store = Checks::Store;
+    constexpr auto Checked = Checks::Checked;
     using presliding_detail::AtLimit;
     using presliding_detail::WithinLimit;
 

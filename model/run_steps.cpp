@@ -1,7 +1,14 @@
 #include "model/run_steps.h"
 
+#include <array>
+#include <bit>
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "model/checked.h"
 #include "model/control_numbers.h"
@@ -16,64 +23,115 @@
 namespace orlek2 {
 namespace {
 
-// The pieces of a step, in their order.
+// The pieces of a step, in their order, each on the checks of the stored
+// results it is given (model/checked.h).
+
+// f(i) for i = 1 to Neq: a loop with StoreChecks, the six equations one
+// after the other with FlagChecks.
+template <class Checks, class F>
+[[gnu::always_inline]] inline void ForEachEquation(const Constants& c, F f) {
+    if constexpr (std::is_same_v<Checks, FlagChecks>) {
+        static_assert(FlagChecks::Equations(Constants{}) == 6);
+        f(1), f(2), f(3), f(4), f(5), f(6);
+    } else {
+        for (int i = 1; i <= Checks::Equations(c); ++i) f(i);
+    }
+}
 
 // The step starts at tStart with the sheet where the last step left it; the
 // reversal flag is cleared and y0 := y.
-inline void BeginStep(const Constants& c, SheetClock& clock, BookSheetContact& bookSheet, Integrator& rk) {
+template <class Checks>
+void BeginStep(const Constants& c, SheetClock& clock, BookSheetContact& bookSheet, Integrator& rk) {
     clock.t = clock.tStart;
     clock.XlStart = clock.Xl;
     bookSheet.revDone = 0;
-    for (int i = 1; i <= c.Neq; ++i) At(rk.y0, i) = At(rk.y, i);
+    ForEachEquation<Checks>(c, [&](int i) { At(rk.y0, i) = At(rk.y, i); });
 }
 
 // k(i) := h*dy(i) for i = 1 to Neq; k is one of rk's k1 to k4.
-inline void StageIncrements(const Constants& c, const Inputs& in, Integrator& rk,
-                     double (&k)[kVectorSize]) {
-    for (int i = 1; i <= c.Neq; ++i) Store(At(k, i), in.h * At(rk.dy, i));
+template <class Checks>
+void StageIncrements(const Constants& c, const Inputs& in, Integrator& rk, double (&k)[kVectorSize]) {
+    constexpr auto Store = Checks::Store;
+    ForEachEquation<Checks>(c, [&](int i) { Store(At(k, i), in.h * At(rk.dy, i)); });
 }
 
 // The stage states: y := y0 + k/2 (stages 2 and 3), y := y0 + k3 (stage 4),
 // and the new state from the four increments.
-inline void HalfStageState(const Constants& c, Integrator& rk, double (&k)[kVectorSize]) {
-    for (int i = 1; i <= c.Neq; ++i) Store(At(rk.y, i), At(k, i) / 2 + At(rk.y0, i));
+template <class Checks>
+void HalfStageState(const Constants& c, Integrator& rk, double (&k)[kVectorSize]) {
+    constexpr auto Store = Checks::Store;
+    ForEachEquation<Checks>(c, [&](int i) { Store(At(rk.y, i), At(k, i) / 2 + At(rk.y0, i)); });
 }
-inline void FullStageState(const Constants& c, Integrator& rk) {
-    for (int i = 1; i <= c.Neq; ++i) Store(At(rk.y, i), At(rk.y0, i) + At(rk.k3, i));
+template <class Checks>
+void FullStageState(const Constants& c, Integrator& rk) {
+    constexpr auto Store = Checks::Store;
+    ForEachEquation<Checks>(c, [&](int i) { Store(At(rk.y, i), At(rk.y0, i) + At(rk.k3, i)); });
 }
-inline void NewState(const Constants& c, Integrator& rk) {
-    for (int i = 1; i <= c.Neq; ++i)
+template <class Checks>
+void NewState(const Constants& c, Integrator& rk) {
+    constexpr auto Store = Checks::Store;
+    ForEachEquation<Checks>(c, [&](int i) {
         Store(At(rk.y, i),
               (2 * At(rk.k2, i) + At(rk.k1, i) + 2 * At(rk.k3, i) + At(rk.k4, i)) / 6 + At(rk.y0, i));
+    });
 }
 
 // The sheet is not integrated: its position is XlStart plus its velocity at
 // that moment times the time since the step's start.
+template <class Checks>
 void SheetAtHalfStep(const Inputs& in, SheetClock& clock, SheetLawKind law) {
+    constexpr auto Store = Checks::Store;
     Store(clock.t, in.h / 2 + clock.tStart);
-    SheetLaw(in, clock, law);
+    SheetLaw<Checks>(in, clock, law);
     Store(clock.Xl, clock.Vl * in.h / 2 + clock.XlStart);
 }
+template <class Checks>
 void SheetAtStepEnd(const Inputs& in, SheetClock& clock, SheetLawKind law) {
+    constexpr auto Store = Checks::Store;
     Store(clock.t, clock.tStart + in.h);
-    SheetLaw(in, clock, law);
+    SheetLaw<Checks>(in, clock, law);
     Store(clock.Xl, clock.Vl * in.h + clock.XlStart);
 }
 
-// The oscillogram's sweep: restarted (and the sink told) once it has run the
-// width of the grid at the time scale Mt.
-void AdvanceSweep(const Inputs& in, SweepClock& sweep, DisplaySink& display) {
-    Store(sweep.tSweep, sweep.tSweep + in.h);
-    if (sweep.tSweep >= kSweepCells * in.Mt) {
-        sweep.tSweep = 0;
-        display.RestartSweep();
-    }
+// The four stages, from the step's start to the new state y, with the pieces
+// of this file inlined.
+template <class Checks>
+[[gnu::flatten]] void Stages(ModelState& s, const RunOptions& options) {
+    BeginStep<Checks>(s, s, s, s);
+
+    Diffur1<Checks>(s, options);  // stage 1 at the step's start
+    StageIncrements<Checks>(s, s, s, s.k1);
+    HalfStageState<Checks>(s, s, s.k1);
+
+    SheetAtHalfStep<Checks>(s, s, options.law);
+    Diffur1<Checks>(s, options);
+    StageIncrements<Checks>(s, s, s, s.k2);
+    HalfStageState<Checks>(s, s, s.k2);
+
+    Diffur1<Checks>(s, options);
+    StageIncrements<Checks>(s, s, s, s.k3);
+    FullStageState<Checks>(s, s);
+
+    SheetAtStepEnd<Checks>(s, s, options.law);
+    Diffur1<Checks>(s, options);
+    StageIncrements<Checks>(s, s, s, s.k4);
+    NewState<Checks>(s, s);
+}
+
+// The oscillogram's sweep moves on by the step; whether it has run the width
+// of the grid at the time scale Mt, and is to restart.
+template <class Checks>
+bool AdvanceSweep(const Inputs& in, SweepClock& sweep) {
+    Checks::Store(sweep.tSweep, sweep.tSweep + in.h);
+    return sweep.tSweep >= kSweepCells * in.Mt;
 }
 
 // The energies of the step and the kinetic energy of the new state; the slip
 // paths grow while the book's right end lies beyond the sheet's edge.
-void AccumulateTotals(const Inputs& in, const Derived& d, const SheetClock& clock,
-                      const BookState& b, const ContactForces& f, Totals& totals) {
+template <class Checks>
+void AccumulateTotals(const Inputs& in, const Derived& d, const SheetClock& clock, const BookState& b,
+                      const ContactForces& f, Totals& totals) {
+    constexpr auto Store = Checks::Store;
     Store(totals.EXlk, (clock.Vl - b.VXk) * f.FXlk * in.h + totals.EXlk);
     Store(totals.EZlk, f.FZlk * in.VZk * in.h + totals.EZlk);
     Store(totals.EXls, f.FXls * clock.Vl * in.h + totals.EXls);
@@ -86,50 +144,263 @@ void AccumulateTotals(const Inputs& in, const Derived& d, const SheetClock& cloc
     }
 }
 
-// The clock and the counters move on by one step.
-void EndStep(const Inputs& in, SheetClock& clock, BookSheetContact& bookSheet, RunFlags& flags) {
-    Store(clock.tStart, clock.tStart + in.h);
-    Store(bookSheet.revSteps, bookSheet.revSteps + 1);
-    Increment16(flags.dispCount);
+// The bookkeeping after the sweep's advance: the new state's quantities, the
+// friction's update, the totals; the clock and the reversal count move on by
+// one step (the display counter is the caller's, after this).
+template <class Checks>
+void AfterSweep(ModelState& s) {
+    constexpr auto Store = Checks::Store;
+    CopyStateToQuantities(s, s);
+    AfterStepFriction<Checks>(s);
+    AccumulateTotals<Checks>(s, s, s, s, s, s);
+    Store(s.tStart, s.tStart + s.h);
+    Store(s.revSteps, s.revSteps + 1);
 }
 
-void Bookkeeping(ModelState& s, DisplaySink& display) {
-    AdvanceSweep(s, s, display);
-    CopyStateToQuantities(s, s);
-    AfterStepFriction(s);
-    AccumulateTotals(s, s, s, s, s, s);
-    EndStep(s, s, s, s);
+// The step counter moves on; whether a display is due (the counter has
+// reached NC0 and is reset).
+bool CountStep(RunFlags& flags, const Inputs& in) {
+    Increment16(flags.dispCount);
+    if (flags.dispCount < in.NC0) return false;
+    flags.dispCount = 0;
+    return true;
 }
+
+#if defined(ORLEK2_UNCHECKED)
+// The benchmark's build without any checks: the steps with FlagChecks, no
+// flag tested, nothing to undo.
+bool FaultRaised() { return false; }
+void ClearFaults() {}
+struct StepWrites {
+    explicit StepWrites(const ModelState&) {}
+    void Restore(ModelState&) const {}
+};
+#else
+// The floating-point exception flags that an infinite or NaN result raises
+// where it is made from finite numbers: overflow, division by zero and an
+// invalid operation. Underflow (a subnormal or zero result) and an inexact
+// result are no faults. A library function raises them as an operation
+// would (the sine of an infinity is invalid); for a finite argument the
+// sine, cosine, tangent and arctangent are finite and raise none of them.
+constexpr int kFaultFlags = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+
+bool FaultRaised() { return std::fetestexcept(kFaultFlags) != 0; }
+void ClearFaults() { std::feclearexcept(kFaultFlags); }
+
+// What steps write: every part of the record but the constants, the inputs,
+// the derived quantities, the stop flag and the frame's place, and of the work
+// vectors the six equations' elements. Steps made with FlagChecks that raised
+// a fault flag are undone with it.
+class StepWrites {
+public:
+    explicit StepWrites(const ModelState& s)
+        : book_(s), clock_(s), sweep_(s), geometry_(s), forces_(s), bookSheet_(s), sheetTable_(s),
+          bookTable_(s), totals_(s), dispCount_(s.dispCount) {
+        for (int i = 0; i < 6; ++i) {
+            y_[i] = s.y[i + 1];
+            dy_[i] = s.dy[i + 1];
+            y0_[i] = s.y0[i + 1];
+            k1_[i] = s.k1[i + 1];
+            k2_[i] = s.k2[i + 1];
+            k3_[i] = s.k3[i + 1];
+            k4_[i] = s.k4[i + 1];
+        }
+    }
+    void Restore(ModelState& s) const {
+        for (int i = 0; i < 6; ++i) {
+            s.y[i + 1] = y_[i];
+            s.dy[i + 1] = dy_[i];
+            s.y0[i + 1] = y0_[i];
+            s.k1[i + 1] = k1_[i];
+            s.k2[i + 1] = k2_[i];
+            s.k3[i + 1] = k3_[i];
+            s.k4[i + 1] = k4_[i];
+        }
+        static_cast<BookState&>(s) = book_;
+        static_cast<SheetClock&>(s) = clock_;
+        static_cast<SweepClock&>(s) = sweep_;
+        static_cast<ContactGeometry&>(s) = geometry_;
+        static_cast<ContactForces&>(s) = forces_;
+        static_cast<BookSheetContact&>(s) = bookSheet_;
+        static_cast<SheetTableContact&>(s) = sheetTable_;
+        static_cast<BookTableContact&>(s) = bookTable_;
+        static_cast<Totals&>(s) = totals_;
+        s.dispCount = dispCount_;
+    }
+
+private:
+    double y_[6], dy_[6], y0_[6], k1_[6], k2_[6], k3_[6], k4_[6];
+    BookState book_;
+    SheetClock clock_;
+    SweepClock sweep_;
+    ContactGeometry geometry_;
+    ContactForces forces_;
+    BookSheetContact bookSheet_;
+    SheetTableContact sheetTable_;
+    BookTableContact bookTable_;
+    Totals totals_;
+    std::int16_t dispCount_;
+};
+
+// The exponent bits of every number, each plus one in its lowest place,
+// ORed: the sign bit is set when any number's exponent is all ones (an
+// infinity or a NaN). The part holds numbers only; the loop is unrolled.
+template <class Part, std::size_t... I>
+std::uint64_t NonFiniteBit(const Part& part, std::index_sequence<I...>) {
+    constexpr std::uint64_t kExponent = 0x7ff0000000000000, kExponentOne = 0x0010000000000000;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&part);
+    const auto bits = [bytes](std::size_t i) {
+        std::uint64_t v;
+        std::memcpy(&v, bytes + i * sizeof(double), sizeof v);
+        return (v & kExponent) + kExponentOne;
+    };
+    return (bits(I) | ...);
+}
+template <class Part>
+std::uint64_t NonFiniteBit(const Part& part) {
+    static_assert(sizeof(Part) % sizeof(double) == 0 && alignof(Part) == alignof(double));
+    return NonFiniteBit(part, std::make_index_sequence<sizeof(Part) / sizeof(double)>());
+}
+
+// The record's real inputs (all but NC0).
+constexpr std::size_t RealInputCount() {
+    std::size_t n = 0;
+    for (const InputRow& row : kInputs) n += row.target != nullptr;
+    return n;
+}
+constexpr auto kRealInputs = [] {
+    std::array<double ModelState::*, RealInputCount()> fields{};
+    std::size_t n = 0;
+    for (const InputRow& row : kInputs)
+        if (row.target) fields[n++] = row.target;
+    return fields;
+}();
+
+// The same for the record's real inputs.
+template <std::size_t... I>
+std::uint64_t InputsNonFiniteBit(const ModelState& s, std::index_sequence<I...>) {
+    return (NonFiniteBit(s.*kRealInputs[I]) | ...);
+}
+
+// Whether every number a step can read before it writes it is finite: every
+// number of the record but the work vectors other than y, which a step
+// writes before it reads them (y0, the increments k1 to k4 and dy).
+bool RecordFinite(const ModelState& s) {
+    const std::uint64_t any = NonFiniteBit(s.Pi) | NonFiniteBit(s.g) |
+                              InputsNonFiniteBit(s, std::make_index_sequence<kRealInputs.size()>()) |
+                              NonFiniteBit(s.y) | NonFiniteBit<Derived>(s) | NonFiniteBit<BookState>(s) |
+                              NonFiniteBit<SheetClock>(s) | NonFiniteBit<SweepClock>(s) |
+                              NonFiniteBit<ContactGeometry>(s) | NonFiniteBit<ContactForces>(s) |
+                              NonFiniteBit<BookSheetContact>(s) | NonFiniteBit<SheetTableContact>(s) |
+                              NonFiniteBit<BookTableContact>(s) | NonFiniteBit<Totals>(s) |
+                              NonFiniteBit<FrameStart>(s);
+    return (any >> 63) == 0;
+}
+#endif
 
 }  // namespace
 
 bool IntegrationStep(ModelState& s, const RunOptions& options, DisplaySink& display) {
-    BeginStep(s, s, s, s);
-
-    Diffur1(s, options);  // stage 1 at the step's start
-    StageIncrements(s, s, s, s.k1);
-    HalfStageState(s, s, s.k1);
-
-    SheetAtHalfStep(s, s, options.law);
-    Diffur1(s, options);
-    StageIncrements(s, s, s, s.k2);
-    HalfStageState(s, s, s.k2);
-
-    Diffur1(s, options);
-    StageIncrements(s, s, s, s.k3);
-    FullStageState(s, s);
-
-    SheetAtStepEnd(s, s, options.law);
-    Diffur1(s, options);
-    StageIncrements(s, s, s, s.k4);
-    NewState(s, s);
-
-    Bookkeeping(s, display);
-
-    if (s.dispCount < s.NC0) return false;
-    s.dispCount = 0;
-    return true;
+    Stages<StoreChecks>(s, options);
+    if (AdvanceSweep<StoreChecks>(s, s)) {
+        s.tSweep = 0;
+        display.RestartSweep();
+    }
+    AfterSweep<StoreChecks>(s);
+    return CountStep(s, s);
 }
+
+namespace {
+
+// The run loop's steps, from one display to the next: with FlagChecks while
+// the record holds finite numbers only and Start's six equations, otherwise
+// with IntegrationStep.
+//
+// Made from finite numbers, every infinite or NaN result comes of an
+// operation that raises a fault flag. The steps up to a display are made
+// with FlagChecks and the flags tested once, at the display: clear, the
+// steps have stored finite results only, the very results StoreChecks would
+// have let pass, and each step began from a finite record. A flag raised
+// undoes the steps, back to the first one's start, and they are made again
+// with IntegrationStep, which stops at the first store of an infinite or NaN
+// result with the record as it leaves it, or, for a flag whose result no
+// check sees, makes the same steps with the same results. The flags are
+// cleared when the run begins and after every display and replay, so that
+// what the display block, the window's events or a replay raised does not
+// count against the next steps.
+//
+// The order of everything the steps do outside the arithmetic stays as
+// IntegrationStep's: before a step whose display counter would overflow, and
+// at a step that restarts the sweep (which tells the sink), the flags are
+// tested first; a step that restarts the sweep does its bookkeeping with
+// StoreChecks after the sink has been told.
+//
+// A record that holds an infinity or a NaN (the store that ended the last run,
+// say) would carry it through a step without a flag: the run loop looks at the
+// whole record when it begins, after every display and after a sweep restart,
+// and steps with IntegrationStep while any number is not finite.
+class Stepper {
+public:
+    explicit Stepper(const ModelState& s) { Look(s); }
+
+    // After the window's events, which may have changed the record and the
+    // flags.
+    void Look(const ModelState& s) {
+#if defined(ORLEK2_UNCHECKED)
+        flagged_ = s.Neq == FlagChecks::Equations(s);
+#else
+        if (std::fetestexcept(kFaultFlags)) std::feclearexcept(kFaultFlags);
+        flagged_ = s.Neq == FlagChecks::Equations(s) && RecordFinite(s);
+#endif
+    }
+
+    // Steps up to the next display or sweep restart; whether a display is due.
+    bool Steps(ModelState& s, const RunOptions& options, DisplaySink& display) {
+        if (flagged_) return FlaggedSteps(s, options, display);
+        return IntegrationStep(s, options, display);
+    }
+
+private:
+    bool FlaggedSteps(ModelState& s, const RunOptions& options, DisplaySink& display) {
+        const StepWrites before(s);
+        for (;;) {
+            // The counter overflows in this step, after its arithmetic: the
+            // flags are tested, then the step is made with StoreChecks.
+            if (s.dispCount == INT16_MAX) {
+                if (FaultRaised()) return Replay(s, before, options, display);
+                return IntegrationStep(s, options, display);
+            }
+            Stages<FlagChecks>(s, options);
+            if (AdvanceSweep<FlagChecks>(s, s)) {
+                if (FaultRaised()) return Replay(s, before, options, display);
+                s.tSweep = 0;
+                display.RestartSweep();
+                AfterSweep<StoreChecks>(s);
+                const bool due = CountStep(s, s);
+                Look(s);
+                return due;
+            }
+            AfterSweep<FlagChecks>(s);
+            if (CountStep(s, s)) break;
+        }
+        if (FaultRaised()) return Replay(s, before, options, display);
+        return true;
+    }
+
+    // The steps since `before` made again with StoreChecks, up to the display.
+    bool Replay(ModelState& s, const StepWrites& before, const RunOptions& options, DisplaySink& display) {
+        before.Restore(s);
+        ClearFaults();
+        while (!IntegrationStep(s, options, display)) {
+        }
+        Look(s);
+        return true;
+    }
+
+    bool flagged_ = false;
+};
+
+}  // namespace
 
 void StoreInput(ModelState& s, Input input, std::string_view text) {
     if (double ModelState::*real = Row(input).target)
@@ -138,8 +409,31 @@ void StoreInput(ModelState& s, Input input, std::string_view text) {
         s.NC0 = TextToInt16(text);
 }
 
+void ConvertedTexts::StoreInput(ModelState& s, Input input, std::string_view text) {
+    Converted& c = converted_[static_cast<std::size_t>(input)];
+    double ModelState::*real = Row(input).target;
+    if (!c.known || c.text != text) {
+        // Converted first: a bad text throws here and leaves the memo as it was.
+        if (real)
+            c.real = TextToNumber(text);
+        else
+            c.count = TextToInt16(text);
+        c.text = text;
+        c.known = true;
+    }
+    if (real)
+        s.*real = c.real;
+    else
+        s.NC0 = c.count;
+}
+
 void DisplayBlock(ModelState& s, InputSource& inputs, DisplaySink& display) {
-    for (const Input input : kRereadOrder) StoreInput(s, input, inputs.InputText(input));
+    ConvertedTexts texts;
+    DisplayBlock(s, inputs, display, texts);
+}
+
+void DisplayBlock(ModelState& s, InputSource& inputs, DisplaySink& display, ConvertedTexts& texts) {
+    for (const Input input : kRereadOrder) texts.StoreInput(s, input, inputs.InputText(input));
 
     DisplayValues values;
     ComputeDisplayValues(s, values);
@@ -153,13 +447,16 @@ RunEnd RunSteps(ModelState& s, const WindowPorts& w) {
     try {
         // The controls change only while the window processes its events.
         RunOptions options = w.inputs.Options();
+        ConvertedTexts texts;
+        Stepper stepper(s);
         for (;;) {
-            if (!IntegrationStep(s, options, w.display)) continue;
-            DisplayBlock(s, w.inputs, w.display);
+            if (!stepper.Steps(s, options, w.display)) continue;
+            DisplayBlock(s, w.inputs, w.display, texts);
             if (!w.display.DisplayDone()) return RunEnd::Stopped;
             if (s.stopFlag == 1) return RunEnd::Stopped;
             if (!w.host.ProcessEvents()) return RunEnd::HostEnded;
             options = w.inputs.Options();
+            stepper.Look(s);
         }
     } catch (const ModelError&) {
         w.host.ShowMessage(kRunErrorText);

@@ -9,6 +9,10 @@ namespace orlek2 {
 // Vl at time t by the given law. "Wl*t" is computed first whatever the law,
 // and then replaced by the selected one.
 void SheetLaw(const Inputs& in, SheetClock& clock, SheetLawKind law);
+// ... with the given checks of the stored results (model/checked.h), for
+// StoreChecks and FlagChecks.
+template <class Checks>
+void SheetLaw(const Inputs& in, SheetClock& clock, SheetLawKind law);
 
 inline void SheetLaw(ModelState& s, SheetLawKind law) { SheetLaw(s, s, law); }
 

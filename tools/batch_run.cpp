@@ -152,7 +152,7 @@ public:
             if (!watcher_->Display(s_)) return false;
         } else if (out_ && displays_ % o_.every == 0) {
             row_.clear();
-            AppendTraceRow(row_, s_);
+            rows_.AppendRow(row_, s_);
             *out_ << row_;
             // A row that could not be written ends the run: nothing after it counts.
             if (!*out_) return false;
@@ -166,6 +166,7 @@ private:
     std::ostream* out_;
     DisplayWatcher* watcher_;
     long long displays_ = 0;
+    TraceRowWriter rows_;
     std::string row_;
 };
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <exception>
 #include <iostream>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string_view>
@@ -19,6 +20,7 @@
 
 #include "form/inputs.h"
 #include "io/checked_output.h"
+#include "io/trace_number.h"
 #include "model/model_state.h"
 #include "tools/batch_run.h"
 #include "tools/variation.h"
@@ -46,9 +48,7 @@ constexpr std::size_t SummaryColumns() {
 // A number as the runner's CSV writes it: 17 significant digits, a point.
 void AppendNumber(std::string& row, double value) {
     char buffer[40];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
-    (void)ec;
-    row.append(buffer, end);
+    row.append(buffer, FormatTraceNumber(buffer, buffer + sizeof buffer, value));
 }
 
 // The outcome of one run, gathered display by display.
@@ -240,14 +240,19 @@ std::optional<int> ReadStudy(const std::vector<std::string>& args, Study& study,
     return std::nullopt;
 }
 
-// The points run on study.jobs threads, each taking the next point of the
-// grid; the calling thread writes the rows in grid order. A thread takes a
-// point only while it lies within `window` points of the next row to write,
-// so at most `window` finished rows wait, however many points there are.
+// The points run on study.jobs threads, each taking the next batch of points
+// of the grid; the calling thread writes the rows in grid order, a batch at a
+// time. A batch is as many points as take about kBatchTime by the points run
+// so far (one point while none has), and never more than an even share of what
+// is left, so that the last batches still go round every thread. A thread
+// takes a batch only while fewer than `window` batches are taken and not yet
+// written, so the finished rows that wait stay bounded however many points
+// there are. Each written batch frees one place and wakes one waiting thread;
+// a finished batch wakes the writer only when it is the one it waits for.
 class Pool {
 public:
     Pool(const Study& study, std::ostream& out, std::ostream& err, bool progress)
-        : study_(study), out_(out), err_(err), progress_(progress), window_(2 * study.jobs), rows_(window_) {}
+        : study_(study), out_(out), err_(err), progress_(progress), window_(2 * study.jobs) {}
 
     int Run() {
         const auto start = std::chrono::steady_clock::now();
@@ -261,20 +266,26 @@ public:
                 return kExitRunError;
             }
         }
+        {
+            std::lock_guard lock(mutex_);
+            threads_ = threads.size();
+        }
 
         int code = kExitOk;
         double shown = -1;  // when the progress line was last written, s
         std::unique_lock lock(mutex_);
         while (written_ < study_.points) {
-            std::optional<std::string>& slot = rows_[written_ % window_];
-            const bool ready = rowReady_.wait_for(lock, std::chrono::milliseconds(250), [&] { return slot.has_value(); });
+            const bool ready = batchDone_.wait_for(lock, std::chrono::milliseconds(250),
+                                                   [&] { return done_.count(written_) != 0; });
             if (ready) {
-                const std::string row = std::move(*slot);
-                slot.reset();
-                ++written_;
+                const auto batch = done_.find(written_);
+                const std::string rows = std::move(batch->second.rows);
+                written_ += batch->second.points;
+                done_.erase(batch);
+                --pending_;
                 lock.unlock();
-                spaceFree_.notify_all();
-                out_ << row;
+                spaceFree_.notify_one();
+                out_ << rows;
                 lock.lock();
                 if (!out_) {
                     code = kExitWriteError;
@@ -303,21 +314,51 @@ public:
     }
 
 private:
+    // A batch's wall time to aim at: long beside the two locks and the wake-up
+    // it costs, short beside a study.
+    static constexpr std::chrono::nanoseconds kBatchTime = std::chrono::milliseconds(2);
+
+    struct Batch {
+        std::uint64_t points = 0;
+        std::string rows;
+    };
+
+    // The size of the next batch, under the lock.
+    std::uint64_t BatchPoints() const {
+        const std::uint64_t left = study_.points - next_;
+        if (pointsRun_ == 0) return 1;
+        const double perPoint = static_cast<double>(timeRun_.count()) / static_cast<double>(pointsRun_);
+        const double byTime = static_cast<double>(kBatchTime.count()) / std::max(perPoint, 1.0);
+        const std::uint64_t share = std::max<std::uint64_t>(1, left / (4 * threads_));
+        return std::clamp<std::uint64_t>(static_cast<std::uint64_t>(byTime), 1, share);
+    }
+
     void Work() {
         for (;;) {
-            std::uint64_t index;
+            std::uint64_t first, points;
             {
                 std::unique_lock lock(mutex_);
-                spaceFree_.wait(lock, [&] { return cancel_ || next_ >= study_.points || next_ < written_ + window_; });
+                spaceFree_.wait(lock, [&] { return cancel_ || next_ >= study_.points || pending_ < window_; });
                 if (cancel_ || next_ >= study_.points) return;
-                index = next_++;
+                first = next_;
+                points = BatchPoints();
+                next_ += points;
+                ++pending_;
             }
-            std::string row = RunPoint(study_, index, cancel_);
+            const auto begin = std::chrono::steady_clock::now();
+            Batch batch{points, {}};
+            for (std::uint64_t index = first; index < first + points; ++index)
+                batch.rows += RunPoint(study_, index, cancel_);
+            const auto time = std::chrono::steady_clock::now() - begin;
+            bool awaited;
             {
                 std::lock_guard lock(mutex_);
-                rows_[index % window_] = std::move(row);
+                timeRun_ += std::chrono::duration_cast<std::chrono::nanoseconds>(time);
+                pointsRun_ += points;
+                awaited = first == written_;
+                done_.emplace(first, std::move(batch));
             }
-            rowReady_.notify_one();
+            if (awaited) batchDone_.notify_one();
         }
     }
 
@@ -328,11 +369,15 @@ private:
     const std::uint64_t window_;
 
     std::mutex mutex_;
-    std::condition_variable rowReady_, spaceFree_;
-    std::vector<std::optional<std::string>> rows_;  // finished rows by index % window_
-    std::uint64_t next_ = 0;                       // the next point to take
-    std::uint64_t written_ = 0;                    // rows written so far
-    std::atomic<bool> cancel_ = false;             // set under mutex_, read by runs as well
+    std::condition_variable batchDone_, spaceFree_;
+    std::map<std::uint64_t, Batch> done_;  // finished batches by their first point
+    std::uint64_t threads_ = 1;            // the threads that started
+    std::uint64_t next_ = 0;               // the next point to take
+    std::uint64_t pending_ = 0;            // batches taken and not yet written
+    std::uint64_t written_ = 0;            // rows written so far
+    std::uint64_t pointsRun_ = 0;          // points run so far, and their time
+    std::chrono::nanoseconds timeRun_{0};
+    std::atomic<bool> cancel_ = false;     // set under mutex_, read by runs as well
 };
 
 }  // namespace

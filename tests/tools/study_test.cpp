@@ -147,6 +147,28 @@ TEST(Study, TheRowsAreTheSameForAnyNumberOfThreads) {
     }
 }
 
+TEST(Study, ShortPointsComeOutTheSameForAnyNumberOfThreads) {
+    // Thousands of points of one display each, handed out many at a time:
+    // whatever the batches, every row stands at its point's place.
+    const std::vector<std::string> args = {"--vary=Wl=1:2000:1", "--vary=kF=0;6000", "--displays=1"};
+    std::string first;
+    for (const char* jobs : {"--jobs=1", "--jobs=3", "--jobs=16", "--jobs=64"}) {
+        std::vector<std::string> a = args;
+        a.push_back(jobs);
+        const Result r = RunTool(a);
+        ASSERT_EQ(r.code, kExitOk) << jobs << r.err;
+        const auto rows = Csv(r.out);
+        ASSERT_EQ(rows.size(), 1u + 4000u) << jobs;
+        // The grid's order: Wl slowest, then kF; kF = 0 fails Start, the other runs.
+        EXPECT_EQ(rows[1][0], "1");
+        EXPECT_EQ(rows[1][2], "2");
+        EXPECT_EQ(rows[4000][0], "2000");
+        EXPECT_EQ(rows[4000][2], "0");
+        if (first.empty()) first = r.out;
+        EXPECT_EQ(r.out, first) << jobs;
+    }
+}
+
 TEST(Study, AFailingPointFailsAlone) {
     const Result r = RunTool({"--vary=kF=0;6000", "--vary=kfP=0;0,4;x", "--until=0,05"});
     ASSERT_EQ(r.code, kExitOk) << r.err;

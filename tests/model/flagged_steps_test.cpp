@@ -1,0 +1,207 @@
+// The run loop makes its steps without a test at every store and learns of an
+// infinite or NaN result from the floating-point exception flags, making the
+// steps again with every store checked when one was raised. Whatever happens,
+// it must leave the record, bit for bit, and tell the window exactly what the
+// run loop made of IntegrationStep alone (every store checked) leaves and tells.
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <string>
+
+#include "model/commands.h"
+#include "model/model_error.h"
+#include "model/run_steps.h"
+#include "model/start_run.h"
+#include "tests/model/fake_window.h"
+
+namespace orlek2 {
+namespace {
+
+using testing::FakeWindow;
+
+// The run loop made of IntegrationStep and the display block, as it was
+// before the flags.
+RunEnd CheckedRun(ModelState& s, FakeWindow& w) {
+    try {
+        RunOptions options = w.Options();
+        for (;;) {
+            if (!IntegrationStep(s, options, w)) continue;
+            DisplayBlock(s, w, w);
+            if (!w.DisplayDone()) return RunEnd::Stopped;
+            if (s.stopFlag == 1) return RunEnd::Stopped;
+            if (!w.ProcessEvents()) return RunEnd::HostEnded;
+            options = w.Options();
+        }
+    } catch (const ModelError&) {
+        w.ShowMessage(kRunErrorText);
+    }
+    return RunEnd::Failed;
+}
+
+template <class Part>
+bool SamePart(const ModelState& a, const ModelState& b) {
+    return std::memcmp(&static_cast<const Part&>(a), &static_cast<const Part&>(b), sizeof(Part)) == 0;
+}
+
+// Every quantity of the two records has the same bits.
+void ExpectSameRecord(const ModelState& a, const ModelState& b, const std::string& name) {
+    EXPECT_EQ(std::memcmp(&a.Pi, &b.Pi, sizeof a.Pi), 0) << name;
+    EXPECT_EQ(std::memcmp(&a.g, &b.g, sizeof a.g), 0) << name;
+    EXPECT_EQ(a.Neq, b.Neq) << name;
+    for (const InputRow& row : kInputs) {
+        if (!row.target) continue;
+        EXPECT_EQ(std::memcmp(&(a.*row.target), &(b.*row.target), sizeof(double)), 0) << name << " " << row.name;
+    }
+    EXPECT_EQ(a.NC0, b.NC0) << name;
+    EXPECT_TRUE(SamePart<Derived>(a, b)) << name;
+    EXPECT_TRUE(SamePart<Integrator>(a, b)) << name;
+    EXPECT_TRUE(SamePart<BookState>(a, b)) << name;
+    EXPECT_TRUE(SamePart<SheetClock>(a, b)) << name;
+    EXPECT_TRUE(SamePart<SweepClock>(a, b)) << name;
+    EXPECT_TRUE(SamePart<ContactGeometry>(a, b)) << name;
+    EXPECT_TRUE(SamePart<ContactForces>(a, b)) << name;
+    EXPECT_TRUE(SamePart<BookSheetContact>(a, b)) << name;
+    EXPECT_TRUE(SamePart<SheetTableContact>(a, b)) << name;
+    EXPECT_TRUE(SamePart<BookTableContact>(a, b)) << name;
+    EXPECT_TRUE(SamePart<Totals>(a, b)) << name;
+    EXPECT_TRUE(SamePart<FrameStart>(a, b)) << name;
+    EXPECT_EQ(a.stopFlag, b.stopFlag) << name;
+    EXPECT_EQ(a.dispCount, b.dispCount) << name;
+}
+
+void ExpectSameWindow(const FakeWindow& a, const FakeWindow& b, const std::string& name) {
+    EXPECT_EQ(a.messages, b.messages) << name;
+    EXPECT_EQ(a.written, b.written) << name;
+    EXPECT_EQ(a.frames, b.frames) << name;
+    EXPECT_EQ(a.plots, b.plots) << name;
+    EXPECT_EQ(a.sweepRestarts, b.sweepRestarts) << name;
+    EXPECT_EQ(a.yields, b.yields) << name;
+}
+
+struct Case {
+    const char* name;
+    std::map<Input, std::string> texts;
+    int option = option::Pm;
+    bool kineticOnly = false, sleepS0 = false;
+    int yields = 1000000;  // the run ends by a fault before
+    bool fails = true;
+};
+
+FakeWindow Window(const Case& c) {
+    FakeWindow w;
+    for (const auto& [input, text] : c.texts) w.texts[input] = text;
+    w.option = c.option;
+    w.checks[check::KineticOnly] = c.kineticOnly;
+    w.checks[check::SleepS0] = c.sleepS0;
+    w.stopAfterYields = c.yields;
+    return w;
+}
+
+const Case kCases[] = {
+    // Sound runs, among them runs whose steps raise a flag that no check sees.
+    {"defaults", {}, option::Pm, false, false, 60, false},
+    {"Wl*t until the book drops", {}, option::Wl, false, false, 8000, false},
+    {"sine law, both options", {{Input::VZk, "0,2"}}, option::Sin, true, true, 300, false},
+    {"every step a display", {{Input::NC0, "1"}}, option::Sin, false, false, 200, false},
+    {"NC0 below one", {{Input::NC0, "-5"}}, option::Pm, false, false, 50, false},
+    {"sweeps restarting between displays", {{Input::Mt, "0,00001"}}, option::Pm, false, false, 300, false},
+    {"an overflow in the sweep's length", {{Input::Mt, "1e308"}}, option::Pm, false, false, 50, false},
+    {"the sign of the sine of an overflow", {{Input::w0, "1e308"}}, option::Pm, false, false, 50, false},
+    // Runs that end by a fault, in the first step, within the steps between
+    // two displays, in a result that a later store of the same quantity
+    // replaces, in the bookkeeping.
+    {"the first step", {{Input::mk, "1e-320"}}, option::Pm, false, false},
+    {"a rescale by kfD/kfP", {{Input::kfP, "0"}}, option::Pm, false, false},
+    {"«Wl*t» under another law", {{Input::Wl, "1e308"}}, option::Pm, false, false},
+    {"the kinetic force on the table", {{Input::kfD, "1e306"}}, option::Wl, false, false},
+    {"sideways, kinetic only", {{Input::VZk, "1e308"}}, option::Pm, true, false},
+    {"the sheet's velocity", {{Input::dVl, "1e308"}, {Input::V0, "1e308"}}, option::Sin, false, false},
+    {"the clock", {{Input::h, "1e300"}}, option::Pm, false, false},
+    {"the kinetic energy", {{Input::VZk, "1e200"}}, option::Pm, false, false},
+};
+
+TEST(FlaggedSteps, LeaveWhatCheckedStepsLeave) {
+    for (const Case& c : kCases) {
+        FakeWindow flagged = Window(c), checked = Window(c);
+        ModelState a, b;
+        LoadModel(a);
+        LoadModel(b);
+        ASSERT_TRUE(testing::StartPrepare(a, flagged)) << c.name;
+        ASSERT_TRUE(testing::StartPrepare(b, checked)) << c.name;
+        const RunEnd end = RunSteps(a, flagged);
+        EXPECT_EQ(end, CheckedRun(b, checked)) << c.name;
+        EXPECT_EQ(end == RunEnd::Failed, c.fails) << c.name;
+        ExpectSameRecord(a, b, c.name);
+        ExpectSameWindow(flagged, checked, c.name);
+    }
+}
+
+// A record that holds an infinity or a NaN carries it through a step without
+// raising a flag: a Continue after the store that ended the run, and a window
+// that puts one into the record while it handles its events.
+TEST(FlaggedSteps, ARecordWithAnInfinityIsSteppedWithEveryStoreChecked) {
+    FakeWindow flagged = Window(kCases[9]), checked = Window(kCases[9]);
+    ModelState a, b;
+    LoadModel(a);
+    LoadModel(b);
+    ASSERT_TRUE(testing::StartPrepare(a, flagged));
+    ASSERT_TRUE(testing::StartPrepare(b, checked));
+    ASSERT_EQ(RunSteps(a, flagged), RunEnd::Failed);
+    ASSERT_EQ(CheckedRun(b, checked), RunEnd::Failed);
+    ContinueCommand(a);
+    ContinueCommand(b);
+    EXPECT_EQ(RunSteps(a, flagged), CheckedRun(b, checked));
+    ExpectSameRecord(a, b, "Continue");
+    ExpectSameWindow(flagged, checked, "Continue");
+
+    for (const double bad : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+        FakeWindow flaggedYield, checkedYield;
+        ModelState c, d;
+        LoadModel(c);
+        LoadModel(d);
+        ASSERT_TRUE(testing::StartPrepare(c, flaggedYield));
+        ASSERT_TRUE(testing::StartPrepare(d, checkedYield));
+        // The energy is only added to: with the infinity the next step stores
+        // one without any operation raising a flag.
+        flaggedYield.onYield = [&] {
+            if (flaggedYield.yields == 3) c.EXls = bad;
+            return flaggedYield.yields < 10;
+        };
+        checkedYield.onYield = [&] {
+            if (checkedYield.yields == 3) d.EXls = bad;
+            return checkedYield.yields < 10;
+        };
+        EXPECT_EQ(RunSteps(c, flaggedYield), RunEnd::Failed);
+        EXPECT_EQ(CheckedRun(d, checkedYield), RunEnd::Failed);
+        ExpectSameRecord(c, d, "a yield's infinity");
+        ExpectSameWindow(flaggedYield, checkedYield, "a yield's infinity");
+    }
+}
+
+// A flag left raised by whatever ran before the run, or by the window's events,
+// changes nothing.
+TEST(FlaggedSteps, FlagsRaisedOutsideTheStepsChangeNothing) {
+    FakeWindow flagged, checked;
+    ModelState a, b;
+    LoadModel(a);
+    LoadModel(b);
+    ASSERT_TRUE(testing::StartPrepare(a, flagged));
+    ASSERT_TRUE(testing::StartPrepare(b, checked));
+    flagged.onYield = [&] {
+        std::feraiseexcept(FE_OVERFLOW | FE_INVALID | FE_DIVBYZERO);
+        return flagged.yields < 20;
+    };
+    checked.onYield = [&] { return checked.yields < 20; };
+    std::feraiseexcept(FE_INVALID);
+    EXPECT_EQ(RunSteps(a, flagged), CheckedRun(b, checked));
+    ExpectSameRecord(a, b, "raised outside");
+    ExpectSameWindow(flagged, checked, "raised outside");
+    std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+}  // namespace
+}  // namespace orlek2
