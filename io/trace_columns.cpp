@@ -53,7 +53,8 @@ void TraceRowWriter::AppendRow(std::string& out, const double (&values)[kTraceCo
     char* end = row;
     for (std::size_t i = 0; i < kTraceColumnCount; ++i) {
         Cell& cell = cells_[i];
-        const std::uint64_t bits = std::bit_cast<std::uint64_t>(values[i]);
+        std::uint64_t bits;
+        std::memcpy(&bits, &values[i], sizeof bits);  // the value's bits (no std::bit_cast in every library)
         if (!started_ || bits != cell.bits) {
             cell.bits = bits;
             cell.size = static_cast<std::uint8_t>(

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace orlek2 {
 namespace {
@@ -109,7 +110,8 @@ char* Copy(char* p, const char* from, int count) {
 }  // namespace
 
 char* FormatTraceNumber(char* first, char* last, double value) {
-    const uint64_t bits = std::bit_cast<uint64_t>(value);
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);  // the value's bits (no std::bit_cast in every library)
     const int biased = static_cast<int>(bits >> 52) & 0x7ff;
     if (biased == 0 || biased == 0x7ff) return Library(first, last, value);
     const uint64_t m = (bits & ((uint64_t{1} << 52) - 1)) | (uint64_t{1} << 52);

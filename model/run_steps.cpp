@@ -182,10 +182,20 @@ struct StepWrites {
 // result are no faults. A library function raises them as an operation
 // would (the sine of an infinity is invalid); for a finite argument the
 // sine, cosine, tangent and arctangent are finite and raise none of them.
+// A platform without them (WebAssembly has no floating-point exception
+// flags) checks every store, as a step that raised a flag is made again.
+#if defined(FE_OVERFLOW) && defined(FE_DIVBYZERO) && defined(FE_INVALID)
+constexpr bool kHaveFaultFlags = true;
 constexpr int kFaultFlags = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+#else
+constexpr bool kHaveFaultFlags = false;
+constexpr int kFaultFlags = 0;
+#endif
 
-bool FaultRaised() { return std::fetestexcept(kFaultFlags) != 0; }
-void ClearFaults() { std::feclearexcept(kFaultFlags); }
+bool FaultRaised() { return kHaveFaultFlags && std::fetestexcept(kFaultFlags) != 0; }
+void ClearFaults() {
+    if (kHaveFaultFlags) std::feclearexcept(kFaultFlags);
+}
 
 // What steps write: every part of the record but the constants, the inputs,
 // the derived quantities, the stop flag and the frame's place, and of the work
@@ -349,8 +359,8 @@ public:
 #if defined(ORLEK2_UNCHECKED)
         flagged_ = s.Neq == FlagChecks::Equations(s);
 #else
-        if (std::fetestexcept(kFaultFlags)) std::feclearexcept(kFaultFlags);
-        flagged_ = s.Neq == FlagChecks::Equations(s) && RecordFinite(s);
+        if (FaultRaised()) ClearFaults();
+        flagged_ = kHaveFaultFlags && s.Neq == FlagChecks::Equations(s) && RecordFinite(s);
 #endif
     }
 

@@ -102,7 +102,7 @@ void CanvasPlotSurface::Line(double x1, double y1, double x2, double y2, long co
     orlek2_js_loop_line(xy, 2, static_cast<int>(colour), w, stroke == Stroke::kDashed, 1);
 }
 
-void CanvasPlotSurface::Polyline(const PlotPoint* points, int count, long colour, double width) {
+void CanvasPlotSurface::Polyline(const PlotPoint* points, int count, long colour, double width, Stroke stroke) {
     if (count < 2) return;
     coordinates_.resize(static_cast<std::size_t>(count) * 2);
     for (int i = 0; i < count; ++i) {
@@ -110,7 +110,18 @@ void CanvasPlotSurface::Polyline(const PlotPoint* points, int count, long colour
         coordinates_[2 * i + 1] = points[i].y;
     }
     const int devicePixels = std::max(1, static_cast<int>(std::lround(width * dpr_)));
-    orlek2_js_loop_line(coordinates_.data(), count, static_cast<int>(colour), devicePixels / dpr_, 0, 1);
+    orlek2_js_loop_line(coordinates_.data(), count, static_cast<int>(colour), devicePixels / dpr_,
+                        stroke == Stroke::kDashed, 1);
+}
+
+void CanvasPlotSurface::Polygon(const PlotPoint* points, int count, long fill) {
+    if (count < 2) return;
+    coordinates_.resize(static_cast<std::size_t>(count + 1) * 2);
+    for (int i = 0; i <= count; ++i) {
+        coordinates_[2 * i] = points[i % count].x;
+        coordinates_[2 * i + 1] = points[i % count].y;
+    }
+    orlek2_js_loop_line(coordinates_.data(), count + 1, static_cast<int>(fill), 1 / dpr_, 0, 1);
 }
 
 void CanvasPlotSurface::Dot(double x, double y, double radius, long fill, long outline) {

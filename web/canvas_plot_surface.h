@@ -22,7 +22,9 @@ public:
 
     void FillRect(double x, double y, double width, double height, long colour) override;
     void Line(double x1, double y1, double x2, double y2, long colour, double width, Stroke stroke) override;
-    void Polyline(const PlotPoint* points, int count, long colour, double width) override;
+    void Polyline(const PlotPoint* points, int count, long colour, double width, Stroke stroke) override;
+    // Drawn as its outline in the fill colour: the page's canvas bridge draws lines only.
+    void Polygon(const PlotPoint* points, int count, long fill) override;
     void Dot(double x, double y, double radius, long fill, long outline) override;
     void Text(double x, double y, std::string_view text, long colour, HAlign h, VAlign v) override;
     void ClipTo(double x, double y, double width, double height) override;

@@ -77,6 +77,17 @@ std::string ExperimentProblemText(const ExperimentError& error) {
     case ExperimentProblem::UntilNotNumber:
         return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "«until» должен быть числом, а не «%1»")),
                    {value});
+    case ExperimentProblem::BadLanguage:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages",
+                                           "в имени «%1» после точки должен быть код языка (en, ru, pt_BR), а не «%2»")),
+                   {name, value});
+    case ExperimentProblem::TaskNotEnded:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "блок «%1» не закончен строкой «%2»")),
+                   {name, kTaskEnd});
+    case ExperimentProblem::TaskNotBlock:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages",
+                                           "«%1» пишется блоком: строка «%1:», текст, строка «%2»")),
+                   {name, kTaskEnd});
     }
     return error.What();
 }

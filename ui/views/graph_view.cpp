@@ -1,5 +1,7 @@
 #include "ui/views/graph_view.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -104,10 +106,12 @@ int GraphView::SlotOf(int quantity) const {
 }
 
 std::string GraphView::ReadoutText(double value) {
+    // Five significant digits; the C library's conversion, which every
+    // platform's library has (the browser's has no floating std::to_chars).
     char buffer[40];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 5);
-    if (ec != std::errc()) return "?";
-    std::string text(buffer, end);
+    const int n = std::snprintf(buffer, sizeof buffer, "%.5g", value);
+    if (n <= 0 || n >= static_cast<int>(sizeof buffer)) return "?";
+    std::string text(buffer, static_cast<std::size_t>(n));
     for (char& c : text) {
         if (c == '.') c = ',';
         if (c == 'e') c = 'E';
