@@ -532,7 +532,11 @@ test("English from the translations, and back", async (context) => {
   await dismissMessage(page);
   await page.close();
   const again = await openPage(context, "", true);
-  expect((await again.textContent("#Command1")) === "Start", "the language is remembered");
+  // The remembered language is applied as the page starts: give it the moment it takes.
+  await again.waitForFunction(() => document.querySelector("#Command1").textContent === "Start", null,
+                              { timeout: 10000 }).catch(() => {});
+  expect((await again.textContent("#Command1")) === "Start", "the language is remembered: " +
+         (await again.textContent("#Command1")));
   await again.selectOption("#LanguageBox", "ru");
   expect((await again.textContent("#Command1")) === "Начать", "and back");
   await again.close();
