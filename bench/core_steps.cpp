@@ -130,14 +130,18 @@ void Csv(benchmark::State& state, const Scenario& scenario) {
 }  // namespace
 
 BENCHMARK_CAPTURE(Quiet, Defaults, kDefaults)->Name("BM_Defaults/quiet")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Quiet, WlUntilDropped, kWlUntilDropped)->Name("BM_WlUntilDropped/quiet")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Quiet, WlUntilDropped, kWlUntilDropped)
+    ->Name("BM_WlUntilDropped/quiet")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Quiet, SineLaw, kSineLaw)->Name("BM_SineLaw/quiet")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Quiet, SidewaysKineticOnly, kSidewaysKineticOnly)
     ->Name("BM_SidewaysKineticOnly/quiet")
     ->Unit(benchmark::kMillisecond);
 #if !defined(ORLEK2_UNCHECKED)
 BENCHMARK_CAPTURE(Csv, Defaults, kDefaults)->Name("BM_Defaults/csv")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Csv, WlUntilDropped, kWlUntilDropped)->Name("BM_WlUntilDropped/csv")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Csv, WlUntilDropped, kWlUntilDropped)
+    ->Name("BM_WlUntilDropped/csv")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Csv, SineLaw, kSineLaw)->Name("BM_SineLaw/csv")->Unit(benchmark::kMillisecond);
 #endif
 BENCHMARK_MAIN();

@@ -20,7 +20,7 @@
 namespace {
 
 void RequestClose(orlek2::MainWindow& window) {
-    timespec now {};
+    timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     std::printf("%lld.%09ld\n", static_cast<long long>(now.tv_sec), now.tv_nsec);
     std::fflush(stdout);

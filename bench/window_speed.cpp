@@ -93,7 +93,8 @@ void Label(benchmark::State& state) { state.SetLabel(QGuiApplication::platformNa
 // dashed, dotted and dash-dot, and the previous run beneath.
 void OpenGraphs(GraphWindow& graphs, const QWidget& beside) {
     for (std::size_t q = 0; q < kGraphQuantityCount; ++q) graphs.SetShown(static_cast<int>(q), false);
-    for (const char* name : {"Xk", "fik", "VXk", "FXlk", "NsL+NsP", "Slk"}) graphs.SetShown(GraphQuantityOf(name), true);
+    for (const char* name : {"Xk", "fik", "VXk", "FXlk", "NsL+NsP", "Slk"})
+        graphs.SetShown(GraphQuantityOf(name), true);
     graphs.CompareBox()->setChecked(true);
     graphs.Open(&beside);
 }
@@ -107,7 +108,7 @@ void BM_WindowRun(benchmark::State& state) {
     const bool graphWindow = state.range(0) == 3;
     qint64 plotNs = 0, frameNs = 0;
     long loopFrames = 0, graphFrames = 0;
-    qint64 graphNs = 0;  // in the graph window's listener and its frames
+    qint64 graphNs = 0;          // in the graph window's listener and its frames
     qint64 graphListenerNs = 0;  // in its listener alone
     int messages = 0;
     const MessageBoxHook previous = SetMessageBoxHook([&](const QString&, const QString&) { ++messages; });
@@ -130,7 +131,9 @@ void BM_WindowRun(benchmark::State& state) {
             auto since = std::make_shared<QElapsedTimer>();
             window.AddDisplayListener([since](const ModelState&) { since->start(); });
             graphs = std::make_unique<GraphWindow>(window);
-            window.AddDisplayListener([since, listenerNs](const ModelState&) { *listenerNs += since->nsecsElapsed(); });
+            window.AddDisplayListener([since, listenerNs](const ModelState&) {
+                *listenerNs += since->nsecsElapsed();
+            });
             OpenGraphs(*graphs, window);
             // A first run, for the comparison, not measured.
             window.stopAt = kModelSeconds;
@@ -183,7 +186,14 @@ void BM_WindowRun(benchmark::State& state) {
     }
     Label(state);
 }
-BENCHMARK(BM_WindowRun)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowRun)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The same run with a window that shows nothing: the core's own speed,
 // number formatting of the display included.
@@ -334,7 +344,13 @@ void BM_PacedStopLatency(benchmark::State& state) {
     state.counters["worst_stop_latency_ms"] = worst;
     Label(state);
 }
-BENCHMARK(BM_PacedStopLatency)->Arg(100)->Arg(10)->Arg(1)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PacedStopLatency)
+    ->Arg(100)
+    ->Arg(10)
+    ->Arg(1)
+    ->Iterations(10)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orlek2
@@ -343,7 +359,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // The windows' choices go to a settings file of the benchmark's own.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QDir::tempPath() + QStringLiteral("/orlek2-bench"));
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QDir::tempPath() + QStringLiteral("/orlek2-bench"));
     {
         // The first run in a process pays for the font and glyph caches and
         // a slow start of the processor; it is not measured.

@@ -51,33 +51,67 @@ struct CommandDesign {
     CommandMenu menu;
     const char* menuText;  // the menu item's, with its mnemonic
     CommandKey key;
-    bool separatorBefore = false;  // a line above the menu item
-    bool onToolBar = false;        // the tool bar, with the form button's tool tip
+    bool separatorBefore = false;       // a line above the menu item
+    bool onToolBar = false;             // the tool bar, with the form button's tool tip
     const char* toolBarText = nullptr;  // the tool bar's, shorter; null: the menu item's
 };
 
 // In the form's tab order; each menu lists its items in this order too.
 inline constexpr CommandDesign kCommands[] = {
-    {Command::Start, 1, ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Начать"), {0, 3720, 735, 300},
-     CommandMenu::Run, ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Начать"), {"F5"},
-     false, true},
-    {Command::Stop, 2, ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Остановить"),
-     {820, 3720, 1095, 300}, CommandMenu::Run,
-     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Остановить"), {"Esc"}, false, true},
-    {Command::Continue, 3, ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Продолжить"),
-     {2000, 3720, 1095, 300}, CommandMenu::Run,
-     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Продолжить"), {"F6"}, false, true},
-    {Command::Steps, 10, ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Сделать NC0 шагов решения"),
-     {3120, 3720, 2415, 300}, CommandMenu::Run,
-     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Сделать NC0 шагов решения"), {"F10"}, false,
-     true, ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "NC0 шагов")},
-    {Command::ClearPlots, 5, ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Очистить графики"),
-     {0, 4080, 1725, 300}, CommandMenu::Run,
-     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "О&чистить графики"), {}, true, true},
+    {Command::Start,
+     1,
+     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Начать"),
+     {0, 3720, 735, 300},
+     CommandMenu::Run,
+     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Начать"),
+     {"F5"},
+     false,
+     true},
+    {Command::Stop,
+     2,
+     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Остановить"),
+     {820, 3720, 1095, 300},
+     CommandMenu::Run,
+     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Остановить"),
+     {"Esc"},
+     false,
+     true},
+    {Command::Continue,
+     3,
+     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Продолжить"),
+     {2000, 3720, 1095, 300},
+     CommandMenu::Run,
+     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Продолжить"),
+     {"F6"},
+     false,
+     true},
+    {Command::Steps,
+     10,
+     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Сделать NC0 шагов решения"),
+     {3120, 3720, 2415, 300},
+     CommandMenu::Run,
+     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Сделать NC0 шагов решения"),
+     {"F10"},
+     false,
+     true,
+     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "NC0 шагов")},
+    {Command::ClearPlots,
+     5,
+     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Очистить графики"),
+     {0, 4080, 1725, 300},
+     CommandMenu::Run,
+     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "О&чистить графики"),
+     {},
+     true,
+     true},
     // The same word in every language.
     {Command::About, 6, "About", {1800, 4080, 615, 280}, CommandMenu::Help, "&About", {"F1"}},
-    {Command::Exit, 4, ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Выход"),
-     {2520, 4080, 615, 280}, CommandMenu::File, ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "В&ыход"),
+    {Command::Exit,
+     4,
+     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Выход"),
+     {2520, 4080, 615, 280},
+     CommandMenu::File,
+     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "В&ыход"),
      {"", StandardKey::Quit}},
 };
 
@@ -88,8 +122,7 @@ inline constexpr std::size_t kCommandCount = std::size(kCommands);
 constexpr bool RowsAreUnique() {
     for (std::size_t i = 0; i < kCommandCount; ++i)
         for (std::size_t j = i + 1; j < kCommandCount; ++j)
-            if (kCommands[i].command == kCommands[j].command ||
-                kCommands[i].designNo == kCommands[j].designNo)
+            if (kCommands[i].command == kCommands[j].command || kCommands[i].designNo == kCommands[j].designNo)
                 return false;
     return true;
 }

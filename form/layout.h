@@ -45,8 +45,7 @@ struct FrameDesign {
     const char* caption;
 };
 inline constexpr FrameDesign kFrameDesign = {
-    2880, 2520, 3195, 495,
-    ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "скорость листа под книгой по оси X")};
+    2880, 2520, 3195, 495, ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "скорость листа под книгой по оси X")};
 
 struct OptionDesign {
     int optionNo;
@@ -63,7 +62,7 @@ inline constexpr OptionDesign kOptionDesign[] = {
 struct AreaDesign {
     int left, top, width, height;
 };
-inline constexpr AreaDesign kPicture1 = {7440, 0, 4395, 3255};  // the animation
+inline constexpr AreaDesign kPicture1 = {7440, 0, 4395, 3255};    // the animation
 inline constexpr AreaDesign kPicture2 = {360, 4440, 6495, 3615};  // the oscillogram
 inline constexpr AreaDesign kImage1 = {2895, 0, 4515, 2520};      // the explanatory drawing
 

@@ -7,7 +7,7 @@
 namespace orlek2 {
 
 struct SpeedChoice {
-    double speed;          // model seconds per wall second; 0: unpaced
+    double speed;  // model seconds per wall second; 0: unpaced
     // The Russian sources, translated in the context "orlek2::SpeedControl".
     const char* boxText;   // in the tool bar's box
     const char* menuText;  // in the menu, with its mnemonic

@@ -30,8 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     std::ostringstream out, err;
     const int code = RunBatch(args, out, err);
-    const bool known = code == kExitOk || code == kExitBadInput || code == kExitRunError ||
-                       code == kExitUsage || code == kExitWriteError;
+    const bool known = code == kExitOk || code == kExitBadInput || code == kExitRunError || code == kExitUsage ||
+                       code == kExitWriteError;
     if (!known || (code != kExitOk && err.str().empty())) {
         std::fprintf(stderr, "exit code %d, message \"%s\"\n", code, err.str().c_str());
         std::abort();

@@ -14,7 +14,7 @@ struct KeyName {
     Key key;
 };
 constexpr KeyName kOtherKeys[] = {
-    {"mode", Key::Mode}, {"sleep-s0", Key::SleepS0}, {"vslk", Key::Vslk},
+    {"mode", Key::Mode},         {"sleep-s0", Key::SleepS0}, {"vslk", Key::Vslk},
     {"channels", Key::Channels}, {"until", Key::Until},
 };
 
@@ -59,8 +59,7 @@ std::optional<std::size_t> Utf16Length(std::string_view text) {
             if ((cont & 0xC0) != 0x80) return std::nullopt;
             c = (c << 6) | (cont & 0x3F);
         }
-        if ((n == 3 && c < 0x800) || (n == 4 && (c < 0x10000 || c > 0x10FFFF)) ||
-            (c >= 0xD800 && c <= 0xDFFF))
+        if ((n == 3 && c < 0x800) || (n == 4 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
             return std::nullopt;
         units += c >= 0x10000 ? 2 : 1;
         i += n;
@@ -170,17 +169,24 @@ ExperimentError TakeValue(Key key, Input input, std::string_view name, std::stri
         return {};
     }
     case Key::Mode:
-        if (value == "wl") e.law = SheetLawKind::Wl;
-        else if (value == "sin") e.law = SheetLawKind::Sin;
-        else if (value == "pm") e.law = SheetLawKind::Pm;
-        else return Problem(ExperimentProblem::UnknownLaw, name, value);
+        if (value == "wl")
+            e.law = SheetLawKind::Wl;
+        else if (value == "sin")
+            e.law = SheetLawKind::Sin;
+        else if (value == "pm")
+            e.law = SheetLawKind::Pm;
+        else
+            return Problem(ExperimentProblem::UnknownLaw, name, value);
         return {};
     case Key::SleepS0:
     case Key::Vslk: {
         bool& flag = key == Key::SleepS0 ? e.sleepS0 : e.kineticOnly;
-        if (value == "0") flag = false;
-        else if (value == "1") flag = true;
-        else return Problem(ExperimentProblem::NotZeroOrOne, name, value);
+        if (value == "0")
+            flag = false;
+        else if (value == "1")
+            flag = true;
+        else
+            return Problem(ExperimentProblem::NotZeroOrOne, name, value);
         return {};
     }
     case Key::Channels: {
@@ -278,11 +284,13 @@ std::string ExperimentError::What() const {
     case ExperimentProblem::ChannelTwice: return "канал " + Quote(name) + " указан дважды";
     case ExperimentProblem::UntilNotNumber: return "«until» должен быть числом, а не " + Quote(value);
     case ExperimentProblem::BadLanguage:
-        return "в имени " + Quote(name) + " после точки должен быть код языка (en, ru, pt_BR), а не " + Quote(value);
+        return "в имени " + Quote(name) + " после точки должен быть код языка (en, ru, pt_BR), а не " +
+               Quote(value);
     case ExperimentProblem::TaskNotEnded:
         return "блок " + Quote(name) + " не закончен строкой «" + std::string(kTaskEnd) + "»";
     case ExperimentProblem::TaskNotBlock:
-        return Quote(name) + " пишется блоком: строка «" + name + ":», текст, строка «" + std::string(kTaskEnd) + "»";
+        return Quote(name) + " пишется блоком: строка «" + name + ":», текст, строка «" + std::string(kTaskEnd) +
+               "»";
     }
     return {};
 }
@@ -319,7 +327,7 @@ ExperimentParse ParseExperiment(std::string_view bytes) {
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
 
     Experiment e = OpeningExperiment();
-    int seenAt[kSlotCount] = {};  // the line of each key, 0 while absent
+    int seenAt[kSlotCount] = {};              // the line of each key, 0 while absent
     std::map<std::string, int> lessonSeenAt;  // the same for the titles and tasks
     auto twice = [&](std::string_view name, int& seen, int lineNo) {
         if (!seen) {

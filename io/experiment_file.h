@@ -77,8 +77,8 @@ struct LessonTexts {
 bool IsLanguageCode(std::string_view code);
 
 struct Experiment {
-    InputTexts texts;                              // the input texts, as typed
-    SheetLawKind law = SheetLawKind::Pm;           // the selected option button
+    InputTexts texts;                     // the input texts, as typed
+    SheetLawKind law = SheetLawKind::Pm;  // the selected option button
     bool sleepS0 = false;
     bool kineticOnly = false;                      // «VSlk=VX+VZ»
     std::array<bool, check::kMax + 1> channels{};  // ticked channel boxes by CheckN

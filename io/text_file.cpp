@@ -157,9 +157,7 @@ void RemoveStaleTemporaries(const std::string& folder) {
 
 std::string FileError::What() const {
     // The text, and the system's reason after a colon.
-    auto because = [this](std::string what) {
-        return what + ": " + std::strerror(systemError);
-    };
+    auto because = [this](std::string what) { return what + ": " + std::strerror(systemError); };
     switch (problem) {
     case FileProblem::None: return {};
     case FileProblem::CannotOpen: return because("не удаётся открыть файл");

@@ -24,15 +24,15 @@ struct TraceColumn {
 };
 
 inline constexpr TraceColumn kTraceColumns[] = {
-    {"t", &ModelState::t, "s"},          {"Vl", &ModelState::Vl, "m/s"},      {"Xl", &ModelState::Xl, "m"},
-    {"Xk", &ModelState::Xk, "m"},        {"Yk", &ModelState::Yk, "m"},        {"fik", &ModelState::fik, "rad"},
-    {"VXk", &ModelState::VXk, "m/s"},    {"VYk", &ModelState::VYk, "m/s"},    {"wk", &ModelState::wk, "rad/s"},
-    {"Ek", &ModelState::Ek, "J"},        {"EZlk", &ModelState::EZlk, "J"},    {"EXlk", &ModelState::EXlk, "J"},
-    {"EXls", &ModelState::EXls, "J"},    {"Alfa", &ModelState::Alfa, "rad"},  {"NlL", &ModelState::NlL, "N"},
-    {"NlP", &ModelState::NlP, "N"},      {"NsL", &ModelState::NsL, "N"},      {"NsP", &ModelState::NsP, "N"},
-    {"FXlk", &ModelState::FXlk, "N"},    {"FXls", &ModelState::FXls, "N"},    {"FXks", &ModelState::FXks, "N"},
-    {"FZlk", &ModelState::FZlk, "N"},    {"Slk", &ModelState::Slk, "m"},      {"Sls", &ModelState::Sls, "m"},
-    {"Sks", &ModelState::Sks, "m"},      {"LZlk", &ModelState::LZlk, "m"},    {"LXlk", &ModelState::LXlk, "m"},
+    {"t", &ModelState::t, "s"},       {"Vl", &ModelState::Vl, "m/s"},     {"Xl", &ModelState::Xl, "m"},
+    {"Xk", &ModelState::Xk, "m"},     {"Yk", &ModelState::Yk, "m"},       {"fik", &ModelState::fik, "rad"},
+    {"VXk", &ModelState::VXk, "m/s"}, {"VYk", &ModelState::VYk, "m/s"},   {"wk", &ModelState::wk, "rad/s"},
+    {"Ek", &ModelState::Ek, "J"},     {"EZlk", &ModelState::EZlk, "J"},   {"EXlk", &ModelState::EXlk, "J"},
+    {"EXls", &ModelState::EXls, "J"}, {"Alfa", &ModelState::Alfa, "rad"}, {"NlL", &ModelState::NlL, "N"},
+    {"NlP", &ModelState::NlP, "N"},   {"NsL", &ModelState::NsL, "N"},     {"NsP", &ModelState::NsP, "N"},
+    {"FXlk", &ModelState::FXlk, "N"}, {"FXls", &ModelState::FXls, "N"},   {"FXks", &ModelState::FXks, "N"},
+    {"FZlk", &ModelState::FZlk, "N"}, {"Slk", &ModelState::Slk, "m"},     {"Sls", &ModelState::Sls, "m"},
+    {"Sks", &ModelState::Sks, "m"},   {"LZlk", &ModelState::LZlk, "m"},   {"LXlk", &ModelState::LXlk, "m"},
     {"LXls", &ModelState::LXls, "m"},
 };
 inline constexpr std::size_t kTraceColumnCount = std::size(kTraceColumns);

@@ -11,8 +11,7 @@ namespace {
 // The book/table displacement: it grows by the step, and is cleared when the
 // book leaves the table or its velocity changes sign.
 template <class Checks>
-void BookTableDisplacement(const Inputs& in, const BookState& book, const ContactForces& f,
-                           BookTableContact& c) {
+void BookTableDisplacement(const Inputs& in, const BookState& book, const ContactForces& f, BookTableContact& c) {
     constexpr auto Store = Checks::Store;
     Store(c.Sks, book.VXk * in.h + c.Sks);
     if (f.Ns == 0) c.Sks = 0;
@@ -22,8 +21,7 @@ void BookTableDisplacement(const Inputs& in, const BookState& book, const Contac
 // The massless sheet passes the book's load Nl to the table; Vl is the
 // sheet's velocity over the resting table, and Sls moves by Vl*h per step.
 template <class Checks>
-void SheetTableFriction(const Inputs& in, const SheetClock& clock, ContactForces& f,
-                        SheetTableContact& c) {
+void SheetTableFriction(const Inputs& in, const SheetClock& clock, ContactForces& f, SheetTableContact& c) {
     if (f.Nl == 0) {
         f.FXls = 0;
         c.Sls = 0;
@@ -50,9 +48,8 @@ void Update(const Inputs& in, const SheetClock& clock, const BookState& book, Co
 
 }  // namespace
 
-void AfterStepFriction(const Inputs& in, const SheetClock& clock, const BookState& book,
-                       ContactForces& forces, BookSheetContact& bookSheet,
-                       SheetTableContact& sheetTable, BookTableContact& bookTable) {
+void AfterStepFriction(const Inputs& in, const SheetClock& clock, const BookState& book, ContactForces& forces,
+                       BookSheetContact& bookSheet, SheetTableContact& sheetTable, BookTableContact& bookTable) {
     Update<StoreChecks>(in, clock, book, forces, bookSheet, sheetTable, bookTable);
 }
 

@@ -28,8 +28,8 @@ void Components(const Inputs& in, ContactForces& f) {
 // delta = (Vl - VXk)*(t - tStart); once a reversal is handled no friction acts
 // in the rest of that step.
 template <class Checks>
-void BookSheetFriction(const Inputs& in, const SheetClock& clock, const BookState& book,
-                       ContactForces& f, BookSheetContact& c, const RunOptions& options) {
+void BookSheetFriction(const Inputs& in, const SheetClock& clock, const BookState& book, ContactForces& f,
+                       BookSheetContact& c, const RunOptions& options) {
     constexpr auto Store = Checks::Store;
     constexpr auto Checked = Checks::Checked;
     const double d = Checked(clock.Vl - book.VXk);

@@ -11,8 +11,7 @@ namespace orlek2 {
 // from the book's velocity and its size from |Sks|. The kinetic force is
 // stored first and replaced when the book is within the limit.
 template <class Checks>
-void BookTableFriction(const Inputs& in, const BookState& book, const BookTableContact& c,
-                       ContactForces& f) {
+void BookTableFriction(const Inputs& in, const BookState& book, const BookTableContact& c, ContactForces& f) {
     constexpr auto Store = Checks::Store;
     Store(f.FXks, (f.NsL + f.NsP) * Sgn(book.VXk) * in.kfD);
     if (std::fabs(c.Sks) < in.S0)

@@ -27,11 +27,10 @@ inline constexpr int kMaxLabelNo = HighestFieldNumber(true);
 // The input fields are numbered in their rows of form/inputs.h.
 namespace text {
 // Output fields, written at every display.
-inline constexpr int t = 10, Vl = 25, Xl = 26, LZlk = 28, FZlkSR = 29, Alfa = 30, Xk = 31,
-                     Yk = 32, fik = 33, VXk = 34, VYk = 35, wk = 36, Ek = 37, EZlk = 38,
-                     EXlk = 39, EXls = 40, NlL = 41, NlP = 42, NsL = 43, NsP = 44, FXlk = 45,
-                     FXls = 46, FXks = 47, FZlk = 48, Slk = 49, Sls = 50, Sks = 23, LXlk = 53,
-                     FXlkSR = 54, LXls = 55, FXlsSR = 56;
+inline constexpr int t = 10, Vl = 25, Xl = 26, LZlk = 28, FZlkSR = 29, Alfa = 30, Xk = 31, Yk = 32, fik = 33,
+                     VXk = 34, VYk = 35, wk = 36, Ek = 37, EZlk = 38, EXlk = 39, EXls = 40, NlL = 41, NlP = 42,
+                     NsL = 43, NsP = 44, FXlk = 45, FXls = 46, FXks = 47, FZlk = 48, Slk = 49, Sls = 50, Sks = 23,
+                     LXlk = 53, FXlkSR = 54, LXls = 55, FXlsSR = 56;
 }  // namespace text
 
 // Option buttons of the sheet's law, in Frame1.
@@ -44,8 +43,8 @@ inline constexpr int Pm = 3;   // "V0+/-dVl"
 // Check boxes: one per oscillogram channel, named by the first quantity it
 // plots, and the two book/sheet friction options.
 namespace check {
-inline constexpr int NlL = 1, NlP = 2, NsL = 3, NsP = 4, FXlk = 5, FXls = 6, FXks = 7, FZlk = 8,
-                     Slk = 9, Sls = 10, Sks = 12, Vl = 14, Xl = 15;
+inline constexpr int NlL = 1, NlP = 2, NsL = 3, NsP = 4, FXlk = 5, FXls = 6, FXks = 7, FZlk = 8, Slk = 9, Sls = 10,
+                     Sks = 12, Vl = 14, Xl = 15;
 inline constexpr int KineticOnly = 11;  // "VSlk=VX+VZ"
 inline constexpr int SleepS0 = 13;      // "SleepS0"
 // The highest check box number (Check15).

@@ -34,8 +34,7 @@ void ClearForces(ContactForces& f) {
 // The lower corners, the lower face's line at the sheet's edge and their
 // vertical velocities.
 template <class Checks>
-void CornerGeometry(const Inputs& in, const SheetClock& clock, const BookState& b,
-                    ContactGeometry& g) {
+void CornerGeometry(const Inputs& in, const SheetClock& clock, const BookState& b, ContactGeometry& g) {
     constexpr auto Store = Checks::Store;
     const double c = std::cos(b.fik);
     const double sn = std::sin(b.fik);
@@ -53,14 +52,14 @@ void CornerGeometry(const Inputs& in, const SheetClock& clock, const BookState& 
 enum class SheetCase { None, A, B, C, D, E };
 
 SheetCase ChooseSheetCase(const Inputs& in, const SheetClock& clock, const ContactGeometry& g) {
-    if (clock.Xl > g.XkP) return SheetCase::None;                 // edge right of the right corner
-    if (g.YkL > in.Bl && g.YkP > in.Bl) return SheetCase::None;    // both corners above the sheet
-    if (g.YkP > in.Bl) {                                           // right corner lifted
+    if (clock.Xl > g.XkP) return SheetCase::None;                // edge right of the right corner
+    if (g.YkL > in.Bl && g.YkP > in.Bl) return SheetCase::None;  // both corners above the sheet
+    if (g.YkP > in.Bl) {                                         // right corner lifted
         if (clock.Xl <= g.XkL) return SheetCase::A;
         return g.YkE <= in.Bl ? SheetCase::B : SheetCase::None;
     }
-    if (g.YkL <= in.Bl) return SheetCase::C;                       // both corners down
-    return g.YkE >= in.Bl ? SheetCase::D : SheetCase::E;           // left corner lifted
+    if (g.YkL <= in.Bl) return SheetCase::C;              // both corners down
+    return g.YkE >= in.Bl ? SheetCase::D : SheetCase::E;  // left corner lifted
 }
 
 // A and B: one left point (the corner or the point above the sheet's edge),
@@ -95,8 +94,8 @@ void LeftPointAtEdge(const SheetClock& clock, ContactGeometry& g) {
 // share the load in proportion to their depths. Nl is the undamped elastic
 // total, halved when the two points share one stiffness (E).
 template <class Checks>
-void TwoPointContact(const Inputs& in, const BookState& b, double vyLeft, bool sharedStiffness,
-                     ContactGeometry& g, ContactForces& f) {
+void TwoPointContact(const Inputs& in, const BookState& b, double vyLeft, bool sharedStiffness, ContactGeometry& g,
+                     ContactForces& f) {
     constexpr auto Store = Checks::Store;
     Store(g.Dsum, 2 * in.Bl - g.Yc - g.YkP);
     if (sharedStiffness)
@@ -148,15 +147,14 @@ void SheetForces(const Inputs& in, const SheetClock& clock, const BookState& b, 
         g.Yc = g.YkE;
         TwoPointContact<Checks>(in, b, g.VYkE, true, g, f);
         break;
-    case SheetCase::None:
-        break;
+    case SheetCase::None: break;
     }
 }
 
 // The table is tested at the two corners only, wherever the sheet is.
 template <class Checks>
-void TableForces(const Inputs& in, const BookState& b, const BookTableContact& bookTable,
-                 const ContactGeometry& g, ContactForces& f) {
+void TableForces(const Inputs& in, const BookState& b, const BookTableContact& bookTable, const ContactGeometry& g,
+                 ContactForces& f) {
     constexpr auto Store = Checks::Store;
     if (g.YkL > 0) {  // only the right corner down
         Store(f.NsP, in.kF * (-g.YkP) - in.kj * g.VYkP);
@@ -179,8 +177,7 @@ void TableForces(const Inputs& in, const BookState& b, const BookTableContact& b
 
 // dy(1..Neq/2) are the velocities; dy(4..6) the accelerations.
 template <class Checks>
-void Derivatives(const Constants& c, const Inputs& in, const Derived& d, const ContactForces& f,
-                 Integrator& rk) {
+void Derivatives(const Constants& c, const Inputs& in, const Derived& d, const ContactForces& f, Integrator& rk) {
     constexpr auto Store = Checks::Store;
     const int half = Checks::Equations(c) / 2;
     for (int j = 1; j <= half; ++j) At(rk.dy, j) = At(rk.y, half + j);
@@ -190,10 +187,9 @@ void Derivatives(const Constants& c, const Inputs& in, const Derived& d, const C
 }
 
 template <class Checks>
-void Evaluate(const Constants& constants, const Inputs& in, const Derived& derived,
-              const SheetClock& clock, const BookTableContact& bookTable, Integrator& rk,
-              BookState& book, ContactGeometry& geometry, ContactForces& forces,
-              BookSheetContact& bookSheet, const RunOptions& options) {
+void Evaluate(const Constants& constants, const Inputs& in, const Derived& derived, const SheetClock& clock,
+              const BookTableContact& bookTable, Integrator& rk, BookState& book, ContactGeometry& geometry,
+              ContactForces& forces, BookSheetContact& bookSheet, const RunOptions& options) {
     constexpr auto Store = Checks::Store;
     CopyStateToQuantities(rk, book);
     ClearForces(forces);
@@ -213,10 +209,9 @@ void Evaluate(const Constants& constants, const Inputs& in, const Derived& deriv
 
 }  // namespace
 
-void Diffur1(const Constants& constants, const Inputs& in, const Derived& derived,
-             const SheetClock& clock, const BookTableContact& bookTable, Integrator& rk,
-             BookState& book, ContactGeometry& geometry, ContactForces& forces,
-             BookSheetContact& bookSheet, const RunOptions& options) {
+void Diffur1(const Constants& constants, const Inputs& in, const Derived& derived, const SheetClock& clock,
+             const BookTableContact& bookTable, Integrator& rk, BookState& book, ContactGeometry& geometry,
+             ContactForces& forces, BookSheetContact& bookSheet, const RunOptions& options) {
     Evaluate<StoreChecks>(constants, in, derived, clock, bookTable, rk, book, geometry, forces, bookSheet,
                           options);
 }

@@ -11,10 +11,9 @@ namespace orlek2 {
 // normal forces, the two friction steps that run inside it (which update the
 // book/sheet friction state and read the book/table displacement), the
 // moment and dy(1..6).
-void Diffur1(const Constants& constants, const Inputs& in, const Derived& derived,
-             const SheetClock& clock, const BookTableContact& bookTable, Integrator& rk,
-             BookState& book, ContactGeometry& geometry, ContactForces& forces,
-             BookSheetContact& bookSheet, const RunOptions& options);
+void Diffur1(const Constants& constants, const Inputs& in, const Derived& derived, const SheetClock& clock,
+             const BookTableContact& bookTable, Integrator& rk, BookState& book, ContactGeometry& geometry,
+             ContactForces& forces, BookSheetContact& bookSheet, const RunOptions& options);
 
 // The same on the whole record.
 void Diffur1(ModelState& s, const RunOptions& options);

@@ -6,8 +6,7 @@
 namespace orlek2 {
 
 void DisplaySink::WriteDisplay(const DisplayValues& values) {
-    for (int i = 0; i < values.count; ++i)
-        WriteText(values.items[i].textNo, FormatNumber(values.items[i].value));
+    for (int i = 0; i < values.count; ++i) WriteText(values.items[i].textNo, FormatNumber(values.items[i].value));
 }
 
 }  // namespace orlek2

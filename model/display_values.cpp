@@ -8,9 +8,7 @@
 namespace orlek2 {
 namespace {
 
-void Add(DisplayValues& out, int textNo, double value) {
-    out.items[out.count++] = DisplayValue{textNo, value};
-}
+void Add(DisplayValues& out, int textNo, double value) { out.items[out.count++] = DisplayValue{textNo, value}; }
 
 // An average friction force: the energy over the path, cut to six decimals,
 // with the multiplication by 10^6 made before the division by the path.
@@ -23,9 +21,9 @@ double Average(double energy, double path) {
 double Trunc6(double x) { return Checked(std::trunc(Checked(x * 1000000)) / 1000000); }
 
 void ComputeDisplayValues(const Constants& constants, const SheetClock& clock, const Totals& totals,
-                          const BookState& book, const ContactForces& forces,
-                          const BookSheetContact& bookSheet, const SheetTableContact& sheetTable,
-                          const BookTableContact& bookTable, DisplayValues& out) {
+                          const BookState& book, const ContactForces& forces, const BookSheetContact& bookSheet,
+                          const SheetTableContact& sheetTable, const BookTableContact& bookTable,
+                          DisplayValues& out) {
     out.count = 0;
     Add(out, text::t, clock.t);
     Add(out, text::Vl, clock.Vl);

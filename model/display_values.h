@@ -24,9 +24,9 @@ double Trunc6(double x);
 // the paths, the averages whose path is > 0, then Xk ... Sks. Angles in
 // degrees. May raise ArithmeticError.
 void ComputeDisplayValues(const Constants& constants, const SheetClock& clock, const Totals& totals,
-                          const BookState& book, const ContactForces& forces,
-                          const BookSheetContact& bookSheet, const SheetTableContact& sheetTable,
-                          const BookTableContact& bookTable, DisplayValues& out);
+                          const BookState& book, const ContactForces& forces, const BookSheetContact& bookSheet,
+                          const SheetTableContact& sheetTable, const BookTableContact& bookTable,
+                          DisplayValues& out);
 
 // The same from the whole record.
 inline void ComputeDisplayValues(const ModelState& s, DisplayValues& out) {

@@ -14,8 +14,8 @@ namespace orlek2 {
 // Book/sheet, inside the derivative function after the sheet's normal forces.
 // Of the options it uses kineticOnly and sleepS0.
 template <class Checks>
-void BookSheetFriction(const Inputs& in, const SheetClock& clock, const BookState& book,
-                       ContactForces& forces, BookSheetContact& contact, const RunOptions& options);
+void BookSheetFriction(const Inputs& in, const SheetClock& clock, const BookState& book, ContactForces& forces,
+                       BookSheetContact& contact, const RunOptions& options);
 
 // Book/table, inside the derivative function after the table's normal forces.
 template <class Checks>
@@ -24,9 +24,8 @@ void BookTableFriction(const Inputs& in, const BookState& book, const BookTableC
 
 // Once per step after the new state is copied: the book/table displacement,
 // the sheet/table contact and the values kept for the next step.
-void AfterStepFriction(const Inputs& in, const SheetClock& clock, const BookState& book,
-                       ContactForces& forces, BookSheetContact& bookSheet,
-                       SheetTableContact& sheetTable, BookTableContact& bookTable);
+void AfterStepFriction(const Inputs& in, const SheetClock& clock, const BookState& book, ContactForces& forces,
+                       BookSheetContact& bookSheet, SheetTableContact& sheetTable, BookTableContact& bookTable);
 
 // The same on the whole record.
 inline void BookSheetFriction(ModelState& s, const RunOptions& options) {

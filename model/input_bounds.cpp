@@ -17,10 +17,10 @@ std::optional<double> Value(Input input, const InputTexts& texts) {
 
 bool Holds(const Bound& bound, double value, const InputTexts& texts) {
     switch (bound.kind) {
-        case BoundKind::None: return true;
-        case BoundKind::Greater: return value > bound.limit;
-        case BoundKind::AtLeast: return value >= bound.limit;
-        case BoundKind::AtMostInput: return value <= *Value(bound.other, texts);
+    case BoundKind::None: return true;
+    case BoundKind::Greater: return value > bound.limit;
+    case BoundKind::AtLeast: return value >= bound.limit;
+    case BoundKind::AtMostInput: return value <= *Value(bound.other, texts);
     }
     return true;
 }
@@ -44,10 +44,10 @@ std::vector<BoundWarning> BoundWarnings(const InputTexts& texts) {
 
 std::string BoundText(const Bound& bound) {
     switch (bound.kind) {
-        case BoundKind::None: return {};
-        case BoundKind::Greater: return "> " + FormatNumber(bound.limit);
-        case BoundKind::AtLeast: return ">= " + FormatNumber(bound.limit);
-        case BoundKind::AtMostInput: return "<= " + std::string(Row(bound.other).name);
+    case BoundKind::None: return {};
+    case BoundKind::Greater: return "> " + FormatNumber(bound.limit);
+    case BoundKind::AtLeast: return ">= " + FormatNumber(bound.limit);
+    case BoundKind::AtMostInput: return "<= " + std::string(Row(bound.other).name);
     }
     return {};
 }

@@ -232,20 +232,21 @@ struct FrameStart {
     double XkD = 0, YkD = 0;
 };
 
-struct ModelState : Constants,
-                    Inputs,
-                    Derived,
-                    Integrator,
-                    BookState,
-                    SheetClock,
-                    SweepClock,
-                    ContactGeometry,
-                    ContactForces,
-                    BookSheetContact,
-                    SheetTableContact,
-                    BookTableContact,
-                    Totals,
-                    RunFlags,
-                    FrameStart {};
+struct ModelState
+    : Constants,
+      Inputs,
+      Derived,
+      Integrator,
+      BookState,
+      SheetClock,
+      SweepClock,
+      ContactGeometry,
+      ContactForces,
+      BookSheetContact,
+      SheetTableContact,
+      BookTableContact,
+      Totals,
+      RunFlags,
+      FrameStart {};
 
 }  // namespace orlek2

@@ -54,14 +54,14 @@ struct PreslidingRules {
 // The book/sheet contact: a reversal at most every 10 steps (kept as the
 // model defines it: a change of sign that comes sooner is never handled).
 inline constexpr PreslidingRules BookSheetRules(bool sleepS0) {
-    return {.limitInclusive = true, .countsReversals = true, .minStepsBetweenReversals = 10,
+    return {.limitInclusive = true,
+            .countsReversals = true,
+            .minStepsBetweenReversals = 10,
             .staticAtMaximum = sleepS0};
 }
 // The sheet/table contact: every change of sign is a reversal.
-inline constexpr PreslidingRules kSheetTableRules = {.limitInclusive = false,
-                                                     .countsReversals = false,
-                                                     .minStepsBetweenReversals = 0,
-                                                     .staticAtMaximum = false};
+inline constexpr PreslidingRules kSheetTableRules = {
+    .limitInclusive = false, .countsReversals = false, .minStepsBetweenReversals = 0, .staticAtMaximum = false};
 
 // The motion the law is applied to.
 struct PreslidingMotion {
@@ -130,8 +130,7 @@ inline bool PreslidingLaw(const Inputs& in, const PreslidingRules& rules, const 
         } else {  // turning back toward zero displacement
             Store(st.limit, in.S0 / 2);
             if (WithinLimit(st.S, in.S0, rules.limitInclusive)) Store(st.S, st.S / 2);
-            if (AtLimit(st.S, in.S0, rules.limitInclusive))
-                Store(st.S, Sgn(st.S) * st.limit * in.kfD / in.kfP);
+            if (AtLimit(st.S, in.S0, rules.limitInclusive)) Store(st.S, Sgn(st.S) * st.limit * in.kfD / in.kfP);
         }
     }
 

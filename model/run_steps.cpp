@@ -71,8 +71,7 @@ template <class Checks>
 void NewState(const Constants& c, Integrator& rk) {
     constexpr auto Store = Checks::Store;
     ForEachEquation<Checks>(c, [&](int i) {
-        Store(At(rk.y, i),
-              (2 * At(rk.k2, i) + At(rk.k1, i) + 2 * At(rk.k3, i) + At(rk.k4, i)) / 6 + At(rk.y0, i));
+        Store(At(rk.y, i), (2 * At(rk.k2, i) + At(rk.k1, i) + 2 * At(rk.k3, i) + At(rk.k4, i)) / 6 + At(rk.y0, i));
     });
 }
 
@@ -204,8 +203,16 @@ void ClearFaults() {
 class StepWrites {
 public:
     explicit StepWrites(const ModelState& s)
-        : book_(s), clock_(s), sweep_(s), geometry_(s), forces_(s), bookSheet_(s), sheetTable_(s),
-          bookTable_(s), totals_(s), dispCount_(s.dispCount) {
+        : book_(s),
+          clock_(s),
+          sweep_(s),
+          geometry_(s),
+          forces_(s),
+          bookSheet_(s),
+          sheetTable_(s),
+          bookTable_(s),
+          totals_(s),
+          dispCount_(s.dispCount) {
         for (int i = 0; i < 6; ++i) {
             y_[i] = s.y[i + 1];
             dy_[i] = s.dy[i + 1];
@@ -296,14 +303,13 @@ std::uint64_t InputsNonFiniteBit(const ModelState& s, std::index_sequence<I...>)
 // number of the record but the work vectors other than y, which a step
 // writes before it reads them (y0, the increments k1 to k4 and dy).
 bool RecordFinite(const ModelState& s) {
-    const std::uint64_t any = NonFiniteBit(s.Pi) | NonFiniteBit(s.g) |
-                              InputsNonFiniteBit(s, std::make_index_sequence<kRealInputs.size()>()) |
-                              NonFiniteBit(s.y) | NonFiniteBit<Derived>(s) | NonFiniteBit<BookState>(s) |
-                              NonFiniteBit<SheetClock>(s) | NonFiniteBit<SweepClock>(s) |
-                              NonFiniteBit<ContactGeometry>(s) | NonFiniteBit<ContactForces>(s) |
-                              NonFiniteBit<BookSheetContact>(s) | NonFiniteBit<SheetTableContact>(s) |
-                              NonFiniteBit<BookTableContact>(s) | NonFiniteBit<Totals>(s) |
-                              NonFiniteBit<FrameStart>(s);
+    const std::uint64_t any =
+        NonFiniteBit(s.Pi) | NonFiniteBit(s.g) |
+        InputsNonFiniteBit(s, std::make_index_sequence<kRealInputs.size()>()) | NonFiniteBit(s.y) |
+        NonFiniteBit<Derived>(s) | NonFiniteBit<BookState>(s) | NonFiniteBit<SheetClock>(s) |
+        NonFiniteBit<SweepClock>(s) | NonFiniteBit<ContactGeometry>(s) | NonFiniteBit<ContactForces>(s) |
+        NonFiniteBit<BookSheetContact>(s) | NonFiniteBit<SheetTableContact>(s) |
+        NonFiniteBit<BookTableContact>(s) | NonFiniteBit<Totals>(s) | NonFiniteBit<FrameStart>(s);
     return (any >> 63) == 0;
 }
 #endif

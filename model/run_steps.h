@@ -16,9 +16,9 @@ namespace orlek2 {
 
 // How a run ended.
 enum class RunEnd {
-    Stopped,   // at a display with stopFlag = 1, or the display sink ended it
-    HostEnded, // the host's yield said to end (the main window was closed)
-    Failed,    // an error, reported as "Ошибка решения уравнений"
+    Stopped,    // at a display with stopFlag = 1, or the display sink ended it
+    HostEnded,  // the host's yield said to end (the main window was closed)
+    Failed,     // an error, reported as "Ошибка решения уравнений"
 };
 
 // Returns after a display with stopFlag = 1, when the display sink ends the

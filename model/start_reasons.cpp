@@ -52,16 +52,16 @@ StartRefusal PreparationRefusal(const StartFault& fault, const InputTexts& texts
 std::string RunnerRefusalText(const StartRefusal& refusal, const InputTexts& texts) {
     std::string text = kStartErrorText;
     switch (refusal.kind) {
-        case RefusalKind::None: return {};
-        case RefusalKind::NotNumber:
-        case RefusalKind::AboveInt16:
-        case RefusalKind::BelowInt16: {
-            const Input input = refusal.input.value_or(Input::mk);
-            return text + ": " + Quoted(input, texts) + " is not " +
-                   (Row(input).target ? "a number" : "a whole number from -32768 to 32767");
-        }
-        case RefusalKind::DivisionByZero:
-        case RefusalKind::Overflow: break;
+    case RefusalKind::None: return {};
+    case RefusalKind::NotNumber:
+    case RefusalKind::AboveInt16:
+    case RefusalKind::BelowInt16: {
+        const Input input = refusal.input.value_or(Input::mk);
+        return text + ": " + Quoted(input, texts) + " is not " +
+               (Row(input).target ? "a number" : "a whole number from -32768 to 32767");
+    }
+    case RefusalKind::DivisionByZero:
+    case RefusalKind::Overflow: break;
     }
     // The step and every input it reads, with their texts.
     text += ": arithmetic error while preparing the run in ";

@@ -69,7 +69,11 @@ struct StepInputs {
 const std::vector<StepInputs>& StepTable() {
     static const std::vector<StepInputs> table = {
         {StartStep::Jk, "Jk = (Lk*Lk + Bk*Bk)*mk/12", {Input::Lk, Input::Bk, Input::mk}, "Jk", std::nullopt},
-        {StartStep::Yk, "Yk = Bk/2 + Bl - mk*g/kF/2", {Input::Bk, Input::Bl, Input::mk, Input::kF}, "Yk", Input::kF},
+        {StartStep::Yk,
+         "Yk = Bk/2 + Bl - mk*g/kF/2",
+         {Input::Bk, Input::Bl, Input::mk, Input::kF},
+         "Yk",
+         Input::kF},
         {StartStep::XkD, "Xk0/Mx", {Input::Xk0, Input::Mx}, "Xk0/Mx", Input::Mx},
         {StartStep::YkD, "Yk/Mx", {Input::Bk, Input::Bl, Input::mk, Input::kF, Input::Mx}, "Yk/Mx", Input::Mx},
         {StartStep::Lld, "Xk0 + Lk - Xl0", {Input::Xk0, Input::Lk, Input::Xl0}, "Lld", std::nullopt},

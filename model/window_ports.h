@@ -20,9 +20,9 @@ struct WindowPorts {
     WindowPorts(InputSource& i, DisplaySink& d, RunHost& h) : inputs(i), display(d), host(h) {}
     // One object that plays every role.
     template <class Window>
-        requires std::is_base_of_v<InputSource, Window> && std::is_base_of_v<DisplaySink, Window> &&
-                 std::is_base_of_v<RunHost, Window>
-    WindowPorts(Window& w) : inputs(w), display(w), host(w) {}  // NOLINT: implicit on purpose
+    requires std::is_base_of_v<InputSource, Window> && std::is_base_of_v<DisplaySink, Window> &&
+        std::is_base_of_v<RunHost, Window>
+        WindowPorts(Window& w) : inputs(w), display(w), host(w) {}  // NOLINT: implicit on purpose
 };
 
 }  // namespace orlek2

@@ -34,11 +34,15 @@ inline std::vector<BadExperiment> BadExperiments() {
         {"a cut-off UTF-8 sequence", head + "S0=1\xd0", 2, "UTF-8"},
         {"a text longer than a file holds", head + "mk=" + std::string(32768, '1') + "\n", 2,
          "длиннее, чем бывает в файле: 32768 знаков"},
-        {"a longer text in two-unit characters", head + "S0=" + [] {
-             std::string s;
-             for (int i = 0; i < 8192; ++i) s += "\xf0\x9f\x98\x80";  // U+1F600, two UTF-16 units each
-             return s + std::string(16384, '1');
-         }() + "\n", 2, "32768 знаков"},
+        {"a longer text in two-unit characters",
+         head + "S0=" +
+             [] {
+                 std::string s;
+                 for (int i = 0; i < 8192; ++i) s += "\xf0\x9f\x98\x80";  // U+1F600, two UTF-16 units each
+                 return s + std::string(16384, '1');
+             }() +
+             "\n",
+         2, "32768 знаков"},
         {"a control character in a text", head + "kF=60\t00\n", 2, "управляющий знак"},
         {"a file over 64 KiB", head + "# " + std::string(64 * 1024, 'x') + "\n", 0, "больше 64 КиБ"},
         {"an unknown law", head + "mode=fast\n", 2, "wl, sin или pm"},
@@ -54,7 +58,8 @@ inline std::vector<BadExperiment> BadExperiments() {
         {"a task in no language", head + "task.english:\nText\nend-task\n", 2, "а не «english»"},
         {"a title twice", head + "title.en=A\ntitle.en=B\n", 3, "«title.en» уже было в строке 2"},
         {"a task twice", head + "task:\nA\nend-task\nmk=1\ntask:\nB\nend-task\n", 6, "«task» уже было в строке 2"},
-        {"a control character in a task", head + "task:\nраз\nдва\x01\nend-task\n", 4, "в тексте «task» есть управляющий знак"},
+        {"a control character in a task", head + "task:\nраз\nдва\x01\nend-task\n", 4,
+         "в тексте «task» есть управляющий знак"},
         {"a control character in a title", head + "title=A\x7f\n", 2, "в тексте «title» есть управляющий знак"},
         {"invalid UTF-8 in a task", head + "task:\nраз\n\xd0\nend-task\n", 4, "UTF-8"},
         {"a title longer than a file holds", head + "title=" + std::string(32768, 'x') + "\n", 2, "32768 знаков"},

@@ -90,10 +90,14 @@ std::string ParseArgs(const std::vector<std::string>& args, const Experiment& ba
             const std::string_view value = eq == std::string_view::npos ? std::string_view() : a.substr(eq + 1);
             const bool hasValue = eq != std::string_view::npos;
             if (key == "--mode" && hasValue) {
-                if (value == "wl") o.settings.options.law = SheetLawKind::Wl;
-                else if (value == "sin") o.settings.options.law = SheetLawKind::Sin;
-                else if (value == "pm") o.settings.options.law = SheetLawKind::Pm;
-                else return "unknown mode '" + std::string(value) + "'";
+                if (value == "wl")
+                    o.settings.options.law = SheetLawKind::Wl;
+                else if (value == "sin")
+                    o.settings.options.law = SheetLawKind::Sin;
+                else if (value == "pm")
+                    o.settings.options.law = SheetLawKind::Pm;
+                else
+                    return "unknown mode '" + std::string(value) + "'";
             } else if (key == "--experiment" && hasValue) {
                 // Read before the other arguments (ReadRunArgs).
             } else if (key == "--sleep-s0" && (!hasValue || value == "0" || value == "1")) {
@@ -115,9 +119,12 @@ std::string ParseArgs(const std::vector<std::string>& args, const Experiment& ba
             } else if (key == "--strict" && !hasValue) {
                 o.strict = true;
             } else if (key == "--header" && hasValue) {
-                if (value == "names") o.unitsLine = false;
-                else if (value == "units") o.unitsLine = true;
-                else return "--header needs names or units, not '" + std::string(value) + "'";
+                if (value == "names")
+                    o.unitsLine = false;
+                else if (value == "units")
+                    o.unitsLine = true;
+                else
+                    return "--header needs names or units, not '" + std::string(value) + "'";
             } else if (key == "--every" && hasValue) {
                 const std::optional<long long> k = ParseCount(value);
                 if (!k) return "--every needs a positive whole number";
@@ -128,7 +135,8 @@ std::string ParseArgs(const std::vector<std::string>& args, const Experiment& ba
             continue;
         }
         const std::size_t eq = a.find('=');
-        const std::optional<Input> input = eq == std::string_view::npos ? std::nullopt : FindInput(a.substr(0, eq));
+        const std::optional<Input> input =
+            eq == std::string_view::npos ? std::nullopt : FindInput(a.substr(0, eq));
         if (!input) return "unknown argument '" + arg + "'";
         o.settings.texts[*input] = std::string(a.substr(eq + 1));
     }
@@ -243,7 +251,8 @@ RunOutcome RunChecked(const BatchConfig& config, std::ostream* csv, DisplayWatch
     MessageHost host;
     const WindowPorts port(inputs, display, host);
     if (StartFault fault; !StartPrepare(s, config.settings, display, host, fault))
-        return {kExitBadInput, RunnerRefusalText(PreparationRefusal(fault, config.settings.texts), config.settings.texts)};
+        return {kExitBadInput,
+                RunnerRefusalText(PreparationRefusal(fault, config.settings.texts), config.settings.texts)};
     if (csv && !watcher) {
         std::string header;
         AppendTraceHeader(header);
@@ -253,7 +262,8 @@ RunOutcome RunChecked(const BatchConfig& config, std::ostream* csv, DisplayWatch
     RunSteps(s, port);
     // Lost rows make the run's result worthless, whatever else happened.
     if (csv && !watcher)
-        if (std::string problem = OutputProblem(*csv); !problem.empty()) return {kExitWriteError, std::move(problem)};
+        if (std::string problem = OutputProblem(*csv); !problem.empty())
+            return {kExitWriteError, std::move(problem)};
     if (!host.Message().empty()) {
         std::ostringstream reason;
         reason << host.Message() << " at t = " << s.t;
@@ -342,7 +352,8 @@ int RunSingle(const std::vector<std::string>& args, std::ostream& out, std::ostr
     const RunOutcome outcome = RunExperiment(config, &out);
     // Refused by --strict, the warnings are the reasons, one a line.
     if (config.strict && !outcome.warnings.empty()) {
-        for (const std::string& warning : outcome.warnings) err << "orlek2-run: refused by --strict: " << warning << "\n";
+        for (const std::string& warning : outcome.warnings)
+            err << "orlek2-run: refused by --strict: " << warning << "\n";
         return outcome.code;
     }
     for (const std::string& warning : outcome.warnings) err << "orlek2-run: warning: " << warning << "\n";

@@ -36,7 +36,8 @@ void WriteUsageError(std::ostream& err, std::string_view problem) {
 // More threads than this only cost memory; a larger --jobs runs this many.
 constexpr std::uint64_t kMaxJobs = 1024;
 
-constexpr const char* kOutcomeHeader = "status,reason,t_end,t_slip,t_table,fik_max_deg,Ek,EXlk,EXls,EZlk,LXlk,LXls";
+constexpr const char* kOutcomeHeader =
+    "status,reason,t_end,t_slip,t_table,fik_max_deg,Ek,EXlk,EXls,EZlk,LXlk,LXls";
 
 // The columns of the outcome after status and reason, t_end to LXls.
 constexpr std::size_t SummaryColumns() {
@@ -112,7 +113,7 @@ private:
 
 struct Study {
     std::vector<Variation> variations;
-    std::vector<Input> varied;      // the input of each variation
+    std::vector<Input> varied;  // the input of each variation
     std::uint64_t points = 0;
     std::vector<std::string> base;  // the arguments every point shares
     BatchConfig config;             // what they set: every point runs this with its values
@@ -163,8 +164,8 @@ std::string Duration(double seconds) {
 }
 
 void ShowProgress(std::ostream& err, std::uint64_t done, std::uint64_t total, double elapsed) {
-    std::string line = "\rorlek2-run: " + std::to_string(done) + " of " + std::to_string(total) +
-                       " points, " + Duration(elapsed) + " elapsed";
+    std::string line = "\rorlek2-run: " + std::to_string(done) + " of " + std::to_string(total) + " points, " +
+                       Duration(elapsed) + " elapsed";
     if (done > 0 && done < total)
         line += ", about " + Duration(elapsed / static_cast<double>(done) * static_cast<double>(total - done)) +
                 " left";
@@ -275,8 +276,9 @@ public:
         double shown = -1;  // when the progress line was last written, s
         std::unique_lock lock(mutex_);
         while (written_ < study_.points) {
-            const bool ready = batchDone_.wait_for(lock, std::chrono::milliseconds(250),
-                                                   [&] { return done_.count(written_) != 0; });
+            const bool ready = batchDone_.wait_for(lock, std::chrono::milliseconds(250), [&] {
+                return done_.count(written_) != 0;
+            });
             if (ready) {
                 const auto batch = done_.find(written_);
                 const std::string rows = std::move(batch->second.rows);
@@ -294,7 +296,8 @@ public:
             }
             if (progress_) {
                 // At most ten lines a second, and the last one.
-                const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                const double elapsed =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
                 if (elapsed - shown >= 0.1 || written_ == study_.points) {
                     ShowProgress(err_, written_, study_.points, elapsed);
                     shown = elapsed;
@@ -308,8 +311,7 @@ public:
 
         if (progress_) err_ << "\n";
         if (code == kExitOk && !FlushChecked(out_)) code = kExitWriteError;
-        if (code == kExitWriteError)
-            err_ << "orlek2-run: cannot write the summary: " << OutputError(out_) << "\n";
+        if (code == kExitWriteError) err_ << "orlek2-run: cannot write the summary: " << OutputError(out_) << "\n";
         return code;
     }
 
@@ -377,7 +379,7 @@ private:
     std::uint64_t written_ = 0;            // rows written so far
     std::uint64_t pointsRun_ = 0;          // points run so far, and their time
     std::chrono::nanoseconds timeRun_{0};
-    std::atomic<bool> cancel_ = false;     // set under mutex_, read by runs as well
+    std::atomic<bool> cancel_ = false;  // set under mutex_, read by runs as well
 };
 
 }  // namespace

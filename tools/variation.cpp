@@ -38,7 +38,7 @@ std::optional<Decimal> ParseDecimal(std::string_view text, const char* what, std
     bool negative = false;
     if (text[i] == '+' || text[i] == '-') negative = text[i++] == '-';
 
-    std::string digits;        // the mantissa's digits, leading zeros dropped
+    std::string digits;         // the mantissa's digits, leading zeros dropped
     std::int64_t fraction = 0;  // digits after the separator
     bool separator = false;
     for (; i < text.size(); ++i) {
@@ -95,7 +95,8 @@ std::optional<std::int64_t> Scale(std::int64_t m, std::int64_t shift) {
 std::string FormatDecimal(std::int64_t value, std::int64_t exponent) {
     if (value == 0) return "0";
     std::string out = value < 0 ? "-" : "";
-    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+    std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value)
+                                        : static_cast<std::uint64_t>(value);
     while (magnitude % 10 == 0) {
         magnitude /= 10;
         ++exponent;
@@ -226,7 +227,7 @@ std::optional<Variation> ParseVary(std::string_view text, std::string* error) {
     }
     const std::string_view values = text.substr(eq + 1);
     const bool ok = values.find(':') != std::string_view::npos ? ParseRange(values, variation, error)
-                                                                : ParseList(values, variation, error);
+                                                               : ParseList(values, variation, error);
     if (!ok) return std::nullopt;
     return variation;
 }

@@ -33,8 +33,7 @@ int GroupBoxSpare(const QGroupBox* box) {
     option.text = box->title();
     option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
     option.textAlignment = box->alignment();
-    const QRect label =
-        box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
     // The title starts at the style's indent; it has to end inside the frame
     // with the same margin on the right.
     const int advance = box->fontMetrics().horizontalAdvance(box->title());
@@ -45,8 +44,8 @@ int GroupBoxSpare(const QGroupBox* box) {
 // Linux desktop fonts.
 const QStringList& FamiliesTried() {
     static const QStringList families = [] {
-        QStringList candidates = {"DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans Narrow",
-                                  "Nimbus Sans Narrow", "Liberation Sans", "Nimbus Sans"};
+        QStringList candidates = {"DejaVu Sans Condensed", "DejaVu Sans",     "Liberation Sans Narrow",
+                                  "Nimbus Sans Narrow",    "Liberation Sans", "Nimbus Sans"};
         QStringList installed;
         for (const QString& family : candidates)
             if (QFontDatabase::hasFamily(family)) installed << family;
@@ -65,11 +64,9 @@ int CaptionSpare(const QWidget* control) {
     if (auto* label = qobject_cast<const QLabel*>(control)) {
         const QFontMetrics metrics = label->fontMetrics();
         const QRect room = label->contentsRect();
-        return std::min(room.width() - metrics.horizontalAdvance(label->text()),
-                        room.height() - metrics.height());
+        return std::min(room.width() - metrics.horizontalAdvance(label->text()), room.height() - metrics.height());
     }
-    if (auto* box = qobject_cast<const QCheckBox*>(control))
-        return ButtonSpare(box, QStyle::SE_CheckBoxContents);
+    if (auto* box = qobject_cast<const QCheckBox*>(control)) return ButtonSpare(box, QStyle::SE_CheckBoxContents);
     if (auto* option = qobject_cast<const QRadioButton*>(control))
         return ButtonSpare(option, QStyle::SE_RadioButtonContents);
     if (auto* button = qobject_cast<const QPushButton*>(control))

@@ -214,8 +214,8 @@ QByteArray ChartPlot::SvgAt(QSize pixels) {
 }
 
 QString ChartPlot::WriteFile(const QString& path, const QByteArray& bytes) {
-    const QString error =
-        FileErrorText(WriteWholeFile(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size())));
+    const QString error = FileErrorText(
+        WriteWholeFile(QFile::encodeName(path).toStdString(), std::string_view(bytes.constData(), bytes.size())));
     if (!error.isEmpty()) return Text(words_.saveFailed).arg(QDir::toNativeSeparators(path), error);
     return {};
 }
@@ -244,8 +244,9 @@ QString ChartPlot::ExportPicture(const QString& path, QSize pixels) {
 void ChartPlot::CopyImage() { QGuiApplication::clipboard()->setImage(Render()); }
 
 void ChartPlot::SaveAs() {
-    QString path = AskFileName(this, {true, Text(words_.saveTitle), QDir::home().filePath(Text(words_.defaultFileName)),
-                                      Text(words_.pngFilter), QStringLiteral("png")});
+    QString path = AskFileName(this,
+                               {true, Text(words_.saveTitle), QDir::home().filePath(Text(words_.defaultFileName)),
+                                Text(words_.pngFilter), QStringLiteral("png")});
     if (path.isEmpty()) return;
     if (!path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");
     const QString error = SavePng(path);
@@ -255,17 +256,20 @@ void ChartPlot::SaveAs() {
 QSize ChartPlot::ExportSize() {
     QSize size = Settings().value(QString::fromLatin1(kExportSizeKey), kDefaultExportSize).toSize();
     if (!size.isValid()) size = kDefaultExportSize;
-    return size.expandedTo(QSize(kMinPictureSide, kMinPictureSide)).boundedTo(QSize(kMaxPictureSide, kMaxPictureSide));
+    return size.expandedTo(QSize(kMinPictureSide, kMinPictureSide))
+        .boundedTo(QSize(kMaxPictureSide, kMaxPictureSide));
 }
 
 void ChartPlot::AskExport() {
     QSize size = ExportSize();
     if (!AskPictureSize(this, size)) return;
     Settings().setValue(QString::fromLatin1(kExportSizeKey), size);
-    QString path = AskFileName(this, {true, tr("Экспорт изображения"), QDir::home().filePath(Text(words_.defaultFileName)),
-                                      tr("Изображение PNG (*.png);;Рисунок SVG (*.svg)"), QStringLiteral("png")});
+    QString path =
+        AskFileName(this, {true, tr("Экспорт изображения"), QDir::home().filePath(Text(words_.defaultFileName)),
+                           tr("Изображение PNG (*.png);;Рисунок SVG (*.svg)"), QStringLiteral("png")});
     if (path.isEmpty()) return;
-    if (!IsSvg(path) && !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) path += QStringLiteral(".png");
+    if (!IsSvg(path) && !path.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        path += QStringLiteral(".png");
     const QString error = ExportPicture(path, size);
     if (!error.isEmpty()) ShowMessageBox(this, error);
 }

@@ -120,8 +120,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
-            if (++files == 1) line.file = arg;
-            else note("only one FILE can be given ('" + line.file + "', then '" + arg + "')");
+            if (++files == 1)
+                line.file = arg;
+            else
+                note("only one FILE can be given ('" + line.file + "', then '" + arg + "')");
             continue;
         }
         std::string_view value;
@@ -130,9 +132,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             continue;
         }
         switch (MatchQtOption(arg)) {
-        case QtMatch::kAlone:
-            line.qtOptions.push_back(arg);
-            break;
+        case QtMatch::kAlone: line.qtOptions.push_back(arg); break;
         case QtMatch::kWithNext:
             if (i + 1 < args.size()) {
                 line.qtOptions.push_back(arg);
@@ -141,9 +141,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
                 note("option '" + arg + "' needs a value");
             }
             break;
-        case QtMatch::kNone:
-            note("unknown option '" + arg + "'");
-            break;
+        case QtMatch::kNone: note("unknown option '" + arg + "'"); break;
         }
     }
     if (line.action == Action::kRun && !problem.empty()) {

@@ -23,7 +23,9 @@ void ApplyControls(ExperimentForm& form, const Experiment& e) {
     for (const Input input : kFileOrder)
         if (auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Text%1").arg(Row(input).textNo)))
             edit->setText(QString::fromStdString(e.texts[input]));
-    const int optionNo = e.law == SheetLawKind::Wl ? option::Wl : e.law == SheetLawKind::Sin ? option::Sin : option::Pm;
+    const int optionNo = e.law == SheetLawKind::Wl    ? option::Wl
+                         : e.law == SheetLawKind::Sin ? option::Sin
+                                                      : option::Pm;
     if (auto* option = form.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(optionNo)))
         option->setChecked(true);
     auto tick = [&form](int checkNo, bool on) {

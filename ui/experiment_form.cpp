@@ -100,8 +100,7 @@ std::string ExperimentForm::ReadText(int textNo) {
 int ExperimentForm::CheckBoxValue(int checkNo) { return Ticked(checkNo) ? 1 : 0; }
 
 bool ExperimentForm::OptionSelected(int optionNo) const {
-    if (optionNo < 0 || optionNo >= static_cast<int>(options_.size()) || !options_[optionNo])
-        return false;
+    if (optionNo < 0 || optionNo >= static_cast<int>(options_.size()) || !options_[optionNo]) return false;
     return options_[optionNo]->isChecked();
 }
 
@@ -227,13 +226,13 @@ void ExperimentForm::changeEvent(QEvent* event) {
 
 ExperimentForm::Handler ExperimentForm::CommandHandler(Command command) {
     switch (command) {
-        case Command::Start: return &ExperimentForm::OnStart;
-        case Command::Stop: return &ExperimentForm::OnStop;
-        case Command::Continue: return &ExperimentForm::OnContinue;
-        case Command::Steps: return &ExperimentForm::OnSteps;
-        case Command::ClearPlots: return &ExperimentForm::OnClearPlots;
-        case Command::About: return &ExperimentForm::OnAbout;
-        case Command::Exit: return &ExperimentForm::OnExit;
+    case Command::Start: return &ExperimentForm::OnStart;
+    case Command::Stop: return &ExperimentForm::OnStop;
+    case Command::Continue: return &ExperimentForm::OnContinue;
+    case Command::Steps: return &ExperimentForm::OnSteps;
+    case Command::ClearPlots: return &ExperimentForm::OnClearPlots;
+    case Command::About: return &ExperimentForm::OnAbout;
+    case Command::Exit: return &ExperimentForm::OnExit;
     }
     return nullptr;
 }

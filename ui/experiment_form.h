@@ -46,11 +46,7 @@ namespace orlek2 {
 
 class PictureBox;
 
-class ExperimentForm : public QWidget,
-                       public InputSource,
-                       public DisplaySink,
-                       public RunHost,
-                       public ChannelBoxes {
+class ExperimentForm : public QWidget, public InputSource, public DisplaySink, public RunHost, public ChannelBoxes {
     Q_OBJECT
 public:
     // Runs nested inside the yields of other runs at most this deep; beyond it
@@ -82,9 +78,7 @@ public:
     void AddStartListener(std::function<void(const ModelState&)> listener) {
         startListeners_.push_back(std::move(listener));
     }
-    void AddClearPlotsListener(std::function<void()> listener) {
-        clearListeners_.push_back(std::move(listener));
-    }
+    void AddClearPlotsListener(std::function<void()> listener) { clearListeners_.push_back(std::move(listener)); }
 
     // What a Start made of the inputs, told to the start notice listeners at
     // every Start of the commands once its message, if any, has been closed.
@@ -114,7 +108,9 @@ public:
     // and when it returns, with how it ended; RunDepth() counts the run in
     // both calls, so that 1 means the outermost run.
     void AddRunBeginListener(std::function<void()> listener) { runBeginListeners_.push_back(std::move(listener)); }
-    void AddRunEndListener(std::function<void(RunEnd)> listener) { runEndListeners_.push_back(std::move(listener)); }
+    void AddRunEndListener(std::function<void(RunEnd)> listener) {
+        runEndListeners_.push_back(std::move(listener));
+    }
 
     // Fields outside the form that Start depends on: each check is asked, in
     // the order added, before Start reads the form; one that answers with a

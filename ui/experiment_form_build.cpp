@@ -29,12 +29,9 @@ namespace {
 
 using form::Px;
 
-QRect Place(int left, int top, int width, int height) {
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
+QRect Place(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
 
 QString TextName(int textNo) { return QStringLiteral("Text%1").arg(textNo); }
-
 
 // Image1: a fixed drawing stretched to the control's size, sharp at any scale.
 class SvgPicture : public QWidget {
@@ -104,8 +101,7 @@ void ExperimentForm::BuildForm() {
     PlaceFieldLabels();
     for (QLabel* label : labels_)
         if (label && !captioned.contains(label)) captioned << label;
-    if (QLabel* l = findChild<QLabel*>(QStringLiteral("L"), Qt::FindDirectChildrenOnly))
-        captioned << l;
+    if (QLabel* l = findChild<QLabel*>(QStringLiteral("L"), Qt::FindDirectChildrenOnly)) captioned << l;
 
     FitFormFont(this, captioned);
     captioned_ = captioned;
@@ -228,8 +224,7 @@ void ExperimentForm::BuildAxisLabels(QList<QWidget*>& captioned) {
     for (const form::AxisLabelDesign& d : form::kAxisLabelDesign) {
         const bool vertical = d.left == 0;
         captioned << AddLabel(d.labelNo, d.caption, Place(d.left, d.top, d.width, d.height),
-                              vertical ? Qt::AlignRight | Qt::AlignVCenter
-                                       : Qt::AlignLeft | Qt::AlignVCenter);
+                              vertical ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
     // The design lets a few controls share an edge pixel: the horizontal axis
     // labels reach a pixel up under Picture2's bottom edge, and Text11 and
@@ -240,8 +235,7 @@ void ExperimentForm::BuildAxisLabels(QList<QWidget*>& captioned) {
     inputs_[Row(Input::Mx).textNo]->raise();
 }
 
-QLabel* ExperimentForm::AddLabel(int labelNo, const char* caption, const QRect& place,
-                             Qt::Alignment align) {
+QLabel* ExperimentForm::AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align) {
     auto* label = new QLabel(tr(caption), this);
     label->setObjectName(labelNo == 0 ? QStringLiteral("L") : QStringLiteral("Label%1").arg(labelNo));
     label->setGeometry(place);
@@ -258,8 +252,7 @@ QLabel* ExperimentForm::AddLabel(int labelNo, const char* caption, const QRect& 
 // the nearest control on its left.
 void ExperimentForm::PlaceFieldLabels() {
     std::vector<QRect> taken;
-    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        taken.push_back(child->geometry());
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) taken.push_back(child->geometry());
 
     auto place = [&](int labelNo, const char* caption, int checkNo, const QLineEdit* field) {
         const QRect row = field->geometry();
@@ -277,7 +270,8 @@ void ExperimentForm::PlaceFieldLabels() {
         const InputRow& r = Row(input);
         place(r.place.labelNo, r.caption, 0, inputs_[r.textNo]);
     }
-    for (const OutputRow& d : kOutputs) place(d.place.labelNo, d.caption, d.checkNo, throttle_.OutputEdit(d.textNo));
+    for (const OutputRow& d : kOutputs)
+        place(d.place.labelNo, d.caption, d.checkNo, throttle_.OutputEdit(d.textNo));
 }
 
 // The captions of the tables in the language now in use, and the font that
@@ -285,17 +279,14 @@ void ExperimentForm::PlaceFieldLabels() {
 // them, and they are numbers in every language.
 void ExperimentForm::RetranslateForm() {
     auto fieldLabel = [this](int labelNo) {
-        return labelNo ? labels_[labelNo]
-                       : findChild<QLabel*>(QStringLiteral("L"), Qt::FindDirectChildrenOnly);
+        return labelNo ? labels_[labelNo] : findChild<QLabel*>(QStringLiteral("L"), Qt::FindDirectChildrenOnly);
     };
     for (const InputRow& r : kInputs) fieldLabel(r.place.labelNo)->setText(tr(r.caption));
     for (const OutputRow& d : kOutputs) fieldLabel(d.place.labelNo)->setText(tr(d.caption));
     for (const form::BoxDesign& d : form::kFrictionBoxDesign) checks_[d.checkNo]->setText(tr(d.caption));
     frame1_->setTitle(tr(form::kFrameDesign.caption));
-    for (const form::OptionDesign& d : form::kOptionDesign)
-        options_[d.optionNo]->setText(tr(d.caption));
-    for (std::size_t i = 0; i < form::kCommandCount; ++i)
-        buttons_[i]->setText(tr(form::kCommands[i].caption));
+    for (const form::OptionDesign& d : form::kOptionDesign) options_[d.optionNo]->setText(tr(d.caption));
+    for (std::size_t i = 0; i < form::kCommandCount; ++i) buttons_[i]->setText(tr(form::kCommands[i].caption));
     for (const form::AxisLabelDesign& d : form::kAxisLabelDesign)
         if (d.left != 0) labels_[d.labelNo]->setText(tr(d.caption));
 

@@ -103,7 +103,8 @@ ExperimentMenu::ExperimentMenu(MainWindow& window)
             &QAction::triggered, this, &ExperimentMenu::ResetInputs);
     WhenLanguageChanges(&window, [this] { Retranslate(); });
 
-    for (const auto& [view, name] : {std::pair{"Picture1", "orlek2-animation.png"}, std::pair{"Picture2", "orlek2-oscillogram.png"}})
+    for (const auto& [view, name] :
+         {std::pair{"Picture1", "orlek2-animation.png"}, std::pair{"Picture2", "orlek2-oscillogram.png"}})
         if (auto* picture = window.Form().findChild<PictureBox*>(QString::fromLatin1(view)))
             picture->SetSuggestedFileName(QString::fromLatin1(name));
 
@@ -194,8 +195,8 @@ bool ExperimentMenu::Open(const QString& path) {
         return false;
     }
     ApplyControls(window_.Form(), *file.experiment);
-    window_.SetStopTimeText(file.experiment->until ? QString::fromStdString(*file.experiment->until)
-                                                   : openingStopTime_);
+    window_.SetStopTimeText(
+        file.experiment->until ? QString::fromStdString(*file.experiment->until) : openingStopTime_);
     window_.Tasks().SetTexts(file.experiment->lesson);
     currentPath_ = QFileInfo(path).absoluteFilePath();
     currentIsExample_ = false;
@@ -224,8 +225,8 @@ bool ExperimentMenu::Save(const QString& path) {
         return false;
     }
     if (const FileError error = WriteWholeFile(Native(path), text)) {
-        ShowMessageBox(&window_, tr("Эксперимент не сохранён.") + QLatin1Char('\n') +
-                                     Problem(path, FileErrorText(error)));
+        ShowMessageBox(&window_,
+                       tr("Эксперимент не сохранён.") + QLatin1Char('\n') + Problem(path, FileErrorText(error)));
         return false;
     }
     currentPath_ = QFileInfo(path).absoluteFilePath();
@@ -242,7 +243,8 @@ bool ExperimentMenu::ExportCsv(const QString& path, bool units) {
         return false;
     }
     if (const FileError error = WriteWholeFile(Native(path), recording_.Csv(units))) {
-        ShowMessageBox(&window_, tr("Данные не сохранены.") + QLatin1Char('\n') + Problem(path, FileErrorText(error)));
+        ShowMessageBox(&window_,
+                       tr("Данные не сохранены.") + QLatin1Char('\n') + Problem(path, FileErrorText(error)));
         return false;
     }
     return true;
@@ -285,15 +287,19 @@ QString ExperimentMenu::Suggested(const QString& suffix) const {
 }
 
 void ExperimentMenu::AskOpen() {
-    const QString path = AskFileName(&window_, {false, tr("Открыть эксперимент"),
-                                                currentPath_.isEmpty() ? QDir::homePath() : QFileInfo(currentPath_).absolutePath(),
-                                                tr("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"), {}});
+    const QString path =
+        AskFileName(&window_, {false,
+                               tr("Открыть эксперимент"),
+                               currentPath_.isEmpty() ? QDir::homePath() : QFileInfo(currentPath_).absolutePath(),
+                               tr("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"),
+                               {}});
     if (!path.isEmpty()) OpenAfterAsking(path);
 }
 
 bool ExperimentMenu::AskSave() {
-    const QString path = AskFileName(&window_, {true, tr("Сохранить эксперимент"), Suggested(QStringLiteral(".orlek2")),
-                                                tr("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"), QStringLiteral("orlek2")});
+    const QString path =
+        AskFileName(&window_, {true, tr("Сохранить эксперимент"), Suggested(QStringLiteral(".orlek2")),
+                               tr("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"), QStringLiteral("orlek2")});
     return !path.isEmpty() && Save(path);
 }
 
@@ -322,12 +328,14 @@ void ExperimentMenu::AskPictures() {
     QStringList existing;
     for (const PictureFile& p : PictureFiles(path))
         if (QFileInfo::exists(p.file)) existing << Shown(p.file);
-    if (GraphWindow* graphs = window_.Graphs(); graphs && graphs->isVisible() && QFileInfo::exists(GraphsFile(path)))
+    if (GraphWindow* graphs = window_.Graphs();
+        graphs && graphs->isVisible() && QFileInfo::exists(GraphsFile(path)))
         existing << Shown(GraphsFile(path));
     if (existing.size() == 3 &&
-        !AskToProceed(&window_,
-                      tr("Файлы «%1», «%2» и «%3» уже есть. Заменить их?").arg(existing[0], existing[1], existing[2]),
-                      tr("Заменить")))
+        !AskToProceed(
+            &window_,
+            tr("Файлы «%1», «%2» и «%3» уже есть. Заменить их?").arg(existing[0], existing[1], existing[2]),
+            tr("Заменить")))
         return;
     if (existing.size() == 1 &&
         !AskToProceed(&window_, tr("Файл «%1» уже есть. Заменить его?").arg(existing[0]), tr("Заменить")))
@@ -404,9 +412,10 @@ QList<ExperimentMenu::ExampleFile> ExperimentMenu::Examples() {
             const FileBytes bytes = ReadFileBytes(Native(info.absoluteFilePath()), kMaxExperimentBytes);
             // Its title in the language in use, else its first comment line.
             const ExperimentParse parse = ParseExperiment(bytes.bytes);
-            QString title = parse.experiment
-                                ? QString::fromStdString(parse.experiment->lesson.Title(CurrentLanguage().toStdString()))
-                                : QString();
+            QString title =
+                parse.experiment
+                    ? QString::fromStdString(parse.experiment->lesson.Title(CurrentLanguage().toStdString()))
+                    : QString();
             if (title.isEmpty()) title = QString::fromStdString(ExperimentTitle(bytes.bytes));
             if (title.isEmpty()) title = info.fileName();
             examples.append({title, info.absoluteFilePath()});

@@ -68,7 +68,6 @@ signals:
     void DocumentChanged();
 
 public:
-
     // The recent experiment files, the latest first.
     QStringList RecentFiles() const;
     static constexpr int kMaxRecent = 8;
@@ -113,9 +112,9 @@ private:
 
     MainWindow& window_;
     TraceRecording recording_;
-    QString currentPath_;        // the experiment last opened or saved
-    Experiment saved_;           // and what it held, for Modified()
-    bool wasModified_ = false;   // Modified() when last told
+    QString currentPath_;       // the experiment last opened or saved
+    Experiment saved_;          // and what it held, for Modified()
+    bool wasModified_ = false;  // Modified() when last told
     bool currentIsExample_ = false;
     const QString openingStopTime_;
     QMenu* recentMenu_ = nullptr;

@@ -12,7 +12,7 @@ class QWidget;
 namespace orlek2 {
 
 struct FileDialogRequest {
-    bool save = false;      // a name to save under, else a file to open
+    bool save = false;  // a name to save under, else a file to open
     QString caption;
     QString suggested;      // the folder or file the dialog starts at
     QString filter;         // "Эксперименты Orlek2 (*.orlek2)"

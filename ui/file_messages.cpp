@@ -26,22 +26,20 @@ QString SystemReason(int error) {
 QString FileErrorText(const FileError& error) {
     const QString reason = SystemReason(error.systemError);
     switch (error.problem) {
-    case FileProblem::None:
-        return {};
+    case FileProblem::None: return {};
     case FileProblem::CannotOpen:
         return QCoreApplication::translate("orlek2::FileMessages", "не удаётся открыть файл: %1").arg(reason);
     case FileProblem::CannotRead:
         return QCoreApplication::translate("orlek2::FileMessages", "не удаётся прочитать файл: %1").arg(reason);
-    case FileProblem::IsFolder:
-        return QCoreApplication::translate("orlek2::FileMessages", "это папка, а не файл");
+    case FileProblem::IsFolder: return QCoreApplication::translate("orlek2::FileMessages", "это папка, а не файл");
     case FileProblem::NotRegular:
         return QCoreApplication::translate("orlek2::FileMessages", "это не обычный файл");
-    case FileProblem::NoName:
-        return QCoreApplication::translate("orlek2::FileMessages", "не указано имя файла");
+    case FileProblem::NoName: return QCoreApplication::translate("orlek2::FileMessages", "не указано имя файла");
     case FileProblem::ReadOnly:
         return QCoreApplication::translate("orlek2::FileMessages", "файл только для чтения");
     case FileProblem::LinkLoop:
-        return QCoreApplication::translate("orlek2::FileMessages", "не удаётся пройти по символическим ссылкам: %1")
+        return QCoreApplication::translate("orlek2::FileMessages",
+                                           "не удаётся пройти по символическим ссылкам: %1")
             .arg(reason);
     case FileProblem::CannotCreate:
         return QCoreApplication::translate("orlek2::FileMessages", "не удаётся создать файл в папке «%1»: %2")
@@ -65,10 +63,8 @@ QString ExperimentProblemText(const ExperimentError& error) {
     const QString name = Text(error.name);
     const QString value = Text(error.value);
     switch (error.problem) {
-    case ExperimentProblem::None:
-        return {};
-    case ExperimentProblem::Unreadable:
-        return FileErrorText(error.file);
+    case ExperimentProblem::None: return {};
+    case ExperimentProblem::Unreadable: return FileErrorText(error.file);
     case ExperimentProblem::TooLarge:
         return QCoreApplication::translate("orlek2::FileMessages", "файл больше %1 КиБ: это не файл эксперимента")
             .arg(QString::number(error.limit / 1024));
@@ -83,15 +79,17 @@ QString ExperimentProblemText(const ExperimentError& error) {
     case ExperimentProblem::NotUtf8:
         return QCoreApplication::translate("orlek2::FileMessages", "текст не в кодировке UTF-8");
     case ExperimentProblem::NoEquals:
-        return QCoreApplication::translate("orlek2::FileMessages", "нет знака «=»: строка должна быть вида ИМЯ=ТЕКСТ");
+        return QCoreApplication::translate("orlek2::FileMessages",
+                                           "нет знака «=»: строка должна быть вида ИМЯ=ТЕКСТ");
     case ExperimentProblem::UnknownName:
         return QCoreApplication::translate("orlek2::FileMessages", "неизвестное имя «%1»").arg(name);
     case ExperimentProblem::NameTwice:
         return QCoreApplication::translate("orlek2::FileMessages", "имя «%1» уже было в строке %2")
             .arg(name, QString::number(error.earlierLine));
     case ExperimentProblem::TextTooLong:
-        return QCoreApplication::translate("orlek2::FileMessages",
-                                           "текст «%1» длиннее, чем бывает в файле: %2 знаков, а в файле текст не длиннее %3")
+        return QCoreApplication::translate(
+                   "orlek2::FileMessages",
+                   "текст «%1» длиннее, чем бывает в файле: %2 знаков, а в файле текст не длиннее %3")
             .arg(name, QString::number(error.length), QString::number(error.limit));
     case ExperimentProblem::ControlCharacter:
         return QCoreApplication::translate("orlek2::FileMessages", "в тексте «%1» есть управляющий знак").arg(name);
@@ -110,8 +108,9 @@ QString ExperimentProblemText(const ExperimentError& error) {
         return QCoreApplication::translate("orlek2::FileMessages", "«until» должен быть числом, а не «%1»")
             .arg(value);
     case ExperimentProblem::BadLanguage:
-        return QCoreApplication::translate("orlek2::FileMessages",
-                                           "в имени «%1» после точки должен быть код языка (en, ru, pt_BR), а не «%2»")
+        return QCoreApplication::translate(
+                   "orlek2::FileMessages",
+                   "в имени «%1» после точки должен быть код языка (en, ru, pt_BR), а не «%2»")
             .arg(name, value);
     case ExperimentProblem::TaskNotEnded:
         return QCoreApplication::translate("orlek2::FileMessages", "блок «%1» не закончен строкой «%2»")

@@ -13,9 +13,9 @@ namespace orlek2 {
 
 namespace {
 
-constexpr ChartWords kGraphWords = {graph_text::kContext,    graph_text::kCopyImage, graph_text::kSavePng,
-                                    graph_text::kSaveTitle,  graph_text::kPngFilter, graph_text::kDefaultFileName,
-                                    graph_text::kSaveFailed, graph_text::kEncodeFailed};
+constexpr ChartWords kGraphWords = {
+    graph_text::kContext,   graph_text::kCopyImage,       graph_text::kSavePng,    graph_text::kSaveTitle,
+    graph_text::kPngFilter, graph_text::kDefaultFileName, graph_text::kSaveFailed, graph_text::kEncodeFailed};
 
 // A drag shorter than this, in pixels, is a click.
 constexpr int kMinDrag = 5;

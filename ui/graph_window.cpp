@@ -146,7 +146,8 @@ void GraphWindow::Retranslate() {
     filling_ = true;
     for (int q = 0; q < list_->count(); ++q) {
         QListWidgetItem* item = list_->item(q);
-        item->setText(Name(q) + QStringLiteral(", ") + Text(graph_text::kUnit[static_cast<int>(kGraphQuantities[q].unit)]));
+        item->setText(
+            Name(q) + QStringLiteral(", ") + Text(graph_text::kUnit[static_cast<int>(kGraphQuantities[q].unit)]));
         item->setToolTip(Tip(q));
     }
     filling_ = false;
@@ -214,7 +215,8 @@ void GraphWindow::Open(const QWidget* beside) {
         // The frame is not known before the window is first shown: room for
         // the window system's title bar and borders is allowed for.
         const QSize outer = size() + QSize(16, 40);
-        move(PlaceBeside(main, outer, screen ? screen->availableGeometry() : QRect(main.topLeft(), main.size() * 3)));
+        move(PlaceBeside(main, outer,
+                         screen ? screen->availableGeometry() : QRect(main.topLeft(), main.size() * 3)));
     }
     placed_ = true;
     setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -55,8 +55,8 @@ bool ApplyQtTexts(const QString& code) {
     QTranslator* next = nullptr;
     if (code != QLatin1String("en")) {
         next = new QTranslator;
-        const QString folder =
-            qt.folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : qt.folder;
+        const QString folder = qt.folder.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath)
+                                                   : qt.folder;
         if (!next->load(QStringLiteral("qtbase_%1").arg(code), folder)) {
             delete next;
             next = nullptr;
@@ -191,8 +191,7 @@ LanguageOption TakeLanguageOption(int& argc, char** argv) {
             while (i < argc) argv[kept++] = argv[i++];
             break;
         }
-        if (std::strncmp(arg, kName, nameLength) != 0 ||
-            (arg[nameLength] != '=' && arg[nameLength] != '\0')) {
+        if (std::strncmp(arg, kName, nameLength) != 0 || (arg[nameLength] != '=' && arg[nameLength] != '\0')) {
             argv[kept++] = argv[i];
             continue;
         }

@@ -58,14 +58,12 @@ protected:
         case QEvent::ContextMenu: {
             if (!TooLong(Clipboard(QClipboard::Clipboard), true)) return false;
             QMenu* menu = edit_->createStandardContextMenu();
-            if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste")))
-                paste->setEnabled(false);
+            if (QAction* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) paste->setEnabled(false);
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
             return true;
         }
-        default:
-            return false;
+        default: return false;
         }
     }
 

@@ -9,9 +9,9 @@ namespace orlek2 {
 
 namespace {
 
-constexpr ChartWords kLoopWords = {loop_text::kContext,     loop_text::kCopyImage,  loop_text::kSavePng,
-                                   loop_text::kSaveTitle,   loop_text::kPngFilter,  loop_text::kDefaultFileName,
-                                   loop_text::kSaveFailed,  loop_text::kEncodeFailed};
+constexpr ChartWords kLoopWords = {loop_text::kContext,    loop_text::kCopyImage,   loop_text::kSavePng,
+                                   loop_text::kSaveTitle,  loop_text::kPngFilter,   loop_text::kDefaultFileName,
+                                   loop_text::kSaveFailed, loop_text::kEncodeFailed};
 
 }  // namespace
 

@@ -171,7 +171,8 @@ void LoopWindow::Open(const QWidget* beside) {
         // The frame is not known before the window is first shown: room for
         // the window system's title bar and borders is allowed for.
         const QSize outer = size() + QSize(16, 40);
-        move(PlaceBeside(main, outer, screen ? screen->availableGeometry() : QRect(main.topLeft(), main.size() * 3)));
+        move(PlaceBeside(main, outer,
+                         screen ? screen->availableGeometry() : QRect(main.topLeft(), main.size() * 3)));
     }
     placed_ = true;
     setWindowState(windowState() & ~Qt::WindowMinimized);

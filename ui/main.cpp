@@ -46,15 +46,12 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
     const orlek2::CommandLine line = orlek2::ParseCommandLine(args);
     switch (line.action) {
-    case orlek2::CommandLine::Action::kHelp:
-        return Print(orlek2::CommandLineUsage());
-    case orlek2::CommandLine::Action::kVersion:
-        return Print(orlek2::VersionText());
+    case orlek2::CommandLine::Action::kHelp: return Print(orlek2::CommandLineUsage());
+    case orlek2::CommandLine::Action::kVersion: return Print(orlek2::VersionText());
     case orlek2::CommandLine::Action::kError:
         std::cerr << "orlek2: " << line.problem << "\n" << orlek2::CommandLineUsage();
         return orlek2::kExitCommandLine;
-    case orlek2::CommandLine::Action::kRun:
-        break;
+    case orlek2::CommandLine::Action::kRun: break;
     }
 
     // The scale of this start, for a projector: set before the application

@@ -115,8 +115,8 @@ void MainWindow::FitToScreen() {
     // The room on the screen, less the window's title bar.
     QSize room = screen->availableSize();
     room.rheight() -= style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-    const QSize size =
-        FitWindowSize(natural, room, style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
+    const QSize size = FitWindowSize(natural, room,
+                                     style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this));
     if (size == natural) {
         // The window is as large as the form and the bars above it, no larger.
         setFixedSize(natural);
@@ -177,8 +177,8 @@ namespace {
 
 QKeySequence Key(const form::CommandKey& key) {
     switch (key.standard) {
-        case form::StandardKey::Quit: return QKeySequence(QKeySequence::Quit);
-        case form::StandardKey::None: break;
+    case form::StandardKey::Quit: return QKeySequence(QKeySequence::Quit);
+    case form::StandardKey::None: break;
     }
     return QKeySequence(QString::fromLatin1(key.portable), QKeySequence::PortableText);
 }
@@ -187,9 +187,9 @@ QKeySequence Key(const form::CommandKey& key) {
 
 QMenu* MainWindow::Menu(form::CommandMenu menu) const {
     switch (menu) {
-        case form::CommandMenu::File: return fileMenu_;
-        case form::CommandMenu::Run: return runMenu_;
-        case form::CommandMenu::Help: return helpMenu_;
+    case form::CommandMenu::File: return fileMenu_;
+    case form::CommandMenu::Run: return runMenu_;
+    case form::CommandMenu::Help: return helpMenu_;
     }
     return nullptr;
 }
@@ -225,8 +225,7 @@ void MainWindow::Retranslate() {
         const form::CommandDesign& d = form::kCommands[i];
         if (!d.onToolBar) continue;
         // What the form's button says of itself, with its key.
-        commandActions_[i]->setToolTip(
-            FormTooltip(QString::fromStdString(form::ButtonName(d.command))));
+        commandActions_[i]->setToolTip(FormTooltip(QString::fromStdString(form::ButtonName(d.command))));
         if (d.toolBarText) commandActions_[i]->setIconText(tr(d.toolBarText));
     }
     speedCaption_->setText(tr("Скорость "));

@@ -19,7 +19,6 @@ QuestionHook& Question() {
     return hook;
 }
 
-
 SaveQuestionHook& SaveQuestion() {
     static SaveQuestionHook hook;
     return hook;
@@ -41,9 +40,7 @@ void ShowMessageBox(QWidget* parent, const QString& text) {
     box.exec();
 }
 
-MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
-    return std::exchange(Hook(), std::move(hook));
-}
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) { return std::exchange(Hook(), std::move(hook)); }
 
 bool AskToProceed(QWidget* parent, const QString& text, const QString& proceed) {
     const QString title = QString::fromUtf8(kMessageTitle);
@@ -53,8 +50,8 @@ bool AskToProceed(QWidget* parent, const QString& text, const QString& proceed) 
     }
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
     QPushButton* yes = box.addButton(proceed, QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(QCoreApplication::translate("orlek2::MessageBox", "Отмена"),
-                                        QMessageBox::RejectRole);
+    QPushButton* cancel =
+        box.addButton(QCoreApplication::translate("orlek2::MessageBox", "Отмена"), QMessageBox::RejectRole);
     box.setDefaultButton(cancel);
     box.setEscapeButton(cancel);
     box.exec();
@@ -82,10 +79,12 @@ SaveChoice AskSaveChanges(QWidget* parent, const QString& text) {
         return hook(text);
     }
     QMessageBox box(QMessageBox::Question, QString::fromUtf8(kMessageTitle), text, QMessageBox::NoButton, parent);
-    QPushButton* save = box.addButton(Tr(QT_TRANSLATE_NOOP("orlek2::MessageBox", "Сохранить")), QMessageBox::AcceptRole);
+    QPushButton* save =
+        box.addButton(Tr(QT_TRANSLATE_NOOP("orlek2::MessageBox", "Сохранить")), QMessageBox::AcceptRole);
     QPushButton* discard =
         box.addButton(Tr(QT_TRANSLATE_NOOP("orlek2::MessageBox", "Не сохранять")), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(Tr(QT_TRANSLATE_NOOP("orlek2::MessageBox", "Отмена")), QMessageBox::RejectRole);
+    QPushButton* cancel =
+        box.addButton(Tr(QT_TRANSLATE_NOOP("orlek2::MessageBox", "Отмена")), QMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -94,6 +93,8 @@ SaveChoice AskSaveChanges(QWidget* parent, const QString& text) {
     return SaveChoice::kCancel;
 }
 
-SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook) { return std::exchange(SaveQuestion(), std::move(hook)); }
+SaveQuestionHook SetSaveQuestionHook(SaveQuestionHook hook) {
+    return std::exchange(SaveQuestion(), std::move(hook));
+}
 
 }  // namespace orlek2

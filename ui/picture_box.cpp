@@ -33,14 +33,11 @@ QPointF ToQt(const PixelPoint& p) { return QPointF(p.x, p.y); }
 
 // The pen's width in device pixels: the whole number nearest to one
 // device-independent pixel, at least 1.
-int DevicePenWidth(qreal devicePixelRatio) {
-    return std::max(1, static_cast<int>(std::lround(devicePixelRatio)));
-}
+int DevicePenWidth(qreal devicePixelRatio) { return std::max(1, static_cast<int>(std::lround(devicePixelRatio))); }
 
 }  // namespace
 
-PictureBox::PictureBox(QWidget* parent, QColor background)
-    : QWidget(parent), background_(background) {
+PictureBox::PictureBox(QWidget* parent, QColor background) : QWidget(parent), background_(background) {
     // paintEvent covers every pixel from the image.
     setAttribute(Qt::WA_OpaquePaintEvent);
     EnsureImage();

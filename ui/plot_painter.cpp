@@ -62,8 +62,10 @@ void PainterSurface::Line(double x1, double y1, double x2, double y2, long colou
         const double lo = Snap(horizontal ? y1 : x1, devicePixels) - w / 2;
         // Cut to the surface first.
         const double extent = horizontal ? width_ : height_;
-        const double from = std::round(std::max(-1.0, std::min(horizontal ? x1 : y1, horizontal ? x2 : y2)) * dpr_) / dpr_;
-        double to = std::round(std::min(extent + 1, std::max(horizontal ? x1 : y1, horizontal ? x2 : y2)) * dpr_) / dpr_;
+        const double from =
+            std::round(std::max(-1.0, std::min(horizontal ? x1 : y1, horizontal ? x2 : y2)) * dpr_) / dpr_;
+        double to = std::round(std::min(extent + 1, std::max(horizontal ? x1 : y1, horizontal ? x2 : y2)) * dpr_) /
+                    dpr_;
         if (!(to > from)) to = from + 1 / dpr_;
         const QColor c = Decode(colour);
         auto band = [&](double a, double b) {

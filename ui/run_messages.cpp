@@ -1,6 +1,5 @@
 #include "ui/run_messages.h"
 
-
 #include <QCoreApplication>
 
 #include "model/model_error.h"
@@ -11,10 +10,8 @@ namespace {
 constexpr const char* kContext = "orlek2::RunMessages";
 
 // The core's texts, written out here for the translation tools.
-constexpr const char* kStartError =
-    QT_TRANSLATE_NOOP("orlek2::RunMessages", "Введите правильно данные");
-constexpr const char* kRunError =
-    QT_TRANSLATE_NOOP("orlek2::RunMessages", "Ошибка решения уравнений");
+constexpr const char* kStartError = QT_TRANSLATE_NOOP("orlek2::RunMessages", "Введите правильно данные");
+constexpr const char* kRunError = QT_TRANSLATE_NOOP("orlek2::RunMessages", "Ошибка решения уравнений");
 static_assert(std::string_view(kStartError) == kStartErrorText);
 static_assert(std::string_view(kRunError) == kRunErrorText);
 

@@ -82,7 +82,8 @@ void RunStatusBar::OnStartNotice(const ExperimentForm::StartNotice& notice) {
         noticeWords_ = [text, stopTime] {
             // The tool bar's caption of the field.
             const QString caption =
-                stopTime ? QCoreApplication::translate("orlek2::MainWindow", "Стоп при T, с ").trimmed() : QString();
+                stopTime ? QCoreApplication::translate("orlek2::MainWindow", "Стоп при T, с ").trimmed()
+                         : QString();
             return FieldNotNumberText(caption, text);
         };
     } else if (notice.refusal.kind != RefusalKind::None || !notice.warnings.empty()) {
@@ -126,19 +127,19 @@ QString RunStatusBar::NoticeText() const { return notice_->text(); }
 void RunStatusBar::Refresh() {
     QString state;
     switch (shown_) {
-        case State::Running: {
-            const SpeedChoice& choice = kSpeedChoices[speed_.Choice()];
-            state = choice.speed > 0
-                        ? tr("Идёт расчёт, %1")
-                              .arg(QCoreApplication::translate("orlek2::SpeedControl", choice.boxText))
-                        : tr("Идёт расчёт, максимальная скорость");
-            break;
-        }
-        case State::Stopped: state = tr("Остановлено"); break;
-        case State::Failed: state = RunMessageText(kRunErrorText); break;
-        case State::Reached:
-            state = tr("Достигнуто T = %1 с").arg(QString::fromStdString(FormatNumber(reachedTime_)));
-            break;
+    case State::Running: {
+        const SpeedChoice& choice = kSpeedChoices[speed_.Choice()];
+        state =
+            choice.speed > 0
+                ? tr("Идёт расчёт, %1").arg(QCoreApplication::translate("orlek2::SpeedControl", choice.boxText))
+                : tr("Идёт расчёт, максимальная скорость");
+        break;
+    }
+    case State::Stopped: state = tr("Остановлено"); break;
+    case State::Failed: state = RunMessageText(kRunErrorText); break;
+    case State::Reached:
+        state = tr("Достигнуто T = %1 с").arg(QString::fromStdString(FormatNumber(reachedTime_)));
+        break;
     }
     state_->setText(state);
     time_->setText(tr("T = %1 с").arg(TimeNumber(form_.State().t)));
@@ -152,7 +153,8 @@ void RunStatusBar::ShowFile() {
         file_->setToolTip(QString());
         return;
     }
-    file_->setText(QFontMetrics(file_->font()).elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, kFileWidth));
+    file_->setText(
+        QFontMetrics(file_->font()).elidedText(QFileInfo(path).fileName(), Qt::ElideMiddle, kFileWidth));
     file_->setToolTip(path);
 }
 

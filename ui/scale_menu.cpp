@@ -61,16 +61,18 @@ QString ExperimentFileFor(MainWindow& window) {
     }
     const std::string text = FormatExperiment(current);
     const ExperimentParse back = ParseExperiment(text);
-    const QString problem = Tr(QT_TRANSLATE_NOOP(
-        "orlek2::ScaleMenu", "Программа не перезапущена: эксперимент нельзя записать как есть. Новый масштаб будет "
-                             "при следующем запуске."));
+    const QString problem = Tr(
+        QT_TRANSLATE_NOOP("orlek2::ScaleMenu",
+                          "Программа не перезапущена: эксперимент нельзя записать как есть. Новый масштаб будет "
+                          "при следующем запуске."));
     if (!back.experiment || !(*back.experiment == current)) {
         ShowMessageBox(&window, problem);
         return {};
     }
     QTemporaryFile file(QDir(QDir::tempPath()).filePath(kRestartPattern));
     file.setAutoRemove(false);
-    if (!file.open() || file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+    if (!file.open() ||
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
         !file.flush()) {
         file.remove();
         ShowMessageBox(&window, problem);
@@ -127,9 +129,10 @@ bool RestartWithSameExperiment(MainWindow& window) {
     }
     if (!started) {
         if (file != window.Experiments().CurrentPath()) QFile::remove(file);
-        ShowMessageBox(&window, Tr(QT_TRANSLATE_NOOP("orlek2::ScaleMenu",
-                                                     "Программа не перезапущена. Новый масштаб будет при следующем "
-                                                     "запуске.")));
+        ShowMessageBox(&window,
+                       Tr(QT_TRANSLATE_NOOP("orlek2::ScaleMenu",
+                                            "Программа не перезапущена. Новый масштаб будет при следующем "
+                                            "запуске.")));
         return false;
     }
     // The new start has the experiment; this one ends, its windows with it.

@@ -13,8 +13,7 @@
 
 namespace orlek2 {
 
-SpeedControl::SpeedControl(RunPacer& pacer, QMenu* menu, QObject* parent)
-    : QObject(parent), pacer_(pacer) {
+SpeedControl::SpeedControl(RunPacer& pacer, QMenu* menu, QObject* parent) : QObject(parent), pacer_(pacer) {
     group_ = new QActionGroup(this);
     group_->setExclusive(true);
     section_ = menu->addSection(QString());

@@ -23,20 +23,20 @@ QString RefusalText(const StartRefusal& refusal, const InputTexts& texts) {
     const std::string_view quantity = StartStepQuantity(refusal.step);
     const QString step = QString::fromUtf8(quantity.data(), static_cast<qsizetype>(quantity.size()));
     switch (refusal.kind) {
-        case RefusalKind::None: return {};
-        case RefusalKind::NotNumber:
-            return Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "%1: «%2» — не число"))
-                .arg(Name(input), Text(input, texts));
-        case RefusalKind::AboveInt16:
-            return Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "%1 = %2: больше 32767"))
-                .arg(Name(input), Text(input, texts));
-        case RefusalKind::BelowInt16:
-            return Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "%1 = %2: меньше −32768"))
-                .arg(Name(input), Text(input, texts));
-        case RefusalKind::DivisionByZero:
-            return Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "%1 = %2: деление на ноль при подготовке %3"))
-                .arg(Name(input), Text(input, texts), step);
-        case RefusalKind::Overflow: break;
+    case RefusalKind::None: return {};
+    case RefusalKind::NotNumber:
+        return Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "%1: «%2» — не число"))
+            .arg(Name(input), Text(input, texts));
+    case RefusalKind::AboveInt16:
+        return Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "%1 = %2: больше 32767"))
+            .arg(Name(input), Text(input, texts));
+    case RefusalKind::BelowInt16:
+        return Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "%1 = %2: меньше −32768"))
+            .arg(Name(input), Text(input, texts));
+    case RefusalKind::DivisionByZero:
+        return Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "%1 = %2: деление на ноль при подготовке %3"))
+            .arg(Name(input), Text(input, texts), step);
+    case RefusalKind::Overflow: break;
     }
     // Which of the inputs the formula reads is too large is not known: all of them.
     QStringList read;
@@ -53,17 +53,18 @@ QString WarningsText(const std::vector<BoundWarning>& warnings, const InputTexts
     for (const BoundWarning& w : warnings) {
         QString bound;
         switch (w.bound.kind) {
-            case BoundKind::None: continue;
-            case BoundKind::Greater: bound = QStringLiteral("> %1").arg(Number(w.bound.limit)); break;
-            case BoundKind::AtLeast: bound = QStringLiteral("≥ %1").arg(Number(w.bound.limit)); break;
-            case BoundKind::AtMostInput:
-                bound = QStringLiteral("≤ %1 = %2").arg(Name(w.bound.other), Text(w.bound.other, texts));
-                break;
+        case BoundKind::None: continue;
+        case BoundKind::Greater: bound = QStringLiteral("> %1").arg(Number(w.bound.limit)); break;
+        case BoundKind::AtLeast: bound = QStringLiteral("≥ %1").arg(Number(w.bound.limit)); break;
+        case BoundKind::AtMostInput:
+            bound = QStringLiteral("≤ %1 = %2").arg(Name(w.bound.other), Text(w.bound.other, texts));
+            break;
         }
         each << Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "%1 = %2 (должно быть %3)"))
                     .arg(Name(w.input), Text(w.input, texts), bound);
     }
-    return Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "Неправдоподобно: %1")).arg(each.join(QStringLiteral("; ")));
+    return Tr(QT_TRANSLATE_NOOP("orlek2::StartNotices", "Неправдоподобно: %1"))
+        .arg(each.join(QStringLiteral("; ")));
 }
 
 QString FieldNotNumberText(const QString& caption, const QString& text) {

@@ -74,7 +74,8 @@ void SetTip(QWidget& form, const QString& name, const QString& tip) {
 const std::vector<ControlTip>& AllTips() {
     static const std::vector<ControlTip> tips = [] {
         static std::vector<std::string> names;  // the controls' names, kept for the tips' life
-        names.reserve(kInputCount + std::size(kOutputs) + kChannelCount);  // no reallocation: the tips point into it
+        names.reserve(
+            kInputCount + std::size(kOutputs) + kChannelCount);  // no reallocation: the tips point into it
         std::vector<ControlTip> all;
         auto add = [&all](std::string name, const char* tip) {
             names.push_back(std::move(name));

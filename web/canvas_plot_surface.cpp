@@ -88,7 +88,8 @@ void CanvasPlotSurface::FillRect(double x, double y, double width, double height
     orlek2_js_loop_fill(x, y, width, height, static_cast<int>(colour));
 }
 
-void CanvasPlotSurface::Line(double x1, double y1, double x2, double y2, long colour, double width, Stroke stroke) {
+void CanvasPlotSurface::Line(double x1, double y1, double x2, double y2, long colour, double width,
+                             Stroke stroke) {
     const int devicePixels = std::max(1, static_cast<int>(std::lround(width * dpr_)));
     const double w = devicePixels / dpr_;
     // Along an axis: on the middle of whole device pixels, so that it stays sharp.

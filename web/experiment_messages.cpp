@@ -32,10 +32,8 @@ std::string ExperimentProblemText(const ExperimentError& error) {
     const std::string& name = error.name;
     const std::string& value = error.value;
     switch (error.problem) {
-    case ExperimentProblem::None:
-        return {};
-    case ExperimentProblem::Unreadable:
-        return error.file.What();
+    case ExperimentProblem::None: return {};
+    case ExperimentProblem::Unreadable: return error.file.What();
     case ExperimentProblem::TooLarge:
         return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "файл больше %1 КиБ: это не файл эксперимента")),
                    {std::to_string(error.limit / 1024)});
@@ -50,7 +48,8 @@ std::string ExperimentProblemText(const ExperimentError& error) {
     case ExperimentProblem::NotUtf8:
         return T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "текст не в кодировке UTF-8"));
     case ExperimentProblem::NoEquals:
-        return T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "нет знака «=»: строка должна быть вида ИМЯ=ТЕКСТ"));
+        return T(
+            ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "нет знака «=»: строка должна быть вида ИМЯ=ТЕКСТ"));
     case ExperimentProblem::UnknownName:
         return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "неизвестное имя «%1»")), {name});
     case ExperimentProblem::NameTwice:
@@ -62,7 +61,8 @@ std::string ExperimentProblemText(const ExperimentError& error) {
                        "текст «%1» длиннее, чем бывает в файле: %2 знаков, а в файле текст не длиннее %3")),
                    {name, std::to_string(error.length), std::to_string(error.limit)});
     case ExperimentProblem::ControlCharacter:
-        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "в тексте «%1» есть управляющий знак")), {name});
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "в тексте «%1» есть управляющий знак")),
+                   {name});
     case ExperimentProblem::UnknownLaw:
         return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "«mode» должен быть wl, sin или pm, а не «%1»")),
                    {value});
@@ -78,9 +78,10 @@ std::string ExperimentProblemText(const ExperimentError& error) {
         return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "«until» должен быть числом, а не «%1»")),
                    {value});
     case ExperimentProblem::BadLanguage:
-        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages",
-                                           "в имени «%1» после точки должен быть код языка (en, ru, pt_BR), а не «%2»")),
-                   {name, value});
+        return Arg(
+            T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages",
+                                    "в имени «%1» после точки должен быть код языка (en, ru, pt_BR), а не «%2»")),
+            {name, value});
     case ExperimentProblem::TaskNotEnded:
         return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "блок «%1» не закончен строкой «%2»")),
                    {name, kTaskEnd});

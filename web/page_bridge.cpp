@@ -126,7 +126,9 @@ void Download(std::string_view fileName, std::string_view mimeType, std::string_
 void DownloadPictures(std::string_view base) { orlek2_js_download_pictures(std::string(base).c_str()); }
 void ShowLink(std::string_view url) { orlek2_js_show_link(std::string(url).c_str()); }
 
-std::string Translate(const char* context, const char* source) { return Take(orlek2_js_translate(context, source)); }
+std::string Translate(const char* context, const char* source) {
+    return Take(orlek2_js_translate(context, source));
+}
 std::string PageAddress() { return Take(orlek2_js_address()); }
 
 std::vector<std::pair<std::string, std::string>> LinkParameters() {

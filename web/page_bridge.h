@@ -21,25 +21,25 @@ namespace orlek2::web {
 // What the user did, as the page queues it.
 enum class EventKind : int {
     None = 0,
-    Command = 1,         // number: the Command
-    InputText = 2,       // number: TextN; text: the field's text now
-    Option = 3,          // number: OptionN chosen
-    Check = 4,           // number: CheckN; flag: ticked
-    Speed = 5,           // number: the index into kSpeedChoices
-    StopTimeText = 6,    // text: the stop time's field now
-    StopTimeDone = 7,    // the stop time's edit finished (Enter, or the field left)
-    OpenFile = 8,        // text: the file's name; bytes: its contents
-    Example = 9,         // number: the index of the example
+    Command = 1,       // number: the Command
+    InputText = 2,     // number: TextN; text: the field's text now
+    Option = 3,        // number: OptionN chosen
+    Check = 4,         // number: CheckN; flag: ticked
+    Speed = 5,         // number: the index into kSpeedChoices
+    StopTimeText = 6,  // text: the stop time's field now
+    StopTimeDone = 7,  // the stop time's edit finished (Enter, or the field left)
+    OpenFile = 8,      // text: the file's name; bytes: its contents
+    Example = 9,       // number: the index of the example
     SaveExperiment = 10,
     ExportCsv = 11,
     SavePictures = 12,
     CopyLink = 13,
     ResetInputs = 14,
-    Language = 15,       // text: the language's code
-    LoopShown = 16,      // flag: the friction loop's panel shown
+    Language = 15,   // text: the language's code
+    LoopShown = 16,  // flag: the friction loop's panel shown
     LoopFit = 17,
     LoopClear = 18,
-    LoopContact = 19,    // number: the contact; flag: shown
+    LoopContact = 19,  // number: the contact; flag: shown
 };
 
 struct PageEvent {

@@ -119,7 +119,8 @@ std::vector<Placed> Controls() {
     const form::FrameDesign& f = form::kFrameDesign;
     all.push_back({"Frame1", Place(f.left, f.top, f.width, f.height)});
     for (const form::CommandDesign& d : form::kCommands)
-        all.push_back({form::ButtonName(d.command), Place(d.place.left, d.place.top, d.place.width, d.place.height)});
+        all.push_back(
+            {form::ButtonName(d.command), Place(d.place.left, d.place.top, d.place.width, d.place.height)});
     for (const auto& [id, a] : {std::pair{"Picture1", form::kPicture1}, std::pair{"Picture2", form::kPicture2},
                                 std::pair{"Image1", form::kImage1}})
         all.push_back({id, Place(a.left, a.top, a.width, a.height)});
@@ -224,7 +225,12 @@ std::string PageDesignJson() {
         for (const form::BoxDesign& d : form::kFrictionBoxDesign) {
             if (d.checkNo != checkNo) continue;
             j.Open('{');
-            j.Key("id").Str(CheckId(d.checkNo)).Key("no").Num(d.checkNo).Key("rect").Rect(*Find(all, CheckId(d.checkNo)));
+            j.Key("id")
+                .Str(CheckId(d.checkNo))
+                .Key("no")
+                .Num(d.checkNo)
+                .Key("rect")
+                .Rect(*Find(all, CheckId(d.checkNo)));
             j.Key("caption").Text(kFormContext, d.caption).Key("checked").Bool(d.checked);
             j.Close('}');
         }
@@ -260,7 +266,8 @@ std::string PageDesignJson() {
     j.Close(']');
 
     j.Key("pictures").Open('[');
-    for (const char* id : {"Picture1", "Picture2"}) j.Open('{').Key("id").Str(id).Key("rect").Rect(*Find(all, id)).Close('}');
+    for (const char* id : {"Picture1", "Picture2"})
+        j.Open('{').Key("id").Str(id).Key("rect").Rect(*Find(all, id)).Close('}');
     j.Close(']');
     j.Key("image").Rect(*Find(all, "Image1"));
 

@@ -29,22 +29,28 @@ inline constexpr const char* kStopTimeCaption = ORLEK2_TRANSLATE_NOOP("orlek2::M
 inline constexpr const char* kOpen = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "&Открыть эксперимент…");
 inline constexpr const char* kExamples = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "&Примеры");
 inline constexpr const char* kSave = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "&Сохранить эксперимент…");
-inline constexpr const char* kExportCsv = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "&Экспорт данных (CSV)…");
-inline constexpr const char* kSavePictures = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "Сохранить &изображения…");
+inline constexpr const char* kExportCsv =
+    ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "&Экспорт данных (CSV)…");
+inline constexpr const char* kSavePictures =
+    ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "Сохранить &изображения…");
 inline constexpr const char* kResetInputs = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "&Исходные данные");
 inline constexpr const char* kNoExamples = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "Примеры не найдены");
-inline constexpr const char* kNotOpened = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "Эксперимент не открыт.");
+inline constexpr const char* kNotOpened =
+    ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "Эксперимент не открыт.");
 // %1: what is wrong.
-inline constexpr const char* kNotSaved = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "Эксперимент не сохранён: %1");
+inline constexpr const char* kNotSaved =
+    ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "Эксперимент не сохранён: %1");
 inline constexpr const char* kNotAsItIs =
     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "его нельзя записать как есть");
-inline constexpr const char* kNoData = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "Данных ещё нет: нажмите «Начать».");
+inline constexpr const char* kNoData =
+    ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "Данных ещё нет: нажмите «Начать».");
 
 // The page's own.
 inline constexpr const char* kLinkItem = ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Ссылка на эксперимент");
 inline constexpr const char* kLinkCopied =
     ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Ссылка на эксперимент скопирована; её можно и выделить здесь:");
-inline constexpr const char* kLinkNotOpened = ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Эксперимент из ссылки не открыт.");
+inline constexpr const char* kLinkNotOpened =
+    ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Эксперимент из ссылки не открыт.");
 // Where a problem of the link is, as the file's name is for a file.
 inline constexpr const char* kLinkPlace = ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "ссылка");
 inline constexpr const char* kLanguage = ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Язык");
@@ -52,8 +58,8 @@ inline constexpr const char* kClosed =
     ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Программа закрыта. Чтобы начать снова, обновите страницу.");
 inline constexpr const char* kReload = ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Обновить страницу");
 inline constexpr const char* kClose = ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Закрыть");
-inline constexpr const char* kDropHint =
-    ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Файл эксперимента (.orlek2) можно открыть и перетащив его на страницу.");
+inline constexpr const char* kDropHint = ORLEK2_TRANSLATE_NOOP(
+    "orlek2::WebPage", "Файл эксперимента (.orlek2) можно открыть и перетащив его на страницу.");
 
 }  // namespace text
 }  // namespace orlek2::web

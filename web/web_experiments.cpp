@@ -42,8 +42,8 @@ std::string Encode(std::string_view text) {
     std::string out;
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '.' || c == '_' || c == '~' || c == ',';
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '.' || c == '_' || c == '~' || c == ',';
         if (plain) {
             out += ch;
         } else {
@@ -79,7 +79,9 @@ void WebForm::Apply(const Experiment& e) {
         texts_[input] = e.texts[input];
         SetFieldText("Text" + std::to_string(Row(input).textNo), e.texts[input]);
     }
-    const int optionNo = e.law == SheetLawKind::Wl ? option::Wl : e.law == SheetLawKind::Sin ? option::Sin : option::Pm;
+    const int optionNo = e.law == SheetLawKind::Wl    ? option::Wl
+                         : e.law == SheetLawKind::Sin ? option::Sin
+                                                      : option::Pm;
     for (int n = 1; n <= 3; ++n) options_[n] = n == optionNo;
     SetOption(optionNo);
     auto tick = [this](int checkNo, bool on) {
@@ -123,8 +125,9 @@ void WebForm::SaveExperiment() {
     // a stop time that is not a number does not).
     const ExperimentParse back = ParseExperiment(text);
     if (!back.experiment || !(*back.experiment == e)) {
-        ShowMessageBox(Arg(T(kMenuContext, text::kNotSaved),
-                           {back.experiment ? T(kMenuContext, text::kNotAsItIs) : ExperimentProblemText(back.error)}));
+        ShowMessageBox(
+            Arg(T(kMenuContext, text::kNotSaved),
+                {back.experiment ? T(kMenuContext, text::kNotAsItIs) : ExperimentProblemText(back.error)}));
         return;
     }
     Download(BaseName() + std::string(kExperimentSuffix), "text/plain;charset=utf-8", text);

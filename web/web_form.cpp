@@ -28,7 +28,9 @@ std::string TextId(int textNo) { return "Text" + std::to_string(textNo); }
 // The stop time's text as a stop time: nullopt when it is not one; a stop
 // time of nullopt when there is none (empty, or blanks).
 std::optional<std::optional<double>> ParseStopTime(std::string_view text) {
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    };
     while (!text.empty() && blank(text.front())) text.remove_prefix(1);
     while (!text.empty() && blank(text.back())) text.remove_suffix(1);
     if (text.empty()) return std::optional<double>();
@@ -231,11 +233,8 @@ void WebForm::DispatchEvents() {
 
 void WebForm::Dispatch(const PageEvent& e) {
     switch (e.kind) {
-    case EventKind::None:
-        return;
-    case EventKind::Command:
-        OnCommand(static_cast<Command>(e.number));
-        return;
+    case EventKind::None: return;
+    case EventKind::Command: OnCommand(static_cast<Command>(e.number)); return;
     case EventKind::InputText:
         if (const std::optional<Input> input = InputOfTextNo(e.number)) texts_[*input] = e.text;
         return;
@@ -252,51 +251,25 @@ void WebForm::Dispatch(const PageEvent& e) {
             pacer_.SetSpeed(kSpeedChoices[speedChoice_].speed);
         }
         return;
-    case EventKind::StopTimeText:
-        stopText_ = e.text;
-        return;
+    case EventKind::StopTimeText: stopText_ = e.text; return;
     case EventKind::StopTimeDone:
         // A finished edit counts when it changed the text since the field was
         // last read: leaving the field after Start does not arm a time again
         // that the run has passed.
         if (stopText_ != armedStopText_) ArmStopTime();
         return;
-    case EventKind::OpenFile:
-        OpenBytes(e.text, e.bytes);
-        return;
-    case EventKind::Example:
-        OpenExample(e.number);
-        return;
-    case EventKind::SaveExperiment:
-        SaveExperiment();
-        return;
-    case EventKind::ExportCsv:
-        ExportCsv();
-        return;
-    case EventKind::SavePictures:
-        SavePictures();
-        return;
-    case EventKind::CopyLink:
-        CopyLink();
-        return;
-    case EventKind::ResetInputs:
-        ResetInputs();
-        return;
-    case EventKind::Language:
-        LoopTexts();
-        return;
-    case EventKind::LoopShown:
-        LoopShown(e.flag);
-        return;
-    case EventKind::LoopFit:
-        LoopFit();
-        return;
-    case EventKind::LoopClear:
-        LoopClear();
-        return;
-    case EventKind::LoopContact:
-        LoopContact(e.number, e.flag);
-        return;
+    case EventKind::OpenFile: OpenBytes(e.text, e.bytes); return;
+    case EventKind::Example: OpenExample(e.number); return;
+    case EventKind::SaveExperiment: SaveExperiment(); return;
+    case EventKind::ExportCsv: ExportCsv(); return;
+    case EventKind::SavePictures: SavePictures(); return;
+    case EventKind::CopyLink: CopyLink(); return;
+    case EventKind::ResetInputs: ResetInputs(); return;
+    case EventKind::Language: LoopTexts(); return;
+    case EventKind::LoopShown: LoopShown(e.flag); return;
+    case EventKind::LoopFit: LoopFit(); return;
+    case EventKind::LoopClear: LoopClear(); return;
+    case EventKind::LoopContact: LoopContact(e.number, e.flag); return;
     }
 }
 

@@ -136,8 +136,8 @@ private:
     std::vector<std::uint8_t> rgba_;  // a picture's pixels for the page
 
     InputTexts texts_;
-    std::array<bool, 4> options_{};                // OptionN selected
-    std::array<bool, check::kMax + 1> checks_{};   // CheckN ticked
+    std::array<bool, 4> options_{};               // OptionN selected
+    std::array<bool, check::kMax + 1> checks_{};  // CheckN ticked
     // The output fields: the latest display's values, formatted when the
     // page is brought up to date (a display outruns the screen many times).
     std::array<double, kMaxTextNo + 1> outputValues_{};

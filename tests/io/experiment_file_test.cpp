@@ -39,20 +39,21 @@ TEST(ExperimentFile, AbsentKeysKeepTheOpeningState) {
 TEST(ExperimentFile, CommentsBlankLinesAnyOrderAndTextsAsTyped) {
     // CRLF line ends and a byte-order mark, as a Windows editor leaves them.
     const std::string file =
-        "\xEF\xBB\xBF" "orlek2-experiment=1\r\n"
+        "\xEF\xBB\xBF"
+        "orlek2-experiment=1\r\n"
         "# Задание 1: книга скользит\r\n"
         "\r\n"
         "   \t\n"
         "until=2,5\n"
         "channels=Xl,Vl,NlL\n"
-        "S0=0,00l\n"     // not a number: the window's Start reports it
-        "kfP= 0,4 \n"    // blanks kept
-        "h=\n"           // empty kept
-        "kF=6=0\n"       // the first '=' ends the name
+        "S0=0,00l\n"   // not a number: the window's Start reports it
+        "kfP= 0,4 \n"  // blanks kept
+        "h=\n"         // empty kept
+        "kF=6=0\n"     // the first '=' ends the name
         "mode=wl\n"
         "vslk=1\n"
         "Xk0=-0,1 # not a comment\n"
-        "V0=1";          // no line feed after the last line
+        "V0=1";  // no line feed after the last line
     const ExperimentParse got = ParseExperiment(file);
     ASSERT_TRUE(got.experiment) << got.error.line << ": " << got.error.What();
     Experiment want = OpeningExperiment();
@@ -140,7 +141,8 @@ TEST(ExperimentFile, MessagesQuoteTextsShortAndPrintable) {
     ExperimentError large;
     large.problem = ExperimentProblem::TooLarge;
     large.limit = kMaxExperimentBytes;
-    EXPECT_EQ(DescribeExperimentError("опыт.orlek2", large), "опыт.orlek2: файл больше 64 КиБ: это не файл эксперимента");
+    EXPECT_EQ(DescribeExperimentError("опыт.orlek2", large),
+              "опыт.orlek2: файл больше 64 КиБ: это не файл эксперимента");
 }
 
 TEST(ExperimentFile, TitleIsTheFirstCommentLine) {
@@ -200,7 +202,8 @@ TEST(ExperimentFile, TitlesAndTasksByLanguageAreTakenAsWritten) {
         "task.pt_BR:\nend-task\n"
         "mk=2\n";
     EXPECT_EQ(canonical.substr(0, lessonPart.size()), lessonPart);
-    EXPECT_EQ(canonical.substr(lessonPart.size()), std::string(kOpeningText).substr(std::strlen("orlek2-experiment=1\nmk=1\n")));
+    EXPECT_EQ(canonical.substr(lessonPart.size()),
+              std::string(kOpeningText).substr(std::strlen("orlek2-experiment=1\nmk=1\n")));
     const ExperimentParse again = ParseExperiment(canonical);
     ASSERT_TRUE(again.experiment) << again.error.What();
     EXPECT_EQ(*again.experiment, want);
@@ -249,11 +252,8 @@ TEST(ExperimentFile, TheTextForAReaderIsHisLanguagesElseTheFilesOwn) {
         const char* taskKey;
     };
     const Case cases[] = {
-        {"en", "Book", "en", "Task", "en"},
-        {"ru", "Книга", "", "", ""},
-        {"pt_BR", "Livro", "pt", "", ""},
-        {"en_GB", "Book", "en", "Task", "en"},
-        {"", "Книга", "", "", ""},
+        {"en", "Book", "en", "Task", "en"},    {"ru", "Книга", "", "", ""}, {"pt_BR", "Livro", "pt", "", ""},
+        {"en_GB", "Book", "en", "Task", "en"}, {"", "Книга", "", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);

@@ -55,22 +55,23 @@ std::vector<double> Around(const std::vector<double>& values, int neighbours) {
 }
 
 TEST(FormatTraceNumber, AtTheEdges) {
-    std::vector<double> edges = {0.0,
-                                 1.0,
-                                 0.5,
-                                 0.1,
-                                 1e-5,
-                                 123456789012345678.0,
-                                 std::numeric_limits<double>::min(),
-                                 std::numeric_limits<double>::denorm_min(),
-                                 std::numeric_limits<double>::max(),
-                                 std::numeric_limits<double>::infinity(),
-                                 std::nan(""),
-                                 0x1p50 + 0.25,  // 18 digits ending in 5: a tie, rounded to even
-                                 0x1p50 + 0.75,
-                                 0x1p51 + 0.5,
-                                 0x1p52 + 1,
-                                 0x1p53};
+    std::vector<double> edges = {
+        0.0,
+        1.0,
+        0.5,
+        0.1,
+        1e-5,
+        123456789012345678.0,
+        std::numeric_limits<double>::min(),
+        std::numeric_limits<double>::denorm_min(),
+        std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::infinity(),
+        std::nan(""),
+        0x1p50 + 0.25,  // 18 digits ending in 5: a tie, rounded to even
+        0x1p50 + 0.75,
+        0x1p51 + 0.5,
+        0x1p52 + 1,
+        0x1p53};
     // The powers of ten, where E changes, and the numbers 17 digits round up
     // to the next power (99999999999999999 ... and 9.9999999999999995 ...).
     for (int e = -330; e <= 310; ++e) {
@@ -93,7 +94,8 @@ TEST(FormatTraceNumber, OverEveryMagnitude) {
     for (int i = 0; i < 600000; ++i) values.push_back(std::pow(10.0, magnitude(random)));
     // Short binary fractions, whose decimal digits end early or in a tie.
     for (int i = 0; i < 200000; ++i)
-        values.push_back(std::ldexp(static_cast<double>(random() >> (11 + random() % 40)), -static_cast<int>(random() % 60)));
+        values.push_back(
+            std::ldexp(static_cast<double>(random() >> (11 + random() % 40)), -static_cast<int>(random() % 60)));
     EXPECT_EQ(Mismatches(values), 0);
 }
 

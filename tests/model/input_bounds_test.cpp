@@ -30,8 +30,10 @@ TEST(InputBounds, EveryBoundOfTheTableIsKept) {
                 InputTexts texts = Defaults();
                 texts[row.input] = FormatNumber(value);
                 const std::vector<BoundWarning> warnings = BoundWarnings(texts);
-                const bool outside = value < bound.limit || (value == bound.limit && bound.kind == BoundKind::Greater);
-                const bool named = std::count(warnings.begin(), warnings.end(), BoundWarning{row.input, bound}) == 1;
+                const bool outside = value < bound.limit ||
+                                     (value == bound.limit && bound.kind == BoundKind::Greater);
+                const bool named = std::count(warnings.begin(), warnings.end(), BoundWarning{row.input, bound}) ==
+                                   1;
                 EXPECT_EQ(named, outside) << "at " << value;
                 // Another input's warning only by a bound that compares with this one.
                 for (const BoundWarning& w : warnings) {
@@ -46,9 +48,9 @@ TEST(InputBounds, EveryBoundOfTheTableIsKept) {
     // The bounds a class relies on: masses, sizes, stiffness and step
     // positive, the scales too, no negative damping, pre-sliding or friction.
     const std::pair<Input, const char*> expected[] = {
-        {Input::mk, "> 0"},   {Input::Lk, "> 0"},  {Input::Bk, "> 0"},  {Input::kF, "> 0"},  {Input::h, "> 0"},
-        {Input::kj, ">= 0"},  {Input::S0, ">= 0"}, {Input::kfD, ">= 0"}, {Input::kfP, ">= 0"}, {Input::NC0, ">= 1"},
-        {Input::MF, "> 0"},   {Input::Mt, "> 0"},  {Input::Mx, "> 0"},  {Input::MV, "> 0"},  {Input::Mw, "> 0"},
+        {Input::mk, "> 0"},  {Input::Lk, "> 0"},  {Input::Bk, "> 0"},   {Input::kF, "> 0"},   {Input::h, "> 0"},
+        {Input::kj, ">= 0"}, {Input::S0, ">= 0"}, {Input::kfD, ">= 0"}, {Input::kfP, ">= 0"}, {Input::NC0, ">= 1"},
+        {Input::MF, "> 0"},  {Input::Mt, "> 0"},  {Input::Mx, "> 0"},   {Input::MV, "> 0"},   {Input::Mw, "> 0"},
     };
     for (const auto& [input, text] : expected) {
         const auto& b = Row(input).bounds;

@@ -66,7 +66,7 @@ const GoodText kGoodTexts[] = {
     {"9007199254740993", 9007199254740993.0},  // halfway: rounds to even
     {"1,7976931348623157e308", 1.7976931348623157e308},
     {"4,9406564584124654e-324", 4.9406564584124654e-324},  // smallest subnormal
-    {"1e-400", 0.0},                                      // underflows to zero
+    {"1e-400", 0.0},                                       // underflows to zero
     {"-1e-400", -0.0},
     {"0e999999999999999999", 0.0},
     {"0,000000000000000000000000000000000000000000000000000000000000000000000000000000001e81", 1.0},
@@ -149,7 +149,8 @@ const char* const kBadTexts[] = {
     "1\n",
     "\n1",
     "1\r",
-    "\xC2\xA0" "1",  // no-break space is not a blank
+    "\xC2\xA0"
+    "1",  // no-break space is not a blank
 };
 
 TEST(ParseNumber, BadTexts) {
@@ -169,7 +170,11 @@ TEST(ParseNumber, TextIsTakenExactlyAsViewed) {
     const std::string longNumber = "1" + std::string(200, '0') + "e-2001";
     for (const NumberPath path : kPaths) {
         EXPECT_EQ(*ParseNumber(std::string_view(buffer, 2), path), 12.0);
-        EXPECT_FALSE(ParseNumber(std::string_view("1\0" "2", 3), path).has_value());
+        EXPECT_FALSE(ParseNumber(std::string_view("1\0"
+                                                  "2",
+                                                  3),
+                                 path)
+                         .has_value());
         // Longer than the stack buffer: the copy on the heap.
         EXPECT_EQ(*ParseNumber(std::string_view(longNumber.data(), longNumber.size() - 1), path), 1.0);
         EXPECT_EQ(*ParseNumber(longNumber, path), 0.0);
@@ -305,9 +310,26 @@ TEST(FormatNumber, RoundTripsThroughParseWithin15Digits) {
     // Not the largest double itself: its 15 digits round up past it, and that
     // text reads back as out of range (see the bad texts).
     std::vector<double> values = {
-        1.0,   -1.0,  0.1,  1.0 / 3, -2.0 / 3, 3.141592654, 57.29577950560105, 9.81,
-        1e-4,  1e-5,  1e15, 1e-15,   123456.789, 0.000123456789012345, 9.999999999999999e-5,
-        1e300, 1e-300, 1.7976931348623157e308 / 2, 4.9406564584124654e-324, 2.2250738585072014e-308,
+        1.0,
+        -1.0,
+        0.1,
+        1.0 / 3,
+        -2.0 / 3,
+        3.141592654,
+        57.29577950560105,
+        9.81,
+        1e-4,
+        1e-5,
+        1e15,
+        1e-15,
+        123456.789,
+        0.000123456789012345,
+        9.999999999999999e-5,
+        1e300,
+        1e-300,
+        1.7976931348623157e308 / 2,
+        4.9406564584124654e-324,
+        2.2250738585072014e-308,
     };
     // A sweep over the decades with digits that need all 15 places.
     for (int e = -320; e <= 307; e += 7) {
@@ -334,9 +356,22 @@ TEST(FormatNumber, RoundTripsThroughParseWithin15Digits) {
 // The two paths give the same bytes on doubles of every kind, and read the
 // texts of those doubles, in both forms the program writes, to the same bits.
 TEST(NumberPaths, AgreeOnEveryKindOfDouble) {
-    std::vector<double> values = {0.0, -0.0, 1e-5, 0.1, 0.5, 1.0 / 3, 123456.789, 1e15, 1e22, 1e23,
-                                  5e-324, 2.2250738585072009e-308, 1.7976931348623157e308,
-                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    std::vector<double> values = {
+        0.0,
+        -0.0,
+        1e-5,
+        0.1,
+        0.5,
+        1.0 / 3,
+        123456.789,
+        1e15,
+        1e22,
+        1e23,
+        5e-324,
+        2.2250738585072009e-308,
+        1.7976931348623157e308,
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity()};
     std::mt19937_64 random(20261222);
     for (int i = 0; i < 20000; ++i) {
         // Any bit pattern but NaN's; then values of the sizes a run shows.

@@ -44,8 +44,8 @@ TEST(RunSteps, EachDisplayReReadsItsEightInputsInTheirOrder) {
     w.texts[Input::h] = "0,00002";
     RunSteps(s, w);
     EXPECT_EQ(w.messages, std::vector<std::string>{kRunErrorText});
-    EXPECT_EQ(s.Mt, 0.5);      // read before NC0
-    EXPECT_EQ(s.h, 0.00001);   // after it: not read
+    EXPECT_EQ(s.Mt, 0.5);     // read before NC0
+    EXPECT_EQ(s.h, 0.00001);  // after it: not read
 }
 
 // A display converts a text only when it differs from the one before: the
@@ -60,17 +60,13 @@ TEST(ConvertedTexts, StoresWhatTheConversionGivesAndFailsOnEveryBadText) {
         int nc0;
     };
     const Case cases[] = {
-        {Input::h, "0,5", true, 0.5, 0},
-        {Input::h, "0,5", true, 0.5, 0},
-        {Input::h, "0.5", true, 0.5, 0},       // another text, the same value
-        {Input::h, "1e400", false, 0.5, 0},    // too large for a double
-        {Input::h, "1e400", false, 0.5, 0},    // and again
-        {Input::h, "0,5", true, 0.5, 0},
-        {Input::h, "-0", true, -0.0, 0},
-        {Input::h, "0,5x", false, -0.0, 0},
-        {Input::NC0, "7,5", true, -0.0, 8},    // ties to even
-        {Input::NC0, "32768", false, -0.0, 8},
-        {Input::NC0, "32768", false, -0.0, 8},
+        {Input::h, "0,5", true, 0.5, 0},       {Input::h, "0,5", true, 0.5, 0},
+        {Input::h, "0.5", true, 0.5, 0},     // another text, the same value
+        {Input::h, "1e400", false, 0.5, 0},  // too large for a double
+        {Input::h, "1e400", false, 0.5, 0},  // and again
+        {Input::h, "0,5", true, 0.5, 0},       {Input::h, "-0", true, -0.0, 0},
+        {Input::h, "0,5x", false, -0.0, 0},    {Input::NC0, "7,5", true, -0.0, 8},  // ties to even
+        {Input::NC0, "32768", false, -0.0, 8}, {Input::NC0, "32768", false, -0.0, 8},
         {Input::NC0, "7,5", true, -0.0, 8},
     };
     ConvertedTexts texts;
@@ -273,7 +269,7 @@ TEST(SheetLaw, EachModeAndItsFallback) {
         {0, 80, 0.5, 6 * 0.5},  // no option selected: "Wl*t" stands
         {option::Sin, 80, 0.01, std::sin(80 * 0.01) * 0.5 + 0.5},
         {option::Pm, 80, 0.01, 1},
-        {option::Pm, 80, 0.05, 0},  // sin(4) < 0
+        {option::Pm, 80, 0.05, 0},   // sin(4) < 0
         {option::Pm, 0, 0.05, 0.5},  // w0 = 0: Sgn(0) = 0, Vl = V0
     };
     for (const Case& c : cases) {
@@ -317,10 +313,10 @@ TEST(DisplayValues, CutPathsAndAveragesOnlyOverPositivePaths) {
     EXPECT_EQ(byField[text::fik], 1 * 180 / 3.141592654);
     EXPECT_NE(byField[text::fik], 180 / M_PI);
     const std::vector<int> expected = {
-        text::t, text::Vl, text::Xl, text::LZlk, text::LXlk, text::LXls, text::FXlkSR, text::Xk,
-        text::Yk, text::fik, text::VXk, text::VYk, text::wk, text::Ek, text::EZlk, text::EXlk,
-        text::EXls, text::Alfa, text::NlL, text::NlP, text::NsL, text::NsP, text::FXlk, text::FXls,
-        text::FXks, text::FZlk, text::Slk, text::Sls, text::Sks,
+        text::t,    text::Vl,   text::Xl,  text::LZlk, text::LXlk, text::LXls, text::FXlkSR, text::Xk,
+        text::Yk,   text::fik,  text::VXk, text::VYk,  text::wk,   text::Ek,   text::EZlk,   text::EXlk,
+        text::EXls, text::Alfa, text::NlL, text::NlP,  text::NsL,  text::NsP,  text::FXlk,   text::FXls,
+        text::FXks, text::FZlk, text::Slk, text::Sls,  text::Sks,
     };
     EXPECT_EQ(order, expected);
 }

@@ -29,9 +29,11 @@ void ExpectSameSignAround(double x, int neighbours) {
 TEST(SignOfSine, AtTheEdgesOfWhatItDecides) {
     const double inf = std::numeric_limits<double>::infinity();
     const double pi = 3.14159265358979323846;
-    std::vector<double> values = {0.0, -0.0, std::numeric_limits<double>::denorm_min(), 1e-300, 1e-7,
-                                  inf, -inf, std::nan(""), 1e300, -1e300, 0x1p30 * pi, -0x1p30 * pi,
-                                  0x1p31 * pi, 1.5 * pi, -2.5 * pi};
+    std::vector<double> values = {0.0,         -0.0,         std::numeric_limits<double>::denorm_min(),
+                                  1e-300,      1e-7,         inf,
+                                  -inf,        std::nan(""), 1e300,
+                                  -1e300,      0x1p30 * pi,  -0x1p30 * pi,
+                                  0x1p31 * pi, 1.5 * pi,     -2.5 * pi};
     // The multiples of pi and their neighbourhoods, small and large, both signs.
     for (double k : {1.0, 2.0, 3.0, 7.0, 100.0, 12345.0, 0x1p20, 0x1p29 + 1, 0x1p30 - 1})
         for (double sign : {1.0, -1.0}) values.push_back(sign * k * pi);

@@ -23,7 +23,9 @@ TEST(StartReasons, NameTheFieldAndTheCauseStartFailedOn) {
     };
     const Case cases[] = {
         {{}, {}, ""},
-        {{{Input::mk, "abc"}}, {RefusalKind::NotNumber, Input::mk}, "Введите правильно данные: mk=\"abc\" is not a number"},
+        {{{Input::mk, "abc"}},
+         {RefusalKind::NotNumber, Input::mk},
+         "Введите правильно данные: mk=\"abc\" is not a number"},
         // The first bad text in Start's order, not in the file's.
         {{{Input::NC0, "x"}, {Input::kfP, "y"}}, {RefusalKind::NotNumber, Input::kfP}, nullptr},
         {{{Input::NC0, "x"}}, {RefusalKind::NotNumber, Input::NC0}, nullptr},
@@ -54,7 +56,8 @@ TEST(StartReasons, NameTheFieldAndTheCauseStartFailedOn) {
         FakeWindow w;
         for (const auto& [input, text] : c.texts) w.texts[input] = text;
         const RunSettings settings = w.Settings();
-        SCOPED_TRACE(c.texts.empty() ? "defaults" : std::string(Row(c.texts[0].first).name) + "=" + c.texts[0].second);
+        SCOPED_TRACE(
+            c.texts.empty() ? "defaults" : std::string(Row(c.texts[0].first).name) + "=" + c.texts[0].second);
         ModelState s;
         LoadModel(s);
         StartFault fault;
@@ -87,7 +90,8 @@ TEST(StartReasons, AStepThatReadsNoInputNamesNoField) {
     const StartRefusal grids = PreparationRefusal({StartStep::Grids, Input::mk}, texts);
     EXPECT_EQ(grids.kind, RefusalKind::Overflow);
     EXPECT_EQ(grids.input, std::nullopt);
-    EXPECT_EQ(RunnerRefusalText(grids, texts), "Введите правильно данные: arithmetic error while preparing the run in the grids");
+    EXPECT_EQ(RunnerRefusalText(grids, texts),
+              "Введите правильно данные: arithmetic error while preparing the run in the grids");
     const StartRefusal labels = PreparationRefusal({StartStep::AxisLabels, Input::mk}, texts);
     EXPECT_EQ(labels.input, Input::dY);
 }

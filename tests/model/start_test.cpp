@@ -77,11 +77,20 @@ TEST(Start, AxisLabelsFollowTheOffset) {
         std::map<int, std::string> labels;
     };
     const Case cases[] = {
-        {"0", {{57, "0"}, {58, "1"}, {59, "2"}, {60, "3"}, {61, "4"}, {62, "-1"}, {63, "-2"}, {64, "-3"}, {65, "-4"}}},
+        {"0",
+         {{57, "0"}, {58, "1"}, {59, "2"}, {60, "3"}, {61, "4"}, {62, "-1"}, {63, "-2"}, {64, "-3"}, {65, "-4"}}},
         {"0,5",
-         {{57, "-0,5"}, {58, "0,5"}, {59, "1,5"}, {60, "2,5"}, {61, "3,5"},
-          {62, "-1,5"}, {63, "-2,5"}, {64, "-3,5"}, {65, "-4,5"}}},
-        {"1", {{57, "-1"}, {58, "0"}, {59, "1"}, {60, "2"}, {61, "3"}, {62, "-2"}, {63, "-3"}, {64, "-4"}, {65, "-5"}}},
+         {{57, "-0,5"},
+          {58, "0,5"},
+          {59, "1,5"},
+          {60, "2,5"},
+          {61, "3,5"},
+          {62, "-1,5"},
+          {63, "-2,5"},
+          {64, "-3,5"},
+          {65, "-4,5"}}},
+        {"1",
+         {{57, "-1"}, {58, "0"}, {59, "1"}, {60, "2"}, {61, "3"}, {62, "-2"}, {63, "-3"}, {64, "-4"}, {65, "-5"}}},
     };
     for (const Case& c : cases) {
         ModelState s;
@@ -110,8 +119,7 @@ TEST(Start, BadFieldLeavesEarlierQuantitiesReadAndLaterOnesOld) {
     EXPECT_EQ(s.w0, 80);
     EXPECT_EQ(s.Mt, 0.05);
     EXPECT_EQ(s.Mx, 0.05);
-    for (double v : {s.S0, s.dY, s.MV, s.Xk, s.kfD, s.h, s.Mw, s.kF, s.kfP, s.kj, s.Xl, s.VZk})
-        EXPECT_EQ(v, kOld);
+    for (double v : {s.S0, s.dY, s.MV, s.Xk, s.kfD, s.h, s.Mw, s.kF, s.kfP, s.kj, s.Xl, s.VZk}) EXPECT_EQ(v, kOld);
     EXPECT_EQ(s.NC0, 77);
     EXPECT_EQ(s.Neq, 0);
     EXPECT_EQ(s.tStart, kOld);  // not reset

@@ -227,7 +227,9 @@ TEST(BatchRun, ImplausibleInputsAreWarnedOfAndRunAsGiven) {
     };
     const Case cases[] = {
         {{"--displays=3"}, kExitOk, ""},
-        {{"kfD=0,5", "--displays=3"}, kExitOk, std::string(kWarn) + "kfD=\"0,5\" is implausible: it should be <= kfP=\"0,4\"\n"},
+        {{"kfD=0,5", "--displays=3"},
+         kExitOk,
+         std::string(kWarn) + "kfD=\"0,5\" is implausible: it should be <= kfP=\"0,4\"\n"},
         // Equal coefficients are plausible, and so are the limits of >=.
         {{"kfD=0,4", "kj=0", "S0=0", "NC0=1", "--displays=3"}, kExitOk, ""},
         // Each bound broken is a line, in Start's order.

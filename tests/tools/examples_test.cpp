@@ -117,7 +117,8 @@ const Example kExamples[] = {
          EXPECT_NEAR((Last(t, "Vl") - t.at("Vl")[mid]) / (Last(t, "VXk") - t.at("VXk")[mid]), 10.0 / 3, 0.05);
          // ... the slip velocity, the paths and the energy grow ...
          Column slipVelocity;
-         for (std::size_t i = mid; i < t.at("t").size(); ++i) slipVelocity.push_back(t.at("Vl")[i] - t.at("VXk")[i]);
+         for (std::size_t i = mid; i < t.at("t").size(); ++i)
+             slipVelocity.push_back(t.at("Vl")[i] - t.at("VXk")[i]);
          EXPECT_TRUE(NonDecreasing(slipVelocity));
          for (const char* name : {"LXlk", "LXls", "EXlk"}) EXPECT_TRUE(NonDecreasing(t.at(name))) << name;
          EXPECT_GT(Last(t, "LXlk"), 1);
@@ -145,8 +146,9 @@ const Example kExamples[] = {
          EXPECT_EQ(Last(t, "NlL") + Last(t, "NlP"), 0);
          EXPECT_NEAR(Last(t, "NsL") + Last(t, "NsP"), 10, 0.1);
          // ... and it travels a little on the table and stops.
-         const std::optional<double> off =
-             First(t, [&](std::size_t i) { return t.at("NlL")[i] + t.at("NlP")[i] == 0 && t.at("NsP")[i] > 0; });
+         const std::optional<double> off = First(t, [&](std::size_t i) {
+             return t.at("NlL")[i] + t.at("NlP")[i] == 0 && t.at("NsP")[i] > 0;
+         });
          ASSERT_TRUE(off);
          const Column onTable = Where(t, "Xk", [&](double time) { return time >= *off; });
          EXPECT_GT(onTable.back() - onTable.front(), 0.02);
@@ -176,9 +178,12 @@ const Example kExamples[] = {
          for (std::size_t i = 0; i < f.size(); ++i) {
              if (std::fabs(s[i]) < 1e-5 || std::fabs(f[i]) > 2.9) continue;
              const double slope = f[i] / s[i] / (0.4 * (t.at("NlL")[i] + t.at("NlP")[i]) / 0.005);
-             if (std::fabs(slope - 1) < 0.01) ++gentle;
-             else if (std::fabs(slope - 2) < 0.01) ++steep;
-             else ++other;
+             if (std::fabs(slope - 1) < 0.01)
+                 ++gentle;
+             else if (std::fabs(slope - 2) < 0.01)
+                 ++steep;
+             else
+                 ++other;
          }
          EXPECT_GT(gentle, 1000);
          EXPECT_GT(steep, 1000);
@@ -277,7 +282,8 @@ const Example kExamples[] = {
          const double h = 0.00001 * 10;  // one display
          EXPECT_GE(kinetic * h, 0.004);
          EXPECT_LE(kinetic * h, 0.005);
-         for (const double force : Where(above, "FXlk", [&](double time) { return time >= *slip && time < *slip + 0.004; }))
+         for (const double force :
+              Where(above, "FXlk", [&](double time) { return time >= *slip && time < *slip + 0.004; }))
              EXPECT_NEAR(force, 3, 0.01);
          const Column after = Where(above, "FXlk", [](double time) { return time > 0.06; });
          EXPECT_GT(Min(after), 1);
@@ -328,16 +334,18 @@ TEST(Examples, TheSlipOnsetAndTheLandingOfTheDefaultsAreWhereTheTextsSay) {
         row.resize(6);
         cells[row[0]] = row;
     }
-    EXPECT_EQ(cells.at("2")[4], "");       // no slip at 2
-    EXPECT_NE(cells.at("2.001")[4], "");   // a slip at 2,001
-    EXPECT_EQ(cells.at("3.13")[5], "");    // not on the table within 1 s at 3,13
-    EXPECT_NE(cells.at("3.14")[5], "");    // on it at 3,14
+    EXPECT_EQ(cells.at("2")[4], "");      // no slip at 2
+    EXPECT_NE(cells.at("2.001")[4], "");  // a slip at 2,001
+    EXPECT_EQ(cells.at("3.13")[5], "");   // not on the table within 1 s at 3,13
+    EXPECT_NE(cells.at("3.14")[5], "");   // on it at 3,14
 }
 
 // What the task panel shows for each: a title and a task in the file's own
 // language, Russian, and in English, each saying what to watch.
 TEST(Examples, EachHasItsTitleAndTaskInRussianAndInEnglish) {
-    auto cyrillic = [](const std::string& text) { return text.find("\xd0") != std::string::npos || text.find("\xd1") != std::string::npos; };
+    auto cyrillic = [](const std::string& text) {
+        return text.find("\xd0") != std::string::npos || text.find("\xd1") != std::string::npos;
+    };
     std::size_t seen = 0;
     for (const auto& entry : std::filesystem::directory_iterator(ORLEK2_EXAMPLES)) {
         if (entry.path().extension() != ".orlek2") continue;

@@ -44,21 +44,35 @@ TEST_F(ExperimentRunTest, AFileRunsAsTheSameArguments) {
         std::vector<std::string> same;   // the same run without a file
     };
     const Case cases[] = {
-        {"inputs, law and options", head + "mk=2\nWl=9\nkfP=0,5\nmode=wl\nsleep-s0=1\nchannels=Vl\n", {"--displays=40"},
+        {"inputs, law and options",
+         head + "mk=2\nWl=9\nkfP=0,5\nmode=wl\nsleep-s0=1\nchannels=Vl\n",
+         {"--displays=40"},
          {"mk=2", "Wl=9", "kfP=0,5", "--mode=wl", "--sleep-s0", "--displays=40"}},
-        {"the stop time", head + "until=0,002\nmode=sin\nvslk=1\nVZk=0,3\n", {},
+        {"the stop time",
+         head + "until=0,002\nmode=sin\nvslk=1\nVZk=0,3\n",
+         {},
          {"--until=0.002", "--mode=sin", "--vslk", "VZk=0,3"}},
-        {"the command line overrides texts and law", head + "mk=2\nV0=1\nmode=wl\n", {"mk=3", "--mode=pm", "--displays=30"},
+        {"the command line overrides texts and law",
+         head + "mk=2\nV0=1\nmode=wl\n",
+         {"mk=3", "--mode=pm", "--displays=30"},
          {"mk=3", "V0=1", "--displays=30"}},
-        {"and clears an option", head + "sleep-s0=1\nvslk=1\n", {"--sleep-s0=0", "--displays=30"},
+        {"and clears an option",
+         head + "sleep-s0=1\nvslk=1\n",
+         {"--sleep-s0=0", "--displays=30"},
          {"--vslk", "--displays=30"}},
-        {"--displays overrides the file's until", head + "until=5\n", {"--displays=20", "--every=4"},
+        {"--displays overrides the file's until",
+         head + "until=5\n",
+         {"--displays=20", "--every=4"},
          {"--displays=20", "--every=4"}},
-        {"the file's until stands against --every", head + "until=0,01\n", {"--every=7"},
+        {"the file's until stands against --every",
+         head + "until=0,01\n",
+         {"--every=7"},
          {"--until=0,01", "--every=7"}},
         {"a title and tasks are for the reader only",
-         head + "title=Опыт\ntitle.en=Run\ntask:\nmk=5\n\\end-task\nend-task\ntask.en:\nmode=sin\nend-task\nmk=2\n",
-         {"--displays=25"}, {"mk=2", "--displays=25"}},
+         head +
+             "title=Опыт\ntitle.en=Run\ntask:\nmk=5\n\\end-task\nend-task\ntask.en:\nmode=sin\nend-task\nmk=2\n",
+         {"--displays=25"},
+         {"mk=2", "--displays=25"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -28,8 +28,10 @@ std::string OneLine(const std::string& text) {
     std::string out;
     for (const char c : text) {
         const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
-        if (!blank) out += c;
-        else if (!out.empty() && out.back() != ' ') out += ' ';
+        if (!blank)
+            out += c;
+        else if (!out.empty() && out.back() != ' ')
+            out += ' ';
     }
     if (!out.empty() && out.back() == ' ') out.pop_back();
     return out;
@@ -56,7 +58,8 @@ TEST(FormTables, EveryInputHasARunnerNameAFileKeyATipAndAPlace) {
         ASSERT_TRUE(file.experiment) << file.error.What();
         EXPECT_EQ(file.experiment->texts[input], "7,5");
         // A saved file lists it with its default text, in file order.
-        const std::size_t at = canonical.find("\n" + std::string(row.name) + "=" + std::string(row.defaultText) + "\n");
+        const std::size_t at = canonical.find(
+            "\n" + std::string(row.name) + "=" + std::string(row.defaultText) + "\n");
         ASSERT_NE(at, std::string::npos);
         EXPECT_GT(at, previous);
         previous = at;

@@ -46,15 +46,16 @@ inline std::optional<double> CellValue(std::string_view cell) {
 
 // The reference's first `referenceRows` data rows (all of them by default)
 // against every data row of `got`: the numbers of rows must agree.
-inline ::testing::AssertionResult MatchesReference(const std::string& got, const std::string& reference,
-                                                   std::size_t referenceRows = std::numeric_limits<std::size_t>::max()) {
+inline ::testing::AssertionResult MatchesReference(
+    const std::string& got, const std::string& reference,
+    std::size_t referenceRows = std::numeric_limits<std::size_t>::max()) {
     const auto have = CsvRows(got), want = CsvRows(reference);
     if (want.empty()) return ::testing::AssertionFailure() << "the reference trace is empty";
     if (have.empty()) return ::testing::AssertionFailure() << "the runner wrote nothing";
     const std::size_t rows = std::min(want.size() - 1, referenceRows);
     if (have.size() - 1 != rows)
-        return ::testing::AssertionFailure() << "the runner wrote " << have.size() - 1 << " rows, the reference has "
-                                             << rows;
+        return ::testing::AssertionFailure()
+               << "the runner wrote " << have.size() - 1 << " rows, the reference has " << rows;
     // For each reference column, the runner's column of the same name.
     std::vector<std::size_t> columnOf;
     for (const std::string& name : want[0]) {
@@ -69,8 +70,10 @@ inline ::testing::AssertionResult MatchesReference(const std::string& got, const
         if (++count <= 10) faults << "\n  row " << row << ": " << what;
     };
     for (std::size_t r = 1; r <= rows; ++r) {
-        if (want[r].size() != want[0].size()) fault(r, "the reference row has another number of cells than its header");
-        if (have[r].size() != have[0].size()) fault(r, "the runner's row has another number of cells than its header");
+        if (want[r].size() != want[0].size())
+            fault(r, "the reference row has another number of cells than its header");
+        if (have[r].size() != have[0].size())
+            fault(r, "the runner's row has another number of cells than its header");
         if (want[r].size() != want[0].size() || have[r].size() != have[0].size()) continue;
         for (std::size_t w = 0; w < want[0].size(); ++w) {
             const std::string& name = want[0][w];
@@ -84,8 +87,8 @@ inline ::testing::AssertionResult MatchesReference(const std::string& got, const
         }
     }
     if (count == 0) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << count << " cells differ from the reference:" << faults.str()
-                                         << (count > 10 ? "\n  ..." : "");
+    return ::testing::AssertionFailure()
+           << count << " cells differ from the reference:" << faults.str() << (count > 10 ? "\n  ..." : "");
 }
 
 }  // namespace orlek2::test

@@ -10,10 +10,9 @@
 namespace orlek2 {
 namespace {
 
-const std::string kReference =
-    "t,Xk,Vl\n"
-    "0.0001,0.10000000000000001,1\n"
-    "0.0002,0.20000000000000001,-0\n";
+const std::string kReference = "t,Xk,Vl\n"
+                               "0.0001,0.10000000000000001,1\n"
+                               "0.0002,0.20000000000000001,-0\n";
 
 TEST(ReferenceComparison, ByNameAndBitForBit) {
     struct Case {
@@ -28,7 +27,8 @@ TEST(ReferenceComparison, ByNameAndBitForBit) {
          "t,NEW,Xk,Vl,LAST\n0.0001,7,0.10000000000000001,1,8\n0.0002,9,0.20000000000000001,-0,10\n", true, ""},
         {"the columns in another order", "Vl,t,Xk\n1,0.0001,0.10000000000000001\n-0,0.0002,0.20000000000000001\n",
          true, ""},
-        {"the same doubles spelled otherwise", "t,Xk,Vl\n1e-4,0.1,1.0000000000000000\n2.0e-04,0.2,-0.0\n", true, ""},
+        {"the same doubles spelled otherwise", "t,Xk,Vl\n1e-4,0.1,1.0000000000000000\n2.0e-04,0.2,-0.0\n", true,
+         ""},
         {"a column missing", "t,Xk\n0.0001,0.10000000000000001\n0.0002,0.20000000000000001\n", false,
          "no column Vl"},
         {"a column renamed", "t,Xbook,Vl\n0.0001,0.10000000000000001,1\n0.0002,0.20000000000000001,-0\n", false,

@@ -86,8 +86,16 @@ std::vector<std::string> OutcomeOfTrace(const std::string& csv, double S0) {
     std::ostringstream degrees;
     degrees.precision(17);
     degrees << fikMax * 180 / 3.141592654;
-    return {last[t],  tSlip, tTable,  degrees.str(),  last[Column(h, "Ek")],   last[Column(h, "EXlk")],
-            last[Column(h, "EXls")], last[Column(h, "EZlk")], last[Column(h, "LXlk")], last[Column(h, "LXls")]};
+    return {last[t],
+            tSlip,
+            tTable,
+            degrees.str(),
+            last[Column(h, "Ek")],
+            last[Column(h, "EXlk")],
+            last[Column(h, "EXls")],
+            last[Column(h, "EZlk")],
+            last[Column(h, "LXlk")],
+            last[Column(h, "LXls")]};
 }
 
 TEST(Study, EachRowIsWhatTheSingleRunShows) {
@@ -177,9 +185,11 @@ TEST(Study, AFailingPointFailsAlone) {
     ASSERT_EQ(rows.size(), 7u);
     for (std::size_t i = 1; i <= 3; ++i) {  // kF = 0: Start cannot prepare the run
         EXPECT_EQ(rows[i][2], "2");
-        EXPECT_TRUE(std::all_of(rows[i].begin() + 4, rows[i].end(), [](const std::string& c) { return c.empty(); }));
+        EXPECT_TRUE(
+            std::all_of(rows[i].begin() + 4, rows[i].end(), [](const std::string& c) { return c.empty(); }));
     }
-    EXPECT_NE(rows[1][3].find("arithmetic error while preparing the run in Yk = "), std::string::npos) << rows[1][3];
+    EXPECT_NE(rows[1][3].find("arithmetic error while preparing the run in Yk = "), std::string::npos)
+        << rows[1][3];
     EXPECT_NE(rows[1][3].find("kF=\"0\")"), std::string::npos) << rows[1][3];
     EXPECT_EQ(rows[2][3], rows[1][3]);
     // The bad text is found before the preparation, and named.

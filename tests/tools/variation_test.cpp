@@ -74,7 +74,8 @@ TEST(Variation, ListsKeepTheirTexts) {
     // The run gets each text as given; a bad one fails only its own point.
     EXPECT_EQ(Texts(*variation), (std::vector<std::string>{"1,5", "5", " 2.5 ", "x", "1,5,5"}));
     // The summary shows a decimal comma as a point; what is not one number is quoted.
-    const std::vector<std::string> cells = {variation->Cell(0), variation->Cell(1), variation->Cell(2), variation->Cell(3), variation->Cell(4)};
+    const std::vector<std::string> cells = {variation->Cell(0), variation->Cell(1), variation->Cell(2),
+                                            variation->Cell(3), variation->Cell(4)};
     EXPECT_EQ(cells, (std::vector<std::string>{"1.5", "5", " 2.5 ", "x", "\"1,5,5\""}));
 
     const auto one = ParseVary("NC0=20", nullptr);

@@ -37,10 +37,8 @@ TEST(TsCheckTest, EachKindOfMissingTranslationIsNamed) {
         {"<message><source>Начать</source>"
          "<translation type=\"unfinished\">Start</translation></message>",
          "unfinished"},
-        {"<message><source>Начать</source><translation></translation></message>",
-         "empty translation"},
-        {"<message><source>Начать</source><translation>   </translation></message>",
-         "empty translation"},
+        {"<message><source>Начать</source><translation></translation></message>", "empty translation"},
+        {"<message><source>Начать</source><translation>   </translation></message>", "empty translation"},
         {"<message><source>Начать</source><translation/></message>", "empty translation"},
         {"<message><source>Начать</source></message>", "no translation"},
         {"<message><source>Начать</source>"

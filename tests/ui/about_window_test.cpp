@@ -213,9 +213,9 @@ TEST(HelpTextTest, TenParagraphsWithTheirIndents) {
         const qsizetype lines = paragraphs[i].split(kCrLf).size();
         EXPECT_EQ(lines, i == 1 ? 6 : i == 5 ? 12 : 1);
     }
-    EXPECT_TRUE(paragraphs[0].startsWith(QString(10, QLatin1Char(' ')) +
-                                         QStringLiteral("Данная программа Orlek2 позволяет "
-                                                        "продемонстрировать на конкретном ")));
+    EXPECT_TRUE(paragraphs[0].startsWith(
+        QString(10, QLatin1Char(' ')) + QStringLiteral("Данная программа Orlek2 позволяет "
+                                                       "продемонстрировать на конкретном ")));
 }
 
 TEST(HelpTextTest, LegendOfTheSheetLawStandsLineByLine) {

@@ -29,9 +29,7 @@ constexpr long kWhite = Rgb(255, 255, 255);
 SurfaceCall L(double x1, double y1, double x2, double y2, long colour) {
     return {SurfaceCall::kLine, x1, y1, x2, y2, colour};
 }
-SurfaceCall C(double x, double y, double r, long colour) {
-    return {SurfaceCall::kCircle, x, y, r, 0, colour};
-}
+SurfaceCall C(double x, double y, double r, long colour) { return {SurfaceCall::kCircle, x, y, r, 0, colour}; }
 
 void ExpectCalls(const std::vector<SurfaceCall>& actual, const std::vector<SurfaceCall>& expected,
                  double tol = 1e-12) {
@@ -92,8 +90,7 @@ TEST(DrawAnimGrid, SetsTheScaleThenDrawsTheGridAndTheGreyAxes) {
     ASSERT_EQ(p.calls.size(), 245u);
     const auto& scale = p.calls[0];
     EXPECT_EQ(scale.kind, SurfaceCall::kSetScale);
-    EXPECT_EQ(std::vector<double>({scale.a, scale.b, scale.c, scale.d}),
-              std::vector<double>({-5, 5, 5, -2}));
+    EXPECT_EQ(std::vector<double>({scale.a, scale.b, scale.c, scale.d}), std::vector<double>({-5, 5, 5, -2}));
     EXPECT_EQ(p.Count(SurfaceCall::kLine), 244);
 
     // The nested passes: i = -5 first with j = -5, then i = 5 with j = 5 last.
@@ -113,8 +110,7 @@ TEST(DrawAnimGrid, SetsTheScaleThenDrawsTheGridAndTheGreyAxes) {
     EXPECT_EQ(horizontal, all);
     EXPECT_EQ(vertical, all);
 
-    ExpectCalls({p.calls[243], p.calls[244]},
-                {L(-5, 0, 5, 0, kGrey), L(0, -5, 0, 5, kGrey)});
+    ExpectCalls({p.calls[243], p.calls[244]}, {L(-5, 0, 5, 0, kGrey), L(0, -5, 0, 5, kGrey)});
 }
 
 TEST(DrawFrame, FirstFrameWithTheDefaults) {
@@ -123,32 +119,27 @@ TEST(DrawFrame, FirstFrameWithTheDefaults) {
     RecordingSurface p;
     DrawFrame(s, s, m, p);
 
-    const double ykd = s.Yk / 0.05;     // 0.383333
-    const double foot = s.YkL / 0.05;   // 0.183333, the lower face
+    const double ykd = s.Yk / 0.05;    // 0.383333
+    const double foot = s.YkL / 0.05;  // 0.183333, the lower face
     const std::vector<SurfaceCall> expected = {
         // Erase: the circle and the weight at the start position, everything
         // else from the zero memory at the origin.
-        C(-2, ykd, 0.1, kErase),
+        C(-2, ykd, 0.1, kErase), L(0, 0, 0, 0, kErase), L(0, 0, 0, 0, kErase), L(0, 0, 0, 0, kErase),
         L(0, 0, 0, 0, kErase), L(0, 0, 0, 0, kErase), L(0, 0, 0, 0, kErase), L(0, 0, 0, 0, kErase),
-        L(0, 0, 0, 0, kErase), L(0, 0, 0, 0, kErase), L(0, 0, 0, 0, kErase), L(0, 0, 0, 0, kErase),
-        L(0, foot, 0, 0, kErase), L(0, foot, 0, 0, kErase), L(0, foot, 0, 0, kErase),
-        L(0, foot, 0, 0, kErase),
-        L(-2, ykd, -2, ykd - 2, kErase),
-        L(0, 2, 0, 2, kWhite),
+        L(0, 0, 0, 0, kErase), L(0, foot, 0, 0, kErase), L(0, foot, 0, 0, kErase), L(0, foot, 0, 0, kErase),
+        L(0, foot, 0, 0, kErase), L(-2, ykd, -2, ykd - 2, kErase), L(0, 2, 0, 2, kWhite),
         // The new frame: a book 4 long and 0.4 thick centred at x = -2.
-        C(-2, ykd, 0.1, kBlack),
-        L(-4, ykd + 0.2, 0, ykd + 0.2, kBlack),  // 1-2, the top
-        L(-4, ykd - 0.2, 0, ykd - 0.2, kBlack),  // 3-4, the bottom
-        L(-4, ykd + 0.2, -4, ykd - 0.2, kBlack), // 1-3, the left end
-        L(0, ykd + 0.2, 0, ykd - 0.2, kBlack),   // 2-4, the right end
-        L(-5, 0, 5, 0, kBlack),                  // the table
+        C(-2, ykd, 0.1, kBlack), L(-4, ykd + 0.2, 0, ykd + 0.2, kBlack),  // 1-2, the top
+        L(-4, ykd - 0.2, 0, ykd - 0.2, kBlack),                           // 3-4, the bottom
+        L(-4, ykd + 0.2, -4, ykd - 0.2, kBlack),                          // 1-3, the left end
+        L(0, ykd + 0.2, 0, ykd - 0.2, kBlack),                            // 2-4, the right end
+        L(-5, 0, 5, 0, kBlack),                                           // the table
         // The sheet from -4 to 2, 0.2 high.
         L(-4, 0.2, 2, 0.2, kRed), L(-4, 0, 2, 0, kRed), L(-4, 0, -4, 0.2, kRed), L(2, 0, 2, 0.2, kRed),
         // 5 N on each of the sheet's contact points, 1 unit; none from the table.
-        L(-4, foot, -4, foot + 1, kBlue), L(0, foot, 0, foot + 1, kBlue),
-        L(-4, foot, -4, foot, kBlue), L(0, foot, 0, foot, kBlue),
-        L(-2, ykd, -2, ykd - 2, kBlue),  // the weight, 10 N
-        L(0, 2, 0.1, 2, kGreen),         // 1 m/s of slip along x
+        L(-4, foot, -4, foot + 1, kBlue), L(0, foot, 0, foot + 1, kBlue), L(-4, foot, -4, foot, kBlue),
+        L(0, foot, 0, foot, kBlue), L(-2, ykd, -2, ykd - 2, kBlue),  // the weight, 10 N
+        L(0, 2, 0.1, 2, kGreen),                                     // 1 m/s of slip along x
     };
     ExpectCalls(p.calls, expected);
 
@@ -230,21 +221,20 @@ TEST(DrawFrame, NextFrameErasesThePreviousAtItsRememberedPlaces) {
         return c;
     };
     const std::vector<SurfaceCall> expectedErase = {
-        erased(d1[15], kErase),                             // circle
-        erased(d1[16], kErase), erased(d1[17], kErase),     // edges 1-2, 3-4
-        erased(d1[18], kErase), erased(d1[19], kErase),     // edges 1-3, 2-4
+        erased(d1[15], kErase),                          // circle
+        erased(d1[16], kErase), erased(d1[17], kErase),  // edges 1-2, 3-4
+        erased(d1[18], kErase), erased(d1[19], kErase),  // edges 1-3, 2-4
         // (the table line, d1[20], is not erased)
-        erased(d1[21], kErase), erased(d1[22], kErase),     // sheet top, bottom
-        erased(d1[23], kErase), erased(d1[24], kErase),     // sheet left, right
+        erased(d1[21], kErase), erased(d1[22], kErase),  // sheet top, bottom
+        erased(d1[23], kErase), erased(d1[24], kErase),  // sheet left, right
         L(after1m.XNlL, 0.011 / 0.1, after1m.XNlL, after1m.YNlL, kErase),
         L(after1m.XNlP, 0.045 / 0.1, after1m.XNlP, after1m.YNlP, kErase),
         L(after1m.XNsL, 0.004 / 0.1, after1m.XNsL, after1m.YNsL, kErase),
         L(after1m.XNsP, 0.045 / 0.1, after1m.XNsP, after1m.YNsP, kErase),
         L(after1.XkD, after1.YkD, after1.XkD, after1.YkD - 3 * 10 / 2.0, kErase),
-        erased(d1[30], kWhite),                             // the slip line
+        erased(d1[30], kWhite),  // the slip line
     };
-    ExpectCalls(std::vector<SurfaceCall>(second.calls.begin(), second.calls.begin() + 15),
-                expectedErase);
+    ExpectCalls(std::vector<SurfaceCall>(second.calls.begin(), second.calls.begin() + 15), expectedErase);
     // The previous slip line really went up by VZk.
     EXPECT_NEAR(d1[30].d, 2.03, 1e-12);
 
@@ -312,8 +302,7 @@ TEST(DrawFrame, ZeroScaleStopsTheFrameAtItsFirstDivision) {
         RecordingSurface p;
         EXPECT_THROW(DrawFrame(s, s, m, p), ArithmeticError);
         EXPECT_EQ(p.calls.size(), c.callsMade);
-        for (const auto& call : p.calls)
-            EXPECT_TRUE(call.colour == kErase || call.colour == kWhite) << call;
+        for (const auto& call : p.calls) EXPECT_TRUE(call.colour == kErase || call.colour == kWhite) << call;
 
         if (c.scale == &ModelState::MV) {
             // Stored: centre, sheet, corners and force lines, then XV's own result.
@@ -342,8 +331,8 @@ TEST(DrawFrame, OverflowRaisesWhereTheResultIsStored) {
     s.mk = 1;
     s.MF = 5;
     s.MV = 1;
-    s.Mx = 1e-300;   // tiny but not zero: the erase pass and the centre pass
-    s.Lk = 1e10;     // half the book's length over Mx overflows
+    s.Mx = 1e-300;  // tiny but not zero: the erase pass and the centre pass
+    s.Lk = 1e10;    // half the book's length over Mx overflows
     RecordingSurface p;
     EXPECT_THROW(DrawFrame(s, s, m, p), ArithmeticError);
     EXPECT_EQ(p.calls.size(), 15u);

@@ -22,8 +22,8 @@ TEST(CheckBoxIndicator, EveryCheckBoxShowsItsTickBoxWhole) {
         option.initFrom(box);
         const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
         EXPECT_TRUE(box->rect().contains(indicator))
-            << indicator.width() << "x" << indicator.height() << " at " << indicator.x() << ","
-            << indicator.y() << " in " << box->width() << "x" << box->height();
+            << indicator.width() << "x" << indicator.height() << " at " << indicator.x() << "," << indicator.y()
+            << " in " << box->width() << "x" << box->height();
     }
 }
 

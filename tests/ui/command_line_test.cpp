@@ -75,12 +75,8 @@ TEST(CommandLine, TheScaleOfThisStart) {
         std::optional<double> scale;
     };
     const Case cases[] = {
-        {{}, std::nullopt},
-        {{"--scale=1.5"}, 1.5},
-        {{"--scale=1,25", "lab.orlek2"}, 1.25},
-        {{"--scale=0.5"}, 0.5},
-        {{"--scale=4"}, 4},
-        {{"--scale=1.5", "--scale=2"}, 2},  // the last one counts
+        {{}, std::nullopt},     {{"--scale=1.5"}, 1.5}, {{"--scale=1,25", "lab.orlek2"}, 1.25},
+        {{"--scale=0.5"}, 0.5}, {{"--scale=4"}, 4},     {{"--scale=1.5", "--scale=2"}, 2},  // the last one counts
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);

@@ -100,8 +100,9 @@ TEST_F(ExperimentWindowTest, AFileThatCannotBeReadChangesNothing) {
         messages_.clear();
         EXPECT_FALSE(Menu().Open(QString::fromStdString(path)));
         ASSERT_EQ(messages_.size(), 1u);
-        const QString where = bad.line ? QStringLiteral("%1, строка %2: ").arg(QString::fromStdString(path)).arg(bad.line)
-                                       : QString::fromStdString(path) + QStringLiteral(": ");
+        const QString where =
+            bad.line ? QStringLiteral("%1, строка %2: ").arg(QString::fromStdString(path)).arg(bad.line)
+                     : QString::fromStdString(path) + QStringLiteral(": ");
         EXPECT_TRUE(messages_[0].contains(where)) << messages_[0].toStdString();
         EXPECT_TRUE(messages_[0].contains(QString::fromUtf8(bad.saysPart))) << messages_[0].toStdString();
         EXPECT_EQ(Menu().Current(), before);
@@ -115,7 +116,8 @@ TEST_F(ExperimentWindowTest, SaveOpenSaveIsByteIdenticalAndRunsAsTheSameArgument
     ASSERT_TRUE(Menu().Save(QPath("a.orlek2")));
     const std::string a = Contents(Path("a.orlek2"));
     EXPECT_NE(a.find("\nmk=2\n"), std::string::npos) << a;
-    EXPECT_NE(a.find("\nmode=wl\nsleep-s0=1\nvslk=0\nchannels=NsP,FXlk,Vl,Xl\nuntil=0,01\n"), std::string::npos) << a;
+    EXPECT_NE(a.find("\nmode=wl\nsleep-s0=1\nvslk=0\nchannels=NsP,FXlk,Vl,Xl\nuntil=0,01\n"), std::string::npos)
+        << a;
 
     window_ = NewWindow();
     ASSERT_TRUE(Menu().Open(QPath("a.orlek2")));
@@ -126,7 +128,8 @@ TEST_F(ExperimentWindowTest, SaveOpenSaveIsByteIdenticalAndRunsAsTheSameArgument
     // The runner takes the saved file as the same inputs typed on its command line.
     std::ostringstream fromFile, same, err;
     EXPECT_EQ(RunBatch({"--experiment=" + Path("a.orlek2")}, fromFile, err), kExitOk);
-    EXPECT_EQ(RunBatch({"mk=2", "Wl=9,5", "kfP=0,5", "--mode=wl", "--sleep-s0", "--until=0,01"}, same, err), kExitOk);
+    EXPECT_EQ(RunBatch({"mk=2", "Wl=9,5", "kfP=0,5", "--mode=wl", "--sleep-s0", "--until=0,01"}, same, err),
+              kExitOk);
     EXPECT_EQ(err.str(), "");
     EXPECT_EQ(fromFile.str().size(), same.str().size());
     EXPECT_EQ(fromFile.str(), same.str());
@@ -226,7 +229,8 @@ TEST_F(ExperimentWindowTest, ASaveThatFailsLeavesTheOldFileAndSaysWhy) {
     window_->SetStopTimeText(QString());
     EXPECT_FALSE(Menu().Save(QPath("no/such/folder/a.orlek2")));
     ASSERT_EQ(messages_.size(), 2u);
-    EXPECT_TRUE(messages_[1].startsWith(QStringLiteral("Эксперимент не сохранён.\n") + QPath("no/such/folder/a.orlek2")))
+    EXPECT_TRUE(
+        messages_[1].startsWith(QStringLiteral("Эксперимент не сохранён.\n") + QPath("no/such/folder/a.orlek2")))
         << messages_[1].toStdString();
     EXPECT_EQ(Contents(Path("a.orlek2")), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);  // a.orlek2 and the settings

@@ -39,8 +39,11 @@ protected:
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
         // The recent files go to this folder's settings, not the user's.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(Path("settings")));
-        previousBox_ = SetMessageBoxHook([this](const QString&, const QString& text) { messages_.push_back(text); });
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QString::fromStdString(Path("settings")));
+        previousBox_ = SetMessageBoxHook([this](const QString&, const QString& text) {
+            messages_.push_back(text);
+        });
         previousDialog_ = SetFileDialogHook([this](const FileDialogRequest& request) {
             requests_.push_back(request);
             return QString::fromStdString(answer_);

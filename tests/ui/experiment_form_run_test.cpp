@@ -51,9 +51,7 @@ protected:
     QLineEdit* Field(const char* name) { return window_->findChild<QLineEdit*>(QString::fromUtf8(name)); }
     QString Text(const char* name) { return Field(name)->text(); }
     void Type(const char* name, const char* text) { Field(name)->setText(QString::fromUtf8(text)); }
-    QString Label(const char* name) {
-        return window_->findChild<QLabel*>(QString::fromUtf8(name))->text();
-    }
+    QString Label(const char* name) { return window_->findChild<QLabel*>(QString::fromUtf8(name))->text(); }
 
     // Calls act at the n-th yield of the runs (1 = the first), counting every
     // yield at any depth.
@@ -84,8 +82,8 @@ TEST_F(RunTest, LoadSetsTheConstantsAndDrawsBothGrids) {
     EXPECT_EQ(S().Pi, 3.141592654);
     EXPECT_EQ(S().g, 10);
     // Something other than the background has been drawn in both views.
-    const std::pair<const char*, QPalette::ColorRole> views[] = {
-        {"Picture1", QPalette::Base}, {"Picture2", QPalette::HighlightedText}};
+    const std::pair<const char*, QPalette::ColorRole> views[] = {{"Picture1", QPalette::Base},
+                                                                 {"Picture2", QPalette::HighlightedText}};
     for (auto [name, role] : views) {
         const QImage image = window_->findChild<PictureBox*>(name)->Image();
         const QRgb background = window_->palette().color(role).rgb();
@@ -182,9 +180,9 @@ TEST_F(RunTest, StopWhileIdleThenContinueDisplaysAfterOneStep) {
 
 // Sets every quantity that Start reads to a value that no field holds.
 void Mark(ModelState& s) {
-    for (double* q : {&s.mk, &s.dVl, &s.Bl, &s.Lk, &s.Bk, &s.MF, &s.Wl, &s.V0, &s.w0, &s.Mt,
-                      &s.Mx, &s.S0, &s.dY, &s.MV, &s.Xk, &s.kfD, &s.h, &s.Mw, &s.kF, &s.kfP,
-                      &s.kj, &s.Xl, &s.VZk, &s.Jk, &s.Yk, &s.fik, &s.XkD, &s.tStart})
+    for (double* q : {&s.mk, &s.dVl, &s.Bl,  &s.Lk, &s.Bk, &s.MF,  &s.Wl,  &s.V0,    &s.w0, &s.Mt,
+                      &s.Mx, &s.S0,  &s.dY,  &s.MV, &s.Xk, &s.kfD, &s.h,   &s.Mw,    &s.kF, &s.kfP,
+                      &s.kj, &s.Xl,  &s.VZk, &s.Jk, &s.Yk, &s.fik, &s.XkD, &s.tStart})
         *q = -777;
     s.NC0 = -7;
 }
@@ -399,8 +397,8 @@ TEST_F(RunTest, AStormOfClicksInsideTheYieldsNeverNestsBeyondTheLimit) {
         posted = true;
         QPushButton* start = Button(Command::Start);
         for (int i = 0; i < 150; ++i) {
-            QCoreApplication::postEvent(start, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return,
-                                                             Qt::NoModifier, QString(), true));
+            QCoreApplication::postEvent(start, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier,
+                                                             QString(), true));
             for (Command command : {Command::Continue, Command::Steps, Command::Stop, Command::Continue})
                 QMetaObject::invokeMethod(Button(command), &QAbstractButton::click, Qt::QueuedConnection);
         }

@@ -34,9 +34,7 @@ namespace {
 
 // Twips to the window's pixels, 15 twips to the pixel, rounded to nearest.
 int Px(int twips) { return static_cast<int>(twips / 15.0 + 0.5); }
-QRect Twips(int left, int top, int width, int height) {
-    return QRect(Px(left), Px(top), Px(width), Px(height));
-}
+QRect Twips(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
 
 class LayoutTest : public ::testing::Test {
 protected:
@@ -65,13 +63,13 @@ TEST_F(LayoutTest, WindowHasItsCaptionAndAFixedClientArea) {
 
 // A text field of the form as its table describes it.
 struct FieldRow {
-    std::string name;      // TextN
+    std::string name;  // TextN
     int left, top, width;
-    std::string text;      // the default text; an output field shows its name
+    std::string text;  // the default text; an output field shows its name
     bool output;
-    std::string label;     // the label that names it
-    const char* caption;   // the label's caption
-    std::string box;       // the channel box between label and field, or empty
+    std::string label;    // the label that names it
+    const char* caption;  // the label's caption
+    std::string box;      // the channel box between label and field, or empty
 };
 
 std::vector<FieldRow> Fields() {
@@ -79,8 +77,16 @@ std::vector<FieldRow> Fields() {
     auto labelName = [](int labelNo) { return labelNo ? "Label" + std::to_string(labelNo) : std::string("L"); };
     for (const Input input : kTabOrder) {
         const InputRow& r = Row(input);
-        rows.push_back({"Text" + std::to_string(r.textNo), r.place.left, r.place.top, r.place.width,
-                        std::string(r.defaultText), false, labelName(r.place.labelNo), r.caption, {}});
+        rows.push_back(
+            {"Text" + std::to_string(r.textNo),
+             r.place.left,
+             r.place.top,
+             r.place.width,
+             std::string(r.defaultText),
+             false,
+             labelName(r.place.labelNo),
+             r.caption,
+             {}});
     }
     for (const OutputRow& r : kOutputs) {
         const std::string name = "Text" + std::to_string(r.textNo);
@@ -286,13 +292,12 @@ struct AxisRow {
 };
 
 const AxisRow kAxis[] = {
-    {"Label61", "4", -1, 4680},     {"Label60", "3", -1, 5040},   {"Label59", "2", -1, 5400},
-    {"Label58", "1", -1, 5760},     {"Label57", "0", -1, 6120},   {"Label62", "-1", -1, 6480},
-    {"Label63", "-2", -1, 6840},    {"Label64", "-3", -1, 7200},  {"Label65", "-4", -1, 7560},
-    {"Label66", "0", 360, 8040},    {"Label67", "2", 1080, 8040}, {"Label68", "4", 1800, 8040},
-    {"Label69", "6", 2520, 8040},   {"Label70", "8", 3240, 8040}, {"Label80", "10", 3960, 8040},
-    {"Label81", "12", 4680, 8040},  {"Label20", "14", 5400, 8040},
-    {"Label71", "T/Mt, см", 6000, 8040},
+    {"Label61", "4", -1, 4680},    {"Label60", "3", -1, 5040},    {"Label59", "2", -1, 5400},
+    {"Label58", "1", -1, 5760},    {"Label57", "0", -1, 6120},    {"Label62", "-1", -1, 6480},
+    {"Label63", "-2", -1, 6840},   {"Label64", "-3", -1, 7200},   {"Label65", "-4", -1, 7560},
+    {"Label66", "0", 360, 8040},   {"Label67", "2", 1080, 8040},  {"Label68", "4", 1800, 8040},
+    {"Label69", "6", 2520, 8040},  {"Label70", "8", 3240, 8040},  {"Label80", "10", 3960, 8040},
+    {"Label81", "12", 4680, 8040}, {"Label20", "14", 5400, 8040}, {"Label71", "T/Mt, см", 6000, 8040},
 };
 
 TEST_F(LayoutTest, AxisLabelsOfTheOscillogram) {
@@ -395,9 +400,7 @@ TEST_P(CaptionFitTest, NoCaptionIsCutOff) {
 // Text12 (to 7455) over Picture1's left edge (7440).
 bool DesignedOverlap(const QWidget* a, const QWidget* b) {
     const QRect both = a->geometry() & b->geometry();
-    auto is = [&](const char* name) {
-        return a->objectName() == name || b->objectName() == name;
-    };
+    auto is = [&](const char* name) { return a->objectName() == name || b->objectName() == name; };
     if (is("Picture2") && both.height() == 1) {
         const QWidget* label = a->objectName() == "Picture2" ? b : a;
         return qobject_cast<const QLabel*>(label) && label->y() == Px(8040);
@@ -425,10 +428,9 @@ TEST_F(LayoutTest, NoControlOverlapsAnother) {
 }
 
 TEST_F(LayoutTest, TabRunsThroughTheInputFieldsColumnByColumn) {
-    const char* order[] = {"Text8",  "Text9",  "Text2",  "Text7",  "Text13", "Text27",
-                           "Text21", "Text17", "Text52", "Text1",  "Text4",  "Text5",
-                           "Text3",  "Text16", "Text24", "Text20", "Text22", "Text14",
-                           "Text18", "Text11", "Text12", "Text6",  "Text15", "Text19"};
+    const char* order[] = {"Text8",  "Text9",  "Text2",  "Text7",  "Text13", "Text27", "Text21", "Text17",
+                           "Text52", "Text1",  "Text4",  "Text5",  "Text3",  "Text16", "Text24", "Text20",
+                           "Text22", "Text14", "Text18", "Text11", "Text12", "Text6",  "Text15", "Text19"};
     QWidget* w = Find<QWidget>(order[0]);
     for (const char* name : order) {
         ASSERT_NE(w, nullptr);

@@ -28,13 +28,15 @@ bool HasCyrillic(const QString& text) {
 // One error of each kind a file can have, then every malformed file's.
 std::vector<ExperimentError> EveryError() {
     std::vector<ExperimentError> errors;
-    for (int p = static_cast<int>(FileProblem::CannotOpen); p <= static_cast<int>(FileProblem::CannotReplace); ++p) {
+    for (int p = static_cast<int>(FileProblem::CannotOpen); p <= static_cast<int>(FileProblem::CannotReplace);
+         ++p) {
         ExperimentError error;
         error.problem = ExperimentProblem::Unreadable;
         error.file = {static_cast<FileProblem>(p), ENOENT, "/tmp/folder"};
         errors.push_back(error);
     }
-    for (const test::BadExperiment& bad : test::BadExperiments()) errors.push_back(ParseExperiment(bad.bytes).error);
+    for (const test::BadExperiment& bad : test::BadExperiments())
+        errors.push_back(ParseExperiment(bad.bytes).error);
     return errors;
 }
 
@@ -92,9 +94,11 @@ TEST_F(FileMessagesTest, InEnglishEveryErrorIsEnglishWithItsLineAndNames) {
          "f: the file is larger than 64 KiB: not an experiment file"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ExperimentErrorText(QStringLiteral("f"), ParseExperiment(c.file).error), QString::fromUtf8(c.says));
+        EXPECT_EQ(ExperimentErrorText(QStringLiteral("f"), ParseExperiment(c.file).error),
+                  QString::fromUtf8(c.says));
     // The system's reason in English too, whatever the user's locale.
-    EXPECT_EQ(FileErrorText({FileProblem::CannotOpen, ENOENT, {}}), "cannot open the file: No such file or directory");
+    EXPECT_EQ(FileErrorText({FileProblem::CannotOpen, ENOENT, {}}),
+              "cannot open the file: No such file or directory");
     EXPECT_EQ(FileErrorText({FileProblem::CannotCreate, ENOSPC, "/tmp/a"}),
               "cannot create a file in the folder \"/tmp/a\": No space left on device");
 }

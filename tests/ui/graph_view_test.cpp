@@ -68,10 +68,10 @@ TEST(GraphQuantities, EveryTraceColumnButTimeAndTheTwoSumsWithTheirUnits) {
         const char* name;
         GraphUnit unit;
     };
-    const Case cases[] = {{"Xk", GraphUnit::kLength},   {"Slk", GraphUnit::kLength},
-                          {"fik", GraphUnit::kAngle},    {"Alfa", GraphUnit::kAngle},
-                          {"VXk", GraphUnit::kVelocity}, {"wk", GraphUnit::kAngularVelocity},
-                          {"NsP", GraphUnit::kForce},    {"NsL+NsP", GraphUnit::kForce},
+    const Case cases[] = {{"Xk", GraphUnit::kLength},     {"Slk", GraphUnit::kLength},
+                          {"fik", GraphUnit::kAngle},     {"Alfa", GraphUnit::kAngle},
+                          {"VXk", GraphUnit::kVelocity},  {"wk", GraphUnit::kAngularVelocity},
+                          {"NsP", GraphUnit::kForce},     {"NsL+NsP", GraphUnit::kForce},
                           {"NlL+NlP", GraphUnit::kForce}, {"EXlk", GraphUnit::kEnergy}};
     for (const Case& c : cases) EXPECT_EQ(kGraphQuantities[Q(c.name)].unit, c.unit) << c.name;
 
@@ -368,8 +368,8 @@ TEST(GraphView, TheCursorReadsTheNearestDisplayWithUnits) {
     const GraphLayout L = view.Layout(p);
     view.DrawOverlay(p, L);
     EXPECT_TRUE(p.HasText("t = 0,007 с"));
-    EXPECT_TRUE(p.HasText("Xk = " + GraphView::ReadoutText(Display(7).Xk) + " м  (" +
-                          GraphView::ReadoutText(Display(7).Xk) + ")"));
+    EXPECT_TRUE(p.HasText(
+        "Xk = " + GraphView::ReadoutText(Display(7).Xk) + " м  (" + GraphView::ReadoutText(Display(7).Xk) + ")"));
     // Slk shares the metres of Xk's axis.
     EXPECT_TRUE(p.HasText("Slk = 7E-05 м  (7E-05)"));
     // A mark on each quantity at the cursor, a line across each strip.

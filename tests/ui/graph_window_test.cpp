@@ -144,8 +144,8 @@ TEST_F(GraphWindowTest, TheMouseZoomsMovesFitsAndReadsTheNearestDisplay) {
     EXPECT_NEAR(L.TAt(middle.x()), tMiddle, 1e-9 * (whole.hi - whole.lo));  // the time under it stays
     // With Ctrl: the values of the strip under it.
     const AxisRange angles = View().YRange(GraphUnit::kAngle);
-    QWheelEvent ctrl(middle, plot.mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::ControlModifier,
-                     Qt::NoScrollPhase, false);
+    QWheelEvent ctrl(middle, plot.mapToGlobal(middle), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::ControlModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&plot, &ctrl);
     EXPECT_NEAR(View().YRange(GraphUnit::kAngle).hi - View().YRange(GraphUnit::kAngle).lo,
                 (angles.hi - angles.lo) / 0.8, 1e-9);
@@ -154,11 +154,13 @@ TEST_F(GraphWindowTest, TheMouseZoomsMovesFitsAndReadsTheNearestDisplay) {
     Graphs().findChild<QPushButton*>(QStringLiteral("GraphFit"))->click();
     plot.Render();
     // Whole pixels, as the pointer's places are.
-    const double x0 = std::round(L.left + 0.25 * (L.right - L.left)), x1 = std::round(L.left + 0.5 * (L.right - L.left));
+    const double x0 = std::round(L.left + 0.25 * (L.right - L.left)),
+                 x1 = std::round(L.left + 0.5 * (L.right - L.left));
     const double t0 = L.TAt(x0), t1 = L.TAt(x1);
     Mouse(QEvent::MouseButtonPress, {x0, std::round(L.strips[0].frame.top + 5)}, Qt::LeftButton, Qt::LeftButton);
     Mouse(QEvent::MouseMove, {x1, std::round(L.strips[2].frame.bottom - 5)}, Qt::NoButton, Qt::LeftButton);
-    Mouse(QEvent::MouseButtonRelease, {x1, std::round(L.strips[2].frame.bottom - 5)}, Qt::LeftButton, Qt::NoButton);
+    Mouse(QEvent::MouseButtonRelease, {x1, std::round(L.strips[2].frame.bottom - 5)}, Qt::LeftButton,
+          Qt::NoButton);
     EXPECT_NEAR(View().TRange().lo, t0, 1e-12);
     EXPECT_NEAR(View().TRange().hi, t1, 1e-12);
     plot.Render();

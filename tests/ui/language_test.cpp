@@ -85,8 +85,7 @@ std::map<QString, QString> Captions(const QWidget& window) {
     std::map<QString, QString> captions;
     for (QWidget* w : window.findChildren<QWidget*>()) {
         if (auto* label = qobject_cast<QLabel*>(w)) captions[w->objectName()] = label->text();
-        if (auto* button = qobject_cast<QAbstractButton*>(w))
-            captions[w->objectName()] = button->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(w)) captions[w->objectName()] = button->text();
         if (auto* frame = qobject_cast<QGroupBox*>(w)) captions[w->objectName()] = frame->title();
     }
     captions[QStringLiteral("(font)")] = window.font().toString();
@@ -96,15 +95,15 @@ std::map<QString, QString> Captions(const QWidget& window) {
 // Every text of the window's menus, by the path of titles that leads to it.
 std::map<QString, QString> MenuTexts(const MainWindow& window) {
     std::map<QString, QString> texts;
-    std::function<void(const QString&, const QList<QAction*>&)> walk = [&](const QString& path,
-                                                                          const QList<QAction*>& actions) {
-        int i = 0;
-        for (QAction* action : actions) {
-            const QString where = path + QLatin1Char('/') + QString::number(i++);
-            texts[where] = action->text();
-            if (action->menu()) walk(where, action->menu()->actions());
-        }
-    };
+    std::function<void(const QString&, const QList<QAction*>&)> walk =
+        [&](const QString& path, const QList<QAction*>& actions) {
+            int i = 0;
+            for (QAction* action : actions) {
+                const QString where = path + QLatin1Char('/') + QString::number(i++);
+                texts[where] = action->text();
+                if (action->menu()) walk(where, action->menu()->actions());
+            }
+        };
     walk(QString(), window.menuBar()->actions());
     return texts;
 }
@@ -130,8 +129,7 @@ QStringList ContextMenuTexts(QWidget& view, const QString& pick = QString()) {
 
 std::map<QString, QString> FieldTexts(const QWidget& window) {
     std::map<QString, QString> texts;
-    for (QLineEdit* field : window.findChildren<QLineEdit*>())
-        texts[field->objectName()] = field->text();
+    for (QLineEdit* field : window.findChildren<QLineEdit*>()) texts[field->objectName()] = field->text();
     return texts;
 }
 
@@ -182,7 +180,8 @@ std::vector<std::string> DrawnTexts(const LoopView& view) {
 std::map<QString, QString> LoopWindowTexts(const LoopWindow& loop) {
     std::map<QString, QString> texts;
     texts[QStringLiteral("(title)")] = loop.windowTitle();
-    for (QAbstractButton* button : loop.findChildren<QAbstractButton*>()) texts[button->objectName()] = button->text();
+    for (QAbstractButton* button : loop.findChildren<QAbstractButton*>())
+        texts[button->objectName()] = button->text();
     return texts;
 }
 
@@ -461,8 +460,7 @@ TEST_F(LanguageTest, AfterASwitchDuringARunEveryOutputFieldIsPaintedAgain) {
             ApplyLanguage(QStringLiteral("en"));
             clock.restart();
         }
-        if (log && clock.elapsed() > 150)
-            form.CommandButton(Command::Stop)->click();
+        if (log && clock.elapsed() > 150) form.CommandButton(Command::Stop)->click();
     });
     form.CommandButton(Command::Start)->click();
     form.SetYieldHook({});
@@ -619,8 +617,9 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
         return QString();  // cancelled
     });
     std::vector<std::pair<QString, QString>> messages;  // title, text
-    const MessageBoxHook previousBox = SetMessageBoxHook(
-        [&](const QString& title, const QString& text) { messages.push_back({title, text}); });
+    const MessageBoxHook previousBox = SetMessageBoxHook([&](const QString& title, const QString& text) {
+        messages.push_back({title, text});
+    });
 
     QTemporaryDir files;
     ASSERT_TRUE(app.Experiments().Save(files.filePath(QStringLiteral("run.orlek2"))));
@@ -637,9 +636,11 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
     QStringList exampleTitles;
     for (const ExperimentMenu::ExampleFile& example : ExperimentMenu::Examples()) exampleTitles << example.title;
     EXPECT_FALSE(exampleTitles.isEmpty());
-    EXPECT_TRUE(exampleTitles.contains(QStringLiteral("The book tilts over the sheet's edge and drops onto the table")));
+    EXPECT_TRUE(
+        exampleTitles.contains(QStringLiteral("The book tilts over the sheet's edge and drops onto the table")));
 
-    for (const char* name : {"ActionOpenExperiment", "ActionSaveExperiment", "ActionExportCsv", "ActionSavePictures"})
+    for (const char* name :
+         {"ActionOpenExperiment", "ActionSaveExperiment", "ActionExportCsv", "ActionSavePictures"})
         app.findChild<QAction*>(QString::fromLatin1(name))->trigger();
     for (const char* name : {"Picture1", "Picture2"}) {
         auto* view = app.Form().findChild<PictureBox*>(QString::fromLatin1(name));
@@ -658,7 +659,8 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
     RunDisplays(app.Form(), 5);
     ASSERT_TRUE(loop->Trace().HasGuides());
     const std::vector<std::string> drawn = DrawnTexts(loop->Plot().View());
-    for (const std::string& text : drawn) texts.push_back({QStringLiteral("LoopPlot"), QString::fromStdString(text)});
+    for (const std::string& text : drawn)
+        texts.push_back({QStringLiteral("LoopPlot"), QString::fromStdString(text)});
     for (const char* legend : {"book — sheet", "sheet — table", "book — table", "S, mm", "F, N", "kfP·N"})
         EXPECT_NE(std::find(drawn.begin(), drawn.end(), legend), drawn.end()) << legend;
     for (const QString& item : ContextMenuTexts(loop->Plot())) texts.push_back({QStringLiteral("LoopPlot"), item});
@@ -683,8 +685,8 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
     }
     EXPECT_FALSE(app.Experiments().Open(bad));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].second,
-              "The experiment was not opened.\n" + QDir::toNativeSeparators(bad) + ", line 3: unknown name \"mass\"");
+    EXPECT_EQ(messages[0].second, "The experiment was not opened.\n" + QDir::toNativeSeparators(bad) +
+                                      ", line 3: unknown name \"mass\"");
     texts.push_back({QStringLiteral("(message)"), messages[0].first});
     texts.push_back({QStringLiteral("(message)"), messages[0].second});
     SetMessageBoxHook(previousBox);
@@ -700,11 +702,9 @@ TEST_F(LanguageTest, EnglishLeavesNoRussianText) {
             if (auto* label = qobject_cast<QLabel*>(w)) texts.push_back({name, label->text()});
             if (auto* box = qobject_cast<QComboBox*>(w))
                 for (int i = 0; i < box->count(); ++i) texts.push_back({name, box->itemText(i)});
-            if (auto* button = qobject_cast<QAbstractButton*>(w))
-                texts.push_back({name, button->text()});
+            if (auto* button = qobject_cast<QAbstractButton*>(w)) texts.push_back({name, button->text()});
             if (auto* frame = qobject_cast<QGroupBox*>(w)) texts.push_back({name, frame->title()});
-            if (auto* edit = qobject_cast<QPlainTextEdit*>(w))
-                texts.push_back({name, edit->toPlainText()});
+            if (auto* edit = qobject_cast<QPlainTextEdit*>(w)) texts.push_back({name, edit->toPlainText()});
             if (auto* menu = qobject_cast<QMenu*>(w)) texts.push_back({name, menu->title()});
             for (QAction* action : w->actions()) {
                 if (action->parent() && action->parent()->objectName() == "LanguageMenu") continue;
@@ -757,7 +757,8 @@ TEST_F(LanguageTest, EnglishTooltipsKeepTheQuantityNamesTheNumbersAndTheLines) {
         }
         QString flat = en;
         flat.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        for (const QRegularExpressionMatch& m : number.globalMatch(QString(ru).replace(QLatin1Char('\n'), QLatin1Char(' '))))
+        for (const QRegularExpressionMatch& m :
+             number.globalMatch(QString(ru).replace(QLatin1Char('\n'), QLatin1Char(' '))))
             EXPECT_TRUE(flat.contains(m.captured())) << qPrintable(m.captured());
         for (const QString& line : en.split(QLatin1Char('\n'))) {
             EXPECT_TRUE(line.size() <= 60 || !line.contains(QLatin1Char(' '))) << qPrintable(line);
@@ -805,8 +806,9 @@ TEST_F(LanguageTest, EnglishCaptionsKeepTheQuantityNames) {
 
 TEST_F(LanguageTest, MessagesOfStartAndOfTheRunInEnglish) {
     std::vector<std::pair<QString, QString>> shown;
-    const MessageBoxHook previous = SetMessageBoxHook(
-        [&](const QString& title, const QString& text) { shown.push_back({title, text}); });
+    const MessageBoxHook previous = SetMessageBoxHook([&](const QString& title, const QString& text) {
+        shown.push_back({title, text});
+    });
     ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
     {
         ExperimentForm window;
@@ -837,8 +839,7 @@ TEST_F(LanguageTest, AboutWindowLabelsFitInEnglish) {
         const QRect visible = label->geometry().intersected(QRect(QPoint(0, 0), about->size()));
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), visible.width());
     }
-    EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label1"))->text(),
-              "Author of Orlek2: orlek2@example.org");
+    EXPECT_EQ(about->findChild<QLabel*>(QStringLiteral("Label1"))->text(), "Author of Orlek2: orlek2@example.org");
     about->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -878,9 +879,9 @@ TEST_F(LanguageTest, EnglishHelpTextKeepsTheStructureOfTheRussianOne) {
         }
     }
     // The quoted captions and messages are those the English window shows.
-    for (const char* quoted : {"\"time step, s\"", "\"sheet speed under the book along X\"",
-                               "<Do NC0 solution steps>", "<Clear plots>", "<Exit>",
-                               "\"Please enter valid data\"", "\"Error solving the equations\""})
+    for (const char* quoted :
+         {"\"time step, s\"", "\"sheet speed under the book along X\"", "<Do NC0 solution steps>", "<Clear plots>",
+          "<Exit>", "\"Please enter valid data\"", "\"Error solving the equations\""})
         EXPECT_TRUE(text.contains(QString::fromLatin1(quoted))) << quoted;
 }
 

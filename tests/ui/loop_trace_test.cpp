@@ -161,7 +161,7 @@ TEST(LoopTraceTest, TheRelativeDisplacementsCountFromTheStart) {
     d.Xl = -0.15;  // the sheet 5 cm on, the book 1 cm
     d.Xk = -0.09;
     t.Add(d);
-    EXPECT_NEAR(t.At(0).r[kBookSheet], 0.04, 1e-15);  // Xl − Xk
+    EXPECT_NEAR(t.At(0).r[kBookSheet], 0.04, 1e-15);   // Xl − Xk
     EXPECT_NEAR(t.At(0).r[kSheetTable], 0.05, 1e-15);  // Xl
     EXPECT_NEAR(t.At(0).r[kBookTable], 0.01, 1e-15);   // Xk
     // An emptying keeps the starting places.

@@ -232,7 +232,8 @@ TEST(LoopViewTest, TheAxesAreTitledAndTheLegendNamesTheContactsAndTheGuides) {
     // Each legend entry's sample line in its contact's colour, the guides' dashed.
     std::vector<long> samples;
     for (const PlotCall& c : p.Of(PlotCall::kLine))
-        if (c.width == 2 || c.stroke == Stroke::kDashed) samples.push_back(c.stroke == Stroke::kDashed ? -1 : c.colour);
+        if (c.width == 2 || c.stroke == Stroke::kDashed)
+            samples.push_back(c.stroke == Stroke::kDashed ? -1 : c.colour);
     EXPECT_EQ(samples, (std::vector<long>{LoopView::Colour(0), LoopView::Colour(1), LoopView::Colour(2), -1}));
 }
 
@@ -294,10 +295,10 @@ struct GuideCase {
 
 TEST(LoopViewTest, TheGuideLinesStandAtPlusMinusS0AndAtTheStaticAndKineticForces) {
     const GuideCase cases[] = {
-        {0.001, 0.4, 0.3, 10, 700, 500},     // the defaults, the book resting flat
-        {0.0005, 0.6, 0.2, 3.5, 400, 300},   // a small window
-        {0.002, 0.3, 0.3, 25, 1200, 800},    // the two forces on one line
-        {1e-5, 0.4, 0.45, 0.8, 700, 500},    // kinetic above static, a tiny S0
+        {0.001, 0.4, 0.3, 10, 700, 500},    // the defaults, the book resting flat
+        {0.0005, 0.6, 0.2, 3.5, 400, 300},  // a small window
+        {0.002, 0.3, 0.3, 25, 1200, 800},   // the two forces on one line
+        {1e-5, 0.4, 0.45, 0.8, 700, 500},   // kinetic above static, a tiny S0
     };
     for (const GuideCase& g : cases) {
         SCOPED_TRACE("S0 " + std::to_string(g.S0) + ", Nl " + std::to_string(g.Nl));
@@ -374,7 +375,7 @@ TEST(LoopViewTest, WidenGrowsTheAxesOnlyWhenSomethingComesToLieOutsideThem) {
     const AxisRange s0 = view.SRange(), f0 = view.FRange();
     EXPECT_FALSE(view.Widen());
 
-    p.s[kBookSheet] = 0.0009;  // inside
+    p.s[kBookSheet] = 0.0009;                  // inside
     trace.Add(p, Guides(0.001, 0.4, 0.3, 9));  // the guides come in as well
     EXPECT_FALSE(view.Widen());
     EXPECT_EQ(view.SRange().lo, s0.lo);
@@ -436,7 +437,7 @@ TEST(LoopViewTest, TicksAreRoundDecimalsWrittenWithADecimalComma) {
         {0.000111, 0.000189, 4, {0.00012, 0.00014, 0.00016, 0.00018}, {"0,00012", "0,00014", "0,00016", "0,00018"}},
         {-1.3, 1.3, 6, {-1, -0.5, 0, 0.5, 1}, {"-1", "-0,5", "0", "0,5", "1"}},
         {250, 7100, 6, {2000, 4000, 6000}, {"2000", "4000", "6000"}},
-        {1, 1, 5, {}, {}},   // nothing to span
+        {1, 1, 5, {}, {}},  // nothing to span
     };
     for (const TickCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.lo) + " .. " + std::to_string(c.hi));
@@ -512,7 +513,8 @@ TEST(LoopViewTest, TheCurrentPointsAreMarkedAndJoinedToTheLastKeptOnes) {
         bool joined = false;
         for (const PlotCall& line : p.Of(PlotCall::kLine)) {
             if (line.colour != dot.colour) continue;
-            joined = joined || (std::fabs(L.FAt(line.b) - Sample(5).f[c]) < 1e-9 && line.c == dot.a && line.d == dot.b);
+            joined = joined ||
+                     (std::fabs(L.FAt(line.b) - Sample(5).f[c]) < 1e-9 && line.c == dot.a && line.d == dot.b);
         }
         EXPECT_TRUE(joined) << "contact " << c;
     }
@@ -532,8 +534,8 @@ LoopTrace StickSlideReverse() {
         trace.Add(p, Guides());
     };
     for (int i = 0; i <= 4; ++i) add(0.00025 * i, 1.0 * i, 0.00025 * i, false);  // sticking
-    for (int i = 1; i <= 3; ++i) add(0.00101, 3, 0.001 + 0.001 * i, false);        // sliding
-    add(0.0005, 2, 0.0039, true);                                                   // reversed: the jump
+    for (int i = 1; i <= 3; ++i) add(0.00101, 3, 0.001 + 0.001 * i, false);      // sliding
+    add(0.0005, 2, 0.0039, true);                                                // reversed: the jump
     for (int i = 1; i <= 3; ++i) add(0.0005 - 0.00025 * i, 2 - 1.0 * i, 0.0039 - 0.00025 * i, false);
     return trace;
 }
@@ -629,7 +631,8 @@ TEST(LoopViewTest, ArrowsMarkTheWayEveryStretchOfTheTraceAndTheSameWhenDrawnInPa
         const PlotPoint b = L.Map(trace.At(i).s[kBookSheet] * 1000, trace.At(i).f[kBookSheet]);
         length += std::hypot(b.x - a.x, b.y - a.y);
     }
-    EXPECT_EQ(arrows.size(), static_cast<std::size_t>((length - LoopView::kArrowSpacing / 2) / LoopView::kArrowSpacing) + 1);
+    EXPECT_EQ(arrows.size(),
+              static_cast<std::size_t>((length - LoopView::kArrowSpacing / 2) / LoopView::kArrowSpacing) + 1);
     for (const PlotCall& a : arrows) {
         ASSERT_EQ(a.points.size(), 3u);
         EXPECT_EQ(a.colour, LoopView::Colour(kBookSheet));

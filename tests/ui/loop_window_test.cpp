@@ -39,7 +39,9 @@ class LoopWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::TestApp();
-        previousHook_ = SetMessageBoxHook([this](const QString&, const QString& text) { messages_.push_back(text); });
+        previousHook_ = SetMessageBoxHook([this](const QString&, const QString& text) {
+            messages_.push_back(text);
+        });
         form_ = std::make_unique<ExperimentForm>();
         loop_ = std::make_unique<LoopWindow>(*form_);
         form_->show();
@@ -254,7 +256,8 @@ TEST_F(LoopWindowTest, SavedAsPngWholeOrNotAtAll) {
     // Said in the program's words, as for every other file it writes.
     EXPECT_TRUE(error.contains(QStringLiteral("не удаётся"))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(bad));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), QStringList{QStringLiteral("петля.png")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("петля.png")});
 }
 
 // For a report: at the size asked for, laid out anew for it, with its axes,
@@ -295,7 +298,9 @@ TEST_F(LoopWindowTest, ExportedForAReportAtItsSizeWithAxesUnitsAndLegend) {
         return true;
     });
     const QString chosen = dir.filePath(QStringLiteral("asked.svg"));
-    const FileDialogHook previousDialog = SetFileDialogHook([&chosen](const FileDialogRequest&) { return chosen; });
+    const FileDialogHook previousDialog = SetFileDialogHook([&chosen](const FileDialogRequest&) {
+        return chosen;
+    });
     plot.AskExport();
     plot.AskExport();
     SetPictureSizeHook(previousSize);
@@ -336,8 +341,8 @@ TEST(LoopWindowPlaceTest, ItGoesBesideTheWindowItBelongsTo) {
         {"room on neither side", QRect(400, 50, 800, 500), QSize(736, 560), screen, QPoint(864, 50)},
         {"wider than the screen", QRect(0, 0, 800, 600), QSize(2000, 560), screen, QPoint(0, 0)},
         {"too low for its height", QRect(0, 900, 800, 200), QSize(700, 560), screen, QPoint(808, 640)},
-        {"a screen not at the origin", QRect(1700, 20, 600, 400), QSize(700, 500),
-         QRect(1600, 0, 1920, 1080), QPoint(2308, 20)},
+        {"a screen not at the origin", QRect(1700, 20, 600, 400), QSize(700, 500), QRect(1600, 0, 1920, 1080),
+         QPoint(2308, 20)},
     };
     for (const PlaceCase& c : cases) EXPECT_EQ(PlaceBeside(c.main, c.outer, c.free), c.expected) << c.what;
 }

@@ -87,13 +87,13 @@ protected:
 enum class Way { kButton, kMenu, kToolBar, kKeyInInput, kKeyInOutput, kKeyInToolBar, kKeyInStopTime };
 const char* WayName(Way w) {
     switch (w) {
-        case Way::kButton: return "form button";
-        case Way::kMenu: return "menu item";
-        case Way::kToolBar: return "tool bar button";
-        case Way::kKeyInInput: return "key in an input field";
-        case Way::kKeyInOutput: return "key in an output field";
-        case Way::kKeyInToolBar: return "key in the speed box";
-        case Way::kKeyInStopTime: return "key in the stop-time field";
+    case Way::kButton: return "form button";
+    case Way::kMenu: return "menu item";
+    case Way::kToolBar: return "tool bar button";
+    case Way::kKeyInInput: return "key in an input field";
+    case Way::kKeyInOutput: return "key in an output field";
+    case Way::kKeyInToolBar: return "key in the speed box";
+    case Way::kKeyInStopTime: return "key in the stop-time field";
     }
     return "?";
 }
@@ -127,42 +127,37 @@ protected:
 
     void Give(const CommandCase& c, Way way) {
         switch (way) {
-            case Way::kButton:
-                Find<QPushButton>(form::ButtonName(c.command).c_str())->click();
-                return;
-            case Way::kMenu:
-                window_->CommandAction(c.command)->trigger();
-                return;
-            case Way::kToolBar: {
-                auto* button = qobject_cast<QToolButton*>(
-                    window_->RunToolBar()->widgetForAction(window_->CommandAction(c.command)));
-                ASSERT_NE(button, nullptr);
-                button->click();
-                return;
-            }
-            case Way::kKeyInInput:
-            case Way::kKeyInOutput:
-            case Way::kKeyInToolBar:
-            case Way::kKeyInStopTime: {
-                const char* name = way == Way::kKeyInInput    ? "Text12"
-                                   : way == Way::kKeyInOutput ? "Text31"
-                                   : way == Way::kKeyInToolBar ? "SpeedBox"
-                                                               : "StopTimeField";
-                QWidget* target = Find<QWidget>(name);
-                target->setFocus();
-                ASSERT_TRUE(target->hasFocus());
-                const QKeyCombination key = c.key[0];
-                QTest::keyClick(target, key.key(), key.keyboardModifiers());
-                return;
-            }
+        case Way::kButton: Find<QPushButton>(form::ButtonName(c.command).c_str())->click(); return;
+        case Way::kMenu: window_->CommandAction(c.command)->trigger(); return;
+        case Way::kToolBar: {
+            auto* button = qobject_cast<QToolButton*>(
+                window_->RunToolBar()->widgetForAction(window_->CommandAction(c.command)));
+            ASSERT_NE(button, nullptr);
+            button->click();
+            return;
+        }
+        case Way::kKeyInInput:
+        case Way::kKeyInOutput:
+        case Way::kKeyInToolBar:
+        case Way::kKeyInStopTime: {
+            const char* name = way == Way::kKeyInInput     ? "Text12"
+                               : way == Way::kKeyInOutput  ? "Text31"
+                               : way == Way::kKeyInToolBar ? "SpeedBox"
+                                                           : "StopTimeField";
+            QWidget* target = Find<QWidget>(name);
+            target->setFocus();
+            ASSERT_TRUE(target->hasFocus());
+            const QKeyCombination key = c.key[0];
+            QTest::keyClick(target, key.key(), key.keyboardModifiers());
+            return;
+        }
         }
     }
 };
 
 TEST_F(CommandWays, EveryWayOfACommandReachesTheHandlerOfItsButton) {
-    const Way ways[] = {Way::kButton,     Way::kMenu,        Way::kToolBar,
-                        Way::kKeyInInput, Way::kKeyInOutput, Way::kKeyInToolBar,
-                        Way::kKeyInStopTime};
+    const Way ways[] = {Way::kButton,      Way::kMenu,         Way::kToolBar,      Way::kKeyInInput,
+                        Way::kKeyInOutput, Way::kKeyInToolBar, Way::kKeyInStopTime};
     for (const CommandCase& c : Commands()) {
         for (Way way : ways) {
             if (way == Way::kToolBar && !c.onToolBar) continue;
@@ -191,37 +186,37 @@ TEST_F(CommandWays, EveryWayOfACommandReachesTheHandlerOfItsButton) {
             Give(c, way);
 
             switch (c.command) {
-                case Command::Start:  // a fresh run from t = 0
-                    EXPECT_EQ(runs, 1);
-                    EXPECT_EQ(yields, 1);
-                    EXPECT_LT(S().tStart, t0);
-                    break;
-                case Command::Stop:  // idle: the next run stops after one step
-                    EXPECT_EQ(S().stopFlag, 1);
-                    EXPECT_EQ(S().dispCount, S().NC0);
-                    break;
-                case Command::Continue:  // on from where it stood
-                    EXPECT_EQ(runs, 0);
-                    EXPECT_EQ(yields, 1);
-                    EXPECT_GT(S().tStart, t0);
-                    break;
-                case Command::Steps:  // NC0 steps and one display, no yield
-                    EXPECT_EQ(yields, 0);
-                    EXPECT_EQ(S().stopFlag, 1);
-                    EXPECT_NEAR(S().tStart - t0, S().NC0 * S().h, 1e-12);
-                    break;
-                case Command::ClearPlots:
-                    EXPECT_EQ(cleared, 1);
-                    EXPECT_EQ(S().tStart, t0);
-                    break;
-                case Command::About:
-                    EXPECT_TRUE(AboutVisible());
-                    CloseAboutWindows();
-                    break;
-                case Command::Exit:
-                    EXPECT_TRUE(Form().IsClosed());
-                    EXPECT_FALSE(window_->isVisible());
-                    break;
+            case Command::Start:  // a fresh run from t = 0
+                EXPECT_EQ(runs, 1);
+                EXPECT_EQ(yields, 1);
+                EXPECT_LT(S().tStart, t0);
+                break;
+            case Command::Stop:  // idle: the next run stops after one step
+                EXPECT_EQ(S().stopFlag, 1);
+                EXPECT_EQ(S().dispCount, S().NC0);
+                break;
+            case Command::Continue:  // on from where it stood
+                EXPECT_EQ(runs, 0);
+                EXPECT_EQ(yields, 1);
+                EXPECT_GT(S().tStart, t0);
+                break;
+            case Command::Steps:  // NC0 steps and one display, no yield
+                EXPECT_EQ(yields, 0);
+                EXPECT_EQ(S().stopFlag, 1);
+                EXPECT_NEAR(S().tStart - t0, S().NC0 * S().h, 1e-12);
+                break;
+            case Command::ClearPlots:
+                EXPECT_EQ(cleared, 1);
+                EXPECT_EQ(S().tStart, t0);
+                break;
+            case Command::About:
+                EXPECT_TRUE(AboutVisible());
+                CloseAboutWindows();
+                break;
+            case Command::Exit:
+                EXPECT_TRUE(Form().IsClosed());
+                EXPECT_FALSE(window_->isVisible());
+                break;
             }
             EXPECT_TRUE(messages_.isEmpty());
             EXPECT_EQ(Form().RunDepth(), 0);
@@ -336,8 +331,7 @@ TEST_F(MainWindowTest, TheFormStandsBeneathTheBarsAndEveryControlCanBeReached) {
         area->verticalScrollBar()->setValue(control->y());
         const QRect inView(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
         // Whole, or as much of it as the view can hold.
-        EXPECT_EQ((inView & area->viewport()->rect()).size(),
-                  control->size().boundedTo(area->viewport()->size()));
+        EXPECT_EQ((inView & area->viewport()->rect()).size(), control->size().boundedTo(area->viewport()->size()));
     }
 }
 

@@ -92,8 +92,7 @@ TEST(DrawOscGrid, NineHorizontalAndTenVerticalLinesInColour1) {
     ASSERT_EQ(p.calls.size(), 20u);
     const auto& scale = p.calls[0];
     EXPECT_EQ(scale.kind, SurfaceCall::kSetScale);
-    EXPECT_EQ(std::vector<double>({scale.a, scale.b, scale.c, scale.d}),
-              std::vector<double>({0, 5, 17.5, -5}));
+    EXPECT_EQ(std::vector<double>({scale.a, scale.b, scale.c, scale.d}), std::vector<double>({0, 5, 17.5, -5}));
 
     std::vector<std::vector<double>> lines;
     for (size_t i = 1; i < p.calls.size(); ++i) {
@@ -103,9 +102,9 @@ TEST(DrawOscGrid, NineHorizontalAndTenVerticalLinesInColour1) {
     }
     const std::vector<std::vector<double>> expected = {
         {0, 0, 20, 0},   {0, -1, 20, -1}, {0, 1, 20, 1},   {0, -2, 20, -2}, {0, 2, 20, 2},
-        {0, -3, 20, -3}, {0, 3, 20, 3},   {0, -4, 20, -4}, {0, 4, 20, 4},
-        {2, -5, 2, 5},   {4, -5, 4, 5},   {6, -5, 6, 5},   {8, -5, 8, 5},   {10, -5, 10, 5},
-        {12, -5, 12, 5}, {14, -5, 14, 5}, {16, -5, 16, 5}, {18, -5, 18, 5}, {20, -5, 20, 5},
+        {0, -3, 20, -3}, {0, 3, 20, 3},   {0, -4, 20, -4}, {0, 4, 20, 4},   {2, -5, 2, 5},
+        {4, -5, 4, 5},   {6, -5, 6, 5},   {8, -5, 8, 5},   {10, -5, 10, 5}, {12, -5, 12, 5},
+        {14, -5, 14, 5}, {16, -5, 16, 5}, {18, -5, 18, 5}, {20, -5, 20, 5},
     };
     EXPECT_EQ(lines, expected);
 }
@@ -117,21 +116,21 @@ TEST(PlotPoints, EachChannelAlone) {
         std::vector<Dot> dots;
     };
     const Case cases[] = {
-        {1, {{1 / 2.0, kBlue255}, {0.25 / 0.5, kBlack}}},   // NlL/MF, Xk/Mx
-        {2, {{2 / 2.0, kBlue255}, {0.75 / 0.5, kBlack}}},   // NlP/MF, Yk/Mx
-        {3, {{3 / 2.0, kBlue250}, {4 / 8.0, kBlack}}},      // NsL/MF, fik/Mw
-        {4, {{4 / 2.0, kBlue250}, {12 / 4.0, kGreen}}},     // NsP/MF, VXk/MV
-        {5, {{5 / 2.0, kRed}, {20 / 4.0, kGreen}}},         // FXlk/MF, VYk/MV
-        {6, {{6 / 2.0, kRed}, {24 / 8.0, kGreen}}},         // FXls/MF, wk/Mw
-        {7, {{7 / 2.0, kRed}}},                             // FXks/MF
-        {8, {{8 / 2.0, kRed}}},                             // FZlk/MF
-        {9, {{20 * 0.01 / 0.5, kBlue255}}},                 // 20*Slk/Mx
-        {10, {{20 * 0.02 / 0.5, kBlue255}}},                // 20*Sls/Mx
-        {12, {{20 * 0.03 / 0.5, kBlue255}}},                // 20*Sks/Mx
-        {15, {{1.5 / 0.5, kBlack}}},                        // Xl/Mx
-        {14, {{28 / 4.0, kGreen}}},                         // Vl/MV
-        {11, {}},                                           // no channel
-        {13, {}},                                           // no channel
+        {1, {{1 / 2.0, kBlue255}, {0.25 / 0.5, kBlack}}},  // NlL/MF, Xk/Mx
+        {2, {{2 / 2.0, kBlue255}, {0.75 / 0.5, kBlack}}},  // NlP/MF, Yk/Mx
+        {3, {{3 / 2.0, kBlue250}, {4 / 8.0, kBlack}}},     // NsL/MF, fik/Mw
+        {4, {{4 / 2.0, kBlue250}, {12 / 4.0, kGreen}}},    // NsP/MF, VXk/MV
+        {5, {{5 / 2.0, kRed}, {20 / 4.0, kGreen}}},        // FXlk/MF, VYk/MV
+        {6, {{6 / 2.0, kRed}, {24 / 8.0, kGreen}}},        // FXls/MF, wk/Mw
+        {7, {{7 / 2.0, kRed}}},                            // FXks/MF
+        {8, {{8 / 2.0, kRed}}},                            // FZlk/MF
+        {9, {{20 * 0.01 / 0.5, kBlue255}}},                // 20*Slk/Mx
+        {10, {{20 * 0.02 / 0.5, kBlue255}}},               // 20*Sls/Mx
+        {12, {{20 * 0.03 / 0.5, kBlue255}}},               // 20*Sks/Mx
+        {15, {{1.5 / 0.5, kBlack}}},                       // Xl/Mx
+        {14, {{28 / 4.0, kGreen}}},                        // Vl/MV
+        {11, {}},                                          // no channel
+        {13, {}},                                          // no channel
     };
     const ModelState s = Distinct();
     for (const Case& c : cases) {
@@ -186,13 +185,13 @@ TEST(PlotPoints, DefaultBoxesAtTheStart) {
     RecordingSurface p;
     PlotPoints(s, p, w);
     ExpectDots(p, 0.25,
-               {{1, kBlue255},      // NlL
-                {-2, kBlack},       // Xk
-                {0, kBlue250},      // NsP
-                {0.5, kGreen},      // VXk
-                {0.4, kRed},        // FXlk
-                {-0.25, kGreen},    // VYk
-                {-4, kBlack}});     // Xl
+               {{1, kBlue255},    // NlL
+                {-2, kBlack},     // Xk
+                {0, kBlue250},    // NsP
+                {0.5, kGreen},    // VXk
+                {0.4, kRed},      // FXlk
+                {-0.25, kGreen},  // VYk
+                {-4, kBlack}});   // Xl
 }
 
 TEST(PlotPoints, DisplacementIsDrawnTwentyTimesFiner) {

@@ -145,8 +145,8 @@ TEST_F(PictureBoxTest, CircleIsARingAroundItsCentre) {
         // Device pixels along the ray, from 18.5 to 21.5 logical pixels out.
         bool found = false;
         for (int d = static_cast<int>(18.5 * dpr); d <= static_cast<int>(21.5 * dpr) && !found; ++d)
-            found = im.pixelColor(static_cast<int>(100 * dpr) + dx * d,
-                                  static_cast<int>(50 * dpr) + dy * d) == blue;
+            found = im.pixelColor(static_cast<int>(100 * dpr) + dx * d, static_cast<int>(50 * dpr) + dy * d) ==
+                    blue;
         EXPECT_TRUE(found) << dx << "," << dy;
         EXPECT_EQ(At(im, 100 + dx * 10, 50 + dy * 10), kBackground);
     }
@@ -171,7 +171,7 @@ TEST_F(PictureBoxTest, ClipsToThePicture) {
     box->SetPoint(10, -3, 1);
     box->Circle(1e200, 5, 1, 1);
     box->Circle(10, 5, 1e250, 1);
-    box->Line(0, 1e308, 0, -1e308, 1);   // maps beyond the range of a double
+    box->Line(0, 1e308, 0, -1e308, 1);  // maps beyond the range of a double
     box->Line(25, 0, 40, 10, 1);        // wholly to the right
     const QImage& im = box->Image();
     const QColor red(250, 0, 0);

@@ -162,15 +162,15 @@ TEST_F(PixelSurfaceTest, AwkwardCallsSetTheSamePixels) {
     tee_->Circle(150, 100, 0, Rgb(7, 8, 9));
     // The animation's scale, y upward.
     tee_->SetScale(-5, 5, 5, -2);
-    tee_->Line(-1e300, 1, 1e300, 1, Rgb(10, 0, 0));   // from far away, keeps its row
+    tee_->Line(-1e300, 1, 1e300, 1, Rgb(10, 0, 0));  // from far away, keeps its row
     tee_->Line(2.5, -1e300, 2.5, 1e300, Rgb(0, 10, 0));
     tee_->Line(-1e12, -1e12, 1e12, 1e12, Rgb(0, 0, 10));
-    tee_->Line(-5, 5, 5, -2, Rgb(20, 0, 0));           // corner to corner
-    tee_->Line(5, 5, 5, -2, Rgb(30, 0, 0));            // on the right edge
-    tee_->Line(1, 1, 1, 1, Rgb(40, 0, 0));             // a point
+    tee_->Line(-5, 5, 5, -2, Rgb(20, 0, 0));  // corner to corner
+    tee_->Line(5, 5, 5, -2, Rgb(30, 0, 0));   // on the right edge
+    tee_->Line(1, 1, 1, 1, Rgb(40, 0, 0));    // a point
     tee_->Line(inf, 0, 0, 0, Rgb(50, 0, 0));
     tee_->Line(nan, 0, 0, 0, Rgb(50, 0, 0));
-    tee_->Circle(0, 0, 1e9, Rgb(60, 0, 0));            // too large to draw
+    tee_->Circle(0, 0, 1e9, Rgb(60, 0, 0));  // too large to draw
     tee_->Circle(4.95, -1.95, 0.1, Rgb(70, 0, 0));
     tee_->Circle(nan, 0, 0.1, Rgb(70, 0, 0));
     tee_->SetPoint(0.123456, 0.654321, Rgb(80, 0, 0));

@@ -9,8 +9,7 @@ namespace orlek2::test {
 
 inline QApplication& TestApp() {
     static QApplication* app = [] {
-        if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
-            return existing;
+        if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) return existing;
         // No display is needed: without a platform chosen, draw offscreen.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;

@@ -46,7 +46,8 @@ protected:
     static QString CopyItem(QLineEdit& field) {
         std::unique_ptr<QMenu> menu(field.createStandardContextMenu());
         for (QAction* action : menu->actions())
-            if (action->text().startsWith(QStringLiteral("&Копировать")) || action->text().startsWith(QStringLiteral("&Copy")))
+            if (action->text().startsWith(QStringLiteral("&Копировать")) ||
+                action->text().startsWith(QStringLiteral("&Copy")))
                 return action->text().section(QLatin1Char('\t'), 0, 0);
         return {};
     }
@@ -82,8 +83,8 @@ TEST_F(QtTextsTest, FileDialogsButtonsAndContextMenusFollowTheLanguage) {
 }
 
 TEST_F(QtTextsTest, WithoutQtsTranslationsTheProgramGoesOnInEnglishForThem) {
-    const std::filesystem::path empty =
-        std::filesystem::temp_directory_path() / ("orlek2_no_qt_translations_" + std::to_string(::getpid()));
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() /
+                                        ("orlek2_no_qt_translations_" + std::to_string(::getpid()));
     std::filesystem::create_directories(empty);
     ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
     SetQtTranslationsFolder(QString::fromStdString(empty.string()));

@@ -17,11 +17,11 @@ struct PlotCall {
     // FillRect, ClipTo: x, y, width, height. Line: x1, y1, x2, y2.
     // Dot: x, y, radius. Text: x, y.
     double a = 0, b = 0, c = 0, d = 0;
-    long colour = 0;   // Dot: the fill
-    long outline = 0;  // Dot
-    double width = 0;  // Line, Polyline
+    long colour = 0;                 // Dot: the fill
+    long outline = 0;                // Dot
+    double width = 0;                // Line, Polyline
     Stroke stroke = Stroke::kSolid;  // Line, Polyline
-    std::vector<PlotPoint> points;  // Polyline, Polygon
+    std::vector<PlotPoint> points;   // Polyline, Polygon
     std::string text;
     HAlign h = HAlign::kLeft;
     VAlign v = VAlign::kTop;
@@ -98,7 +98,9 @@ public:
         c.v = v;
         calls.push_back(c);
     }
-    void ClipTo(double x, double y, double w, double h) override { calls.push_back(MakeCall(PlotCall::kClipTo, x, y, w, h)); }
+    void ClipTo(double x, double y, double w, double h) override {
+        calls.push_back(MakeCall(PlotCall::kClipTo, x, y, w, h));
+    }
     void NoClip() override { calls.push_back(MakeCall(PlotCall::kNoClip)); }
 
     std::vector<PlotCall> Of(PlotCall::Kind kind) const {

@@ -19,18 +19,18 @@ struct SurfaceCall {
 
 inline const char* KindName(SurfaceCall::Kind k) {
     switch (k) {
-        case SurfaceCall::kSetScale: return "SetScale";
-        case SurfaceCall::kLine: return "Line";
-        case SurfaceCall::kCircle: return "Circle";
-        case SurfaceCall::kSetPoint: return "SetPoint";
-        case SurfaceCall::kClear: return "Clear";
+    case SurfaceCall::kSetScale: return "SetScale";
+    case SurfaceCall::kLine: return "Line";
+    case SurfaceCall::kCircle: return "Circle";
+    case SurfaceCall::kSetPoint: return "SetPoint";
+    case SurfaceCall::kClear: return "Clear";
     }
     return "?";
 }
 
 inline std::ostream& operator<<(std::ostream& os, const SurfaceCall& c) {
-    return os << KindName(c.kind) << "(" << c.a << ", " << c.b << ", " << c.c << ", " << c.d
-              << "; colour " << c.colour << ")";
+    return os << KindName(c.kind) << "(" << c.a << ", " << c.b << ", " << c.c << ", " << c.d << "; colour "
+              << c.colour << ")";
 }
 
 class RecordingSurface : public Surface {

@@ -21,7 +21,9 @@ class ListenerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::TestApp();
-        previousHook_ = SetMessageBoxHook([this](const QString&, const QString& text) { messages_.push_back(text); });
+        previousHook_ = SetMessageBoxHook([this](const QString&, const QString& text) {
+            messages_.push_back(text);
+        });
     }
     void TearDown() override { SetMessageBoxHook(previousHook_); }
 

@@ -30,7 +30,8 @@ protected:
     }
     void SetText(Input input, const char* text) { Field(input)->setText(QString::fromUtf8(text)); }
     QString TimeOf(const ModelState& s) {
-        return QStringLiteral("T = %1 с").arg(QString::number(s.t, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')));
+        return QStringLiteral("T = %1 с")
+            .arg(QString::number(s.t, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')));
     }
 };
 
@@ -109,7 +110,8 @@ TEST_F(RunStatusBarTest, ARefusedStartNamesTheFieldAndWhyOnceTheBoxHasClosed) {
         {Input::NC0, "-1e9", "NC0 = -1e9: меньше −32768"},
         // Zero is outside the bounds of both as well.
         {Input::kF, "0", "kF = 0: деление на ноль при подготовке Yk. Неправдоподобно: kF = 0 (должно быть > 0)"},
-        {Input::Mx, "0", "Mx = 0: деление на ноль при подготовке Xk0/Mx. Неправдоподобно: Mx = 0 (должно быть > 0)"},
+        {Input::Mx, "0",
+         "Mx = 0: деление на ноль при подготовке Xk0/Mx. Неправдоподобно: Mx = 0 (должно быть > 0)"},
         {Input::Xk0, "1e307", "Переполнение при подготовке Xk0/Mx: Xk0 = 1e307, Mx = 0,05"},
     };
     // While the box is open the bar still shows what it showed before.
@@ -152,7 +154,8 @@ TEST_F(RunStatusBarTest, ImplausibleInputsAreMarkedNamedAndRunAsGiven) {
     Form().OnStart();
     EXPECT_TRUE(messages_.empty());
     EXPECT_EQ(Status().StateText(), "Достигнуто T = 0,0005 с");
-    EXPECT_EQ(Status().NoticeText(), "Неправдоподобно: MV = -1 (должно быть > 0); kfD = 0,5 (должно быть ≤ kfP = 0,4)");
+    EXPECT_EQ(Status().NoticeText(),
+              "Неправдоподобно: MV = -1 (должно быть > 0); kfD = 0,5 (должно быть ≤ kfP = 0,4)");
     for (const InputRow& row : kInputs) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(Form().MarkedImplausible(row.input), row.input == Input::kfD || row.input == Input::MV);
@@ -204,12 +207,14 @@ TEST_F(RunStatusBarTest, TheTextsFollowTheLanguage) {
     SetText(Input::kF, "0");
     Form().OnStart();
     ASSERT_TRUE(ApplyLanguage(QStringLiteral("en")));
-    EXPECT_EQ(Status().NoticeText(), "kF = 0: division by zero while preparing Yk. Implausible: kF = 0 (should be > 0)");
+    EXPECT_EQ(Status().NoticeText(),
+              "kF = 0: division by zero while preparing Yk. Implausible: kF = 0 (should be > 0)");
     EXPECT_EQ(Status().StateText(), "Stopped");
     EXPECT_EQ(Status().TimeText(), "T = 0,0000 s");
     EXPECT_EQ(Status().FileText(), "no file");
     ASSERT_TRUE(ApplyLanguage(QStringLiteral("ru")));
-    EXPECT_EQ(Status().NoticeText(), "kF = 0: деление на ноль при подготовке Yk. Неправдоподобно: kF = 0 (должно быть > 0)");
+    EXPECT_EQ(Status().NoticeText(),
+              "kF = 0: деление на ноль при подготовке Yk. Неправдоподобно: kF = 0 (должно быть > 0)");
 }
 
 TEST_F(RunStatusBarTest, TheFileIsTheOneLastOpenedOrSaved) {

@@ -26,8 +26,9 @@ TEST(Scale, TheFactorsScaleTakes) {
         std::optional<double> scale;
     };
     const Case cases[] = {
-        {"1.5", 1.5}, {"1,5", 1.5},         {"0.5", 0.5},         {"4", 4},       {" 2 ", 2},
-        {"0.49", std::nullopt}, {"4.01", std::nullopt}, {"150", std::nullopt}, {"x", std::nullopt}, {"", std::nullopt},
+        {"1.5", 1.5},        {"1,5", 1.5},           {"0.5", 0.5},           {"4", 4},
+        {" 2 ", 2},          {"0.49", std::nullopt}, {"4.01", std::nullopt}, {"150", std::nullopt},
+        {"x", std::nullopt}, {"", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseScale(c.text), c.scale) << c.text;
 }
@@ -55,7 +56,7 @@ TEST_F(ScaleVariable, TheScaleMultipliesTheEnvironmentsAndARestartGetsThatBack) 
     struct Case {
         const char* before;  // nullptr: unset
         double scale;
-        const char* after;   // nullptr: unset
+        const char* after;  // nullptr: unset
     };
     const Case cases[] = {
         {nullptr, 1.5, "1.5"}, {"2", 1.25, "2.5"}, {"2", 1, "2"}, {nullptr, 1, nullptr}, {"x", 2, "2"},
@@ -107,9 +108,7 @@ protected:
         SetRestartHook(previousRestart_);
         ExperimentWindowTest::TearDown();
     }
-    QAction* Item(int percent) {
-        return window_->findChild<QAction*>(QStringLiteral("Scale%1").arg(percent));
-    }
+    QAction* Item(int percent) { return window_->findChild<QAction*>(QStringLiteral("Scale%1").arg(percent)); }
     QStringList Checked() {
         window_->findChild<QMenu*>(QStringLiteral("ScaleMenu"))->aboutToShow();
         QStringList checked;
@@ -138,7 +137,8 @@ TEST_F(ScaleMenuTest, AChoiceIsRememberedAndAppliesAtTheNextStart) {
     EXPECT_EQ(SavedScale(), 1.5);
     EXPECT_EQ(ScaleInUse(), 1);
     ASSERT_EQ(questions_.size(), 1);
-    EXPECT_TRUE(questions_[0].startsWith("Масштаб 150 % будет при следующем запуске программы")) << questions_[0].toStdString();
+    EXPECT_TRUE(questions_[0].startsWith("Масштаб 150 % будет при следующем запуске программы"))
+        << questions_[0].toStdString();
     EXPECT_TRUE(restarts_.empty());
     EXPECT_EQ(Checked(), QStringList{"150 %"});
     EXPECT_TRUE(window_->isVisible());
@@ -160,8 +160,8 @@ TEST_F(ScaleMenuTest, ARestartTakesTheSameExperimentLanguageAndOptions) {
     const Restart& r = restarts_[0];
     EXPECT_EQ(r.program, QCoreApplication::applicationFilePath());
     ASSERT_EQ(r.arguments.size(), 5);
-    EXPECT_EQ(r.arguments.mid(0, 4),
-              (QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("--lang=ru"), QStringLiteral("--")}));
+    EXPECT_EQ(r.arguments.mid(0, 4), (QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"),
+                                                  QStringLiteral("--lang=ru"), QStringLiteral("--")}));
     // Unsaved changes: a file of its own, which opens as this experiment.
     const QString file = r.arguments.last();
     EXPECT_TRUE(IsRestartFile(file)) << file.toStdString();
@@ -199,7 +199,8 @@ TEST_F(ScaleMenuTest, ARestartThatFailsSaysSoAndLeavesTheWindow) {
     Item(250)->trigger();
     ASSERT_EQ(restarts_.size(), 1u);
     EXPECT_FALSE(QFile::exists(restarts_[0].arguments.last()));  // its file is gone again
-    EXPECT_EQ(messages_, std::vector<QString>{"Программа не перезапущена. Новый масштаб будет при следующем запуске."});
+    EXPECT_EQ(messages_,
+              std::vector<QString>{"Программа не перезапущена. Новый масштаб будет при следующем запуске."});
     EXPECT_TRUE(window_->isVisible());
     EXPECT_EQ(SavedScale(), 2.5);
 }

@@ -170,7 +170,8 @@ TEST_F(TaskPanelTest, TheTitleNamesTheFileAndMarksUnsavedChanges) {
         {"a channel box", [this] { Form().findChild<QCheckBox*>(QStringLiteral("Check14"))->toggle(); }},
         {"the law", [this] { Form().findChild<QRadioButton*>(QStringLiteral("Option2"))->setChecked(true); }},
         {"the stop time", [this] { window_->SetStopTimeText(QStringLiteral("0,3")); }},
-        {"the task", [this] {
+        {"the task",
+         [this] {
              Panel().SetEditing(true);
              TypeTask("Другое задание.");
          }},

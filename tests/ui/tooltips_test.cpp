@@ -78,8 +78,11 @@ TEST_F(TooltipTest, EveryFieldAndItsLabelSayWhichQuantityItIs) {
 
 // The colours' names, by the colour the oscillogram draws.
 const std::map<long, QString> kColourNames = {
-    {1, "чёрн"}, {Rgb(0, 0, 255), "син"}, {Rgb(0, 0, 250), "син"},
-    {Rgb(255, 0, 0), "красн"}, {Rgb(0, 250, 0), "зелён"},
+    {1, "чёрн"},
+    {Rgb(0, 0, 255), "син"},
+    {Rgb(0, 0, 250), "син"},
+    {Rgb(255, 0, 0), "красн"},
+    {Rgb(0, 250, 0), "зелён"},
 };
 
 // A window in which only one box is ticked.
@@ -95,8 +98,8 @@ private:
 TEST_F(TooltipTest, EveryChannelBoxNamesTheColoursOfItsTraces) {
     ModelState s;
     s.Mt = s.Mx = s.MF = s.MV = s.Mw = 1;
-    for (int checkNo : {check::NlL, check::NlP, check::NsL, check::NsP, check::FXlk, check::FXls,
-                        check::FXks, check::FZlk, check::Slk, check::Sls, check::Sks, check::Vl, check::Xl}) {
+    for (int checkNo : {check::NlL, check::NlP, check::NsL, check::NsP, check::FXlk, check::FXls, check::FXks,
+                        check::FZlk, check::Slk, check::Sls, check::Sks, check::Vl, check::Xl}) {
         SCOPED_TRACE(checkNo);
         test::RecordingSurface picture;
         OneBox box(checkNo);
@@ -115,8 +118,8 @@ TEST_F(TooltipTest, TheToolBarsControlsAndTheFrictionOptionsHaveTheirsToo) {
     for (const char* name : {"Check11", "Check13", "Option1", "Option2", "Option3"})
         EXPECT_FALSE(Tip(QString::fromUtf8(name)).isEmpty()) << name;
     // The tool bar's buttons say what the form's buttons say.
-    for (Command command : {Command::Start, Command::Stop, Command::Continue, Command::Steps,
-                            Command::ClearPlots}) {
+    for (Command command :
+         {Command::Start, Command::Stop, Command::Continue, Command::Steps, Command::ClearPlots}) {
         const QString button = QString::fromStdString(form::ButtonName(command));
         const QAction* action = window_->CommandAction(command);
         EXPECT_EQ(action->toolTip(), Tip(button)) << qPrintable(button);

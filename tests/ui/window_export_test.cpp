@@ -48,8 +48,8 @@ TEST_F(ExperimentWindowTest, ExportOfAThinnedLongRunIsTheRunnersEveryK) {
     EXPECT_EQ(k, 64);  // 5000 / 64 = 78 rows
     ASSERT_TRUE(Menu().ExportCsv(QPath("window.csv")));
     // --displays overrides the file's stop time.
-    EXPECT_EQ(Contents(Path("window.csv")), Runner({"--experiment=" + Path("wl.orlek2"), "--displays=5000",
-                                                    "--every=" + std::to_string(k)}));
+    EXPECT_EQ(Contents(Path("window.csv")),
+              Runner({"--experiment=" + Path("wl.orlek2"), "--displays=5000", "--every=" + std::to_string(k)}));
 }
 
 TEST_F(ExperimentWindowTest, TheRecordingFollowsStopStepsAndContinueFromTheLastStart) {

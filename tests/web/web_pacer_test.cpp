@@ -30,7 +30,7 @@ TEST(WebPacer, ResetSpeedAndLagTakeANewReference) {
     const auto resets = pacer.Resets();
     pacer.Reset();
     EXPECT_NE(pacer.Resets(), resets);
-    EXPECT_EQ(pacer.Begin(5, 50), 0);            // the new reference: 5 s at 50 ms
+    EXPECT_EQ(pacer.Begin(5, 50), 0);  // the new reference: 5 s at 50 ms
     EXPECT_NEAR(pacer.Begin(5.01, 50), 10, 1e-9);
     pacer.SetSpeed(2);
     EXPECT_EQ(pacer.Begin(5.01, 60), 0);

@@ -45,7 +45,8 @@ bool WritePpm(const QImage& image, const std::string& path) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            const unsigned char rgb[3] = {static_cast<unsigned char>(qRed(p)), static_cast<unsigned char>(qGreen(p)),
+            const unsigned char rgb[3] = {static_cast<unsigned char>(qRed(p)),
+                                          static_cast<unsigned char>(qGreen(p)),
                                           static_cast<unsigned char>(qBlue(p))};
             std::fwrite(rgb, 1, 3, f);
         }
@@ -88,7 +89,8 @@ int main(int argc, char** argv) {
         for (int n = 1; n <= 2; ++n) {
             const auto* picture = form.findChild<orlek2::PictureBox*>(QStringLiteral("Picture%1").arg(n));
             if (!picture) return Fail("no picture");
-            if (picture->Image().devicePixelRatio() != 1.0) return Fail("the pictures are not at a pixel ratio of 1");
+            if (picture->Image().devicePixelRatio() != 1.0)
+                return Fail("the pictures are not at a pixel ratio of 1");
             if (!WritePpm(picture->Image(), (args[4] + QStringLiteral("-%1.ppm").arg(n)).toStdString()))
                 return Fail("cannot write the pictures");
         }
@@ -112,7 +114,8 @@ int main(int argc, char** argv) {
         for (const QWidget* w : controls) {
             if (w->objectName().isEmpty()) continue;
             const QRect r = w->geometry();
-            std::printf("%s %d %d %d %d\n", w->objectName().toUtf8().constData(), r.x(), r.y(), r.width(), r.height());
+            std::printf("%s %d %d %d %d\n", w->objectName().toUtf8().constData(), r.x(), r.y(), r.width(),
+                        r.height());
         }
         return 0;
     }

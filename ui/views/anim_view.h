@@ -21,7 +21,7 @@ struct AnimMemory {
     double XNlP = 0, YNlP = 0;
     double XNsL = 0, YNsL = 0;
     double XNsP = 0, YNsP = 0;
-    double XV = 0, ZV = 0;      // slip-velocity line's extent from (0, 2)
+    double XV = 0, ZV = 0;  // slip-velocity line's extent from (0, 2)
 };
 
 void DrawAnimGrid(Surface& picture);

@@ -16,18 +16,20 @@ inline constexpr const char* kWindowTitle = ORLEK2_TRANSLATE_NOOP("orlek2::Graph
 
 // The units of the axes, by GraphUnit (graph_quantities.h), and millimetres.
 inline constexpr const char* kUnit[6] = {
-    ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "м"),     ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "°"),
-    ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "м/с"),   ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "рад/с"),
-    ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Н"),     ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Дж"),
+    ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "м"),   ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "°"),
+    ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "м/с"), ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "рад/с"),
+    ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Н"),   ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Дж"),
 };
 inline constexpr const char* kMillimetres = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "мм");
 // The time axis' title and the unit of the cursor's time.
 inline constexpr const char* kAxisT = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "t, с");
 inline constexpr const char* kSeconds = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "с");
 // The legend's entry of the previous run, drawn faintly.
-inline constexpr const char* kPreviousRun = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "прошлый запуск (бледнее)");
+inline constexpr const char* kPreviousRun =
+    ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "прошлый запуск (бледнее)");
 // Shown instead of the graphs.
-inline constexpr const char* kNoRunYet = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Графики появятся после «Начать»");
+inline constexpr const char* kNoRunYet =
+    ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Графики появятся после «Начать»");
 inline constexpr const char* kNothingChosen =
     ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Отметьте величины в списке слева");
 
@@ -38,9 +40,11 @@ inline constexpr const char* kTableLoadTip =
     ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "NsL+NsP — вся нормальная сила стола на книгу, Н.");
 
 // The window's controls.
-inline constexpr const char* kCompare = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Сравнить с прошлым запуском");
-inline constexpr const char* kCompareTip = ORLEK2_TRANSLATE_NOOP(
-    "orlek2::GraphWindow", "Прошлый запуск — тот, что был до последнего «Начать», — бледными линиями под нынешним");
+inline constexpr const char* kCompare =
+    ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Сравнить с прошлым запуском");
+inline constexpr const char* kCompareTip =
+    ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow",
+                          "Прошлый запуск — тот, что был до последнего «Начать», — бледными линиями под нынешним");
 inline constexpr const char* kFit = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Вписать");
 inline constexpr const char* kFitTip = ORLEK2_TRANSLATE_NOOP(
     "orlek2::GraphWindow", "Весь запуск по времени и все значения: снова следить за расчётом");
@@ -60,7 +64,9 @@ inline constexpr const char* kSaveTitle = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWi
 inline constexpr const char* kPngFilter = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Изображение PNG (*.png)");
 inline constexpr const char* kDefaultFileName = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "графики.png");
 // %1: the file's path; %2: what went wrong.
-inline constexpr const char* kSaveFailed = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Не удалось сохранить «%1»: %2");
-inline constexpr const char* kEncodeFailed = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "изображение не записалось");
+inline constexpr const char* kSaveFailed =
+    ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Не удалось сохранить «%1»: %2");
+inline constexpr const char* kEncodeFailed =
+    ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "изображение не записалось");
 
 }  // namespace orlek2::graph_text

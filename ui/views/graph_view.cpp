@@ -205,7 +205,8 @@ namespace {
 // A range zoomed by factor about centre; nothing when that leaves no span.
 std::optional<AxisRange> Zoomed(AxisRange r, double centre, double factor) {
     const AxisRange z{centre - (centre - r.lo) * factor, centre + (r.hi - centre) * factor};
-    if (!(z.hi > z.lo) || !Finite(z.lo) || !Finite(z.hi) || (z.hi - z.lo) < 1e-12 * std::max(1.0, std::fabs(centre)))
+    if (!(z.hi > z.lo) || !Finite(z.lo) || !Finite(z.hi) ||
+        (z.hi - z.lo) < 1e-12 * std::max(1.0, std::fabs(centre)))
         return std::nullopt;
     return z;
 }
@@ -292,9 +293,10 @@ GraphLayout GraphView::Layout(const PlotSurface& surface) const {
     if (compare_ && trace_.Previous().Rows() > 0 && !shown.empty())
         L.legend.push_back({texts_.previousRun, kPreviousLegend, kPreviousWidth, Stroke::kSolid});
     for (const LegendEntry& e : L.legend) widths.push_back(LegendEntryWidth(surface, e.text));
-    const double legendTop = L.legend.empty()
-                                 ? L.height - kPad
-                                 : LayOutLegend(widths, kPad, L.width - kPad, L.height - kPad, L.rowHeight, L.legendPlaces);
+    const double legendTop =
+        L.legend.empty()
+            ? L.height - kPad
+            : LayOutLegend(widths, kPad, L.width - kPad, L.height - kPad, L.rowHeight, L.legendPlaces);
 
     // Below the strips the time's numbers and title; a title above each strip.
     L.top = kPad;
@@ -370,7 +372,8 @@ void GraphView::DrawRows(PlotSurface& p, const GraphStrip& strip, const GraphLay
     std::size_t loAt = 0, hiAt = 0;
     bool any = false;
     auto push = [this](const PlotPoint& point) {
-        if (points_.empty() || points_.back().x != point.x || points_.back().y != point.y) points_.push_back(point);
+        if (points_.empty() || points_.back().x != point.x || points_.back().y != point.y)
+            points_.push_back(point);
     };
     auto flush = [&] {
         if (!any) return;
@@ -423,7 +426,8 @@ void GraphView::DrawBase(PlotSurface& p, const GraphLayout& L) const {
     DrawXTickNumbers(p, L.strips.back().frame, L.tTicks);
     p.Text((L.left + L.right) / 2, L.strips.back().frame.bottom + kTickLength + 2 + th + 4, texts_.axisT, kText,
            HAlign::kCentre, VAlign::kTop);
-    for (std::size_t i = 0; i < L.legend.size(); ++i) DrawLegendEntry(p, L.legendPlaces[i], L.rowHeight, L.legend[i]);
+    for (std::size_t i = 0; i < L.legend.size(); ++i)
+        DrawLegendEntry(p, L.legendPlaces[i], L.rowHeight, L.legend[i]);
 
     const bool previous = compare_ && trace_.Previous().Rows() > 0;
     for (const GraphStrip& strip : L.strips) {

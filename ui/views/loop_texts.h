@@ -34,11 +34,12 @@ inline constexpr const char* kGuideLegendForces =
 
 // Axis titles.
 inline constexpr const char* kAxisS = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "S, мм");
-inline constexpr const char* kAxisR =
-    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "перемещение тел контакта друг относительно друга с начала опыта, мм");
+inline constexpr const char* kAxisR = ORLEK2_TRANSLATE_NOOP(
+    "orlek2::LoopWindow", "перемещение тел контакта друг относительно друга с начала опыта, мм");
 // The choice of the abscissa: its caption, its two items and their tips.
 inline constexpr const char* kAbscissaCaption = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "По горизонтали:");
-inline constexpr const char* kAbscissaS = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "S — смещение в пределах трения покоя");
+inline constexpr const char* kAbscissaS =
+    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "S — смещение в пределах трения покоя");
 inline constexpr const char* kAbscissaR =
     ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "перемещение с начала опыта: Xl − Xk, Xl, Xk");
 inline constexpr const char* kAbscissaTip = ORLEK2_TRANSLATE_NOOP(
@@ -53,7 +54,8 @@ inline constexpr const char* kGuideMinusS0 = "−S0";
 inline constexpr const char* kGuideStatic = "kfP·N";
 inline constexpr const char* kGuideKinetic = "kfD·N";
 // Shown before the first Start.
-inline constexpr const char* kNoRunYet = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Петля появится после «Начать»");
+inline constexpr const char* kNoRunYet =
+    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Петля появится после «Начать»");
 
 // Buttons and the plot's context menu.
 inline constexpr const char* kFit = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Вписать");
@@ -64,7 +66,9 @@ inline constexpr const char* kSaveTitle = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWin
 inline constexpr const char* kPngFilter = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Изображение PNG (*.png)");
 inline constexpr const char* kDefaultFileName = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "петля-трения.png");
 // %1: the file's path; %2: what went wrong.
-inline constexpr const char* kSaveFailed = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Не удалось сохранить «%1»: %2");
-inline constexpr const char* kEncodeFailed = ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "изображение не записалось");
+inline constexpr const char* kSaveFailed =
+    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "Не удалось сохранить «%1»: %2");
+inline constexpr const char* kEncodeFailed =
+    ORLEK2_TRANSLATE_NOOP("orlek2::LoopWindow", "изображение не записалось");
 
 }  // namespace orlek2::loop_text

@@ -142,8 +142,7 @@ void LoopTrace::Thin() {
 }
 
 std::size_t LoopTrace::FirstAfter(std::int64_t serial) const {
-    return static_cast<std::size_t>(std::upper_bound(serials_.begin(), serials_.end(), serial) -
-                                    serials_.begin());
+    return static_cast<std::size_t>(std::upper_bound(serials_.begin(), serials_.end(), serial) - serials_.begin());
 }
 
 LoopBounds LoopTrace::Bounds(int contact, LoopAbscissa abscissa) const {

@@ -141,12 +141,14 @@ void LoopView::DrawBase(PlotSurface& p, const LoopLayout& L) const {
     DrawYTickNumbers(p, frame, L.fTicks);
     p.Text(kPad, kPad, texts_.axisF, kText, HAlign::kLeft, VAlign::kTop);
     p.Text((L.left + L.right) / 2, L.bottom + kTickLength + 2 + th + 4,
-           abscissa_ == LoopAbscissa::kRelative ? texts_.axisR : texts_.axisS, kText, HAlign::kCentre, VAlign::kTop);
+           abscissa_ == LoopAbscissa::kRelative ? texts_.axisR : texts_.axisS, kText, HAlign::kCentre,
+           VAlign::kTop);
 
     for (const LegendItem& item : L.legend) {
-        const LegendEntry entry = item.which < kContacts
-                                      ? LegendEntry{LegendText(item.which), kContactColour[item.which], 2, Stroke::kSolid}
-                                      : LegendEntry{LegendText(item.which), kGuide, 1, Stroke::kDashed};
+        const LegendEntry entry =
+            item.which < kContacts
+                ? LegendEntry{LegendText(item.which), kContactColour[item.which], 2, Stroke::kSolid}
+                : LegendEntry{LegendText(item.which), kGuide, 1, Stroke::kDashed};
         DrawLegendEntry(p, {item.x, item.y}, L.rowHeight, entry);
     }
 
@@ -261,7 +263,8 @@ void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
             if (!trace_.LatestKept() && trace_.Size() > 0 && !jumped) {
                 const LoopSample& last = trace_.At(trace_.Size() - 1);
                 const PlotPoint a = L.Map(X(last, c), last.f[c]);
-                if (Finite(a.x) && Finite(a.y)) p.Line(a.x, a.y, q.x, q.y, kContactColour[c], kTraceWidth, Stroke::kSolid);
+                if (Finite(a.x) && Finite(a.y))
+                    p.Line(a.x, a.y, q.x, q.y, kContactColour[c], kTraceWidth, Stroke::kSolid);
             }
             p.Dot(q.x, q.y, kMarkRadius, kContactColour[c], kMarkOutline);
         }

@@ -7,12 +7,12 @@ namespace orlek2 {
 
 namespace {
 
-constexpr long kBlack = 1;  // colour 1: (1, 0, 0), not 0
-constexpr long kBlueN = Rgb(0, 0, 255);   // the sheet's normal forces
-constexpr long kBlueS = Rgb(0, 0, 250);   // the table's normal forces
-constexpr long kRed = Rgb(255, 0, 0);     // friction forces
-constexpr long kGreen = Rgb(0, 250, 0);   // velocities
-constexpr long kBlueD = Rgb(0, 0, 255);   // displacements
+constexpr long kBlack = 1;               // colour 1: (1, 0, 0), not 0
+constexpr long kBlueN = Rgb(0, 0, 255);  // the sheet's normal forces
+constexpr long kBlueS = Rgb(0, 0, 250);  // the table's normal forces
+constexpr long kRed = Rgb(255, 0, 0);    // friction forces
+constexpr long kGreen = Rgb(0, 250, 0);  // velocities
+constexpr long kBlueD = Rgb(0, 0, 255);  // displacements
 
 // The three displacements are drawn 20 times larger than the lengths.
 constexpr double kDisplacementGain = 20;
@@ -44,8 +44,7 @@ void DrawOscGrid(Surface& picture) {
         picture.Line(0, -k, 20, -k, kBlack);
         picture.Line(0, k, 20, k, kBlack);
     }
-    for (int x = 2; x <= 20; x += 2)
-        picture.Line(x, -5, x, 5, kBlack);
+    for (int x = 2; x <= 20; x += 2) picture.Line(x, -5, x, 5, kBlack);
 }
 
 void PlotPoints(const ModelState& s, Surface& picture, ChannelBoxes& w) {

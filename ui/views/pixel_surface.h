@@ -65,7 +65,8 @@ private:
 
 constexpr std::uint32_t PixelColour(long colour) {
     return 0xFF000000u | (static_cast<std::uint32_t>(colour & 0xFF) << 16) |
-           (static_cast<std::uint32_t>((colour >> 8) & 0xFF) << 8) | static_cast<std::uint32_t>((colour >> 16) & 0xFF);
+           (static_cast<std::uint32_t>((colour >> 8) & 0xFF) << 8) |
+           static_cast<std::uint32_t>((colour >> 16) & 0xFF);
 }
 
 // An image's pixels, one 32-bit word each, lines of `stride` words; pixels

@@ -27,8 +27,7 @@ public:
     virtual double TextHeight() const = 0;
 
     virtual void FillRect(double x, double y, double width, double height, long colour) = 0;
-    virtual void Line(double x1, double y1, double x2, double y2, long colour, double width,
-                      Stroke stroke) = 0;
+    virtual void Line(double x1, double y1, double x2, double y2, long colour, double width, Stroke stroke) = 0;
     // Joined segments through count points.
     virtual void Polyline(const PlotPoint* points, int count, long colour, double width, Stroke stroke) = 0;
     // A filled polygon through count points, without an outline.

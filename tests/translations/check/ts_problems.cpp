@@ -9,7 +9,7 @@ namespace {
 // One <message>: its source and what its <translation> says.
 struct Message {
     QString source;
-    QString type;          // the translation's type attribute
+    QString type;  // the translation's type attribute
     bool translated = false;
     bool hasTranslation = false;
     bool emptyForm = false;  // a plural form left empty
@@ -31,8 +31,7 @@ Message ReadMessage(QXmlStreamReader& xml) {
                 if (xml.isCharacters()) text += xml.text();
                 if (xml.isStartElement() && xml.name() == QLatin1String("numerusform")) {
                     forms = true;
-                    const QString form =
-                        xml.readElementText(QXmlStreamReader::IncludeChildElements);
+                    const QString form = xml.readElementText(QXmlStreamReader::IncludeChildElements);
                     if (form.trimmed().isEmpty()) m.emptyForm = true;
                 }
             }
