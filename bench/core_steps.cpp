@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nanoseconds per integration step of the core, for three laws of the sheet,
 // in two ways:
 //   .../quiet  the run loop with a window that draws nothing and converts no

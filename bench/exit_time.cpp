@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program as ui/main.cpp makes it, closed by itself: once the window is
 // up (and, with "running", a run is going), a timer asks the window to close
 // as «Выход» does and prints the moment of that request on stdout, in seconds

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Speed of parameter studies, the median of ROUNDS rounds (default 5) of each:
 #   - 64 points of 0,2 s of model time each («Wl*t», Wl = 0,25 ... 16), as one
 #     study with --jobs=1, with --jobs=2 and with one job per core, and as 64

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed of a run in the real experiment form: model seconds per wall second
 // and displays per second, with the default inputs and every channel box of
 // the oscillogram ticked, beside the same run of the core alone (RunSteps with

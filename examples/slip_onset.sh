@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # At which acceleration of the sheet does the book start to slide on it?
 #
 # Parameter studies of Wl with the sheet's law «Wl*t» and every other input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 13 channel boxes of the oscillogram, one row each, in the order the
 // form places them and experiment files list them (`channels=`): each gates
 // the traces PlotPoints draws for it (ui/views/osc_view.cpp) and is named by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the experiment form, one row each in the form's tab order:
 // the button on the form, the menu item of the program window, its key and
 // its tool bar button. The form's buttons, the window's menus and tool bar,

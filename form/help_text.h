@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help text of the About window, as Qt-free data that the window and the
 // web page both show: ten paragraphs, each one long line that the text box
 // wraps, with "\n" only where the lines of the two legends break. Each is one

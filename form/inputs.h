@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 24 inputs of an experiment, one row each: everything the program knows
 // about an input is written here once. The form builds its fields from it,
 // Start reads the record's inputs in its order, the run loop re-reads some of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design of the experiment form Form1: every control with its place and size
 // in twips (1/1440 inch) within the client area, its caption and the text it
 // shows when the window opens. The window is laid out in device-independent

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 31 output fields of the form, one row each, in the order the form
 // places them: each shows one quantity of the display and, until the first
 // display, its own control name. The form builds its fields, their labels

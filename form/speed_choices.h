@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speeds a run can be shown at, as the program window's tool bar and
 // «Вид» menu offer them, and the web page's tool bar too.
 #pragma once

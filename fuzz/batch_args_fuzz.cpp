@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch runner on any arguments (one per line of the input), with
 // "--displays=1" added at the end so that every run is short: at most NC0
 // steps, one display. Whatever the arguments and the parameters they set, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The experiment-file reader on any bytes: it either gives an experiment or
 // names one thing wrong, and what it gives survives a save: the canonical text
 // of a read experiment reads back as the same experiment (when it still fits

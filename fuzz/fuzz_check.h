@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fuzz target's own checks: a failed one names what failed and aborts, so
 // that libFuzzer keeps the input that did it.
 #pragma once

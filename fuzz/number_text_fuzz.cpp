@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text conversions on any bytes: ParseNumber and ParseInt16 never fail
 // in another way than saying no, their answers agree with each other and
 // with the throwing forms, and a number written by FormatNumber reads back.

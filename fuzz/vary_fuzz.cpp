@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The --vary reader on any text: it either gives a variation or says what is
 // wrong, and a variation it gives has a name, at least one value and no more
 // than a study may have, and every value it hands a run is a text.

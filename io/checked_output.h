@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked stream output: an std::ostream that writes to a file descriptor and
 // remembers why a write failed, so that a program can say so and exit with an
 // error instead of reporting success over lost output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Experiment files (.orlek2): everything the user sets for a run, kept as UTF-8
 // text that the window and the batch runner both read.
 //

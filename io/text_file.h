@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files read whole and written whole: an experiment, an exported trace or a
 // picture never exists half-written, and a failed save leaves the file it
 // would have replaced as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The columns of a run's trace, as the batch runner writes it and the window
 // exports it: one CSV row per display, every quantity in SI units (angles in
 // radians), each number with 17 significant digits so that it reads back to

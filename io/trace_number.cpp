@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "%.17g" by whole numbers. A finite normal double is v = m*2^q with m a
 // 53-bit whole number. Its 17 significant digits are n = round(v*10^k),
 // half to even, with k = 16 - E and E = floor(log10(v)), so that

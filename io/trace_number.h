@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One number as the trace writes it: the text of std::to_chars with
 // std::chars_format::general and 17 digits (printf's "%.17g"), worked out
 // exactly with whole numbers for the magnitudes a trace mostly holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run's trace kept in memory: the trace columns' values at every display
 // since the run's Start, bounded in size. When the bound is reached every
 // second row is dropped and from then on only every second display is kept,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked arithmetic: every stored result is tested. The value is stored first,
 // so the record keeps the failing statement's result, then a result that is
 // infinite or NaN (a division by zero, an overflow, an invalid operation)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run commands as far as the record goes. Each command's flag settings
 // are written once here; the run forms add the run loop.
 #pragma once

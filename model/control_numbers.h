@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers of the window's controls that the core reads and writes, named
 // once: TextN (input and output fields), OptionN (the sheet's law), CheckN
 // (the oscillogram's channels and the two friction options) and LabelN (the

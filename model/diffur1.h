@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The derivative function of the book's equations of motion.
 #pragma once
 

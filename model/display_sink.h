@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the core shows: the output fields and the axis labels, the views'
 // grids, the oscillogram's sweep restart and dots, the animation frame, and a
 // hook when a display is complete. Every call has a harmless default (nothing

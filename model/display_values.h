@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The display block's output fields and their values, computed in one place
 // for every consumer of a display.
 #pragma once

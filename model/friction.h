@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dry-friction law with a pre-sliding displacement at the three contacts
 // (the law itself: presliding_law.h).
 #pragma once

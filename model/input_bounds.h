@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The inputs a run is given outside their physical bounds (the bounds column
 // of form/inputs.h): implausible, but not refused. Start runs them exactly as
 // they are; the window marks their fields and names them in its status bar,

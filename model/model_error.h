@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Errors that end Start or a run. Start answers every one of them with
 // "Введите правильно данные", the run loop with "Ошибка решения уравнений".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record of the simulation, split by role. Each part below is a small
 // aggregate; ModelState derives from all of them, so every quantity keeps its
 // one name (s.Xk, s.mk, s.Slk ...) and every field is zero when the record is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text/number conversions that never consult the C or C++ locale: the window
 // code runs under setlocale(LC_ALL, ""), so LC_NUMERIC may well use a decimal
 // comma, and strtod, stod and the streams would then read "0.5" as 0. The

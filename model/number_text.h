@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between text and numbers, independent of the machine's locale.
 //
 // Text to number: optional blanks, optional sign, digits with at most one

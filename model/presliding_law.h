@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dry-friction law with a pre-sliding displacement, one law for the
 // book/sheet and the sheet/table contacts. The contacts differ only in the
 // rules below; everything else, down to the order of the operations and of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the core asks of the program that hosts a run: a message box, and the
 // hand-over to the window's event processing between two displays. The
 // defaults show nothing and let the run go on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choices the physics takes as values: the sheet's law and the two
 // book/sheet friction options. The run loop takes them from its InputSource
 // (model/run_settings.h) when it starts and again after every hand-over to the

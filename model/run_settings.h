@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a run is given: the texts of the 24 inputs as typed, the sheet's law
 // and the two friction options. Start converts the texts into the record;
 // the run loop re-reads the texts of the inputs it re-reads at every display

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run loop: fourth-order Runge-Kutta steps of length h with the sheet's
 // law, the per-step bookkeeping, and a display every NC0 steps, with the
 // hand-over to the window's events after each display.

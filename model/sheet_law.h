@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet's law of motion: its velocity at the clock's time t.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sign of sin(x), as the law «V0+/-dVl» uses it, mostly without the sine.
 #pragma once
 

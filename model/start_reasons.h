@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why Start refuses a run's inputs, found once for everyone who says it: the
 // batch runner words it in English after "Введите правильно данные: " on its
 // standard error, the window in its status bar after the message box, in the

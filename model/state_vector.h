@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The state vector y(1..6) and the named quantities it holds.
 #pragma once
 

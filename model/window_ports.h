@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as the run loop sees it: three roles, each its own interface.
 // The main window plays all three; the batch runner serves fixed inputs and
 // turns displays into CSV rows; a test double plays only the roles it watches

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a man page with its list of inputs filled in from the table of
 // inputs: `orlek2-man-page-inputs IN OUT` copies IN to OUT, a comment line
 // that begins ".\" ORLEK2-INPUTS" replaced by one tagged paragraph per input,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders an SVG file into a square PNG of the given size, for the icon theme's
 // fixed-size folders. Used at build time only: render_icon SVG SIZE PNG.
 #include <QGuiApplication>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a staging folder inside its build tree and checks what
 # lands there: the file tree, the desktop entry and the metainfo against their
 # validators, the man pages, the installed programs; then makes the Debian

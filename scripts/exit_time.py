@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """How long the program takes to end after it is asked to close, idle and during a run.
 
     scripts/exit_time.py [--build DIR] [--rounds N]

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Orlek2 and runs every test twice: a normal build in build/, and a
 # build with AddressSanitizer and UndefinedBehaviorSanitizer in build/sanitize/.
 # The web page is built from the same sources with emscripten (build/web/)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings the translation files up to date with the texts of the sources. The
 # texts are the Russian ones in tr(), QCoreApplication::translate() and
 # QT_TRANSLATE_NOOP() under ui/, and in ORLEK2_TRANSLATE_NOOP(), its spelling

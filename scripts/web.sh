@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web page into build/web/ with Debian's emscripten: the same
 # core, files, tables and views as the desktop program, without Qt. The
 # folder is the whole page: open build/web/index.html in a browser, or copy

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the web page's build and its browser tests need, beyond
 # scripts/deps.sh: Debian's emscripten and Chromium (with sudo when not
 # root), and the tests' node modules as tests/web/package-lock.json pins them

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the web page (scripts/web.sh) and runs its tests in headless
 # Chromium (tests/web/run_tests.mjs) against the desktop build: orlek2-run's
 # CSV and the window's pictures (orlek2-web-reference).

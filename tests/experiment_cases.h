@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Experiment files that cannot be read, one for each way a file can be wrong,
 // with the line the error names and a part of what it says. The core's, the
 // batch runner's and the window's tests all read them.

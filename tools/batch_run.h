@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The headless batch runner: Start's sequence and the run loop on a fresh
 // record, one CSV row per display, no drawing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orlek2-run's command line: --help and --version, a parameter study when
 // there is a --vary, one run otherwise.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parameter studies of orlek2-run: with one or more --vary, every point of
 // the grid is a complete run of its own on a thread pool, and the study
 // writes one summary row per point, in grid order, whatever the number of

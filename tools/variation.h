@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One varied input of a parameter study, as written after --vary=:
 //
 //   NAME=FROM:TO:STEP   a range: FROM, FROM+STEP, ... up to TO (included when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form2, the About window: the help text in a scrolling box, a close button
 // and two lines of labels under the box. It is a top-level window of its own,
 // not a child of the main window, so it outlives the main window; closing it

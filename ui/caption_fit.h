@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whether a control's caption fits the room its style gives the text, and the
 // choice of the main window's font by that measure.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart on the screen, the part the friction loop and the graphs share: a
 // widget that keeps the chart's lasting part (its view's base layer) in an
 // image of its own, at the device's pixel ratio, adds the points of new

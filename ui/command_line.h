@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's command line, read before Qt is started: --help and
 // --version are answered, and a wrong command line refused, without a display.
 // Qt's own standard options are set apart and handed on to QApplication.

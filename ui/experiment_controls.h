@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form's controls as an experiment and back: the input texts as typed,
 // the sheet's law, the two friction options and the channel boxes.
 #pragma once

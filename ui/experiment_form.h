@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Form1, the experiment form: the input fields, the run commands, the output
 // fields, the animation view Picture1, the oscillogram Picture2 with its axis
 // labels and the explanatory picture. It owns the model record and the

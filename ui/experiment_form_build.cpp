@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The builders of Form1: every control at its design place, with its caption
 // and default, the labels beside the fields, the font that fits every
 // caption, and the tab order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping an experiment: the menu items that save and open experiment files
 // (with the recent files and the shipped examples), export the run's data as
 // CSV, save the two views as pictures, and set the inputs back to the opening

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's file dialogs: a file to open or a name to save under. Tests
 // replace them with a function of their own, as they do the message box, so
 // that nothing waits for a choice.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What went wrong with a file, as the window says it. The core gives its
 // problems as data (FileError, ExperimentError) and words them in Russian for
 // the batch runner; the window words the same problems through its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design of the experiment form Form1 (form/layout.h), for the window.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form in a scroll area, for a screen smaller than the window (200 % on a
 // 1080p screen): the window then takes the room there is and every control
 // can still be reached. Where the window fits, the area is exactly the form,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphs on the screen: the chart widget (chart_plot.h) over the graphs'
 // view (GraphView), with the mouse: the wheel zooms the time about the
 // pointer (with Ctrl the values of the strip under it), a drag with the left

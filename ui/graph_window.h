@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Графики», a window of its own beside the main window (Вид → Графики,
 // Ctrl+G): the quantities ticked in its list against time, the whole run
 // since Start, live during a run (graph_view.h). It follows the experiment

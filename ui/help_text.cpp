@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help text of the About window, built from its ten paragraphs
 // (form/help_text.h).
 

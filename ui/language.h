@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language of the program's texts. The texts are written in Russian in the
 // sources; another language comes from its translation file, compiled into
 // the program's resources as :/i18n/orlek2_<code>.qm. Russian is the default.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Язык / Language»: the choice of the program's language in a menu.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input fields that hold long texts whole. A line edit cuts whatever is typed
 // or pasted at its maximum length (32 767 characters unless set), and a cut
 // number is another number: "0," and 100 000 zeros and a 1 would become 0.

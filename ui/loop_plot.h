@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The friction loop on the screen: the chart widget (chart_plot.h) over the
 // loop's view (LoopView), which draws the loop's lasting part, the points of
 // new displays and the moving guides and marks.

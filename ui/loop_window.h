@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Петля трения», a window of its own beside the main window: the friction
 // force against the displacement of the three contacts, live during a run;
 // against S, or against the bodies' relative displacement since the start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Orlek2: the simulator of a book on a sheet of paper pulled out from under it.
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's top-level window: the menu bar and the tool bar above the
 // fixed form (ExperimentForm, Form1), which stands beneath them exactly as
 // designed. Every menu item and tool bar button of a command calls the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's message box: modal, titled "Orlek", the text and one OK
 // button; its two questions: one with a button that goes on and «Отмена»,
 // one with two named buttons; and the question whether to save changes.

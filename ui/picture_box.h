@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Qt widget that is a persistent drawing surface: it keeps its drawing in an
 // image of its own, at the device pixel ratio, and repaints from it.
 #pragma once

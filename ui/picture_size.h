@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The size of a picture exported for a report: a small dialog with its width
 // and height in pixels. Tests answer it with a function of their own, as they
 // do the file dialogs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PlotSurface on a QPainter: logical pixels, drawn at the device's pixel
 // ratio. Lines along the axes are put on whole device pixels, so that the
 // grid stays sharp at any scale factor; the rest is antialiased.

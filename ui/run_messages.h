@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The messages of Start and of the run loop as the window shows them. The
 // core says them in Russian (kStartErrorText, kRunErrorText); the window
 // shows them in the language in use.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace of a run on the screen. Unpaced, the model runs as fast as the
 // machine allows, several times faster than real time with the defaults; a
 // speed ties the model time to the wall clock: at speed k a run advances k

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's status bar, for a class watching the screen: whether a
 // run is going («Идёт расчёт, ×1», «Остановлено», «Ошибка решения уравнений»,
 // «Достигнуто T = 0,85 с»), the model time, and the experiment file. On its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scale of the whole program, for a projector: the form, the drawings,
 // the bars and every other window, all at once and sharp (Qt draws at the
 // screen's pixels). Qt takes its scale factor when the application starts

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Вид → Масштаб»: the scale of the whole program, 100 to 250 %, for a
 // projector (ui/scale.h). A choice is remembered and applies at the next
 // start; the program offers to restart at once with the same experiment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen frames during a run. The run loop writes every output field and draws
 // both views at every display, thousands of times a second. While a run goes,
 // the output texts wait here, and the views and the output fields do not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's settings (the language, the recent experiments) go through
 // QSettings, which writes them some time later and never says whether it
 // could. SyncSettings writes them at once and, when a settings file cannot be

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The speed of the runs, chosen in the «Вид» menu or in the tool bar's box:
 // the two stay in step, and the choice goes to the form's pacer. Their texts
 // follow the language in use.

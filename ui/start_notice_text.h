@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's words for what Start made of the inputs, in the language in
 // use: why it refused them (model/start_reasons.h finds the field and the
 // cause, the same ones the batch runner names), and which of them it took

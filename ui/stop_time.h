@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stop time of the tool bar's field «Стоп при T, с»: a run ends after the
 // first display at which T reaches it, as if Stop had taken effect there, and
 // the fields then show that display. Empty, or nothing but spaces and tabs: no

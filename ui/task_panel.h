@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // «Задание», the panel beside the form (a dock of the program's window): the
 // experiment's title and the task for the student, as the experiment file
 // holds them, in the language in use when the file has that language's text

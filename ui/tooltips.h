@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool tips of the main window, all in one table: what each input field
 // asks for (quantity, unit, a sensible range), what each output field shows,
 // which trace of the oscillogram each channel box gates and in which colour,

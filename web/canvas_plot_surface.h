@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PlotSurface on the friction loop's canvas of the page: logical (CSS)
 // pixels, drawn by the canvas's 2D context at the screen's pixel ratio; text
 // measured in the page's font. Lines along the axes are put on whole device

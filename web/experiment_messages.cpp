@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/experiment_messages.h"
 
 #include "form/translate_noop.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is wrong with an experiment file or link, in the language in use: the
 // window's wordings (ui/file_messages.cpp), in its translation context, so
 // that the page refuses a bad file or link with the same words.

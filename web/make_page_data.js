@@ -1,4 +1,5 @@
 #!/usr/bin/env node
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Makes the page's data script, orlek2-data.js: the translations of the
 // program's texts from translations/orlek2_<code>.ts (the files Qt Linguist
 // keeps, which the desktop program compiles as well), the languages' own

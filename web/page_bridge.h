@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page as the program's C++ sees it: the calls into the page's script
 // (web/page/orlek2-page.js, the object Orlek2Page) that build and change the
 // controls, draw the pictures, show the dialogs and hand out the user's

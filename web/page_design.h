@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's controls as data for its script: the experiment form Form1 at
 // the places of the tables of form/ (in CSS pixels, 15 twips to the pixel,
 // as the window lays it out), each field's label placed beside it as the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the page shows beyond the tables of form/ and ui/views/, marked
 // for the translation tools (scripts/update_translations.sh reads web/ too).
 // Where the window shows the same text, it stands here in the window's

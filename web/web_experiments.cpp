@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping an experiment on the page: opening a file (chosen or dropped) or an
 // example, saving one as a download, the run's data as CSV and the two
 // pictures as PNG downloads, the inputs set back to the opening state, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The experiment form Form1 on the web page, and the tool bar above it: it
 // owns the model record and plays the three roles the core asks of a window,
 // as the desktop's ExperimentForm (ui/experiment_form.h) does: its inputs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The friction loop's panel of the page, as the window's «Петля трения»
 // (ui/loop_window.h): it follows the runs (Start begins a new trace, every
 // display adds to it, «Очистить графики» empties it, as does its own

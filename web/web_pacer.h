@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace of a run on the page, as the window's RunPacer (ui/run_pacer.h)
 // keeps it: at speed k a run advances k model seconds per wall second of the
 // browser's clock. In the yield after a display the run waits, handing the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two programs' command lines as a user meets them: --help and --version
 # answered, a wrong command line refused with the usage on stderr, all without
 # a display. The window system is made unusable (no DISPLAY, no

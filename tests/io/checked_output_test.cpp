@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked stream output: what reaches the descriptor, and a failed write
 // named rather than lost.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Experiment files: the canonical text, what a file may hold besides it, and
 // every way a file can be wrong, reported with its line.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files written whole or not at all, and read without blocking.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace's rows written one after the other with the texts of the row
 // before kept: every row must read exactly as if it were formatted afresh.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trace's numbers, worked out with whole numbers, against the library's
 // "%.17g": the same text for every double tried.
 #include <gtest/gtest.h>

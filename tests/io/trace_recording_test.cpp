@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's recording of a run: every display's row until the bound, then
 // every second one, always the rows `orlek2-run --every=K` writes.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The derivative function: which points of the book touch the sheet and the
 // table, the normal forces of each case, the moment and the derivatives.
 #include <gtest/gtest.h>

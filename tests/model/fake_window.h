@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window for the core's tests: the input texts (the defaults unless
 // a test changes them), the option buttons and check boxes, and a record of
 // what the core asked of it. Start is given the settings they hold

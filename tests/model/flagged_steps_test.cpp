@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run loop makes its steps without a test at every store and learns of an
 // infinite or NaN result from the floating-point exception flags, making the
 // steps again with every store checked when one was raised. Whatever happens,

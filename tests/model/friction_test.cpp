@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dry-friction law at its three contacts.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The physical bounds of the inputs: which values are warned of, and how the
 // batch runner words them.
 #include <gtest/gtest.h>

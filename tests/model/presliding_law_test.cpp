@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one pre-sliding law under the rules of the book/sheet and the
 // sheet/table contacts, at the places where the two contacts differ: a
 // displacement exactly at a limit, the step count between reversals, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run loop: the step, the sheet's law, the display block, the stop rules
 // and the run errors.
 #include <gtest/gtest.h>

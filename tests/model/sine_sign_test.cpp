@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sign of the sine for «V0+/-dVl»: the same as Sgn(std::sin(x)) for every
 // x, decided without the sine or not.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Why Start refuses the inputs: the field at fault and the cause, as Start
 // itself found them, and the batch runner's words for them.
 #include <gtest/gtest.h>

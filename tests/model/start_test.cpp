@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start: reading the inputs in order, the derived quantities, the axis labels,
 // the initial state, and what it leaves from the previous run.
 #include <gtest/gtest.h>

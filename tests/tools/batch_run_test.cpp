@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The batch runner: its contract, and the reference traces reproduced bit
 // for bit.
 #include <gtest/gtest.h>

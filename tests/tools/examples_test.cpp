@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped examples: each one runs to its stop time without a message, and
 // every claim of its «Что смотреть» holds in the batch runner's trace of it,
 // which is the window's run of the same file.

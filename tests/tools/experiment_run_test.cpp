@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orlek2-run --experiment: a file runs as the same inputs typed on the command
 // line, the command line overrides it, and a bad file is exit status 2 with
 // the file's line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tables of inputs and channels against everything that names them: the
 // runner's arguments and usage text, the experiment files, and the lists of
 // the README, so that an input added to the table is known everywhere and a

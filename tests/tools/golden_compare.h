@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares a trace the runner wrote with a reference trace, column by column
 // under the names of their header lines: every reference column must be in
 // the runner's trace and hold the same doubles, bit for bit (so -0 and 0

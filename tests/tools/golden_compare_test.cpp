@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The comparison of a runner's trace with a reference trace: by column name,
 // bit for bit, so that a column the runner adds breaks nothing and a column it
 // drops or renames is caught.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the batch runner in the test's process and keeps what it wrote.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parameter studies: each summary row is what the single run's trace shows,
 // the rows come out the same for any number of threads, a failing point
 // fails alone, and a bad study is refused before any run.

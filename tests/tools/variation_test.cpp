@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The --vary texts: the values a range and a list give, and what is refused.
 #include <gtest/gtest.h>
 

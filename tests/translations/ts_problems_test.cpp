@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check of the translation files: each way a text can lack its
 // translation is found and named, a complete file passes, and a broken file
 // is reported as such.

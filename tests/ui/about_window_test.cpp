@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: its place, size and controls, the structure of the help
 // text, and its life: one window at a time, rebuilt after a close, independent
 // of the main window.

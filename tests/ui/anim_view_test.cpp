@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animation view: the grid, the first frame with the default inputs, the
 // erase pass of the next frame, and where a zero scale stops a frame.
 #include "ui/views/anim_view.h"

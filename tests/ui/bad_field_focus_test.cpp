@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // After "Введите правильно данные" the field at fault has the focus, its text
 // selected for retyping: the first field that does not convert, or the field
 // the batch runner names for an arithmetic fault while preparing the run.

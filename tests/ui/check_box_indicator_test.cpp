@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every check box of the form holds its style's tick box whole.
 #include <gtest/gtest.h>
 

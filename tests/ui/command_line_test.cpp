@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window program's command line: what it answers itself, what it hands on
 // to Qt, the file, and what it refuses.
 #include "ui/command_line.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Experiment files in the window: opening fills the controls as typed, a bad
 // file changes nothing, saving writes the canonical text whole, the recent
 // files and the examples, and «Исходные данные».

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An MainWindow for the tests of experiment files, data export and pictures:
 // its own folder for files and settings, message boxes and file dialogs
 // answered by the test.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The run commands of the experiment form: Start, Stop, Continue, Steps, Clear
 // plots, About and Exit, alone and pressed inside the yields of a run; the two
 // error messages; the output fields as a display leaves them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The experiment form's layout: every control in its place with its size, caption
 // and the text it shows when the window opens; no caption cut off, no control
 // over another, the tab order through the input fields.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The surface that notes where a drawing goes: every call is passed on, and
 // each leaves a box around its ink, cut to the clipping rectangle.
 #include "ui/views/extent_surface.h"

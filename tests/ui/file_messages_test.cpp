@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's wording of the core's file errors: in Russian word for word the
 // runner's, in English with the same names, values and numbers, whatever the
 // user's text holds.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphs against time through a recording surface: the quantities and
 // their units, the strips that quantities of one unit share, colours and
 // strokes, the points drawn (every row, or each pixel column's extremes), the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window: «Вид → Графики» (Ctrl+G) beside the program's window,
 // following its form from the start through the listeners only, the run since
 // Start and the one before it, the list of quantities and the comparison

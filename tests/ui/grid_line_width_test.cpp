@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oscillogram's grid on the Qt surface: every line as wide as the next, in
 // whole device pixels, at any pixel ratio (ctest runs this at 1, 1,5 and 2).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's languages: the choice (command line, menu, settings), the
 // switch applied at once to open windows without touching their fields or a
 // running loop, and the English texts: complete, with the quantity names of

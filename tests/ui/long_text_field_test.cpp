@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long texts in the input fields: a pasted mebibyte is converted whole, a
 // longer paste is refused whole.
 #include <gtest/gtest.h>

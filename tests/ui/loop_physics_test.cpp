@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The friction loop on a real run of the core: the sheet pulled by the sine
 // law, VZk = 0, neither friction option ticked. On every static branch the
 // plotted book/sheet loop rises with the slope the friction law gives it,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The friction loop's trace: what a display leaves in it, the thinning when
 // it is full, the latest display, the boxes around the points, emptying.
 #include "ui/views/loop_trace.h"

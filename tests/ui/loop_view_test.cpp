@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The friction loop's view through a recording surface: the plotted points,
 // their colours, the guide lines, the axes, the ticks, the layers.
 #include "ui/views/loop_view.h"

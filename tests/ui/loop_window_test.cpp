@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The friction-loop window: opened from «Вид» beside the program's window and
 // raised when opened again, following the runs of the experiment form, emptied
 // from both windows, the contacts' boxes, «Вписать», and the picture in

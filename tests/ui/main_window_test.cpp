@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window: the menu items, the tool bar buttons and the keys of
 // the commands reach the form's handlers, wherever the focus is and inside a
 // run's yield; the speed in the menu and in the tool bar; the form in its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oscillogram: the grid, the dots of each channel, the order in which the
 // boxes are read, and the zero scales.
 #include "ui/views/osc_view.h"

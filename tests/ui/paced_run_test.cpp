@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs of the experiment form at a speed, on a clock of the test's own: the yields
 // wait for the wall clock while the model is ahead, a Stop or a nested run
 // during a wait, and the new reference after Start, Continue, a message box, a

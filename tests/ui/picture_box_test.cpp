@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt drawing surface: where a call lands in the picture, its colour, the
 // background, clipping, and that the drawing outlives hiding and resizing.
 #include "ui/picture_box.h"

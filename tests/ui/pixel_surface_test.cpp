@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of ui/views/pixel_surface.h against the window's picture box at
 // a pixel ratio of 1: the same calls set the same pixels, for a run's views
 // and for the awkward calls (far away, on the edges, degenerate scales, not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UI test program's QApplication: the one its main made, or, for a test
 // built into another program, one made on first use.
 #pragma once

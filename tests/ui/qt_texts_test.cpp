@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's own texts (file dialogs, standard buttons, context menus) in the
 // language in use, switching with it; without Qt's translations the program
 // goes on with Qt's English.

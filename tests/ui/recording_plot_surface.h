@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chart surface that records every call, for the tests of the charts' views
 // (the friction loop, the graphs). Text is measured as 7 pixels a character and 14 a line.
 #pragma once

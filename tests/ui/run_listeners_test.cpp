@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows that follow a run are told: each display, a prepared
 // Start, a cleared plot; and the program window closing with its form.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pace of a run on a clock of the test's own: when the yield waits and for
 // how long, the slices of a long wait, and the new references.
 #include "ui/run_pacer.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status bar: the run's state as it goes and as it ended, the model time,
 // the file, and after a refused Start the field at fault and why.
 #include <gtest/gtest.h>

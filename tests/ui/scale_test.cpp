@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The projector scale: what --scale takes, the scale set before Qt starts,
 // «Вид → Масштаб» remembered, and the restart with the same experiment.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stop time of the tool bar: a run ends at the first display at which T
 // reaches it, with the fields as the batch runner's last row for the same
 // inputs and --until; Continue runs on; a bad text refuses Start.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel «Задание» and the experiment as a document: a file's title and
 // task shown in the language in use, the teacher's edits saved with the
 // experiment and read by the runner, the window's title with the file's name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tool tips of the program window: every field and its label name the
 // quantity; inputs give a sensible range, the two angles are in degrees; every
 // channel box names the colours its traces are drawn in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The UI test program's main: one QApplication for all the tests, destroyed
 // before the program's static destructors run, so that Qt tears itself down in
 // its own order. A window closed with unsaved changes is answered «Не

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's data and pictures: the export is the batch runner's trace of
 // the same run, byte for byte, also when thinned or run through Stop, Steps
 // and Continue; the views as PNG files and on the clipboard.

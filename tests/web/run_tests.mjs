@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page's tests in a real browser: Debian's Chromium, headless, driven
 // through playwright-core, which downloads no browser of its own. The page is
 // opened from its folder (file://), as a school would open it from a disk.

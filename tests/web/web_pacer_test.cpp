@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page's pace (web/web_pacer.h), as the window's RunPacer keeps it:
 // how long a yield waits for the model time to fall due on the wall clock,
 // the reference taken afresh after a reset, a new speed or a long lag, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's side of the web page's tests: what the window shows
 // and how fast it runs, for the page to be compared with.
 //

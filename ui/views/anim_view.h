@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The animation view (Picture1): the grid, and one frame per display drawn
 // over the erased previous one.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program's charts share (the friction loop, the graphs against
 // time): ranges and their round ticks, a plot's rectangle with its grid,
 // frame and tick numbers, a legend laid out in rows, and the polyline that

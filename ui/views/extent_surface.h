@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A PlotSurface that passes every call on to another and notes where it
 // drew: a rectangle (logical pixels) around each call's ink, cut to the
 // clipping rectangle in force. A window repaints just those places.

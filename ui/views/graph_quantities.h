@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the graph window can draw against time: every quantity of the trace's
 // columns (io/trace_columns.h) but t itself, in their order, and the two sums
 // of the normal forces that say where the book rests, NlL+NlP on the sheet and

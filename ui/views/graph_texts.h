@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text the graph window shows, in one place (UTF-8): the Russian
 // sources. The window translates them in the context kContext where it shows
 // them, and hands the view, which has no Qt, the texts it draws as a

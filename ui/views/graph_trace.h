@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window's record: every display of the run since Start, in the
 // trace's columns, thinned as the window's CSV recording is (when full, every
 // second row goes and from then on every second display is kept: with a

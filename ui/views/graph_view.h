@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graphs against time: any quantities of graph_quantities.h against the
 // model time t in seconds, the whole run since Start. The quantities of one
 // kind of unit share a strip with its own axis, titled with their names and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The friction loop's record of a run: at every display the friction force
 // and the displacement of the three contacts, and what the guide lines need.
 // It is bounded: when full it keeps every second point and from then on takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The friction loop: the friction force F (N) of each contact against its
 // displacement S (mm), or against the relative displacement of its two bodies
 // since the start (mm), with which sticking, sliding and reversal trace a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The oscillogram (Picture2): the grid, and the dots of the ticked channels.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing a Surface's calls as pixels, one pixel wide: the window's picture
 // box at a pixel ratio of 1 and the web page's pictures draw through these,
 // so that the same calls set the same pixels in both.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A drawing surface for charts: logical pixels with y growing downward, text
 // with its measures, dashed lines and polylines. Colours as in surface.h
 // (red + 256*green + 65536*blue).

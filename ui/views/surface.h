@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A persistent drawing surface in user coordinates. Colours are passed as
 // red + 256*green + 65536*blue.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of Orlek2: it builds the controls the program describes
 // (the form of form/ as web/page_design.cpp lays it out), shows what the
 // program tells it to, and queues what the user does. The program

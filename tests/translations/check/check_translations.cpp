@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // orlek2-ts-check FILE.ts...: lists every text of the translation files that
 // has no finished translation; exits 1 when there is one, 2 when a file does
 // not read, 0 when every text of every file is translated.

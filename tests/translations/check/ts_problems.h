@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps a translation file (Qt's .ts) from being a complete translation:
 // a text without a translation, one marked unfinished, one whose source text
 // is gone from the program (vanished or obsolete), or a file that does not read.
