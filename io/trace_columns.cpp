@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "numerics/bit_cast.h"
 #include "io/trace_columns.h"
 
 #include <bit>

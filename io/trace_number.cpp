@@ -8,6 +8,7 @@
 // exact in 128 bits. That is E from -11 to 16, v from 1e-11 to below 1e17,
 // where nearly every number of a trace lies; zero, the numbers outside,
 // subnormals, infinities and NaNs are left to std::to_chars itself.
+#include "numerics/bit_cast.h"
 #include "io/trace_number.h"
 
 #include "model/number_text.h"

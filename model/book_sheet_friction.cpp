@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "model/checked.h"
+#include "numerics/cr_math.h"
 #include "model/friction.h"
 #include "model/presliding_law.h"
 #include "model/sign.h"
@@ -16,8 +17,8 @@ template <class Checks>
 void Components(const Inputs& in, ContactForces& f) {
     constexpr auto Store = Checks::Store;
     const bool straight = f.Alfa == 0;
-    const double c = straight ? 1.0 : std::cos(f.Alfa);
-    const double sn = straight ? f.Alfa : std::sin(f.Alfa);
+    const double c = straight ? 1.0 : CrCos(f.Alfa);
+    const double sn = straight ? f.Alfa : CrSin(f.Alfa);
     Store(f.FXlk, c * f.Ftr);
     Store(f.FZlk, std::fabs(sn * f.Ftr) * Sgn(in.VZk));
 }
@@ -48,7 +49,7 @@ void BookSheetFriction(const Inputs& in, const SheetClock& clock, const BookStat
     }
     if (d != 0) {
         const double slope = Checked(in.VZk / d);
-        Store(f.Alfa, slope == 0 ? slope : std::atan(slope));  // atan(+-0) is +-0
+        Store(f.Alfa, slope == 0 ? slope : CrAtan(slope));  // atan(+-0) is +-0
     }
 
     if (options.kineticOnly) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/checked.h"
+#include "numerics/cr_math.h"
 #include "model/friction.h"
 #include "model/state_vector.h"
 
@@ -37,12 +38,12 @@ void ClearForces(ContactForces& f) {
 template <class Checks>
 void CornerGeometry(const Inputs& in, const SheetClock& clock, const BookState& b, ContactGeometry& g) {
     constexpr auto Store = Checks::Store;
-    const double c = std::cos(b.fik);
-    const double sn = std::sin(b.fik);
+    const double c = CrCos(b.fik);
+    const double sn = CrSin(b.fik);
     Store(g.XkL, b.Xk - c * in.Lk / 2 + sn * in.Bk / 2);
     Store(g.XkP, b.Xk + c * in.Lk / 2 + sn * in.Bk / 2);
     Store(g.YkL, b.Yk - sn * in.Lk / 2 - c * in.Bk / 2);
-    Store(g.YkE, b.Yk - (b.Xk - clock.Xl) * std::tan(b.fik) - in.Bk / (2 * c));
+    Store(g.YkE, b.Yk - (b.Xk - clock.Xl) * CrTan(b.fik) - in.Bk / (2 * c));
     Store(g.YkP, b.Yk + sn * in.Lk / 2 - c * in.Bk / 2);
     Store(g.VYkL, b.VYk - (b.Xk - g.XkL) * b.wk);
     Store(g.VYkE, b.VYk - (b.Xk - clock.Xl) * b.wk);
@@ -71,7 +72,7 @@ void SingleLeftContact(const Inputs& in, const BookState& b, ContactGeometry& g,
     Store(f.NlL, in.kF * (in.Bl - g.Yc) - in.kj * g.VYc);
     Clip(f.NlL);
     f.NlP = 0;
-    Store(f.RXl, std::tan(b.fik) * f.NlL);
+    Store(f.RXl, CrTan(b.fik) * f.NlL);
     f.Nl = f.NlL;
     g.YFl = g.Yc;
     Store(f.Mz, (g.Xc - b.Xk) * f.NlL + (g.YkE - b.Yk) * f.RXl);

@@ -5,11 +5,12 @@
 #include <cmath>
 #include <cstdint>
 
+#include "numerics/cr_math.h"
 #include "model/sign.h"
 
 namespace orlek2 {
 
-// Sgn(std::sin(x)), the same value for every x.
+// Sgn(CrSin(x)), the same value for every x.
 //
 // Where x/pi is clearly between two whole numbers n and n+1 the sign is that
 // of sin on (n*pi, (n+1)*pi): +1 for an even n, -1 for an odd one. With
@@ -31,7 +32,7 @@ inline double SignOfSine(double x) {
         const double f = q - static_cast<double>(n);
         if (f >= 0x1p-20 && f <= 1 - 0x1p-20) return (n & 1) ? -1.0 : 1.0;
     }
-    return Sgn(std::sin(x));
+    return Sgn(CrSin(x));
 }
 
 }  // namespace orlek2

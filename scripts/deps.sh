@@ -6,10 +6,11 @@ set -euo pipefail
 
 # clang and libclang-rt-14-dev (which holds libFuzzer's runtime) build the
 # fuzz targets of scripts/test.sh; qt6-translations-l10n puts Qt's own texts
-# (file dialogs, standard buttons) into the program's language.
+# (file dialogs, standard buttons) into the program's language; libmpfr-dev is
+# only for the tests, which compare numerics/ with MPFR.
 packages=(cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra locales desktop-file-utils appstream dpkg-dev file
-          groff-base gzip clang libclang-rt-14-dev)
+          groff-base gzip clang libclang-rt-14-dev libmpfr-dev)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

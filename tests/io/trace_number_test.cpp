@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "numerics/bit_cast.h"
 #include "io/trace_number.h"
 
 namespace orlek2 {
@@ -89,7 +90,7 @@ TEST(FormatTraceNumber, OverEveryMagnitude) {
     std::mt19937_64 random(20261222);
     std::vector<double> values;
     // Any bit pattern: every exponent, subnormals, infinities and NaNs.
-    for (int i = 0; i < 200000; ++i) values.push_back(std::bit_cast<double>(random()));
+    for (int i = 0; i < 200000; ++i) values.push_back(BitCast<double>(random()));
     // Where the whole numbers do the work: 1e-12 to 1e18, evenly by magnitude.
     std::uniform_real_distribution<double> magnitude(-12, 18);
     for (int i = 0; i < 600000; ++i) values.push_back(std::pow(10.0, magnitude(random)));

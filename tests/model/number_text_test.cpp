@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "numerics/bit_cast.h"
 #include "model/number_text.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@
 namespace orlek2 {
 namespace {
 
-std::uint64_t Bits(double d) { return std::bit_cast<std::uint64_t>(d); }
+std::uint64_t Bits(double d) { return BitCast<std::uint64_t>(d); }
 
 // Both ways of making the digits: the standard library's from_chars/to_chars
 // and the C library's strtod/snprintf, which the web page uses. Every table
@@ -376,7 +377,7 @@ TEST(NumberPaths, AgreeOnEveryKindOfDouble) {
     std::mt19937_64 random(20261222);
     for (int i = 0; i < 20000; ++i) {
         // Any bit pattern but NaN's; then values of the sizes a run shows.
-        const double any = std::bit_cast<double>(random());
+        const double any = BitCast<double>(random());
         if (!std::isnan(any)) values.push_back(any);
         values.push_back(std::ldexp(static_cast<double>(random() >> 11), static_cast<int>(random() % 80) - 90));
     }

@@ -63,6 +63,14 @@ TEST(BatchRun, ReproducesTheReferenceTraces) {
         {"wl-drop-every100.csv", {"--mode=wl", "--until=0.8", "--every=100"}},
         {"tall-rock-every100.csv",
          {"Bk=0,2", "Lk=0,1", "kfP=0,9", "kfD=0,8", "Xl0=-0,3", "w0=20", "--until=0.5", "--every=100"}},
+        // With correctly rounded sin, cos, tan and atan, where the C library's
+        // differ in the last digits of some rows (cr/README.md).
+        {"cr/defaults-until05-every50.csv", {"--until=0.5", "--every=50"}},
+        {"cr/sin-fast.csv", {"--mode=sin", "w0=100000", "--until=0.05"}},
+        {"cr/tall-edge-sin-every20.csv",
+         {"Bk=0,2", "Lk=0,1", "kfP=0,9", "kfD=0,8", "Xl0=-0,12", "--mode=sin", "w0=30", "dVl=1", "V0=0", "--until=0.5",
+          "--every=20"}},
+        {"cr/vz-split-every10.csv", {"VZk=-0,2", "--until=0.3", "--every=10"}},
     };
     for (const Trace& trace : traces) {
         const std::string expected = ReadFile(std::string(ORLEK2_TEST_DATA) + "/golden/" + trace.file);

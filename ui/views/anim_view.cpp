@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/checked.h"
+#include "numerics/cr_math.h"
 
 namespace orlek2 {
 
@@ -76,8 +77,8 @@ void DrawFrame(const ModelState& s, FrameStart& centre, AnimMemory& m, Surface& 
 
     // Corners in the book's own axes: 1 (-a, +b), 2 (+a, +b), 3 (-a, -b),
     // 4 (+a, -b), turned by fik about the centre.
-    const double c = Checked(std::cos(s.fik));
-    const double sn = Checked(std::sin(s.fik));
+    const double c = Checked(CrCos(s.fik));
+    const double sn = Checked(CrSin(s.fik));
     const double a = Checked(s.Lk / 2);
     const double b = Checked(s.Bk / 2);
     Store(m.XD1, centre.XkD - (c * a + sn * b) / s.Mx);

@@ -1,0 +1,108 @@
+#include "numerics/cr_math.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "numerics/cr_fast.h"
+#include "numerics/cr_slow.h"
+
+namespace orlek2 {
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kMax = std::numeric_limits<double>::max();
+
+// Below 2^-27, sin x and tan x round to x and cos x to 1: x - sin x < x^3/6,
+// tan x - x < x^3/3 (1 + x^2) and 1 - cos x < x^2/2 stay below half the gap
+// to the neighbouring double (2^-54 |x| at a power of two, 2^-53 |x| else;
+// 2^-54 below 1) for every |x| < 2^-27; the same holds for x - atan x.
+constexpr double kTiny = 0x1p-27;
+// Below 2^-9 the quick phase is as accurate as the accurate one would be:
+// what it leaves open goes to the slow path at once.
+constexpr double kQuickSuffices = 0x1p-9;
+
+#if defined(__GNUC__)
+#define ORLEK2_CR_NOINLINE __attribute__((noinline))
+#else
+#define ORLEK2_CR_NOINLINE
+#endif
+
+// The accurate phase, then the slow path, for what the quick phase left open:
+// out of line, so that the quick phase stays small.
+ORLEK2_CR_NOINLINE double SinAccurateOrSlow(double x, double ax) {
+    cr::Approx a;
+    if (ax >= kQuickSuffices && cr::SinAccurate(x, ax, a) && cr::Decide(a)) return a.hi;
+    return cr::SlowSin(x);
+}
+ORLEK2_CR_NOINLINE double CosAccurateOrSlow(double x, double ax) {
+    cr::Approx a;
+    if (ax >= kQuickSuffices && cr::CosAccurate(x, ax, a) && cr::Decide(a)) return a.hi;
+    return cr::SlowCos(x);
+}
+ORLEK2_CR_NOINLINE double TanAccurateOrSlow(double x, double ax) {
+    cr::Approx a;
+    if (ax >= kQuickSuffices && cr::TanAccurate(x, ax, a) && cr::Decide(a)) return a.hi;
+    return cr::SlowTan(x);
+}
+ORLEK2_CR_NOINLINE double AtanAccurateOrSlow(double x, double ax) {
+    if (ax >= kQuickSuffices) {
+        const cr::Approx a = cr::AtanAccurate(x);
+        if (cr::Decide(a)) return a.hi;
+    }
+    return cr::SlowAtan(x);
+}
+
+
+}  // namespace
+
+double CrSin(double x) {
+    const double ax = std::fabs(x);
+    if (ax < kTiny) return x;
+    if (!(ax <= kMax)) return kNaN;
+    cr::Approx s;
+    if (cr::SinQuickApprox(x, ax, s) && cr::Decide(s)) return s.hi;
+    return SinAccurateOrSlow(x, ax);
+}
+
+double CrCos(double x) {
+    const double ax = std::fabs(x);
+    if (ax < kTiny) return 1.0;
+    if (!(ax <= kMax)) return kNaN;
+    cr::Approx c;
+    if (cr::CosQuickApprox(x, ax, c) && cr::Decide(c)) return c.hi;
+    return CosAccurateOrSlow(x, ax);
+}
+
+double CrTan(double x) {
+    const double ax = std::fabs(x);
+    if (ax < kTiny) return x;
+    if (!(ax <= kMax)) return kNaN;
+    cr::Approx a;
+    if (cr::TanQuickApprox(x, ax, a) && cr::Decide(a)) return a.hi;
+    return TanAccurateOrSlow(x, ax);
+}
+
+double CrAtan(double x) {
+    const double ax = std::fabs(x);
+    if (ax < kTiny) return x;
+    // From 2^53 on, pi/2 - atan x < 1/x <= 2^-53 is below half an ulp of
+    // pi/2's neighbours above and below (pi/2 rounds down by 2^-53.9).
+    if (!(ax < 0x1p54)) return ax != ax ? kNaN : (x < 0 ? -cr::kHalfPiHi : cr::kHalfPiHi);
+    const cr::Approx a = cr::AtanQuick(x, ax);
+    if (cr::Decide(a)) return a.hi;
+    return AtanAccurateOrSlow(x, ax);
+}
+
+CrSlowPathCounts CrSlowPathCountsSoFar() {
+    cr::SlowCounters& c = cr::Counters();
+    CrSlowPathCounts out;
+    out.sin = c.sin.load(std::memory_order_relaxed);
+    out.cos = c.cos.load(std::memory_order_relaxed);
+    out.tan = c.tan.load(std::memory_order_relaxed);
+    out.atan = c.atan.load(std::memory_order_relaxed);
+    out.higherPrecision = c.higherPrecision.load(std::memory_order_relaxed);
+    return out;
+}
+
+}  // namespace orlek2

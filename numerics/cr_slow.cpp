@@ -1,0 +1,414 @@
+#include "numerics/bit_cast.h"
+#include "numerics/cr_slow.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+#include "numerics/cr_constants.h"
+#include "numerics/double_double.h"
+#include "numerics/wide_int.h"
+
+namespace orlek2::cr {
+namespace {
+
+constexpr int kMaxFraction = 18;  // fraction limbs at the highest precision
+constexpr int kPrecisions[] = {3, 6, 12, kMaxFraction};
+static_assert(kMaxFraction <= kSlowLimbCount);
+
+// A nonnegative fixed-point number: w[0..n-1] the fraction, w[0] the least
+// significant limb, w[n] the integer part. Its "ulp" is 2^(-64 n).
+struct Fx {
+    std::uint64_t w[kMaxFraction + 1] = {};
+};
+
+// Arithmetic with n fraction limbs. Every result is truncated (rounded
+// down), so each operation adds less than one ulp of error, besides what its
+// operands bring.
+class Fixed {
+public:
+    explicit Fixed(int n) : n_(n) {}
+
+    Fx Int(std::uint64_t v) const {
+        Fx r;
+        r.w[n_] = v;
+        return r;
+    }
+    Fx Ulps(std::uint64_t v) const {
+        Fx r;
+        r.w[0] = v;
+        return r;
+    }
+    // The integer part and the leading n limbs of a fraction given most
+    // significant limb first (the generated tables).
+    Fx Constant(std::uint64_t integer, const std::uint64_t* fraction) const {
+        Fx r;
+        r.w[n_] = integer;
+        for (int i = 0; i < n_; ++i) r.w[n_ - 1 - i] = fraction[i];
+        return r;
+    }
+
+    bool IsZero(const Fx& a) const {
+        for (int i = 0; i <= n_; ++i)
+            if (a.w[i] != 0) return false;
+        return true;
+    }
+    bool Less(const Fx& a, const Fx& b) const {
+        for (int i = n_; i >= 0; --i)
+            if (a.w[i] != b.w[i]) return a.w[i] < b.w[i];
+        return false;
+    }
+    Fx Add(const Fx& a, const Fx& b) const {
+        Fx r;
+        std::uint64_t carry = 0;
+        for (int i = 0; i <= n_; ++i) {
+            const std::uint64_t s = a.w[i] + carry;
+            const std::uint64_t c1 = s < carry ? 1 : 0;
+            r.w[i] = s + b.w[i];
+            carry = c1 + (r.w[i] < s ? 1 : 0);
+        }
+        return r;
+    }
+    // a - b for a >= b.
+    Fx Sub(const Fx& a, const Fx& b) const {
+        Fx r;
+        std::uint64_t borrow = 0;
+        for (int i = 0; i <= n_; ++i) {
+            const std::uint64_t d = a.w[i] - b.w[i];
+            const std::uint64_t b1 = a.w[i] < b.w[i] ? 1 : 0;
+            r.w[i] = d - borrow;
+            borrow = b1 + (d < borrow ? 1 : 0);
+        }
+        return r;
+    }
+    // a * b, for a product below 2^64.
+    Fx Mul(const Fx& a, const Fx& b) const {
+        std::uint64_t prod[2 * (kMaxFraction + 1)] = {};
+        for (int i = 0; i <= n_; ++i) {
+            if (a.w[i] == 0) continue;
+            std::uint64_t carry = 0;
+            for (int j = 0; j <= n_; ++j) {
+                const Wide p = MulAdd64(a.w[i], b.w[j], prod[i + j], carry);
+                prod[i + j] = p.lo;
+                carry = p.hi;
+            }
+            prod[i + n_ + 1] = carry;
+        }
+        Fx r;
+        for (int i = 0; i <= n_; ++i) r.w[i] = prod[n_ + i];
+        return r;
+    }
+    Fx MulSmall(const Fx& a, std::uint32_t k) const {
+        Fx r;
+        std::uint64_t carry = 0;
+        for (int i = 0; i <= n_; ++i) {
+            const Wide p = MulAdd64(a.w[i], k, carry, 0);
+            r.w[i] = p.lo;
+            carry = p.hi;
+        }
+        return r;
+    }
+    // a / k for 0 < k < 2^32, in 32-bit steps so that 64-bit division does.
+    Fx DivSmall(const Fx& a, std::uint32_t k) const {
+        Fx r;
+        std::uint64_t rem = 0;
+        for (int i = n_; i >= 0; --i) {
+            std::uint64_t cur = (rem << 32) | (a.w[i] >> 32);
+            const std::uint64_t qh = cur / k;
+            rem = cur % k;
+            cur = (rem << 32) | (a.w[i] & 0xffffffffu);
+            r.w[i] = (qh << 32) | (cur / k);
+            rem = cur % k;
+        }
+        return r;
+    }
+    // a / b for b > 0 and a quotient below 2^64: long division, bit by bit.
+    Fx Div(const Fx& a, const Fx& b) const {
+        // The numerator a * 2^(64 n): 2n + 1 limbs; the remainder stays below
+        // 2b, within n + 2 limbs.
+        const int numLimbs = 2 * n_ + 1, remLimbs = n_ + 2;
+        std::uint64_t num[2 * kMaxFraction + 1] = {};
+        for (int i = 0; i <= n_; ++i) num[n_ + i] = a.w[i];
+        std::uint64_t den[kMaxFraction + 2] = {};
+        for (int i = 0; i <= n_; ++i) den[i] = b.w[i];
+        std::uint64_t rem[kMaxFraction + 2] = {};
+        Fx q;
+        int top = 64 * numLimbs - 1;
+        while (top >= 0 && ((num[top / 64] >> (top % 64)) & 1) == 0) --top;
+        for (int bit = top; bit >= 0; --bit) {
+            for (int i = remLimbs - 1; i > 0; --i) rem[i] = (rem[i] << 1) | (rem[i - 1] >> 63);
+            rem[0] = (rem[0] << 1) | ((num[bit / 64] >> (bit % 64)) & 1);
+            bool fits = true;  // rem >= den
+            for (int i = remLimbs - 1; i >= 0; --i)
+                if (rem[i] != den[i]) {
+                    fits = rem[i] > den[i];
+                    break;
+                }
+            if (!fits) continue;
+            std::uint64_t borrow = 0;
+            for (int i = 0; i < remLimbs; ++i) {
+                const std::uint64_t d = rem[i] - den[i];
+                const std::uint64_t b1 = rem[i] < den[i] ? 1 : 0;
+                rem[i] = d - borrow;
+                borrow = b1 + (d < borrow ? 1 : 0);
+            }
+            if (bit / 64 <= n_) q.w[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        }
+        return q;
+    }
+    Fx ShiftRight(const Fx& a, int bits) const {
+        Fx r;
+        const int limbs = bits / 64, shift = bits % 64;
+        for (int i = 0; i + limbs <= n_; ++i) {
+            r.w[i] = a.w[i + limbs] >> shift;
+            if (shift != 0 && i + limbs + 1 <= n_) r.w[i] |= a.w[i + limbs + 1] << (64 - shift);
+        }
+        return r;
+    }
+    // The index of the leading 1 bit (0: the last place), -1 for zero.
+    int TopBit(const Fx& a) const {
+        for (int i = n_; i >= 0; --i)
+            if (a.w[i] != 0) return 64 * i + 63 - std::countl_zero(a.w[i]);
+        return -1;
+    }
+    bool Bit(const Fx& a, int i) const { return i >= 0 && ((a.w[i / 64] >> (i % 64)) & 1) != 0; }
+    // The double nearest to a (ties to even), for a in the normal range.
+    double Nearest(const Fx& a) const {
+        const int top = TopBit(a);
+        if (top < 0) return 0.0;
+        std::uint64_t mant = 0;
+        for (int i = 0; i < 53; ++i) mant = (mant << 1) | (Bit(a, top - i) ? 1 : 0);
+        int exponent = top - 52 - 64 * n_;  // of mant's last bit
+        bool sticky = false;
+        for (int i = top - 54; i >= 0 && !sticky; --i) sticky = Bit(a, i);
+        if (Bit(a, top - 53) && (sticky || (mant & 1) != 0)) {
+            ++mant;
+            if (mant == std::uint64_t{1} << 53) {
+                mant >>= 1;
+                ++exponent;
+            }
+        }
+        return static_cast<double>(mant) * TwoTo(exponent);
+    }
+    // The double nearest to v, when every number within e of it rounds to the
+    // same double; false otherwise, or when e is not well below v.
+    bool Decide(const Fx& v, const Fx& e, double& out) const {
+        out = Nearest(v);
+        if (Less(v, Add(e, e))) return false;
+        return Nearest(Sub(v, e)) == Nearest(Add(v, e));
+    }
+
+private:
+    int n_;
+};
+
+// |x| * 2/pi (|x| >= 2^-27) as a quadrant (mod 4) and the fraction f in
+// [0, 1): f is below the exact fraction by less than 1.01 ulp.
+void ReduceExact(const Fixed& fx, int n, double ax, unsigned& quadrant, Fx& f) {
+    const std::uint64_t bits = BitCast<std::uint64_t>(ax);
+    const int e = static_cast<int>((bits >> 52) & 0x7ff) - 1075;  // ax = m * 2^e
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    // Limbs of 2/pi before i0 give multiples of 4. The window of w limbs from
+    // i0 on leaves the fraction's bits from 64 n + 64 below the point on: what
+    // it leaves out weighs below 2^53 of the product's last place, 2^-11 ulp.
+    const int i0 = e >= 2 ? (e - 2) / 64 : 0;
+    const int w = std::max(1, (64 * n + 64 + e + 63) / 64 - i0);
+    std::uint64_t p[kMaxFraction + 4] = {};  // m times the window, least significant first
+    std::uint64_t carry = 0;
+    for (int k = 0; k < w; ++k) {
+        const Wide prod = MulAdd64(m, kTwoOverPiLimbs[i0 + w - 1 - k], carry, 0);
+        p[k] = prod.lo;
+        carry = prod.hi;
+    }
+    p[w] = carry;
+    const int shift = 64 * (i0 + w) - e - 64 * n;  // >= 64: the fraction's last place
+    auto bits64 = [&p, w](int at) {
+        const int limb = at / 64, s = at % 64;
+        if (limb > w) return std::uint64_t{0};
+        std::uint64_t v = p[limb] >> s;
+        if (s != 0 && limb + 1 <= w) v |= p[limb + 1] << (64 - s);
+        return v;
+    };
+    f = fx.Int(0);
+    for (int k = 0; k < n; ++k) f.w[k] = bits64(shift + 64 * k);
+    quadrant = static_cast<unsigned>(bits64(shift + 64 * n)) & 3;
+}
+
+// sin |y| and cos |y| of the reduced argument of x, each within 2^8 ulps.
+struct TrigParts {
+    Fx sin, cos;
+    unsigned quadrant;
+    bool yNegative;
+};
+
+// The Taylor series of sin y and cos y for |y| <= pi/4. Errors: f below 1.01
+// ulp, y = f pi/2 below 3.1 ulps, y^2 below 5.9; each term of either series
+// then within 4.5 ulps (the first of cos) and 2.1 after, about 25 terms at
+// 192 bits and 50 more per doubling: below 200 ulps at 1152 bits.
+bool TrigExact(const Fixed& fx, int n, double x, TrigParts& out) {
+    Fx f;
+    ReduceExact(fx, n, x < 0 ? -x : x, out.quadrant, f);
+    out.yNegative = fx.Bit(f, 64 * n - 1);  // f >= 1/2: the next quadrant, y = (f - 1) pi/2
+    if (out.yNegative) {
+        out.quadrant = (out.quadrant + 1) & 3;
+        f = fx.Sub(fx.Int(1), f);
+    }
+    const Fx y = fx.Mul(f, fx.Constant(1, kHalfPiFraction));
+    const Fx y2 = fx.Mul(y, y);
+    Fx pos = y, neg = fx.Int(0), term = y;
+    for (std::uint32_t i = 1;; ++i) {
+        term = fx.DivSmall(fx.Mul(term, y2), (2 * i) * (2 * i + 1));
+        if (fx.IsZero(term)) break;
+        if (i % 2) neg = fx.Add(neg, term);
+        else pos = fx.Add(pos, term);
+    }
+    if (fx.Less(pos, neg)) return false;  // |y| within the error of 0: more bits
+    out.sin = fx.Sub(pos, neg);
+    pos = fx.Int(1);
+    neg = fx.Int(0);
+    term = pos;
+    for (std::uint32_t i = 1;; ++i) {
+        term = fx.DivSmall(fx.Mul(term, y2), (2 * i - 1) * (2 * i));
+        if (fx.IsZero(term)) break;
+        if (i % 2) neg = fx.Add(neg, term);
+        else pos = fx.Add(pos, term);
+    }
+    out.cos = fx.Sub(pos, neg);
+    return true;
+}
+
+constexpr std::uint64_t kTrigError = 256;  // ulps
+
+// Counts in the counted build only (see cr_math.h).
+void Count([[maybe_unused]] std::atomic<std::uint64_t>& counter) {
+#if defined(ORLEK2_CR_COUNT)
+    counter.fetch_add(1, std::memory_order_relaxed);
+#endif
+}
+
+// Tries the precisions in turn until one decides the rounding. `attempt`
+// sets the result's magnitude (its best guess even when undecided) and says
+// whether it is decided.
+template <class Attempt>
+double Ziv(Attempt attempt) {
+    double out = 0;
+    bool first = true;
+    for (const int n : kPrecisions) {
+        if (!first) Count(Counters().higherPrecision);
+        first = false;
+        if (attempt(Fixed(n), n, out)) break;
+    }
+    return out;
+}
+
+double Signed(bool negative, double v) { return negative ? -v : v; }
+
+
+
+}  // namespace
+
+SlowCounters& Counters() {
+    static SlowCounters counters;
+    return counters;
+}
+
+double SlowSin(double x) {
+    Count(Counters().sin);
+    bool negative = false;
+    const double v = Ziv([&](const Fixed& fx, int n, double& out) {
+        TrigParts t;
+        if (!TrigExact(fx, n, x, t)) return false;
+        // sin(q pi/2 + y): sin y, cos y, -sin y, -cos y; sin y = sign(y) sin |y|.
+        const bool odd = t.quadrant & 1;
+        negative = (t.quadrant >= 2) != (!odd && t.yNegative);
+        return fx.Decide(odd ? t.cos : t.sin, fx.Ulps(kTrigError), out);
+    });
+    return Signed(negative != (x < 0), v);
+}
+
+double SlowCos(double x) {
+    Count(Counters().cos);
+    bool negative = false;
+    const double v = Ziv([&](const Fixed& fx, int n, double& out) {
+        TrigParts t;
+        if (!TrigExact(fx, n, x, t)) return false;
+        // cos(q pi/2 + y): cos y, -sin y, -cos y, sin y.
+        const bool odd = t.quadrant & 1;
+        negative = (t.quadrant == 1 || t.quadrant == 2) != (odd && t.yNegative);
+        return fx.Decide(odd ? t.sin : t.cos, fx.Ulps(kTrigError), out);
+    });
+    return Signed(negative, v);
+}
+
+double SlowTan(double x) {
+    Count(Counters().tan);
+    bool negative = false;
+    const double v = Ziv([&](const Fixed& fx, int n, double& out) {
+        TrigParts t;
+        if (!TrigExact(fx, n, x, t)) return false;
+        // tan y for an even quadrant, -cos y / sin y for an odd one.
+        const bool odd = t.quadrant & 1;
+        negative = t.yNegative != odd;
+        const Fx& num = odd ? t.cos : t.sin;
+        const Fx& den = odd ? t.sin : t.cos;
+        // Both within 2^8 ulps: relative errors below 2^(8 - top bit) each, so
+        // the quotient's error is below q 2^(9.1 - lower top bit) + 1 (the
+        // division's own ulp); the shift leaves a margin of 3.
+        const int shift = std::min(fx.TopBit(num), fx.TopBit(den)) - 11;
+        if (shift < 1) return false;
+        const Fx q = fx.Div(num, den);
+        return fx.Decide(q, fx.Add(fx.ShiftRight(q, shift), fx.Ulps(3)), out);
+    });
+    return Signed(negative != (x < 0), v);
+}
+
+// atan |x| = pi/2 - atan(1/|x|) for |x| > 1; then with c = j/8 the nearest
+// eighth to t, atan t = atan c + atan u, u = (t - c)/(1 + t c), |u| <= 1/16,
+// and atan u by its Taylor series (each term 2^-8 of the one before). Errors:
+// t below 1 ulp, 1 + t c 2, u 2.2, each term 1.5: below 2^8 ulps in all.
+double SlowAtan(double x) {
+    Count(Counters().atan);
+    const double ax = x < 0 ? -x : x;
+    const double v = Ziv([&](const Fixed& fx, int n, double& out) {
+        // |x| exactly: its last bit is 2^-79 or above, its integer part below 2^54.
+        const std::uint64_t bits = BitCast<std::uint64_t>(ax);
+        const int e = static_cast<int>((bits >> 52) & 0x7ff) - 1075;
+        const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+        Fx a = fx.Int(0);
+        if (e >= 0) {
+            a.w[n] = m << e;
+        } else {
+            const int at = 64 * n + e;  // bit of m's last bit
+            a.w[at / 64] = m << (at % 64);
+            if (at % 64 != 0 && at / 64 + 1 <= n) a.w[at / 64 + 1] = m >> (64 - at % 64);
+        }
+        const Fx one = fx.Int(1);
+        const bool inverse = fx.Less(one, a);
+        const Fx t = inverse ? fx.Div(one, a) : a;
+        // j = round(8 t) from the integer part and the leading fraction bits.
+        const std::uint32_t j =
+            static_cast<std::uint32_t>((t.w[n] << 3) | (t.w[n - 1] >> 61)) + ((t.w[n - 1] >> 60) & 1);
+        const Fx c = fx.ShiftRight(fx.Int(j), 3);
+        const bool uNegative = fx.Less(t, c);
+        const Fx num = uNegative ? fx.Sub(c, t) : fx.Sub(t, c);
+        const Fx den = fx.Add(one, fx.ShiftRight(fx.MulSmall(t, j), 3));
+        const Fx u = fx.Div(num, den);
+        const Fx u2 = fx.Mul(u, u);
+        Fx pos = u, neg = fx.Int(0), power = u;
+        for (std::uint32_t k = 1;; ++k) {
+            power = fx.Mul(power, u2);
+            const Fx term = fx.DivSmall(power, 2 * k + 1);
+            if (fx.IsZero(term)) break;
+            if (k % 2) neg = fx.Add(neg, term);
+            else pos = fx.Add(pos, term);
+        }
+        const Fx au = fx.Sub(pos, neg);
+        const Fx base = fx.Constant(0, kAtanEighths[j]);
+        Fx r = uNegative ? fx.Sub(base, au) : fx.Add(base, au);
+        if (inverse) r = fx.Sub(fx.Constant(1, kHalfPiFraction), r);
+        return fx.Decide(r, fx.Ulps(256), out);
+    });
+    return Signed(x < 0, v);
+}
+
+}  // namespace orlek2::cr

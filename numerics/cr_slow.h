@@ -1,0 +1,26 @@
+// The slow path of the correctly rounded functions: the same values computed
+// in fixed point with 192 bits after the point, then 384, 768 and 1152 until
+// the rounding is decided (Ziv's strategy). Internal to numerics/ and its
+// tests, which call it directly to test it on its own.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+namespace orlek2::cr {
+
+// For finite x with |x| >= 2^-27.
+double SlowSin(double x);
+double SlowCos(double x);
+double SlowTan(double x);
+// For 2^-27 <= |x| < 2^54.
+double SlowAtan(double x);
+
+// How many calls each of the above has had, and how many of those needed
+// more than the first precision (counted with ORLEK2_CR_COUNT only).
+struct SlowCounters {
+    std::atomic<std::uint64_t> sin{0}, cos{0}, tan{0}, atan{0}, higherPrecision{0};
+};
+SlowCounters& Counters();
+
+}  // namespace orlek2::cr

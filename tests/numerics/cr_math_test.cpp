@@ -1,0 +1,220 @@
+// The correctly rounded sin, cos, tan and atan against MPFR: every result
+// must be the double MPFR rounds to, bit for bit. A small sample of each
+// family here; orlek2_cr_full_check runs millions.
+#include <gtest/gtest.h>
+
+#include <mpfr.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <sstream>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "numerics/cr_fast.h"
+#include "numerics/cr_math.h"
+#include "numerics/cr_slow.h"
+#include "tests/numerics/cr_samples.h"
+#include "tests/numerics/mpfr_reference.h"
+
+namespace orlek2::test {
+namespace {
+
+constexpr int kPerFamily = 20000;  // per function: 200 000 arguments over the ten families
+
+// Counts the arguments where `ours` differs from MPFR, naming the first few.
+class Mismatches {
+public:
+    explicit Mismatches(std::string what) : what_(std::move(what)) {}
+    void Check(Fn f, double x, double got) {
+        const double want = Mpfr(f, x);
+        if (Same(got, want)) return;
+        if (++count_ <= 5) {
+            std::ostringstream s;
+            s << std::hexfloat << Name(f) << "(" << x << ") = " << got << ", MPFR " << want;
+            first_.push_back(s.str());
+        }
+    }
+    void Report() const {
+        std::string list;
+        for (const std::string& s : first_) list += "\n  " + s;
+        EXPECT_EQ(count_, 0) << what_ << list;
+    }
+
+private:
+    std::string what_;
+    int count_ = 0;
+    std::vector<std::string> first_;
+};
+
+bool InSlowDomain(Fn f, double x) {
+    const double ax = std::fabs(x);
+    return ax >= 0x1p-27 && ax <= std::numeric_limits<double>::max() && (f != Fn::Atan || ax < 0x1p54);
+}
+
+double Slow(Fn f, double x) {
+    switch (f) {
+    case Fn::Sin: return cr::SlowSin(x);
+    case Fn::Cos: return cr::SlowCos(x);
+    case Fn::Tan: return cr::SlowTan(x);
+    case Fn::Atan: return cr::SlowAtan(x);
+    }
+    return 0;
+}
+
+TEST(CrMath, SpecialValues) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double halfPi = 0x1.921fb54442d18p+0;  // pi/2 rounded to nearest
+    struct Case {
+        double x, sin, cos, tan, atan;
+    };
+    const Case cases[] = {
+        {0.0, 0.0, 1.0, 0.0, 0.0},
+        {-0.0, -0.0, 1.0, -0.0, -0.0},
+        {inf, nan, nan, nan, halfPi},
+        {-inf, nan, nan, nan, -halfPi},
+        {nan, nan, nan, nan, nan},
+        {0x1p-1074, 0x1p-1074, 1.0, 0x1p-1074, 0x1p-1074},
+        {-0x1p-1074, -0x1p-1074, 1.0, -0x1p-1074, -0x1p-1074},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        EXPECT_TRUE(Same(CrSin(c.x), c.sin));
+        EXPECT_TRUE(Same(CrCos(c.x), c.cos));
+        EXPECT_TRUE(Same(CrTan(c.x), c.tan));
+        EXPECT_TRUE(Same(CrAtan(c.x), c.atan));
+    }
+}
+
+// Each function on its own, a new argument every call.
+TEST(CrMath, AgreesWithMpfrOnEveryFamily) {
+    for (const Fn f : kAllFunctions) {
+        std::mt19937_64 g(20261222);
+        for (const Family& family : Families()) {
+            Mismatches m(std::string(Name(f)) + " on " + family.name);
+            for (int i = 0; i < kPerFamily; ++i) {
+                const double x = family.draw(g);
+                m.Check(f, x, Ours(f, x));
+            }
+            m.Report();
+        }
+    }
+}
+
+TEST(CrMath, AgreesWithMpfrWhereTheAlgorithmsChangeCourse) {
+    Mismatches m("boundaries and special values");
+    for (const double x : Boundaries())
+        for (const Fn f : kAllFunctions) m.Check(f, x, Ours(f, x));
+    m.Report();
+}
+
+TEST(CrMath, RoundsTheHardestKnownCases) {
+    for (const Fn f : kAllFunctions) {
+        const std::vector<double> cases = HardCases(ORLEK2_TEST_DATA, f);
+        ASSERT_GT(cases.size(), 200u) << Name(f);
+        Mismatches m(std::string("hard cases of ") + Name(f));
+        for (const double x : cases) m.Check(f, x, Ours(f, x));
+        m.Report();
+    }
+}
+
+TEST(CrMath, ReducesTheClosestDoublesToMultiplesOfHalfPi) {
+    const std::vector<double> cases = ClosestToMultiplesOfHalfPi();
+    // The best known: 6381956970095103 * 2^797, within 2^-60.9 of a multiple.
+    EXPECT_NE(std::find(cases.begin(), cases.end(), 6381956970095103.0 * std::ldexp(1.0, 797)), cases.end());
+    Mismatches m("closest to multiples of pi/2");
+    for (const double x : cases)
+        for (const Fn f : {Fn::Sin, Fn::Cos, Fn::Tan}) {
+            m.Check(f, x, Ours(f, x));
+            m.Check(f, -x, Ours(f, -x));
+        }
+    m.Report();
+}
+
+// The slow path on its own, on arguments the fast path would mostly decide.
+TEST(CrMath, SlowPathAloneAgreesWithMpfr) {
+    std::mt19937_64 g(7);
+    std::vector<double> xs = ClosestToMultiplesOfHalfPi();
+    for (const Family& family : Families())
+        for (int i = 0; i < 300; ++i) xs.push_back(family.draw(g));
+    for (const Fn f : kAllFunctions) {
+        Mismatches m(std::string("slow path of ") + Name(f));
+        for (const double x : xs)
+            if (InSlowDomain(f, x)) m.Check(f, x, Slow(f, x));
+        for (const double x : HardCases(ORLEK2_TEST_DATA, f))
+            if (InSlowDomain(f, x)) m.Check(f, x, Slow(f, x));
+        m.Report();
+    }
+}
+
+// The fast path's error bounds hold: |hi + lo - f(x)| <= err, measured with
+// MPFR to 300 bits, for both of its phases, the quick and the accurate one,
+// of each function. A bound too small would round a few arguments in 10^5
+// wrongly, too few to show in the comparisons above.
+TEST(CrMath, FastPathErrorBoundsHold) {
+    std::mt19937_64 g(11);
+    mpfr_t exact, approx;
+    mpfr_init2(exact, 300);
+    mpfr_init2(approx, 300);
+    struct Worst {
+        int violations = 0;
+        double ratio = 0;
+    };
+    auto check = [&](Fn f, double x, const cr::Approx& a, Worst& w) {
+        MpfrExact(f, x, exact);
+        mpfr_set_d(approx, a.hi, MPFR_RNDN);
+        mpfr_add_d(approx, approx, a.lo, MPFR_RNDN);
+        mpfr_sub(approx, approx, exact, MPFR_RNDN);
+        const double ratio = std::fabs(mpfr_get_d(approx, MPFR_RNDN)) / a.err;
+        w.ratio = std::max(w.ratio, ratio);
+        if (ratio > 1) ++w.violations;
+    };
+    for (const Family& family : Families()) {
+        Worst quick[4], accurate[4];
+        for (int i = 0; i < 3000; ++i) {
+            const double x = family.draw(g), ax = std::fabs(x);
+            if (!InSlowDomain(Fn::Sin, x)) continue;
+            cr::Approx a;
+            // false: the phase leaves the argument to the slow path outright
+            if (cr::SinQuickApprox(x, ax, a)) check(Fn::Sin, x, a, quick[0]);
+            if (cr::CosQuickApprox(x, ax, a)) check(Fn::Cos, x, a, quick[1]);
+            if (cr::TanQuickApprox(x, ax, a)) check(Fn::Tan, x, a, quick[2]);
+            if (cr::SinAccurate(x, ax, a)) check(Fn::Sin, x, a, accurate[0]);
+            if (cr::CosAccurate(x, ax, a)) check(Fn::Cos, x, a, accurate[1]);
+            if (cr::TanAccurate(x, ax, a)) check(Fn::Tan, x, a, accurate[2]);
+            if (InSlowDomain(Fn::Atan, x)) {
+                check(Fn::Atan, x, cr::AtanQuick(x, ax), quick[3]);
+                check(Fn::Atan, x, cr::AtanAccurate(x), accurate[3]);
+            }
+        }
+        for (const Fn f : kAllFunctions) {
+            const int k = static_cast<int>(f);
+            EXPECT_EQ(quick[k].violations, 0)
+                << Name(f) << ", quick phase, on " << family.name << ": error up to " << quick[k].ratio << " times the bound";
+            EXPECT_EQ(accurate[k].violations, 0)
+                << Name(f) << ", accurate phase, on " << family.name << ": error up to " << accurate[k].ratio << " times the bound";
+        }
+    }
+    mpfr_clear(exact);
+    mpfr_clear(approx);
+}
+
+TEST(CrMath, CountsTheSlowPath) {
+    const double hard = 0x1.005023d32fee5p+1;  // sin: 59 identical bits after the rounding bit
+    const CrSlowPathCounts before = CrSlowPathCountsSoFar();
+    CrSin(0.5);
+    CrCos(0.5);
+    EXPECT_EQ(CrSlowPathCountsSoFar().sin, before.sin);
+    CrSin(hard);
+    const CrSlowPathCounts after = CrSlowPathCountsSoFar();
+    EXPECT_EQ(after.sin, before.sin + 1);
+    EXPECT_EQ(after.cos, before.cos);
+}
+
+}  // namespace
+}  // namespace orlek2::test
