@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nanoseconds per call of the correctly rounded sin, cos, tan and atan
 // (numerics/cr_math.h) beside the C library's, over the model's ranges: small
 // angles (|fik| from 2^-12 to 2^-3), angles up to pi/4, the slip direction

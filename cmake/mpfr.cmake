@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # MPFR (and GMP under it), the reference the tests and a fuzz target compare
 # the correctly rounded functions of numerics/ with: a test-only dependency
 # (scripts/deps.sh installs libmpfr-dev). Defines the target orlek2_mpfr and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The correctly rounded sin, cos, tan and atan on any double: the first 8
 // bytes of the input are its bits (fewer are padded with zeros). Every result
 // must be MPFR's, bit for bit.

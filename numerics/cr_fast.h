@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast path of the correctly rounded functions (cr_math.h), in two
 // phases. Each gives an approximation hi + lo and a bound err on its absolute
 // error, in plain double arithmetic; the caller rounds hi + lo when the whole

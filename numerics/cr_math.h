@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // sin, cos, tan and atan correctly rounded: for every double argument, the
 // double nearest to the exact value (ties to even), so that every machine,
 // compiler and C library gives the same bits. The model calls only these.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "numerics/bit_cast.h"
 #include "numerics/cr_slow.h"
 

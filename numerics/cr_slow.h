@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slow path of the correctly rounded functions: the same values computed
 // in fixed point with 192 bits after the point, then 384, 768 and 1152 until
 // the rounding is decided (Ziv's strategy). Internal to numerics/ and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Exact building blocks of double-double arithmetic in plain IEEE double
 // operations: a sum or a product of two doubles as the rounded result plus
 // its exact rounding error. They rely on every operation being rounded to

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes numerics/cr_constants.h, the constants of the correctly rounded sin,
 cos, tan and atan (numerics/cr_math.h).
 

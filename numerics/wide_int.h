@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full 128-bit product of two 64-bit integers, the one wide operation the
 // argument reductions need: through the compiler's 128-bit integers where it
 // has them, from 32-bit halves elsewhere (the same bits either way).

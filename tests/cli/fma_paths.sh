@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The runner prints the same bytes whichever code paths the C library picks
 # for this processor: run as it is and with glibc's FMA and AVX2 paths
 # switched off (GLIBC_TUNABLES), a few scenarios must give identical output.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The correctly rounded sin, cos, tan and atan against MPFR: every result
 // must be the double MPFR rounds to, bit for bit. A small sample of each
 // family here; orlek2_cr_full_check runs millions.

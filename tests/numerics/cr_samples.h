@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arguments to compare the correctly rounded functions with MPFR on: random
 // families over the ranges the model uses and over every double, arguments
 // next to the points where the algorithms change course, and the doubles

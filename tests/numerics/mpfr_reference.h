@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four functions of numerics/cr_math.h side by side with MPFR's correctly
 // rounded results: for the tests, the full check (numerics/full/) and the
 // fuzz target.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # No elementary function of the C library in the libraries whose numbers must
 # be the same on every machine: their undefined symbols, as nm lists them,
 # hold none of the C library's transcendental functions (in any of their

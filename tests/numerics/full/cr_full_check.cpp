@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The full comparison of the correctly rounded functions with MPFR, for a
 // developer to run (it is not a ctest test: it takes minutes):
 //
