@@ -209,21 +209,6 @@ void GraphWindow::OnFit() {
     plot_->Redraw();
 }
 
-void GraphWindow::Open(const QWidget* beside) {
-    if (!placed_ && beside) {
-        const QRect main = beside->frameGeometry();
-        const QScreen* screen = beside->screen();
-        // The frame is not known before the window is first shown: room for
-        // the window system's title bar and borders is allowed for.
-        const QSize outer = size() + QSize(16, 40);
-        move(PlaceBeside(main, outer,
-                         screen ? screen->availableGeometry() : QRect(main.topLeft(), main.size() * 3)));
-    }
-    placed_ = true;
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
-}
+void GraphWindow::Open(const QWidget* beside) { OpenBeside(*this, beside, placed_); }
 
 }  // namespace orlek2

@@ -165,21 +165,23 @@ void LoopWindow::OnAbscissaChanged(int index) {
     plot_->Redraw();
 }
 
-void LoopWindow::Open(const QWidget* beside) {
-    if (!placed_ && beside) {
+void LoopWindow::Open(const QWidget* beside) { OpenBeside(*this, beside, placed_); }
+
+void OpenBeside(QWidget& window, const QWidget* beside, bool& placed) {
+    if (!placed && beside) {
         const QRect main = beside->frameGeometry();
         const QScreen* screen = beside->screen();
         // The frame is not known before the window is first shown: room for
         // the window system's title bar and borders is allowed for.
-        const QSize outer = size() + QSize(16, 40);
-        move(PlaceBeside(main, outer,
-                         screen ? screen->availableGeometry() : QRect(main.topLeft(), main.size() * 3)));
+        const QSize outer = window.size() + QSize(16, 40);
+        window.move(PlaceBeside(main, outer,
+                                screen ? screen->availableGeometry() : QRect(main.topLeft(), main.size() * 3)));
     }
-    placed_ = true;
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
+    placed = true;
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 QPoint PlaceBeside(const QRect& main, const QSize& outer, const QRect& free) {

@@ -32,6 +32,9 @@ struct ModelState;
 // frame is `main`, within the screen's free area: to its right, else to its
 // left, else as far right as the area allows; level with its top.
 QPoint PlaceBeside(const QRect& main, const QSize& outer, const QRect& free);
+// Shows window beside `beside` the first time (`placed` then set), as it was
+// left after that, restored from a minimised state and brought to the front.
+void OpenBeside(QWidget& window, const QWidget* beside, bool& placed);
 
 class LoopWindow : public QWidget {
     Q_OBJECT
