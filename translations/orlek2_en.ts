@@ -923,6 +923,93 @@ Restart the program now with the same experiment?</translation>
     </message>
 </context>
 <context>
+    <name>orlek2::SceneWords</name>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>Анимация опыта</source>
+        <translation>Animation of the experiment</translation>
+    </message>
+    <message>
+        <source>Осциллограмма</source>
+        <translation>Oscillogram</translation>
+    </message>
+    <message>
+        <source>Пояснительный рисунок</source>
+        <translation>Explanatory picture</translation>
+    </message>
+    <message>
+        <source>Слева: книга длиной Lk на листе, лист на столе, оси X и Y, координаты Xk и Yk, вес mg в центре книги и реакции листа NlL и NlP на её концах; ниже — книга, наклонённая на угол fik, левым углом на столе (NsL) и нижней гранью на краю листа (NlL). Справа: сила трения в зависимости от смещения S — прямой рост от нуля до kfP при S0, уровень kfD за S0, пути при смене направления (S0/2) и зеркальная ветвь ниже оси.</source>
+        <translation>Left: the book of length Lk on the sheet, the sheet on the table, the X and Y axes, the coordinates Xk and Yk, the weight mg at the book&apos;s centre and the sheet&apos;s reactions NlL and NlP at its ends; below, the book tilted by the angle fik, its left corner on the table (NsL) and its lower face on the sheet&apos;s edge (NlL). Right: the friction force against the displacement S — a straight rise from zero to kfP at S0, the level kfD beyond S0, the paths on reversal (S0/2) and the mirrored branch below the axis.</translation>
+    </message>
+    <message>
+        <source>Книга лежит на листе; расчёт ещё не начат.</source>
+        <translation>The book lies on the sheet; no run has started yet.</translation>
+    </message>
+    <message>
+        <source>Книга на листе</source>
+        <translation>The book is on the sheet</translation>
+    </message>
+    <message>
+        <source>Книга опирается на лист и на стол</source>
+        <translation>The book rests on the sheet and on the table</translation>
+    </message>
+    <message>
+        <source>Книга на столе</source>
+        <translation>The book is on the table</translation>
+    </message>
+    <message>
+        <source>Книга не касается ни листа, ни стола</source>
+        <translation>The book touches neither the sheet nor the table</translation>
+    </message>
+    <message>
+        <source>скользит по листу</source>
+        <translation>slides on the sheet</translation>
+    </message>
+    <message>
+        <source>движется вместе с листом</source>
+        <translation>moves with the sheet</translation>
+    </message>
+    <message>
+        <source>наклонена на %1°</source>
+        <translation>tilted by %1°</translation>
+    </message>
+    <message>
+        <source>не наклонена</source>
+        <translation>level</translation>
+    </message>
+    <message>
+        <source>T = %1 с, скорость листа %2 м/с.</source>
+        <translation>T = %1 s, sheet speed %2 m/s.</translation>
+    </message>
+    <message>
+        <source>Точками рисуются: %1.</source>
+        <translation>Plotted as dots: %1.</translation>
+    </message>
+    <message>
+        <source>Ни один канал не выбран: точки не рисуются.</source>
+        <translation>No channel is ticked: no dots are plotted.</translation>
+    </message>
+    <message>
+        <source>Осциллограмма: %1</source>
+        <translation>Oscillogram: %1</translation>
+    </message>
+    <message>
+        <source>Книга начала скользить по листу, T = %1 с</source>
+        <translation>The book began to slide on the sheet, T = %1 s</translation>
+    </message>
+    <message>
+        <source>Книга наклонилась больше чем на 3°, T = %1 с</source>
+        <translation>The book tilted past 3°, T = %1 s</translation>
+    </message>
+    <message>
+        <source>Книга коснулась стола, T = %1 с</source>
+        <translation>The book touched the table, T = %1 s</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::SettingsFile</name>
     <message>
         <source>Настройки не сохранены: не удаётся записать файл «%1». Выбор языка и список недавних экспериментов не запомнятся до следующего запуска.</source>
