@@ -52,6 +52,13 @@ EM_JS(void, orlek2_js_set_checked, (int checkNo, int on), { Orlek2Page.setChecke
 EM_JS(void, orlek2_js_set_option, (int optionNo), { Orlek2Page.setOption(optionNo); });
 EM_JS(void, orlek2_js_set_speed, (int index), { Orlek2Page.setSpeed(index); });
 EM_JS(void, orlek2_js_focus, (const char* id), { Orlek2Page.focus(UTF8ToString(id)); });
+EM_JS(void, orlek2_js_control_name, (const char* id, const char* name), {
+    Orlek2Page.setControlName(UTF8ToString(id), UTF8ToString(name));
+});
+EM_JS(void, orlek2_js_description, (const char* id, const char* text), {
+    Orlek2Page.setDescription(UTF8ToString(id), UTF8ToString(text));
+});
+EM_JS(void, orlek2_js_announce, (const char* text), { Orlek2Page.announce(UTF8ToString(text)); });
 EM_JS(void, orlek2_js_run_depth, (int depth), { Orlek2Page.setRunDepth(depth); });
 EM_JS(void, orlek2_js_closed, (), { Orlek2Page.setClosed(); });
 EM_JS(void, orlek2_js_put_picture, (int n, const unsigned char* rgba, int w, int h), {
@@ -111,6 +118,13 @@ void SetChecked(int checkNo, bool on) { orlek2_js_set_checked(checkNo, on ? 1 : 
 void SetOption(int optionNo) { orlek2_js_set_option(optionNo); }
 void SetSpeedChoice(int index) { orlek2_js_set_speed(index); }
 void FocusControl(std::string_view id) { orlek2_js_focus(std::string(id).c_str()); }
+void SetControlName(std::string_view id, std::string_view name) {
+    orlek2_js_control_name(std::string(id).c_str(), std::string(name).c_str());
+}
+void SetDescription(std::string_view id, std::string_view text) {
+    orlek2_js_description(std::string(id).c_str(), std::string(text).c_str());
+}
+void Announce(std::string_view text) { orlek2_js_announce(std::string(text).c_str()); }
 void SetRunDepth(int depth) { orlek2_js_run_depth(depth); }
 void SetClosed() { orlek2_js_closed(); }
 

@@ -73,6 +73,15 @@ void SetChecked(int checkNo, bool on);
 void SetOption(int optionNo);
 void SetSpeedChoice(int index);
 void FocusControl(std::string_view id);
+// The accessible name of a control (its aria-label), where the page has no
+// caption to name it by.
+void SetControlName(std::string_view id, std::string_view name);
+// The words that describe a picture to whoever cannot see it: the text of
+// the page's hidden element id that the picture is described by.
+void SetDescription(std::string_view id, std::string_view text);
+// A text for the page's one polite status region, which a screen reader
+// reads out; the page tells what comes close together at once.
+void Announce(std::string_view text);
 // The number of runs going, for the page's status.
 void SetRunDepth(int depth);
 // The page after Exit.

@@ -14,6 +14,7 @@
 #include "form/speed_choices.h"
 #include "model/control_numbers.h"
 #include "ui/views/loop_texts.h"
+#include "ui/views/scene_words.h"
 #include "web/page_texts.h"
 
 namespace orlek2::web {
@@ -330,6 +331,10 @@ std::string PageDesignJson() {
         {"loopSheet", loop_text::kContext, loop_text::kContactBox[1]},
         {"loopTable", loop_text::kContext, loop_text::kContactBox[2]},
         {"loopSavePng", loop_text::kContext, loop_text::kSavePng},
+        {"animName", scene_text::kContext, scene_text::kAnimName},
+        {"oscName", scene_text::kContext, scene_text::kOscName},
+        {"imageName", scene_text::kContext, scene_text::kImageName},
+        {"imageDescription", scene_text::kContext, scene_text::kImageDescription},
     };
     for (const auto& t : texts) j.Key(t.key).Text(t.context, t.source);
     j.Close('}');

@@ -14,6 +14,7 @@ inline constexpr const char* kMainWindowContext = "orlek2::MainWindow";
 inline constexpr const char* kSpeedContext = "orlek2::SpeedControl";
 inline constexpr const char* kMenuContext = "orlek2::ExperimentMenu";
 inline constexpr const char* kRunMessagesContext = "orlek2::RunMessages";
+inline constexpr const char* kRunStatusContext = "orlek2::RunStatusBar";
 inline constexpr const char* kPageContext = "orlek2::WebPage";
 
 namespace text {
@@ -45,6 +46,12 @@ inline constexpr const char* kNotAsItIs =
     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "его нельзя записать как есть");
 inline constexpr const char* kNoData =
     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "Данных ещё нет: нажмите «Начать».");
+
+// How a run ended, as the window's status bar tells it; the page's status
+// region says it to a screen reader.
+inline constexpr const char* kStopped = ORLEK2_TRANSLATE_NOOP("orlek2::RunStatusBar", "Остановлено");
+// %1: the stop time reached.
+inline constexpr const char* kReached = ORLEK2_TRANSLATE_NOOP("orlek2::RunStatusBar", "Достигнуто T = %1 с");
 
 // The page's own.
 inline constexpr const char* kLinkItem = ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Ссылка на эксперимент");

@@ -46,10 +46,14 @@ std::optional<std::optional<double>> ParseStopTime(std::string_view text) {
 // when the outermost ends, the page shows where it stopped.
 class WebForm::RunScope {
 public:
-    explicit RunScope(WebForm& form) : form_(form) { SetRunDepth(++form_.runDepth_); }
+    explicit RunScope(WebForm& form) : form_(form) {
+        SetRunDepth(++form_.runDepth_);
+        form_.RunBegins();
+    }
     ~RunScope() {
         SetRunDepth(--form_.runDepth_);
         if (form_.runDepth_ == 0 && !form_.closed_) form_.Frame();
+        form_.RunEnds();
     }
     RunScope(const RunScope&) = delete;
     RunScope& operator=(const RunScope&) = delete;
@@ -72,6 +76,7 @@ WebForm::WebForm()
 
 void WebForm::Load() {
     BuildPage(PageDesignJson());
+    NameControls();
     LoopTexts();
     ListExamples();
     // The window's load.
@@ -144,10 +149,12 @@ void WebForm::RestartSweep() {
 bool WebForm::DisplayDone() {
     recording_.Add(state_);
     LoopDisplay();
+    WatchScene();
     // The stop time: the run ends after the display at which T reaches it, as
     // if a Stop had taken effect there.
     if (stopArmed_ && state_.t >= stopTime_) {
         stopArmed_ = false;
+        stopReached_ = true;
         state_.stopFlag = 1;
         return false;
     }
@@ -157,7 +164,11 @@ bool WebForm::DisplayDone() {
 void WebForm::ShowMessage(std::string_view text) {
     // The form shows itself as it stands behind the box.
     Frame();
-    ShowMessageBox(Translate(kRunMessagesContext, std::string(text).c_str()));
+    const std::string words = Translate(kRunMessagesContext, std::string(text).c_str());
+    // A refused Start is told in the status region too; a run's error is
+    // told there when the run has ended.
+    if (text == kStartErrorText) Announce(words);
+    ShowMessageBox(words);
     // The time the box stood open is not made up for.
     pacer_.Reset();
 }
@@ -205,6 +216,7 @@ void WebForm::Frame() {
         packed += '\n';
     }
     if (!packed.empty()) SetOutputTexts(packed);
+    if (runDepth_ == 0 || lastFrameMs_ - lastDescribedMs_ >= kDescribeMs) Describe();
     int pictureNo = 1;
     for (PixelSurface* picture : {&picture1_, &picture2_}) {
         if (picture->TakeChanged()) {
@@ -266,7 +278,10 @@ void WebForm::Dispatch(const PageEvent& e) {
     case EventKind::SavePictures: SavePictures(); return;
     case EventKind::CopyLink: CopyLink(); return;
     case EventKind::ResetInputs: ResetInputs(); return;
-    case EventKind::Language: LoopTexts(); return;
+    case EventKind::Language:
+        LoopTexts();
+        NameControls();
+        return;
     case EventKind::LoopShown: LoopShown(e.flag); return;
     case EventKind::LoopFit: LoopFit(); return;
     case EventKind::LoopClear: LoopClear(); return;
@@ -333,6 +348,11 @@ bool WebForm::PrepareStart() {
     ArmStopTime();
     recording_.Clear();
     LoopStart();
+    started_ = true;
+    runBegun_ = true;
+    sceneWatch_.Reset();
+    // The run's first frame describes it.
+    lastDescribedMs_ = -kDescribeMs;
     return true;
 }
 
@@ -349,6 +369,7 @@ void WebForm::OnContinue() {
         return;
     }
     RunScope run(*this);
+    runBegun_ = true;
     NoteRunEnd(ContinueRun(state_, *this));
 }
 
@@ -360,6 +381,7 @@ void WebForm::OnSteps() {
         return;
     }
     RunScope run(*this);
+    runBegun_ = true;
     NoteRunEnd(StepsRun(state_, *this));
 }
 

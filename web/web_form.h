@@ -16,7 +16,9 @@
 //
 // web_form.cpp: the core's roles, the yield and the commands;
 // web_experiments.cpp: the files, the link, the examples, the exports;
-// web_loop.cpp: the friction loop's panel.
+// web_loop.cpp: the friction loop's panel;
+// web_scene.cpp: the drawings in words and the run told in the page's status
+// region, for a screen reader.
 #pragma once
 
 #include <array>
@@ -38,6 +40,7 @@
 #include "ui/views/loop_view.h"
 #include "ui/views/osc_view.h"
 #include "ui/views/pixel_surface.h"
+#include "ui/views/scene_words.h"
 #include "web/page_bridge.h"
 #include "web/web_pacer.h"
 
@@ -48,6 +51,9 @@ public:
     static constexpr int kMaxNestedRuns = 32;
     // How often the page is brought up to date during a run: a screen frame.
     static constexpr double kFrameMs = 1000.0 / 60;
+    // How often the pictures' descriptions follow a run: a listener takes in
+    // no more, and the page's script is spared the rest.
+    static constexpr double kDescribeMs = 500;
 
     WebForm();
 
@@ -130,6 +136,13 @@ private:
     void LoopContact(int contact, bool shown);
     void DrawLoop();
 
+    // web_scene.cpp.
+    void NameControls();
+    void Describe();
+    void WatchScene();
+    void RunBegins();
+    void RunEnds();
+
     ModelState state_;
     AnimMemory anim_;
     PixelSurface picture1_;
@@ -163,6 +176,18 @@ private:
     LoopView loopView_{loopTrace_};
     bool loopShown_ = false;
     bool loopDirty_ = true;
+
+    // The drawings in words, and the moments of a run told once a run.
+    SceneWatch sceneWatch_;
+    bool started_ = false;  // a Start has prepared a run
+    std::string animDescription_;
+    std::string oscDescription_;
+    double lastDescribedMs_ = -kDescribeMs;
+    // The outermost run going: whether a run began in it (a refused Start
+    // begins none), whether it reached the stop time, the faults before it.
+    bool runBegun_ = false;
+    bool stopReached_ = false;
+    unsigned faultsBefore_ = 0;
 
     int runDepth_ = 0;
     bool closed_ = false;

@@ -643,6 +643,309 @@ test("the page's files stay within 600 KB gzipped and load nothing from the netw
 });
 
 // ---------------------------------------------------------------------------
+// The page to a student who cannot see it, as Chromium's accessibility tree
+// gives it to a screen reader.
+
+// The page's accessibility tree: its nodes, and the node of each element
+// with an id.
+async function axTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { root } = await cdp.send("DOM.getDocument", { depth: -1 });
+  const backendOf = {};
+  const walk = (n) => {
+    const a = n.attributes || [];
+    for (let i = 0; i + 1 < a.length; i += 2) if (a[i] === "id") backendOf[a[i + 1]] = n.backendNodeId;
+    for (const c of n.children || []) walk(c);
+  };
+  walk(root);
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  await cdp.detach();
+  const byBackend = new Map(nodes.filter((n) => !n.ignored).map((n) => [n.backendDOMNodeId, n]));
+  const value = (n, key) => (n && n[key] ? n[key].value : undefined);
+  const property = (n, name) => {
+    const p = n && (n.properties || []).find((x) => x.name === name);
+    return p ? p.value.value : undefined;
+  };
+  const node = (id) => byBackend.get(backendOf[id]);
+  return {
+    nodes: nodes.filter((n) => !n.ignored),
+    role: (id) => value(node(id), "role"),
+    name: (id) => value(node(id), "name"),
+    description: (id) => value(node(id), "description"),
+    live: (id) => property(node(id), "live"),
+    property: (n, name) => property(n, name),
+    idOf: (n) => Object.keys(backendOf).find((id) => backendOf[id] === n.backendDOMNodeId),
+  };
+}
+
+// A key pressed as a keyboard of the language's layout gives it (the
+// driver's keyboard knows the US layout only): "ф" with Alt is Alt+A on a
+// Russian keyboard.
+async function pressWithAlt(page, letter, code) {
+  const cdp = await page.context().newCDPSession(page);
+  const vk = code.slice(3).charCodeAt(0);
+  await cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", modifiers: 1, key: letter, code, windowsVirtualKeyCode: vk });
+  await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", modifiers: 1, key: letter, code, windowsVirtualKeyCode: vk });
+  await cdp.detach();
+}
+
+const cyrillic = /[а-яё]/i;
+const focusedId = (page) => page.evaluate(() => document.activeElement && document.activeElement.id);
+
+for (const language of ["ru", "en"]) {
+  const inLanguage = async (context) => {
+    const page = await openPage(context);
+    if (language !== "ru") {
+      await page.selectOption("#LanguageBox", language);
+      await page.waitForFunction(() => document.querySelector("input.channel").getAttribute("aria-label").startsWith("Osc"));
+    }
+    return page;
+  };
+  // The words a text of this language has or lacks.
+  const words = (text) => (language === "ru" ? cyrillic.test(text) : !cyrillic.test(text));
+
+  test(`${language}: every field, box and picture has its name; the pictures their descriptions`, async (context) => {
+    const page = await inLanguage(context);
+    const ax = await axTree(page);
+    const form = await page.evaluate(() => ({
+      fields: [...document.querySelectorAll("#Form1 input.field, #Form1 output.field")].map((f) => [f.id, f.tagName,
+        document.querySelector(`label[for="${f.id}"]`).textContent.trim()]),
+      channels: [...document.querySelectorAll("#Form1 input.channel")].map((c) => [c.id, c.dataset.name]),
+      boxes: [...document.querySelectorAll("#Form1 input[type=checkbox]:not(.channel), #Form1 input[type=radio]")]
+        .map((b) => [b.id, b.closest("label").textContent.trim()]),
+    }));
+    expect(form.fields.length === 24 + 31, "fields: " + form.fields.length);
+    const wrong = [];
+    for (const [id, tag, caption] of form.fields) {
+      // An output field is a read-only text box, not a live region.
+      const role = ax.role(id);
+      if (role !== "textbox" || ax.name(id) !== caption || ax.live(id) !== undefined)
+        wrong.push(`${id} (${tag}): ${role} «${ax.name(id)}» live ${ax.live(id)}, caption «${caption}»`);
+    }
+    expect(form.channels.length === 13, "channel boxes: " + form.channels.length);
+    const channelNames = new Set();
+    for (const [id, quantity] of form.channels) {
+      const name = ax.name(id) || "";
+      channelNames.add(name);
+      // «Осциллограмма: NlL, Xk»: the drawing's name and what the box plots.
+      if (ax.role(id) !== "checkbox" || !name.includes(quantity) || !words(name.replace(/[A-Za-z0-9,:\s]+$/, "")))
+        wrong.push(`${id}: ${ax.role(id)} «${name}»`);
+    }
+    expect(channelNames.size === 13, "13 different names of the channel boxes");
+    for (const [id, caption] of form.boxes) {
+      if (!["checkbox", "radio"].includes(ax.role(id)) || ax.name(id) !== caption) wrong.push(`${id}: «${ax.name(id)}»`);
+    }
+    for (const id of ["Picture1", "Picture2", "Image1"]) {
+      const name = ax.name(id) || "", description = ax.description(id) || "";
+      if (!["img", "image"].includes(ax.role(id)) || !name || !words(name) || description.length < 20 || !words(description))
+        wrong.push(`${id}: ${ax.role(id)} «${name}», «${description}»`);
+    }
+    expect(wrong.length === 0, wrong.join("; "));
+    const nlL = await page.evaluate(() => document.querySelector("input.channel[data-name=NlL]").id);
+    if (language === "ru") {
+      expect(ax.name("Picture1") === "Анимация опыта" && ax.name("Picture2") === "Осциллограмма" &&
+             ax.name("Image1") === "Пояснительный рисунок", "the pictures' names");
+      expect(ax.name(nlL) === "Осциллограмма: NlL, Xk", "NlL's box: " + ax.name(nlL));
+      expect(ax.description("Picture1") === "Книга лежит на листе; расчёт ещё не начат.", ax.description("Picture1"));
+    } else {
+      expect(ax.name(nlL) === "Oscillogram: NlL, Xk", "NlL's box: " + ax.name(nlL));
+    }
+    // The oscillogram's description follows the ticked boxes.
+    const before = ax.description("Picture2");
+    const shown = await page.textContent("#Picture2Description");
+    await page.uncheck("#" + nlL);
+    await page.waitForFunction((b) => document.getElementById("Picture2Description").textContent !== b, shown);
+    const after = (await axTree(page)).description("Picture2");
+    expect(after !== before && before.includes("NlL") && !after.includes("NlL"), `«${before}» -> «${after}»`);
+    // One voice: a single live region, polite, and it is the status region.
+    const live = ax.nodes.filter((n) => ["polite", "assertive"].includes(ax.property(n, "live")));
+    expect(live.length === 1 && ax.property(live[0], "live") === "polite" && ax.idOf(live[0]) === "Announcer" &&
+           ax.role("Announcer") === "status", "live regions: " + live.map((n) => ax.idOf(n) + " " + ax.property(n, "live")));
+    await page.close();
+  });
+
+  test(`${language}: a default run to T = 1 is told in a few announcements, and the animation's words follow it`,
+       async (context) => {
+    const page = await inLanguage(context);
+    await setStopTime(page, "1");
+    await page.evaluate(() => {
+      window.told = [];
+      window.described = [];
+      const watch = (id, into) => new MutationObserver(() => into.push(document.getElementById(id).textContent))
+        .observe(document.getElementById(id), { childList: true, characterData: true, subtree: true });
+      watch("Announcer", window.told);
+      watch("Picture1Description", window.described);
+    });
+    const started = Date.now();
+    const before = await runsDone(page);
+    await page.click("#Command1");
+    // What a screen reader would find on the animation while the run goes.
+    const seen = new Set();
+    while (!(await page.evaluate((n) => +(document.body.dataset.runsDone || 0) > n && document.body.dataset.runDepth === "0",
+                                 before))) {
+      seen.add((await axTree(page)).description("Picture1"));
+      await page.waitForTimeout(100);
+    }
+    const wall = (Date.now() - started) / 1000;
+    await page.waitForTimeout(1200);  // the last announcement comes after the run
+    const { told, described } = await page.evaluate(() => ({ told: window.told, described: window.described }));
+    const ax = await axTree(page);
+    seen.add(ax.description("Picture1"));
+    await page.close();
+    const slides = language === "ru" ? "скользит по листу" : "slides on the sheet";
+    const slip = language === "ru" ? "Книга начала скользить по листу, T = 0,001 с" : "The book began to slide on the sheet";
+    const end = language === "ru" ? "Достигнуто T = 1 с" : "Reached T = 1 s";
+    const all = told.join(" | ");
+    expect(told.length >= 2 && told.length <= 2 * Math.ceil(wall + 1.2), `${told.length} announcements in ${wall} s: ${all}`);
+    expect(all.includes(slip) && told[told.length - 1].startsWith(end) && told.every(words), all);
+    expect([...seen].some((d) => d && d.includes(slides)), "the book slides: " + [...seen].join(" | "));
+    expect(seen.size >= 3 && described.length <= 2 * Math.ceil(wall + 1.2), `${described.length} descriptions in ${wall} s`);
+    expect(ax.description("Picture1").includes("T = 1 "), "the description at the end: " + ax.description("Picture1"));
+  });
+
+  test(`${language}: Esc closes About and the link box, the run behind them goes on; then Esc is Stop`, async (context) => {
+    const page = await inLanguage(context);
+    await page.selectOption("#SpeedBox", "1");  // ×0,1
+    await page.click("#Text1");
+    await page.keyboard.press("F5");
+    await page.waitForFunction(() => document.body.dataset.runDepth === "1");
+    await page.keyboard.press("F1");
+    await page.waitForSelector("#Form2[open]");
+    expect((await focusedId(page)) === "AboutText", "About has the focus");
+    await page.keyboard.press("Escape");
+    await page.waitForSelector("#Form2:not([open])", { state: "attached" });
+    expect((await focusedId(page)) === "Text1", "the focus back where it was: " + (await focusedId(page)));
+    const t = await page.textContent("#Text10");
+    await page.waitForFunction((was) => document.getElementById("Text10").value !== was, t);
+    expect((await page.evaluate(() => document.body.dataset.runDepth)) === "1", "the run goes on");
+    await menuItem(page, "FileMenu", "ActionCopyLink");
+    await page.waitForSelector("#LinkBox[open]");
+    await page.keyboard.press("Escape");
+    await page.waitForSelector("#LinkBox:not([open])", { state: "attached" });
+    expect((await page.evaluate(() => document.body.dataset.runDepth)) === "1", "the run goes on after the link box");
+    await page.keyboard.press("Escape");
+    await page.waitForFunction(() => document.body.dataset.runDepth === "0");
+    await page.close();
+  });
+
+  test(`${language}: the menu bar with the arrow keys, Alt and the underlined letter, Esc`, async (context) => {
+    const page = await inLanguage(context);
+    const [file, run, view, help] = language === "ru" ? [["ф", "KeyA"], ["з", "KeyP"], ["в", "KeyD"], ["с", "KeyC"]]
+      : [["f", "KeyF"], ["r", "KeyR"], ["v", "KeyV"], ["h", "KeyH"]];
+    // The letters are underlined in the titles.
+    const underlined = await page.evaluate(() => [...document.querySelectorAll("#Menus .menu-title u")].map((u) => u.textContent.toLowerCase()));
+    expect(underlined.join("") === [file, run, view, help].map((k) => k[0]).join(""), "underlined: " + underlined.join(""));
+    const ax = await axTree(page);
+    expect(ax.role("Menus") === "menubar" && ax.role("FileMenuTitle") === "menuitem" &&
+           ax.property(ax.nodes.find((n) => ax.idOf(n) === "FileMenuTitle"), "hasPopup") === "menu", "the menu bar's roles");
+    await page.click("#Text1");
+    await pressWithAlt(page, ...file);
+    await page.waitForSelector("#FileMenu:not([hidden])");
+    expect((await page.getAttribute("#FileMenuTitle", "aria-expanded")) === "true", "aria-expanded");
+    expect((await focusedId(page)) === "ActionOpenExperiment", "the first item: " + (await focusedId(page)));
+    await page.keyboard.press("ArrowDown");  // «Примеры», a submenu
+    expect((await focusedId(page)) === "ExamplesMenuTitle", "down: " + (await focusedId(page)));
+    await page.keyboard.press("ArrowRight");
+    expect((await focusedId(page)) === "Example1" && (await page.getAttribute("#ExamplesMenuTitle", "aria-expanded")) === "true",
+           "into the submenu: " + (await focusedId(page)));
+    await page.keyboard.press("ArrowLeft");
+    expect((await focusedId(page)) === "ExamplesMenuTitle", "out of it: " + (await focusedId(page)));
+    await page.keyboard.press("ArrowUp");
+    await page.keyboard.press("ArrowUp");  // round to the last item
+    expect((await page.evaluate(() => document.activeElement.closest("[role=menu]").id)) === "FileMenu", "within the menu");
+    await page.keyboard.press("ArrowRight");  // the next menu, open
+    expect(await page.isVisible("#RunMenu") && !(await page.isVisible("#FileMenu")), "Right: the run menu");
+    expect((await focusedId(page)) === "Action1", "its first item: " + (await focusedId(page)));
+    await page.keyboard.press("ArrowLeft");
+    await page.keyboard.press("ArrowLeft");  // round to «Справка»
+    expect(await page.isVisible("#HelpMenu"), "Left twice: the help menu");
+    await page.keyboard.press("Escape");
+    expect(!(await page.isVisible("#HelpMenu")) && (await focusedId(page)) === "Text1", "Esc: closed, the focus back: " +
+           (await focusedId(page)));
+    // The run menu by its letter, Enter on its first item: Start.
+    await pressWithAlt(page, ...run);
+    await page.waitForSelector("#RunMenu:not([hidden])");
+    const before = await runsDone(page);
+    await page.keyboard.press("Enter");
+    await page.waitForFunction((n) => +(document.body.dataset.runsDone || 0) > n || document.body.dataset.runDepth === "1", before);
+    expect(!(await page.isVisible("#RunMenu")), "the menu closed by its item");
+    await page.keyboard.press("Escape");  // no menu open now: Stop
+    await page.waitForFunction(() => document.body.dataset.runDepth === "0");
+    // About from the help menu, by the keys alone; Esc closes it, the focus goes back.
+    await pressWithAlt(page, ...help);
+    await page.waitForSelector("#HelpMenu:not([hidden])");
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#Form2[open]");
+    await page.keyboard.press("Escape");
+    await page.waitForSelector("#Form2:not([open])", { state: "attached" });
+    expect((await focusedId(page)) === "Text1", "back from About: " + (await focusedId(page)));
+    // The view menu, and Tab from the title walks the bar by the arrows only.
+    await pressWithAlt(page, ...view);
+    expect(await page.isVisible("#ViewMenu"), "the view menu by its letter");
+    await page.keyboard.press("Escape");
+    const stops = await page.evaluate(() => [...document.querySelectorAll("#Menus .menu-title")].map((t) => t.tabIndex));
+    expect(stops.filter((t) => t === 0).length === 1, "one tab stop in the menu bar: " + stops);
+    expect(page.errors.length === 0, page.errors.join("; "));
+    await page.close();
+  });
+}
+
+test("every control shows a focus ring of 2 px, and every check box and option button a target of 24 × 24 px",
+     async (context) => {
+  const page = await openPage(context);
+  await page.keyboard.press("Control+l");  // the friction loop's panel, with its boxes
+  // Tab through the whole page: the ring on each control the focus reaches.
+  const rings = [];
+  await page.click("#Text8");
+  for (let i = 0; i < 90; ++i) {
+    await page.keyboard.press("Tab");
+    rings.push(await page.evaluate(() => {
+      const el = document.activeElement;
+      if (!el || el === document.body) return ["", "", ""];
+      const s = getComputedStyle(el);
+      return [el.id || el.tagName, s.outlineStyle, s.outlineWidth];
+    }));
+  }
+  const bare = rings.filter(([id, style, width]) => id && (style === "none" || width !== "2px"));
+  expect(new Set(rings.map((r) => r[0])).size >= 45, "controls reached: " + rings.length);
+  expect(bare.length === 0, "without the ring: " + bare.map((r) => r.join(" ")).join("; "));
+  // The pixels where a click reaches each box or button: somewhere a whole
+  // square of 24 x 24 of them, around or beside it.
+  const short = await page.evaluate((size) => {
+    const out = [];
+    for (const box of document.querySelectorAll("#Form1 input[type=checkbox], #Form1 input[type=radio], #LoopBar input")) {
+      const label = box.closest("label");
+      (label || box).scrollIntoView({ block: "center" });
+      const r = (label || box).getBoundingClientRect();
+      const x0 = Math.floor(r.left) - size, y0 = Math.floor(r.top) - size;
+      const w = Math.ceil(r.width) + 2 * size, h = Math.ceil(r.height) + 2 * size;
+      // hits[y][x]: the length of the run of hits ending at x on row y.
+      const run = [];
+      for (let y = 0; y < h; ++y) {
+        run.push(new Array(w).fill(0));
+        for (let x = 0; x < w; ++x) {
+          const at = document.elementFromPoint(x0 + x + 0.5, y0 + y + 0.5);
+          const hit = at && (at === box || (label && at === label) || (at.closest && at.closest("label") === label && label));
+          run[y][x] = hit ? (x ? run[y][x - 1] : 0) + 1 : 0;
+        }
+      }
+      let found = false;
+      for (let x = size - 1; x < w && !found; ++x) {
+        let tall = 0;
+        for (let y = 0; y < h && !found; ++y) {
+          tall = run[y][x] >= size ? tall + 1 : 0;
+          found = tall >= size;
+        }
+      }
+      if (!found) out.push(box.id || box.closest("label").textContent);
+    }
+    return out;
+  }, 24);
+  expect(short.length === 0, "smaller than 24 × 24: " + short.join(", "));
+  await page.close();
+});
+
+// ---------------------------------------------------------------------------
 
 const context = await launch();
 let passed = 0, failed = 0, skipped = 0;

@@ -106,8 +106,30 @@ const Orlek2Page = (() => {
   function plain(text) { return text.replace(/&(.)/gs, "$1"); }
   function trText(pair) { return pair ? tr(pair[0], pair[1]) : ""; }
 
+  // A menu text with "&&" (a plain "&") put aside, and where its "&" marks
+  // the mnemonic letter.
+  function marked(text) {
+    const t = text.replace(/&&/g, "\u0000");
+    const at = /&([^&])/s.exec(t);
+    const back = (part) => part.replace(/\u0000/g, "&");
+    if (!at) return { before: back(t), letter: "", after: "" };
+    return { before: back(t.slice(0, at.index)), letter: at[1], after: back(t.slice(at.index + 2)) };
+  }
+  // A menu text shown with its mnemonic letter underlined, as the window's
+  // menus show it; the letter is kept for the keys (data-mnemonic).
+  function underlined(el, text) {
+    const m = marked(text);
+    el.textContent = m.before;
+    if (m.letter) {
+      make("u", { text: m.letter }, el);
+      el.append(m.after);
+    }
+    el.dataset.mnemonic = m.letter.toLowerCase();
+  }
+
   function apply(item) {
     let text = trText(item.pair);
+    if (item.underline) return underlined(item.el, text);
     if (item.mnemonic) text = plain(text);
     if (item.after) text = item.after(text);
     if (item.attr) item.el.setAttribute(item.attr, text);
@@ -231,18 +253,22 @@ const Orlek2Page = (() => {
       show(make("span", {}, label), o.caption);
       box.addEventListener("change", () => post(K.Check, o.no, box.checked));
     }
+    // A channel box stands in a label of its size, which gives it the
+    // larger target below; the program names it (setControlName).
     for (const c of d.channels) {
-      const holder = place(make("span", { className: "channel-box" }, form), c.rect);
+      const holder = place(make("label", { className: "channel-box" }, form), c.rect);
       const box = make("input", { type: "checkbox", id: c.id, className: "channel", "data-name": c.name }, holder);
       box.checked = c.checked;
       show(box, c.tip, { attr: "title" });
-      show(box, c.tip, { attr: "aria-label" });
       box.addEventListener("change", () => post(K.Check, c.no, box.checked));
     }
     // The output fields: selectable and copyable, written by the runs alone;
-    // the Tab key passes them by.
+    // the Tab key passes them by. Each is a read-only field named by its
+    // caption, not a live region: what a run does is told once, in the
+    // status region (announce).
     for (const f of d.outputs) {
-      const out = place(make("output", { id: f.id, className: "field output", "data-name": f.name }, form), f.rect);
+      const out = place(make("output", { id: f.id, className: "field output", "data-name": f.name,
+                                         role: "textbox", "aria-readonly": "true" }, form), f.rect);
       out.value = f.id;
       show(out, f.tip, { attr: "title" });
       outputs[f.id] = out;
@@ -253,13 +279,25 @@ const Orlek2Page = (() => {
       show(label, f.caption);
       show(label, f.tip, { attr: "title" });
     }
-    for (const p of d.pictures) {
-      const canvas = place(make("canvas", { id: p.id, width: p.rect[2], height: p.rect[3] }, form), p.rect);
+    // The pictures by name, each described by a hidden text: the program
+    // keeps the views' descriptions up to date (setDescription), the
+    // explanatory drawing's is fixed.
+    const words = byId("Descriptions");
+    words.textContent = "";
+    [d.texts.animName, d.texts.oscName].forEach((name, i) => {
+      const p = d.pictures[i];
+      const canvas = place(make("canvas", { id: p.id, width: p.rect[2], height: p.rect[3], role: "img",
+                                            "aria-describedby": p.id + "Description" }, form), p.rect);
+      show(canvas, name, { attr: "aria-label" });
+      make("div", { id: p.id + "Description" }, words);
       const c = canvas.getContext("2d");
       c.fillStyle = "#fff";
       c.fillRect(0, 0, canvas.width, canvas.height);
-    }
-    place(make("img", { id: "Image1", src: "explanation.svg", alt: "" }, form), d.image);
+    });
+    const image = place(make("img", { id: "Image1", src: "explanation.svg", "aria-describedby": "Image1Description" },
+                             form), d.image);
+    show(image, d.texts.imageName, { attr: "alt" });
+    show(make("div", { id: "Image1Description" }, words), d.texts.imageDescription);
     for (const a of d.axisLabels) {
       const el = place(make("div", { id: a.id, className: "axis" + (a.right ? " right" : " fit") }, form), a.rect);
       el.style.lineHeight = a.rect[3] + "px";
@@ -269,6 +307,7 @@ const Orlek2Page = (() => {
     // The labels of the output block come before the form's pictures in the
     // window's stacking: Picture2 stays on top of the horizontal axis labels.
     form.appendChild(byId("Picture2"));
+    enlargeTargets(d);
 
     buildMenus(d);
     buildToolBar(d);
@@ -285,63 +324,284 @@ const Orlek2Page = (() => {
     document.body.dataset.ready = "1";
   }
 
+  // The check boxes and option buttons are smaller than a finger or an
+  // unsteady hand: each gets an invisible target of kTarget x kTarget pixels
+  // (its label's ::before) that meets or touches its box and takes no click
+  // from any other control: it covers no field and no button, no other
+  // target and no other box's visible part (a channel box's 13 x 13 pixels,
+  // a label but for its outer pixels). The smallest boxes get theirs first.
+  // The form itself does not move.
+  const kTarget = 24;
+  function enlargeTargets(d) {
+    const f = d.frame.rect;
+    const targets = d.frame.laws.map((o) => ({ id: o.id, r: [f[0] + o.rect[0], f[1] + o.rect[1], o.rect[2], o.rect[3]] }))
+      .concat(d.options.map((o) => ({ id: o.id, r: o.rect })),
+              d.channels.map((c) => ({ id: c.id, r: c.rect, glyph: 13 })));
+    const seen = (t) => (t.glyph ? [t.r[0] + (t.r[2] - t.glyph) / 2, t.r[1] + (t.r[3] - t.glyph) / 2, t.glyph, t.glyph]
+      : [t.r[0] + 2, t.r[1] + 2, t.r[2] - 4, t.r[3] - 4]);
+    const fields = d.inputs.map((x) => x.rect).concat(d.commands.map((c) => c.rect));
+    const meet = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+    const squares = [];
+    const order = targets.slice().sort((a, b) => a.r[2] * a.r[3] - b.r[2] * b.r[3]);
+    for (const t of order) {
+      const [x, y, w, h] = t.r;
+      if (w >= kTarget && h >= kTarget) continue;
+      const free = (q) => q[0] >= 0 && q[1] >= 0 && q[0] + kTarget <= d.client[0] && q[1] + kTarget <= d.client[1] &&
+        !fields.some((r) => meet(q, r)) && !squares.some((r) => meet(q, r)) &&
+        !targets.some((o) => o !== t && meet(q, seen(o)));
+      // The places that meet or touch the box, the nearest to centred first.
+      const cx = (w - kTarget) / 2, cy = (h - kTarget) / 2;
+      let best = null, bestDistance = Infinity;
+      for (let dy = -kTarget; dy <= h; ++dy) {
+        for (let dx = -kTarget; dx <= w; ++dx) {
+          const distance = Math.hypot(dx - cx, dy - cy);
+          if (distance < bestDistance && free([x + dx, y + dy, kTarget, kTarget])) {
+            best = [dx, dy];
+            bestDistance = distance;
+          }
+        }
+      }
+      if (!best) continue;
+      squares.push([x + best[0], y + best[1], kTarget, kTarget]);
+      const label = byId(t.id).closest("label");
+      label.classList.add("target");
+      label.style.setProperty("--target-x", best[0] + "px");
+      label.style.setProperty("--target-y", best[1] + "px");
+    }
+  }
+
   // ---------------------------------------------------------------------------
   // The menus and the tool bar.
 
-  function closeMenus() {
-    for (const m of document.querySelectorAll(".menu > .menu-items")) m.hidden = true;
-    for (const t of document.querySelectorAll(".menu > .menu-title")) t.setAttribute("aria-expanded", "false");
+  // The menu bar works as the window's: a click or Alt with a title's
+  // underlined letter opens a menu; Left and Right go from menu to menu, Up
+  // and Down from item to item (Right and Left into and out of a submenu),
+  // Enter or Space activates, a letter activates the item it underlines, Esc
+  // closes and gives the focus back to where it was before the menu opened.
+  const menuTitles = [];
+  let focusBefore = null;     // where the focus goes back to
+  let pressedFocus = null;    // the focus when a title was pressed with the mouse
+
+  function focusable(el) { return el && el.isConnected && !el.closest("[hidden]") && !el.disabled; }
+  function openMenuIndex() { return menuTitles.findIndex((t) => t.getAttribute("aria-expanded") === "true"); }
+  function menusOpen() { return openMenuIndex() >= 0; }
+  function closeMenus(restore) {
+    for (const t of menuTitles) {
+      t.setAttribute("aria-expanded", "false");
+      byId(t.getAttribute("aria-controls")).hidden = true;
+    }
+    for (const sub of document.querySelectorAll(".menu-sub.open")) closeSub(sub);
+    const back = focusBefore;
+    focusBefore = null;
+    if (restore === true && focusable(back)) back.focus();
   }
-  function menusOpen() { return !!document.querySelector(".menu > .menu-items:not([hidden])"); }
+  // The menu's entries the arrows go through: its items and submenus, not
+  // those of its submenus.
+  function entries(menu) {
+    return [...menu.children].map((el) => (el.classList.contains("menu-sub") ? el.firstElementChild : el))
+      .filter((el) => el.matches("[role^=menuitem]") && !el.disabled);
+  }
+  // The roving tab stop of the menu bar: the title last gone to.
+  function rove(title) {
+    for (const t of menuTitles) t.tabIndex = t === title ? 0 : -1;
+  }
+  // Opens menu i; focuses its first entry, its last (which < 0), or none.
+  function openMenu(i, which) {
+    if (!menusOpen()) focusBefore = pressedFocus || document.activeElement;
+    pressedFocus = null;
+    const keep = focusBefore;
+    closeMenus(false);
+    focusBefore = keep;
+    const title = menuTitles[i];
+    const menu = byId(title.getAttribute("aria-controls"));
+    menu.hidden = false;
+    title.setAttribute("aria-expanded", "true");
+    rove(title);
+    const list = entries(menu);
+    if (which === undefined) title.focus();
+    else if (list.length) list[which < 0 ? list.length - 1 : 0].focus();
+    else title.focus();
+  }
+  function openSub(sub, focusFirst) {
+    sub.classList.add("open");
+    sub.firstElementChild.setAttribute("aria-expanded", "true");
+    const list = entries(sub.lastElementChild);
+    if (focusFirst && list.length) list[0].focus();
+  }
+  function closeSub(sub) {
+    sub.classList.remove("open");
+    sub.firstElementChild.setAttribute("aria-expanded", "false");
+  }
 
   function addMenu(bar, titlePair, id) {
     const menu = make("div", { className: "menu" }, bar);
-    const title = make("button", { className: "menu-title", type: "button", "aria-haspopup": "true",
-                                   "aria-expanded": "false", id: id + "Title" }, menu);
-    show(title, titlePair, { mnemonic: true });
-    const items = make("div", { className: "menu-items", role: "menu", id }, menu);
+    const title = make("button", { className: "menu-title", type: "button", role: "menuitem", "aria-haspopup": "menu",
+                                   "aria-expanded": "false", "aria-controls": id, id: id + "Title",
+                                   tabindex: menuTitles.length ? "-1" : "0" }, menu);
+    show(title, titlePair, { underline: true });
+    menuTitles.push(title);
+    const items = make("div", { className: "menu-items", role: "menu", id, "aria-labelledby": id + "Title" }, menu);
     items.hidden = true;
+    title.addEventListener("mousedown", () => {
+      if (!menusOpen()) pressedFocus = document.activeElement;
+    });
     title.addEventListener("click", (e) => {
       e.stopPropagation();
-      const open = items.hidden;
-      closeMenus();
-      items.hidden = !open;
-      title.setAttribute("aria-expanded", open ? "true" : "false");
-      if (open) {
-        const first = items.querySelector("button");
-        if (first) first.focus();
-      }
+      if (title.getAttribute("aria-expanded") === "true") closeMenus(false);
+      else openMenu(menuTitles.indexOf(title), 0);
     });
     return items;
   }
+  // An item's action runs with the menus closed and the focus back where it
+  // was, so that what the action opens can take the focus.
+  function activate(action) {
+    closeMenus(true);
+    action();
+  }
   function addItem(items, pair, keyText, action, id) {
-    const b = make("button", { type: "button", role: "menuitem" }, items);
+    const b = make("button", { type: "button", role: "menuitem", tabindex: "-1" }, items);
     if (id) b.id = id;
     const label = make("span", {}, b);
-    show(label, pair, { mnemonic: true });
-    if (keyText) make("span", { className: "key", text: keyText }, b);
+    show(label, pair, { underline: true });
+    if (keyText) make("span", { className: "key", text: keyText, "aria-hidden": "true" }, b);
+    if (keyText) b.setAttribute("aria-keyshortcuts", keyText.replace("Ctrl", "Control").replace(/^Esc$/, "Escape"));
     b.addEventListener("click", (e) => {
       e.stopPropagation();
-      closeMenus();
-      action();
+      activate(action);
     });
     return b;
   }
   function addSub(items, pair, id) {
     const sub = make("div", { className: "menu-sub" }, items);
-    show(make("span", { tabindex: "0" }, sub), pair, { mnemonic: true });
-    const inner = make("div", { className: "menu-items", role: "menu", id }, sub);
+    const title = make("span", { tabindex: "-1", role: "menuitem", "aria-haspopup": "menu", "aria-expanded": "false",
+                                 id: id + "Title" }, sub);
+    show(title, pair, { underline: true });
+    const inner = make("div", { className: "menu-items", role: "menu", id, "aria-labelledby": id + "Title" }, sub);
+    sub.addEventListener("mouseenter", () => openSub(sub, false));
+    sub.addEventListener("mouseleave", () => closeSub(sub));
+    title.addEventListener("click", (e) => {
+      e.stopPropagation();
+      openSub(sub, true);
+    });
     return inner;
+  }
+
+  // A key in the menu bar; true when it was the menus'.
+  function menuKey(e) {
+    const el = document.activeElement;
+    const i = menuTitles.indexOf(el);
+    const menu = el && el.closest && el.closest("#Menus [role=menu]");
+    const open = openMenuIndex();
+    const n = menuTitles.length;
+    if (e.key === "Escape") {
+      if (menu && menu.parentElement.classList.contains("menu-sub") && menu.parentElement.classList.contains("open")) {
+        closeSub(menu.parentElement);
+        menu.parentElement.firstElementChild.focus();
+        return true;
+      }
+      if (open >= 0) {
+        closeMenus(true);
+        return true;
+      }
+      return false;
+    }
+    if (i >= 0) {
+      // On a title.
+      if (e.key === "ArrowRight" || e.key === "ArrowLeft") {
+        const next = (i + (e.key === "ArrowRight" ? 1 : n - 1)) % n;
+        if (open >= 0) openMenu(next, 0);
+        else {
+          rove(menuTitles[next]);
+          menuTitles[next].focus();
+        }
+        return true;
+      }
+      if (e.key === "Home" || e.key === "End") {
+        const to = menuTitles[e.key === "Home" ? 0 : n - 1];
+        rove(to);
+        to.focus();
+        return true;
+      }
+      if (e.key === "ArrowDown" || e.key === "ArrowUp") {
+        openMenu(i, e.key === "ArrowDown" ? 0 : -1);
+        return true;
+      }
+      return false;
+    }
+    if (!menu) return false;
+    const list = entries(menu);
+    const at = list.indexOf(el);
+    const sub = el.parentElement.classList.contains("menu-sub") && el === el.parentElement.firstElementChild
+      ? el.parentElement : null;
+    const inSub = menu.parentElement.classList.contains("menu-sub") ? menu.parentElement : null;
+    switch (e.key) {
+    case "ArrowDown":
+    case "ArrowUp":
+      if (list.length) list[(at + (e.key === "ArrowDown" ? 1 : list.length - 1)) % list.length].focus();
+      return true;
+    case "Home":
+    case "End":
+      if (list.length) list[e.key === "Home" ? 0 : list.length - 1].focus();
+      return true;
+    case "ArrowRight":
+      if (sub) openSub(sub, true);
+      else if (open >= 0) openMenu((open + 1) % n, 0);
+      return true;
+    case "ArrowLeft":
+      if (inSub) {
+        closeSub(inSub);
+        inSub.firstElementChild.focus();
+      } else if (open >= 0) {
+        openMenu((open + n - 1) % n, 0);
+      }
+      return true;
+    case "Enter":
+    case " ":
+      if (sub) {
+        openSub(sub, true);
+        return true;
+      }
+      return false;  // a button: its click
+    case "Tab":
+      closeMenus(true);
+      return true;
+    default:
+      if (e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey) {
+        // A letter: the entry it underlines.
+        const letter = e.key.toLowerCase();
+        const hit = list.find((x) => {
+          const u = x.matches("button") ? x.firstElementChild : x;
+          return u && u.dataset.mnemonic === letter;
+        });
+        if (hit) {
+          if (hit.matches("button")) hit.click();
+          else openSub(hit.parentElement, true);
+        }
+        return true;
+      }
+      return false;
+    }
+  }
+  // Alt with a title's underlined letter: that menu, open.
+  function altKey(e) {
+    if (!e.altKey || e.ctrlKey || e.metaKey || e.key.length !== 1) return false;
+    const letter = e.key.toLowerCase();
+    const i = menuTitles.findIndex((t) => t.dataset.mnemonic === letter);
+    if (i < 0) return false;
+    openMenu(i, 0);
+    return true;
   }
 
   function buildMenus(d) {
     const bar = byId("MenuBar");
     bar.textContent = "";
+    menuTitles.length = 0;
     const t = d.texts;
-    const file = addMenu(bar, t.fileMenu, "FileMenu");
-    const run = addMenu(bar, t.runMenu, "RunMenu");
-    const view = addMenu(bar, t.viewMenu, "ViewMenu");
-    const help = addMenu(bar, t.helpMenu, "HelpMenu");
+    const menubar = make("div", { id: "Menus", role: "menubar" }, bar);
+    const file = addMenu(menubar, t.fileMenu, "FileMenu");
+    const run = addMenu(menubar, t.runMenu, "RunMenu");
+    const view = addMenu(menubar, t.viewMenu, "ViewMenu");
+    const help = addMenu(menubar, t.helpMenu, "HelpMenu");
     const menus = [file, run, help];  // by form::CommandMenu: File, Run, Help
 
     addItem(file, t.open, "Ctrl+O", openChooser, "ActionOpenExperiment");
@@ -365,14 +625,14 @@ const Orlek2Page = (() => {
     make("hr", {}, view);
     const languages = addSub(view, t.language, "LanguageMenu");
     for (const [code, name] of data.languages) {
-      const b = make("button", { type: "button", role: "menuitemradio", "data-code": code, text: name }, languages);
+      const b = make("button", { type: "button", role: "menuitemradio", "data-code": code, text: name, tabindex: "-1" },
+                     languages);
       b.addEventListener("click", (e) => {
         e.stopPropagation();
-        closeMenus();
-        setLanguage(code, true);
+        activate(() => setLanguage(code, true));
       });
     }
-    document.addEventListener("click", closeMenus);
+    document.addEventListener("click", () => closeMenus(false));
 
     // The language, also in the menu bar's corner.
     make("span", { className: "spacer" }, bar);
@@ -387,16 +647,16 @@ const Orlek2Page = (() => {
     if (!menu) return;
     menu.textContent = "";
     if (!exampleTitles.length) {
-      const none = make("button", { type: "button", disabled: "" }, menu);
+      const none = make("button", { type: "button", disabled: "", role: "menuitem", tabindex: "-1" }, menu);
       show(none, design.texts.noExamples, { mnemonic: true });
       return;
     }
     exampleTitles.forEach((title, i) => {
-      const b = make("button", { type: "button", role: "menuitem", text: title, id: "Example" + (i + 1) }, menu);
+      const b = make("button", { type: "button", role: "menuitem", text: title, id: "Example" + (i + 1), tabindex: "-1" },
+                     menu);
       b.addEventListener("click", (e) => {
         e.stopPropagation();
-        closeMenus();
-        post(K.Example, i);
+        activate(() => post(K.Example, i));
       });
     });
   }
@@ -491,6 +751,31 @@ const Orlek2Page = (() => {
   let messageOpen = false;
   function modalOpen() { return messageOpen; }
 
+  // The boxes that stand beside the form (About, the link), the latest
+  // last: Esc closes the one with the focus, or else the latest, and the
+  // focus goes back to where it was before the box opened.
+  let boxes = [];
+  function openBox(box) {
+    if (!box.open) {
+      box.focusBefore = document.activeElement;
+      box.show();
+    }
+    boxes = boxes.filter((b) => b !== box);
+    boxes.push(box);
+  }
+  function boxClosed(box) {
+    boxes = boxes.filter((b) => b !== box);
+    const now = document.activeElement;
+    if ((!now || now === document.body || box.contains(now)) && focusable(box.focusBefore)) box.focusBefore.focus();
+    box.focusBefore = null;
+  }
+  function closeBox() {
+    const box = boxes.find((b) => b.contains(document.activeElement)) || boxes[boxes.length - 1];
+    if (!box) return false;
+    box.close();
+    return true;
+  }
+
   function buildDialogs(d) {
     const t = d.texts;
     byId("MessageOk").addEventListener("click", () => byId("MessageBox").close());
@@ -500,6 +785,7 @@ const Orlek2Page = (() => {
     byId("AboutClose").addEventListener("click", () => byId("Form2").close());
     show(byId("LinkClose"), t.close);
     byId("LinkClose").addEventListener("click", () => byId("LinkBox").close());
+    for (const id of ["Form2", "LinkBox"]) byId(id).addEventListener("close", () => boxClosed(byId(id)));
     show(byId("LinkText"), t.linkCopied);
     show(byId("ClosedText"), t.closed);
     show(byId("Reload"), t.reload);
@@ -510,7 +796,7 @@ const Orlek2Page = (() => {
     const box = byId("MessageBox");
     byId("MessageText").textContent = text;
     messageOpen = true;
-    closeMenus();
+    closeMenus(false);
     return new Promise((resolve) => {
       box.addEventListener("close", () => {
         messageOpen = false;
@@ -546,9 +832,11 @@ const Orlek2Page = (() => {
     const box = byId("AboutText");
     if (!about.open) {
       fillAbout(false);
-      about.show();
+      openBox(about);
       box.setSelectionRange(0, 0);
       box.scrollTop = 0;
+    } else {
+      openBox(about);
     }
     box.focus({ preventScroll: true });
   }
@@ -557,7 +845,7 @@ const Orlek2Page = (() => {
     const box = byId("LinkBox");
     const field = byId("LinkField");
     field.value = url;
-    if (!box.open) box.show();
+    openBox(box);
     field.focus();
     field.select();
     if (navigator.clipboard && navigator.clipboard.writeText) {
@@ -608,6 +896,39 @@ const Orlek2Page = (() => {
       if (el) el.value = line.slice(tab + 1);
     }
   }
+  function setControlName(id, name) {
+    const el = byId(id);
+    if (el) el.setAttribute("aria-label", name);
+  }
+  function setDescription(id, text) {
+    const el = byId(id);
+    if (el && el.textContent !== text) el.textContent = text;
+  }
+
+  // The page's one status region. What comes closer together than
+  // kAnnounceMs is told at once, in one announcement; a text the same as the
+  // one before is told again.
+  const kAnnounceMs = 500;
+  let pendingWords = [];
+  let announcedAt = -Infinity;
+  let announceTimer = null;
+  function announce(text) {
+    if (!text || closed) return;
+    pendingWords.push(text);
+    if (announceTimer !== null) return;
+    announceTimer = setTimeout(tellPending, Math.max(0, announcedAt + kAnnounceMs - performance.now()));
+  }
+  function tellPending() {
+    announceTimer = null;
+    let text = "";
+    for (const w of pendingWords) text += (text ? (/[.!?…]$/.test(text) ? " " : ". ") : "") + w;
+    pendingWords = [];
+    const region = byId("Announcer");
+    if (region.textContent === text) text += "\u00a0";
+    region.textContent = text;
+    announcedAt = performance.now();
+  }
+
   function setLabel(no, text) {
     const el = byId(no === 0 ? "L" : "Label" + no);
     if (!el) return;
@@ -686,10 +1007,10 @@ const Orlek2Page = (() => {
   // Keys, files dropped on the page, the file chooser.
 
   const keys = { F5: Cmd.Start, Escape: Cmd.Stop, F6: Cmd.Continue, F10: Cmd.Steps, F1: Cmd.About };
+  // Esc is Stop when no menu and no box is open; it closes them first.
   window.addEventListener("keydown", (e) => {
     if (!design || closed || modalOpen()) return;
-    if (e.key === "Escape" && menusOpen()) {
-      closeMenus();
+    if (menuKey(e) || altKey(e) || (e.key === "Escape" && closeBox())) {
       e.preventDefault();
       return;
     }
@@ -729,7 +1050,7 @@ const Orlek2Page = (() => {
 
   return {
     takeEvent: () => queue.shift(), yieldTurn, waitEvent, cString, tr, build, setFieldText, setOutputs, setLabel,
-    setChecked, setOption, setSpeed, focus, setRunDepth, setClosed, putPicture, messageBox, showAbout, download,
+    setChecked, setOption, setSpeed, focus, setControlName, setDescription, announce, setRunDepth, setClosed, putPicture, messageBox, showAbout, download,
     downloadPictures, showLink, address, linkParameters, examples, setExampleTitles, loopBegin,
     loopContext: () => loopContext, colour, setLanguage,
   };
