@@ -405,6 +405,11 @@ test("a run error gets «Ошибка решения уравнений», once"
   expect((await messageShown(page)) === "Ошибка решения уравнений", "the message");
   await dismissMessage(page);
   await page.waitForFunction(() => document.body.dataset.runDepth === "0");
+  // The status region tells it as the run's end, once.
+  await page.waitForFunction(() => document.getElementById("Announcer").textContent.endsWith("Ошибка решения уравнений"));
+  await page.waitForTimeout(600);
+  const told = await page.textContent("#Announcer");
+  expect(told.split("Ошибка решения уравнений").length === 2, "told once: " + told);
   await page.close();
 });
 
@@ -757,6 +762,13 @@ for (const language of ["ru", "en"]) {
     await page.waitForFunction((b) => document.getElementById("Picture2Description").textContent !== b, shown);
     const after = (await axTree(page)).description("Picture2");
     expect(after !== before && before.includes("NlL") && !after.includes("NlL"), `«${before}» -> «${after}»`);
+    // A refused Start is told there too.
+    await page.fill("#Text13", "x");
+    await page.click("#Command1");
+    await messageShown(page);
+    await page.waitForFunction((w) => document.getElementById("Announcer").textContent === w,
+                               language === "ru" ? "Введите правильно данные" : "Please enter valid data");
+    await dismissMessage(page);
     // One voice: a single live region, polite, and it is the status region.
     const live = ax.nodes.filter((n) => ["polite", "assertive"].includes(ax.property(n, "live")));
     expect(live.length === 1 && ax.property(live[0], "live") === "polite" && ax.idOf(live[0]) === "Announcer" &&
@@ -777,30 +789,35 @@ for (const language of ["ru", "en"]) {
       watch("Picture1Description", window.described);
     });
     const started = Date.now();
+    await runBy(page, "#Command1");
+    const wall = (Date.now() - started) / 1000;
+    await page.waitForTimeout(1200);  // the last announcement comes after the run
+    const { told, described } = await page.evaluate(() => ({ told: window.told, described: window.described }));
+    const end = (await axTree(page)).description("Picture1");
+    speeds["told " + language] = `${told.length} announcements, ${described.length} descriptions of the animation in ${wall} s`;
+    // What a screen reader finds on the animation while a run goes: a slower
+    // one, through the book's sliding on the sheet.
+    await page.selectOption("#SpeedBox", "2");  // ×0,25
+    await setStopTime(page, language === "ru" ? "0,25" : "0.25");
     const before = await runsDone(page);
     await page.click("#Command1");
-    // What a screen reader would find on the animation while the run goes.
     const seen = new Set();
     while (!(await page.evaluate((n) => +(document.body.dataset.runsDone || 0) > n && document.body.dataset.runDepth === "0",
                                  before))) {
       seen.add((await axTree(page)).description("Picture1"));
       await page.waitForTimeout(100);
     }
-    const wall = (Date.now() - started) / 1000;
-    await page.waitForTimeout(1200);  // the last announcement comes after the run
-    const { told, described } = await page.evaluate(() => ({ told: window.told, described: window.described }));
-    const ax = await axTree(page);
-    seen.add(ax.description("Picture1"));
     await page.close();
     const slides = language === "ru" ? "скользит по листу" : "slides on the sheet";
-    const slip = language === "ru" ? "Книга начала скользить по листу, T = 0,001 с" : "The book began to slide on the sheet";
-    const end = language === "ru" ? "Достигнуто T = 1 с" : "Reached T = 1 s";
+    const slip = language === "ru" ? "Книга начала скользить по листу, T = 0,001 с" : "The book began to slide on the sheet, T = 0.001 s";
+    const reached = language === "ru" ? "Достигнуто T = 1 с" : "Reached T = 1 s";
     const all = told.join(" | ");
+    // At most two a second (and the one at the end).
     expect(told.length >= 2 && told.length <= 2 * Math.ceil(wall + 1.2), `${told.length} announcements in ${wall} s: ${all}`);
-    expect(all.includes(slip) && told[told.length - 1].startsWith(end) && told.every(words), all);
+    expect(all.includes(slip) && told[told.length - 1].startsWith(reached) && told.every(words), all);
+    expect(described.length <= 2 * Math.ceil(wall + 1.2), `${described.length} descriptions in ${wall} s`);
+    expect(end.includes("T = 1 ") && words(end), "the description at the end: " + end);
     expect([...seen].some((d) => d && d.includes(slides)), "the book slides: " + [...seen].join(" | "));
-    expect(seen.size >= 3 && described.length <= 2 * Math.ceil(wall + 1.2), `${described.length} descriptions in ${wall} s`);
-    expect(ax.description("Picture1").includes("T = 1 "), "the description at the end: " + ax.description("Picture1"));
   });
 
   test(`${language}: Esc closes About and the link box, the run behind them goes on; then Esc is Stop`, async (context) => {
@@ -823,6 +840,16 @@ for (const language of ["ru", "en"]) {
     await page.keyboard.press("Escape");
     await page.waitForSelector("#LinkBox:not([open])", { state: "attached" });
     expect((await page.evaluate(() => document.body.dataset.runDepth)) === "1", "the run goes on after the link box");
+    // A message box: a Start refused inside the run.
+    await page.fill("#Text13", "x");
+    await page.click("#Command1");
+    await messageShown(page);
+    await page.keyboard.press("Escape");
+    await page.waitForSelector("#MessageBox:not([open])", { state: "attached" });
+    const after = await page.textContent("#Text10");
+    await page.waitForFunction((was) => document.getElementById("Text10").value !== was, after);
+    expect((await page.evaluate(() => document.body.dataset.runDepth)) === "1", "the run goes on after the message");
+    await page.click("#Text1");
     await page.keyboard.press("Escape");
     await page.waitForFunction(() => document.body.dataset.runDepth === "0");
     await page.close();
@@ -975,6 +1002,9 @@ if (speeds.page && speeds.desktop) {
               `model seconds per wall second; page/desktop = ${(speeds.page / speeds.desktop).toFixed(2)}`);
 }
 if (speeds.size) console.log(`the page's files: ${speeds.size} bytes gzipped`);
+for (const language of ["ru", "en"]) {
+  if (speeds["told " + language]) console.log(`a default run to T = 1 (${language}): ${speeds["told " + language]}`);
+}
 if (platformTrig || platformTrigInPictures) {
   console.log("the core or the views call the platform's sin/cos/tan/atan: differences where they are in play are skipped");
 }

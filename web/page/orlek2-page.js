@@ -770,6 +770,9 @@ const Orlek2Page = (() => {
     box.focusBefore = null;
   }
   function closeBox() {
+    // A box closed a moment ago tells it with its close event, which may come
+    // after the next key.
+    boxes = boxes.filter((b) => b.open);
     const box = boxes.find((b) => b.contains(document.activeElement)) || boxes[boxes.length - 1];
     if (!box) return false;
     box.close();
