@@ -71,7 +71,13 @@ protected:
             return;
         }
         const QPalette& p = palette();
-        painter.setPen(hasFocus() ? p.color(QPalette::Highlight) : p.color(QPalette::Dark));
+        if (hasFocus()) {
+            // A ring two pixels wide, clearly seen, in the highlight colour.
+            painter.setPen(QPen(p.color(QPalette::Highlight), 2));
+            painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+            return;
+        }
+        painter.setPen(p.color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
