@@ -4,9 +4,37 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDockWidget>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace orlek2 {
+
+namespace {
+
+// Qt counts a floating dock as part of its main window for the window's keys,
+// so that an action's Esc there would clash with «Стоп»: the panel takes the
+// key before the shortcuts while it floats, and closes.
+class FloatingEscape : public QObject {
+public:
+    explicit FloatingEscape(QDockWidget& panel) : QObject(&panel), panel_(panel) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool key = event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+        if (watched != &panel_ || !key || !panel_.isFloating()) return false;
+        auto* press = static_cast<QKeyEvent*>(event);
+        if (press->key() != Qt::Key_Escape || press->modifiers() != Qt::NoModifier) return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress) panel_.close();
+        return true;
+    }
+
+private:
+    QDockWidget& panel_;
+};
+
+}  // namespace
 
 QKeySequence window_key::ContactKey(int contact) {
     static constexpr Qt::Key kDigits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3};
@@ -29,10 +57,7 @@ void CloseOnEscape(QWidget* window) {
 
 void AddTaskPanelKeys(QDockWidget& panel, QAbstractButton& edit) {
     AddWindowKey(&panel, window_key::kEditTask, [&edit] { edit.click(); })->setObjectName(QStringLiteral("EditTaskKey"));
-    QAction* close = AddWindowKey(&panel, window_key::kClose, [&panel] { panel.close(); });
-    close->setObjectName(QStringLiteral("CloseOnEscape"));
-    close->setEnabled(panel.isFloating());
-    QObject::connect(&panel, &QDockWidget::topLevelChanged, close, &QAction::setEnabled);
+    panel.installEventFilter(new FloatingEscape(panel));
 }
 
 QString TipWithKey(const QString& tip, const QKeySequence& key) {

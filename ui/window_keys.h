@@ -39,7 +39,7 @@ QAction* AddWindowKey(QWidget* owner, const QKeySequence& key, std::function<voi
 void CloseOnEscape(QWidget* window);
 
 // The panel «Задание»: F2 presses «Править» (`edit`) wherever the panel is;
-// Esc closes it while it floats as a window of its own (docked, Esc is the
+// Esc closes it while it floats as a window of its own (docked, Esc stays the
 // program window's «Стоп»).
 void AddTaskPanelKeys(QDockWidget& panel, QAbstractButton& edit);
 
