@@ -13,8 +13,10 @@
 #include <functional>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include "model/run_steps.h"
@@ -36,6 +38,8 @@ class RunStatusBar : public QObject {
 public:
     // How often the model time and the state are shown anew during a run.
     static constexpr int kRefreshMs = 100;
+    // The least time between two announcements.
+    static constexpr qint64 kAnnounceGapMs = 500;
 
     RunStatusBar(QStatusBar* bar, ExperimentForm& form, const SpeedControl& speed, StopTime& stopTime,
                  const ExperimentMenu& experiments);
@@ -64,6 +68,7 @@ private:
     // The notice shown anew; said aloud when `announce`.
     void ShowNotice(bool announce);
     void AnnounceText(const QString& text);
+    void SayPending();
 
     ExperimentForm& form_;
     const SpeedControl& speed_;
@@ -92,6 +97,9 @@ private:
     std::vector<Moment> moments_;
     SceneSpeaker* scene_ = nullptr;
     QString lastAnnouncement_;
+    QStringList pendingAnnouncement_;
+    QTimer announceTimer_;
+    QElapsedTimer announced_;
 };
 
 }  // namespace orlek2
