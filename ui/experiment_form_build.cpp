@@ -189,6 +189,14 @@ void ExperimentForm::BuildFrame(QList<QWidget*>& captioned) {
         options_[d.optionNo] = option;
         captioned << option;
     }
+    // Tab comes into the law at the chosen button; the arrow keys move
+    // between the three.
+    auto tabToChosen = [this] {
+        for (int n = 1; n <= 3; ++n)
+            options_[n]->setFocusPolicy(options_[n]->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (int n = 1; n <= 3; ++n) connect(options_[n], &QRadioButton::toggled, this, tabToChosen);
+    tabToChosen();
 }
 
 void ExperimentForm::BuildButtons(QList<QWidget*>& captioned) {

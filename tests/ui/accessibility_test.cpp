@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 
 #include "form/channels.h"
@@ -191,6 +192,33 @@ TEST_F(AccessibilityTest, ARunGoesQuietOnlyWhileAssistiveTechnologyListens) {
         // The fields show the run's last display all the same.
         EXPECT_EQ(TextField(10)->text(), QString::fromStdString(Form().ReadText(10)));
         EXPECT_NE(TextField(10)->text(), QStringLiteral("Text10"));
+    }
+}
+
+TEST_F(AccessibilityTest, TabIntoTheLawLandsOnTheChosenLaw) {
+    auto focused = [this] { return window_->focusWidget() ? window_->focusWidget()->objectName() : QString(); };
+    QWidget* lastButton = Form().findChild<QWidget*>(QStringLiteral("Command4"));
+    QWidget* firstBox = Form().findChild<QWidget*>(QStringLiteral("Check13"));
+    for (const char* chosen : {"Option3", "Option1", "Option2"}) {
+        SCOPED_TRACE(chosen);
+        Form().findChild<QRadioButton*>(QString::fromLatin1(chosen))->setChecked(true);
+        lastButton->setFocus();
+        QTest::keyClick(lastButton, Qt::Key_Tab);
+        EXPECT_EQ(focused(), QString::fromLatin1(chosen));
+        // And on from it to the options, past the other laws.
+        QTest::keyClick(window_->focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focused(), QStringLiteral("Check13"));
+        QTest::keyClick(firstBox, Qt::Key_Backtab);
+        EXPECT_EQ(focused(), QString::fromLatin1(chosen));
+    }
+}
+
+TEST_F(AccessibilityTest, EveryTipIsAlsoTheControlsWhatsThis) {
+    for (const char* name : {"Text8", "Text10", "Check1", "Option2", "Command1"}) {
+        QWidget* w = Form().findChild<QWidget*>(QString::fromLatin1(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_FALSE(w->whatsThis().isEmpty()) << name;
+        EXPECT_EQ(w->whatsThis(), w->toolTip()) << name;
     }
 }
 
