@@ -20,6 +20,7 @@
 #include "ui/graph_plot.h"
 #include "ui/loop_window.h"
 #include "ui/plot_words.h"
+#include "ui/scene_speaker.h"
 #include "ui/views/chart_words.h"
 #include "ui/views/graph_texts.h"
 #include "ui/window_keys.h"

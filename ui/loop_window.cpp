@@ -20,6 +20,7 @@
 #include "ui/loop_plot.h"
 #include "ui/experiment_form.h"
 #include "ui/plot_words.h"
+#include "ui/scene_speaker.h"
 #include "ui/views/chart_words.h"
 #include "ui/views/loop_texts.h"
 #include "ui/window_keys.h"

@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/plot_words.h"
 
-#include <QCoreApplication>
 #include <QWidget>
 
 namespace orlek2 {
-
-std::string QtTranslate(const char* context, const char* source) {
-    return QCoreApplication::translate(context, source).toStdString();
-}
 
 PlotWords::PlotWords(QWidget* plot, std::function<QString()> describe)
     : QObject(plot), plot_(plot), describe_(std::move(describe)) {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <functional>
-#include <string>
 
 #include <QObject>
 #include <QString>
@@ -15,9 +14,6 @@
 class QWidget;
 
 namespace orlek2 {
-
-// The words of the Qt-free views in the language in use (a TranslateFn).
-std::string QtTranslate(const char* context, const char* source);
 
 class PlotWords : public QObject {
 public:
