@@ -50,8 +50,14 @@ RunStatusBar::RunStatusBar(QStatusBar* bar, ExperimentForm& form, const SpeedCon
     // is in its tool tip.
     notice_->setMinimumWidth(1);
     notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    SetAccessibleRole(notice_, QAccessible::Notification);
     bar->addWidget(notice_, 1);
+    // What is announced: a notification of its own, with no text of its own
+    // on the screen, so that a screen reader says the announcement alone.
+    announcer_ = new QWidget(bar);
+    announcer_->setObjectName(QStringLiteral("Announcer"));
+    SetAccessibleRole(announcer_, QAccessible::Notification);
+    announcer_->setFixedSize(0, 0);
+    bar->addWidget(announcer_);
     state_ = new QLabel(bar);
     state_->setObjectName(QStringLiteral("RunStateLabel"));
     bar->addPermanentWidget(state_);
@@ -213,7 +219,7 @@ void RunStatusBar::SayPending() {
     lastAnnouncement_ = pendingAnnouncement_.join(QStringLiteral(". "));
     pendingAnnouncement_.clear();
     announced_.start();
-    Announce(notice_, lastAnnouncement_);
+    Announce(announcer_, lastAnnouncement_);
 }
 
 void RunStatusBar::Retranslate() {

@@ -6,8 +6,8 @@
 // правильно данные» has closed, which field and why; during a run, the
 // moments it reaches (the book begins to slide on the sheet, tilts past 3°,
 // touches the table). Those, a refusal's reason and the end of a run are
-// announced to assistive technology as well (the notice is a notification
-// for it). The texts follow the language in use.
+// announced to assistive technology as well (by a notification beside the
+// notice). The texts follow the language in use.
 #pragma once
 
 #include <functional>
@@ -75,6 +75,7 @@ private:
     StopTime& stopTime_;
     const ExperimentMenu& experiments_;
     QLabel* notice_ = nullptr;
+    QWidget* announcer_ = nullptr;
     QLabel* state_ = nullptr;
     QLabel* time_ = nullptr;
     QLabel* file_ = nullptr;
