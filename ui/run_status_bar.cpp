@@ -15,9 +15,11 @@
 #include "model/model_error.h"
 #include "model/number_text.h"
 #include "ui/experiment_menu.h"
+#include "ui/accessibility.h"
 #include "ui/language.h"
 #include "ui/run_messages.h"
 #include "ui/scale_menu.h"
+#include "ui/scene_speaker.h"
 #include "ui/speed_control.h"
 #include "ui/start_notice_text.h"
 #include "ui/stop_time.h"
@@ -49,6 +51,13 @@ RunStatusBar::RunStatusBar(QStatusBar* bar, ExperimentForm& form, const SpeedCon
     notice_->setMinimumWidth(1);
     notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bar->addWidget(notice_, 1);
+    // What is announced: a notification of its own, with no text of its own
+    // on the screen, so that a screen reader says the announcement alone.
+    announcer_ = new QWidget(bar);
+    announcer_->setObjectName(QStringLiteral("Announcer"));
+    SetAccessibleRole(announcer_, QAccessible::Notification);
+    announcer_->setFixedSize(0, 0);
+    bar->addWidget(announcer_);
     state_ = new QLabel(bar);
     state_->setObjectName(QStringLiteral("RunStateLabel"));
     bar->addPermanentWidget(state_);
@@ -60,6 +69,8 @@ RunStatusBar::RunStatusBar(QStatusBar* bar, ExperimentForm& form, const SpeedCon
     bar->addPermanentWidget(file_);
     for (QLabel* label : {state_, time_, file_}) label->setContentsMargins(kGap, 0, kGap, 0);
 
+    announceTimer_.setSingleShot(true);
+    connect(&announceTimer_, &QTimer::timeout, this, &RunStatusBar::SayPending);
     refresh_.setInterval(kRefreshMs);
     connect(&refresh_, &QTimer::timeout, this, &RunStatusBar::Refresh);
     form.AddStartNoticeListener([this](const ExperimentForm::StartNotice& notice) { OnStartNotice(notice); });
@@ -70,6 +81,21 @@ RunStatusBar::RunStatusBar(QStatusBar* bar, ExperimentForm& form, const SpeedCon
         reachedTime_ = time;
     });
     connect(&experiments, &ExperimentMenu::CurrentFileChanged, this, &RunStatusBar::ShowFile);
+    // The moments of a run, each shown at once and said; a Start begins anew.
+    scene_ = new SceneSpeaker(form, [this](const std::vector<SceneEvent>& events, double t) {
+        QStringList said;
+        for (const SceneEvent event : events) {
+            moments_.push_back({event, t});
+            said << QString::fromStdString(SceneEventText(event, t, &QtTranslate));
+        }
+        ShowNotice(false);
+        AnnounceText(said.join(QStringLiteral(". ")));
+    });
+    form.AddStartListener([this](const ModelState&) {
+        if (moments_.empty()) return;
+        moments_.clear();
+        ShowNotice(false);
+    });
     WhenLanguageChanges(bar, [this] { Retranslate(); });
     Retranslate();
     // The bar's height counts in the window's size from the start.
@@ -97,7 +123,8 @@ void RunStatusBar::OnStartNotice(const ExperimentForm::StartNotice& notice) {
     } else {
         noticeWords_ = nullptr;
     }
-    Retranslate();
+    // A refused Start says why; the message box has said that it was refused.
+    ShowNotice(notice.refusedField || notice.refusal.kind != RefusalKind::None);
 }
 
 void RunStatusBar::OnRunBegin() {
@@ -118,6 +145,8 @@ void RunStatusBar::OnRunEnd(RunEnd end) {
     refresh_.stop();
     shown_ = failed_ ? State::Failed : reached_ ? State::Reached : State::Stopped;
     Refresh();
+    // The end of the run, with its time unless the state names it.
+    AnnounceText(shown_ == State::Reached ? state_->text() : state_->text() + QStringLiteral(", ") + time_->text());
 }
 
 QString RunStatusBar::StateText() const { return state_->text(); }
@@ -159,10 +188,42 @@ void RunStatusBar::ShowFile() {
     file_->setToolTip(path);
 }
 
-void RunStatusBar::Retranslate() {
-    const QString notice = noticeWords_ ? noticeWords_() : QString();
+void RunStatusBar::ShowNotice(bool announce) {
+    QStringList parts;
+    // The latest moment first: the line is cut at its right end.
+    for (auto m = moments_.rbegin(); m != moments_.rend(); ++m)
+        parts << QString::fromStdString(SceneEventText(m->event, m->t, &QtTranslate));
+    if (noticeWords_) parts << noticeWords_();
+    const QString notice = parts.join(QStringLiteral(". "));
     notice_->setText(notice);
     notice_->setToolTip(notice);
+    if (announce && noticeWords_) AnnounceText(noticeWords_());
+}
+
+// What comes within kAnnounceGapMs of the last announcement waits and is
+// said with whatever else comes meanwhile: a screen reader reads the
+// notification's name when it gets to it, and would read the last one twice.
+void RunStatusBar::AnnounceText(const QString& text) {
+    if (text.isEmpty()) return;
+    pendingAnnouncement_ << text;
+    if (announceTimer_.isActive()) return;
+    const qint64 wait = announced_.isValid() ? kAnnounceGapMs - announced_.elapsed() : 0;
+    if (wait > 0)
+        announceTimer_.start(static_cast<int>(wait));
+    else
+        SayPending();
+}
+
+void RunStatusBar::SayPending() {
+    if (pendingAnnouncement_.isEmpty()) return;
+    lastAnnouncement_ = pendingAnnouncement_.join(QStringLiteral(". "));
+    pendingAnnouncement_.clear();
+    announced_.start();
+    Announce(announcer_, lastAnnouncement_);
+}
+
+void RunStatusBar::Retranslate() {
+    ShowNotice(false);
     Refresh();
     ShowFile();
 }

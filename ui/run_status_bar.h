@@ -3,18 +3,25 @@
 // run is going («Идёт расчёт, ×1», «Остановлено», «Ошибка решения уравнений»,
 // «Достигнуто T = 0,85 с»), the model time, and the experiment file. On its
 // left, after a Start, what Start made of the inputs: after «Введите
-// правильно данные» has closed, which field and why. The texts follow the
-// language in use.
+// правильно данные» has closed, which field and why; during a run, the
+// moments it reaches (the book begins to slide on the sheet, tilts past 3°,
+// touches the table). Those, a refusal's reason and the end of a run are
+// announced to assistive technology as well (by a notification beside the
+// notice). The texts follow the language in use.
 #pragma once
 
 #include <functional>
+#include <vector>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include "model/run_steps.h"
 #include "ui/experiment_form.h"
+#include "ui/views/scene_words.h"
 
 class QLabel;
 class QStatusBar;
@@ -22,6 +29,7 @@ class QStatusBar;
 namespace orlek2 {
 
 class ExperimentMenu;
+class SceneSpeaker;
 class SpeedControl;
 class StopTime;
 
@@ -30,6 +38,8 @@ class RunStatusBar : public QObject {
 public:
     // How often the model time and the state are shown anew during a run.
     static constexpr int kRefreshMs = 100;
+    // The least time between two announcements.
+    static constexpr qint64 kAnnounceGapMs = 500;
 
     RunStatusBar(QStatusBar* bar, ExperimentForm& form, const SpeedControl& speed, StopTime& stopTime,
                  const ExperimentMenu& experiments);
@@ -39,6 +49,10 @@ public:
     QString TimeText() const;
     QString FileText() const;
     QString NoticeText() const;
+    // What was announced last (empty before the first announcement).
+    QString LastAnnouncement() const { return lastAnnouncement_; }
+    // The words of the form's drawings.
+    const SceneSpeaker& Scene() const { return *scene_; }
 
 private:
     enum class State { Stopped, Running, Failed, Reached };
@@ -51,12 +65,17 @@ private:
     // Every text anew in the language in use.
     void Retranslate();
     void ShowFile();
+    // The notice shown anew; said aloud when `announce`.
+    void ShowNotice(bool announce);
+    void AnnounceText(const QString& text);
+    void SayPending();
 
     ExperimentForm& form_;
     const SpeedControl& speed_;
     StopTime& stopTime_;
     const ExperimentMenu& experiments_;
     QLabel* notice_ = nullptr;
+    QWidget* announcer_ = nullptr;
     QLabel* state_ = nullptr;
     QLabel* time_ = nullptr;
     QLabel* file_ = nullptr;
@@ -70,6 +89,18 @@ private:
     double reachedTime_ = 0;
     // The latest notice in the language in use; empty when there is none.
     std::function<QString()> noticeWords_;
+    // The moments the runs since the last Start have reached; shown, the
+    // latest first, before the Start's notice.
+    struct Moment {
+        SceneEvent event;
+        double t;
+    };
+    std::vector<Moment> moments_;
+    SceneSpeaker* scene_ = nullptr;
+    QString lastAnnouncement_;
+    QStringList pendingAnnouncement_;
+    QTimer announceTimer_;
+    QElapsedTimer announced_;
 };
 
 }  // namespace orlek2
