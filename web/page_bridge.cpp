@@ -78,6 +78,7 @@ EM_JS(int, orlek2_js_link_count, (), { return Orlek2Page.linkParameters().length
 EM_JS(char*, orlek2_js_link_part, (int i, int which), {
     return Orlek2Page.cString(Orlek2Page.linkParameters()[i][which]);
 });
+EM_JS(int, orlek2_js_saved_contrast, (), { return Orlek2Page.savedContrast() ? 1 : 0; });
 EM_JS(int, orlek2_js_example_count, (), { return Orlek2Page.examples().length; });
 EM_JS(char*, orlek2_js_example_part, (int i, int which), {
     return Orlek2Page.cString(Orlek2Page.examples()[i][which]);
@@ -152,6 +153,8 @@ std::vector<std::pair<std::string, std::string>> LinkParameters() {
     for (int i = 0; i < n; ++i) out.emplace_back(Take(orlek2_js_link_part(i, 0)), Take(orlek2_js_link_part(i, 1)));
     return out;
 }
+
+bool SavedContrast() { return orlek2_js_saved_contrast() != 0; }
 
 std::vector<std::pair<std::string, std::string>> Examples() {
     std::vector<std::pair<std::string, std::string>> out;

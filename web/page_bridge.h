@@ -41,6 +41,7 @@ enum class EventKind : int {
     LoopFit = 17,
     LoopClear = 18,
     LoopContact = 19,  // number: the contact; flag: shown
+    Contrast = 20,     // flag: the drawings in the contrast colours
 };
 
 struct PageEvent {
@@ -110,6 +111,9 @@ std::string Translate(const char* context, const char* source);
 std::string PageAddress();
 // The key=value pairs of the page's query, in their order, decoded.
 std::vector<std::pair<std::string, std::string>> LinkParameters();
+// Whether the drawings were last chosen in the contrast colours (the page
+// keeps the choice as it keeps its language).
+bool SavedContrast();
 // The examples shipped with the page: file name and contents.
 std::vector<std::pair<std::string, std::string>> Examples();
 // The examples' menu: each entry's title, in the order of Examples().

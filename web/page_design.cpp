@@ -331,6 +331,8 @@ std::string PageDesignJson() {
         {"loopSheet", loop_text::kContext, loop_text::kContactBox[1]},
         {"loopTable", loop_text::kContext, loop_text::kContactBox[2]},
         {"loopSavePng", loop_text::kContext, loop_text::kSavePng},
+        {"contrast", kContrastContext, text::kContrastItem},
+        {"contrastTip", kContrastContext, text::kContrastTip},
         {"animName", scene_text::kContext, scene_text::kAnimName},
         {"oscName", scene_text::kContext, scene_text::kOscName},
         {"imageName", scene_text::kContext, scene_text::kImageName},

@@ -15,6 +15,7 @@ inline constexpr const char* kSpeedContext = "orlek2::SpeedControl";
 inline constexpr const char* kMenuContext = "orlek2::ExperimentMenu";
 inline constexpr const char* kRunMessagesContext = "orlek2::RunMessages";
 inline constexpr const char* kRunStatusContext = "orlek2::RunStatusBar";
+inline constexpr const char* kContrastContext = "orlek2::ContrastMenu";
 inline constexpr const char* kPageContext = "orlek2::WebPage";
 
 namespace text {
@@ -46,6 +47,12 @@ inline constexpr const char* kNotAsItIs =
     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "его нельзя записать как есть");
 inline constexpr const char* kNoData =
     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentMenu", "Данных ещё нет: нажмите «Начать».");
+
+// «Вид → Контрастные цвета», as the window has it.
+inline constexpr const char* kContrastItem = ORLEK2_TRANSLATE_NOOP("orlek2::ContrastMenu", "Контрастные &цвета");
+inline constexpr const char* kContrastTip = ORLEK2_TRANSLATE_NOOP(
+    "orlek2::ContrastMenu",
+    "Рисунки, петля трения и графики в контрастных цветах, каналы различаются и формой точек или штрихом линий");
 
 // How a run ended, as the window's status bar tells it; the page's status
 // region says it to a screen reader.

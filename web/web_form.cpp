@@ -13,6 +13,7 @@
 #include "model/model_error.h"
 #include "model/number_text.h"
 #include "model/start_run.h"
+#include "ui/views/view_palette.h"
 #include "web/page_design.h"
 #include "web/page_texts.h"
 
@@ -75,6 +76,8 @@ WebForm::WebForm()
 }
 
 void WebForm::Load() {
+    // The colours chosen last time, before anything is drawn.
+    if (SavedContrast()) UsePalette(PaletteChoice::kContrast);
     BuildPage(PageDesignJson());
     NameControls();
     LoopTexts();
@@ -286,6 +289,7 @@ void WebForm::Dispatch(const PageEvent& e) {
     case EventKind::LoopFit: LoopFit(); return;
     case EventKind::LoopClear: LoopClear(); return;
     case EventKind::LoopContact: LoopContact(e.number, e.flag); return;
+    case EventKind::Contrast: SetContrast(e.flag); return;
     }
 }
 
@@ -392,6 +396,18 @@ void WebForm::OnClearPlots() {
     DrawAnimGrid();
     DrawOscGrid();
     LoopClear();
+}
+
+// «Вид → Контрастные цвета»: the grids drawn over in the colours chosen at
+// once, the traces from the next display on (as the window does); the
+// friction loop drawn anew.
+void WebForm::SetContrast(bool contrast) {
+    const PaletteChoice choice = contrast ? PaletteChoice::kContrast : PaletteChoice::kDefault;
+    if (PaletteInUse() == choice) return;
+    UsePalette(choice);
+    DrawAnimGrid();
+    DrawOscGrid();
+    loopDirty_ = true;
 }
 
 void WebForm::OnAbout() {

@@ -95,6 +95,7 @@ private:
     void OnClearPlots();
     void OnAbout();
     void OnExit();
+    void SetContrast(bool contrast);
     bool PrepareStart();
     void NoteRunEnd(RunEnd end) {
         if (end == RunEnd::Failed) ++runFaults_;

@@ -76,11 +76,17 @@ async function launch() {
 
 const pageUrl = pathToFileURL(path.join(pageDir, "index.html")).href;
 
-// Each page opens in Russian unless keepLanguage: the choice made on an
-// earlier page is remembered.
-async function openPage(context, query = "", keepLanguage = false) {
+// Each page opens in Russian and in the usual colours unless keepLanguage:
+// the choices made on an earlier page are remembered. contrast: as if the
+// contrast colours had been chosen before.
+async function openPage(context, query = "", keepLanguage = false, contrast = false) {
   const page = await context.newPage();
-  if (!keepLanguage) await page.addInitScript(() => localStorage.removeItem("orlek2.language"));
+  if (!keepLanguage) {
+    await page.addInitScript((c) => {
+      localStorage.removeItem("orlek2.language");
+      localStorage.setItem("orlek2.contrast", c ? "1" : "0");
+    }, contrast);
+  }
   page.errors = [];
   page.on("pageerror", (e) => page.errors.push(e.message));
   page.on("console", (m) => {
@@ -303,11 +309,12 @@ test("laws and options give orlek2-run's CSV: a table of its own", (context) =>
   csvCase(context, { query: "?mode=wl&Wl=3,2&kfP=0,9&kfD=0,8&h=0,00002", until: "0.3",
                      runnerArgs: ["--mode=wl", "Wl=3,2", "kfP=0,9", "kfD=0,8", "h=0,00002"], law: "wl" }));
 
-async function framesCase(context, until, query, lines, name) {
+async function framesCase(context, until, query, lines, name, contrast = false) {
   const file = writeExperiment(name, lines);
   const out = path.join(work, name);
-  execFileSync(reference, ["frames", file, until, out], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
-  const page = await openPage(context, query);
+  execFileSync(reference, ["frames", file, until, out, ...(contrast ? ["contrast"] : [])],
+               { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } });
+  const page = await openPage(context, query, false, contrast);
   await maximum(page);
   await setStopTime(page, until);
   await runBy(page, "#Command1");
@@ -338,6 +345,36 @@ test("a frame of the animation and of the oscillogram is the window's, pixel for
 test("the pictures of a run that tilts the book, every channel ticked, are the window's", (context) =>
   framesCase(context, "0,6", "?mode=wl&Mt=0,01&channels=NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,Slk,Sls,Sks,Vl,Xl",
              ["mode=wl", "Mt=0,01", "channels=NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,Slk,Sls,Sks,Vl,Xl"], "frames-tilt"));
+
+test("in the contrast colours, the pictures of a run that tilts the book, every channel ticked, are the window's", (context) =>
+  framesCase(context, "0,6", "?mode=wl&Mt=0,01&channels=NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,Slk,Sls,Sks,Vl,Xl",
+             ["mode=wl", "Mt=0,01", "channels=NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,Slk,Sls,Sks,Vl,Xl"], "frames-contrast", true));
+
+test("«Вид → Контрастные цвета» redraws the grids, is remembered, and back", async (context) => {
+  const page = await openPage(context);
+  const usual = [await canvasRgb(page, "Picture1"), await canvasRgb(page, "Picture2")];
+  expect((await page.getAttribute("#ContrastAction", "role")) === "menuitemcheckbox" &&
+         (await page.getAttribute("#ContrastAction", "aria-checked")) === "false", "a check item, not ticked");
+  await menuItem(page, "ViewMenu", "ContrastAction");
+  await page.waitForFunction(() => localStorage.getItem("orlek2.contrast") === "1");
+  expect((await page.getAttribute("#ContrastAction", "aria-checked")) === "true", "ticked");
+  for (let i = 0; i < 100 && Buffer.compare(await canvasRgb(page, "Picture2"), usual[1]) === 0; ++i) await page.waitForTimeout(20);
+  expect(Buffer.compare(await canvasRgb(page, "Picture1"), usual[0]) !== 0 &&
+         Buffer.compare(await canvasRgb(page, "Picture2"), usual[1]) !== 0, "both grids in other colours");
+  const contrast = [await canvasRgb(page, "Picture1"), await canvasRgb(page, "Picture2")];
+  // A page opened again starts in them.
+  const again = await openPage(context, "", true);
+  expect((await again.getAttribute("#ContrastAction", "aria-checked")) === "true", "remembered");
+  expect(Buffer.compare(await canvasRgb(again, "Picture1"), contrast[0]) === 0 &&
+         Buffer.compare(await canvasRgb(again, "Picture2"), contrast[1]) === 0, "the pictures as they were left");
+  await again.close();
+  await menuItem(page, "ViewMenu", "ContrastAction");
+  await page.waitForFunction(() => localStorage.getItem("orlek2.contrast") === "0");
+  for (let i = 0; i < 100 && Buffer.compare(await canvasRgb(page, "Picture2"), usual[1]) !== 0; ++i) await page.waitForTimeout(20);
+  expect(Buffer.compare(await canvasRgb(page, "Picture1"), usual[0]) === 0 &&
+         Buffer.compare(await canvasRgb(page, "Picture2"), usual[1]) === 0, "the usual grids again");
+  await page.close();
+});
 
 test("every control of the form stands where the window has it", async (context) => {
   const window = execFileSync(reference, ["geometry"], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } })

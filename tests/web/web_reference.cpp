@@ -2,11 +2,13 @@
 // The desktop program's side of the web page's tests: what the window shows
 // and how fast it runs, for the page to be compared with.
 //
-//   orlek2-web-reference frames EXPERIMENT T OUT
+//   orlek2-web-reference frames EXPERIMENT T OUT [contrast]
 //       the program window (offscreen, at a pixel ratio of 1) with the
-//       experiment file's settings ("-" for the opening ones), Start, the run
-//       ended after the display at which T reaches T; the animation and the
-//       oscillogram as they stand then, OUT-1.ppm and OUT-2.ppm (binary PPM)
+//       experiment file's settings ("-" for the opening ones), in the
+//       contrast colours when asked (as «Вид → Контрастные цвета» remembered
+//       from the last start gives them), Start, the run ended after the
+//       display at which T reaches T; the animation and the oscillogram as
+//       they stand then, OUT-1.ppm and OUT-2.ppm (binary PPM)
 //   orlek2-web-reference speed T
 //       the opening experiment at «Максимальная» to T: "MODEL WALL", the
 //       model seconds run and the wall seconds they took
@@ -25,6 +27,7 @@
 #include <QImage>
 
 #include "io/experiment_file.h"
+#include "ui/contrast_menu.h"
 #include "ui/experiment_controls.h"
 #include "ui/experiment_form.h"
 #include "ui/help_text.h"
@@ -62,7 +65,7 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 2) return Fail("usage: frames EXPERIMENT T OUT | speed T | help LANGUAGE | geometry");
+    if (args.size() < 2) return Fail("usage: frames EXPERIMENT T OUT [contrast] | speed T | help LANGUAGE | geometry");
     const QString mode = args[1];
 
     if (mode == QLatin1String("help")) {
@@ -76,7 +79,8 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     orlek2::ExperimentForm& form = window.Form();
 
-    if (mode == QLatin1String("frames") && args.size() == 5) {
+    if (mode == QLatin1String("frames") && (args.size() == 5 || (args.size() == 6 && args[5] == QLatin1String("contrast")))) {
+        orlek2::ApplyContrast(window, args.size() == 6, false);
         orlek2::Experiment e = orlek2::OpeningExperiment();
         if (args[2] != QLatin1String("-")) {
             const orlek2::ExperimentParse file = orlek2::ReadExperimentFile(args[2].toStdString());
@@ -120,5 +124,5 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    return Fail("usage: frames EXPERIMENT T OUT | speed T | help LANGUAGE | geometry");
+    return Fail("usage: frames EXPERIMENT T OUT [contrast] | speed T | help LANGUAGE | geometry");
 }

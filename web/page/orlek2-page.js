@@ -28,7 +28,7 @@ const Orlek2Page = (() => {
   const K = {
     Command: 1, InputText: 2, Option: 3, Check: 4, Speed: 5, StopTimeText: 6, StopTimeDone: 7, OpenFile: 8,
     Example: 9, SaveExperiment: 10, ExportCsv: 11, SavePictures: 12, CopyLink: 13, ResetInputs: 14, Language: 15,
-    LoopShown: 16, LoopFit: 17, LoopClear: 18, LoopContact: 19,
+    LoopShown: 16, LoopFit: 17, LoopClear: 18, LoopContact: 19, Contrast: 20,
   };
   // The commands, as enum class Command numbers them (form/commands.h).
   const Cmd = { Start: 0, Stop: 1, Continue: 2, Steps: 3, ClearPlots: 4, About: 5, Exit: 6 };
@@ -622,6 +622,10 @@ const Orlek2Page = (() => {
     addItem(run, t.resetInputs, "", () => post(K.ResetInputs), "ActionResetInputs");
 
     addItem(view, t.loopItem, "Ctrl+L", () => toggleLoop(), "LoopWindowAction");
+    const contrast = addItem(view, t.contrast, "", () => setContrast(!savedContrast()), "ContrastAction");
+    contrast.setAttribute("role", "menuitemcheckbox");
+    contrast.setAttribute("aria-checked", savedContrast() ? "true" : "false");
+    show(contrast, t.contrastTip, { attr: "title" });
     make("hr", {}, view);
     const languages = addSub(view, t.language, "LanguageMenu");
     for (const [code, name] of data.languages) {
@@ -640,6 +644,26 @@ const Orlek2Page = (() => {
     const lang = make("select", { id: "LanguageBox" }, bar);
     for (const [code, name] of data.languages) make("option", { value: code, text: name }, lang);
     lang.addEventListener("change", () => setLanguage(lang.value, true));
+  }
+
+  // «Вид → Контрастные цвета», kept as the language is.
+  function savedContrast() {
+    try {
+      return localStorage.getItem("orlek2.contrast") === "1";
+    } catch (e) {
+      return contrastChosen;
+    }
+  }
+  let contrastChosen = false;
+  function setContrast(on) {
+    contrastChosen = on;
+    try {
+      localStorage.setItem("orlek2.contrast", on ? "1" : "0");
+    } catch (e) {
+      // No storage: the choice lasts as long as the page.
+    }
+    byId("ContrastAction").setAttribute("aria-checked", on ? "true" : "false");
+    post(K.Contrast, 0, on);
   }
 
   function fillExamples() {
@@ -1055,6 +1079,6 @@ const Orlek2Page = (() => {
     takeEvent: () => queue.shift(), yieldTurn, waitEvent, cString, tr, build, setFieldText, setOutputs, setLabel,
     setChecked, setOption, setSpeed, focus, setControlName, setDescription, announce, setRunDepth, setClosed, putPicture, messageBox, showAbout, download,
     downloadPictures, showLink, address, linkParameters, examples, setExampleTitles, loopBegin,
-    loopContext: () => loopContext, colour, setLanguage,
+    loopContext: () => loopContext, colour, setLanguage, savedContrast,
   };
 })();
