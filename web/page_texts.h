@@ -59,6 +59,9 @@ inline constexpr const char* kContrastTip = ORLEK2_TRANSLATE_NOOP(
 inline constexpr const char* kStopped = ORLEK2_TRANSLATE_NOOP("orlek2::RunStatusBar", "Остановлено");
 // %1: the stop time reached.
 inline constexpr const char* kReached = ORLEK2_TRANSLATE_NOOP("orlek2::RunStatusBar", "Достигнуто T = %1 с");
+// %1: T where the run ended, said after the way it ended but for a stop time
+// reached.
+inline constexpr const char* kTimeNow = ORLEK2_TRANSLATE_NOOP("orlek2::RunStatusBar", "T = %1 с");
 
 // The page's own.
 inline constexpr const char* kLinkItem = ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Ссылка на эксперимент");

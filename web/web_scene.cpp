@@ -4,6 +4,7 @@
 // telling the moments of a run (the book slides, tilts, touches the table)
 // and how it ended, in the words the window uses (ui/views/scene_words.h,
 // the window's status bar).
+#include <cstdio>
 #include <vector>
 
 #include "form/channels.h"
@@ -13,6 +14,19 @@
 #include "web/web_form.h"
 
 namespace orlek2::web {
+namespace {
+
+// T as the window's status bar shows it: four decimals, a decimal comma.
+std::string TimeNumber(double t) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.4f", t);
+    std::string text = buffer;
+    for (char& c : text)
+        if (c == '.') c = ',';
+    return text;
+}
+
+}  // namespace
 
 void WebForm::NameControls() {
     for (const ChannelRow& row : kChannels)
@@ -56,16 +70,18 @@ void WebForm::RunBegins() {
     faultsBefore_ = runFaults_;
 }
 
-// The outermost run has ended: how, as the window's status bar says it.
+// The outermost run has ended: how, as the window's status bar says it, with
+// T unless the words name it.
 void WebForm::RunEnds() {
     if (runDepth_ != 0 || !runBegun_ || closed_) return;
     runBegun_ = false;
-    if (runFaults_ != faultsBefore_)
-        Announce(Translate(kRunMessagesContext, kRunErrorText));
-    else if (stopReached_)
+    if (stopReached_ && runFaults_ == faultsBefore_) {
         Announce(FillIn(Translate(kRunStatusContext, text::kReached), FormatNumber(stopTime_)));
-    else
-        Announce(Translate(kRunStatusContext, text::kStopped));
+        return;
+    }
+    const std::string how = runFaults_ != faultsBefore_ ? Translate(kRunMessagesContext, kRunErrorText)
+                                                        : Translate(kRunStatusContext, text::kStopped);
+    Announce(how + ", " + FillIn(Translate(kRunStatusContext, text::kTimeNow), TimeNumber(state_.t)));
 }
 
 }  // namespace orlek2::web

@@ -443,7 +443,7 @@ test("a run error gets «Ошибка решения уравнений», once"
   await dismissMessage(page);
   await page.waitForFunction(() => document.body.dataset.runDepth === "0");
   // The status region tells it as the run's end, once.
-  await page.waitForFunction(() => document.getElementById("Announcer").textContent.endsWith("Ошибка решения уравнений"));
+  await page.waitForFunction(() => /Ошибка решения уравнений, T = \d+,\d{4} с$/.test(document.getElementById("Announcer").textContent));
   await page.waitForTimeout(600);
   const told = await page.textContent("#Announcer");
   expect(told.split("Ошибка решения уравнений").length === 2, "told once: " + told);
@@ -889,6 +889,9 @@ for (const language of ["ru", "en"]) {
     await page.click("#Text1");
     await page.keyboard.press("Escape");
     await page.waitForFunction(() => document.body.dataset.runDepth === "0");
+    // Stopped, and where: as the window's status bar says it.
+    await page.waitForFunction((w) => new RegExp("(^|\\. )" + w + ", T = \\d+[,]\\d{4} (с|s)$").test(document.getElementById("Announcer").textContent),
+                               language === "ru" ? "Остановлено" : "Stopped");
     await page.close();
   });
 
