@@ -475,10 +475,12 @@ const Orlek2Page = (() => {
     const sub = make("div", { className: "menu-sub" }, items);
     const title = make("span", { tabindex: "-1", role: "menuitem", "aria-haspopup": "menu", "aria-expanded": "false",
                                  id: id + "Title" }, sub);
-    show(title, pair, { underline: true });
+    show(make("span", {}, title), pair, { underline: true });
     const inner = make("div", { className: "menu-items", role: "menu", id, "aria-labelledby": id + "Title" }, sub);
     sub.addEventListener("mouseenter", () => openSub(sub, false));
-    sub.addEventListener("mouseleave", () => closeSub(sub));
+    sub.addEventListener("mouseleave", () => {
+      if (!sub.lastElementChild.contains(document.activeElement)) closeSub(sub);
+    });
     title.addEventListener("click", (e) => {
       e.stopPropagation();
       openSub(sub, true);
@@ -569,10 +571,7 @@ const Orlek2Page = (() => {
       if (e.key.length === 1 && !e.ctrlKey && !e.altKey && !e.metaKey) {
         // A letter: the entry it underlines.
         const letter = e.key.toLowerCase();
-        const hit = list.find((x) => {
-          const u = x.matches("button") ? x.firstElementChild : x;
-          return u && u.dataset.mnemonic === letter;
-        });
+        const hit = list.find((x) => x.firstElementChild && x.firstElementChild.dataset.mnemonic === letter);
         if (hit) {
           if (hit.matches("button")) hit.click();
           else openSub(hit.parentElement, true);
