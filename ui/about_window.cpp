@@ -2,11 +2,14 @@
 // Form2, the About window: the help text in a scrolling box, a close button
 // and two lines of labels under the box. It is a top-level window of its own,
 // not a child of the main window, so it outlives the main window; closing it
-// discards it and its text.
+// discards it and its text. It is a dialog that does not block the main
+// window: Esc closes it, Tab goes from the text to the button, and the text
+// is read, not edited (a screen reader's caret moves through it).
 
 #include "ui/about_window.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QFont>
 #include <QIcon>
 #include <QLabel>
@@ -44,7 +47,8 @@ QPointer<QWidget>& OpenWindow() {
 }
 
 QWidget* BuildAboutWindow() {
-    auto* form = new QWidget(nullptr);
+    auto* form = new QDialog(nullptr);
+    form->setModal(false);
     form->setObjectName(QStringLiteral("Form2"));
     form->setAttribute(Qt::WA_DeleteOnClose);
     form->setWindowTitle(QStringLiteral("About"));
@@ -62,7 +66,10 @@ QWidget* BuildAboutWindow() {
     text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     text->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     text->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    text->setReadOnly(false);
+    text->setReadOnly(true);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    text->setTabChangesFocus(true);
+    text->setFocusPolicy(Qt::StrongFocus);
 
     auto* notice = new QLabel(form);
     notice->setObjectName(QStringLiteral("Label2"));

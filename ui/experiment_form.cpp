@@ -195,7 +195,7 @@ bool ExperimentForm::eventFilter(QObject* watched, QEvent* event) {
     // Every event handler sees the latest display's texts. The timer that
     // ends a paced wait has none: a Flush for it would put every output text
     // into its widget at every wait.
-    if (throttle_.HasPendingTexts() && watched != pacer_.WakeUpTimer()) throttle_.Flush();
+    if (throttle_.HasPendingTexts() && !throttle_.Quiet() && watched != pacer_.WakeUpTimer()) throttle_.Flush();
     return QWidget::eventFilter(watched, event);
 }
 

@@ -188,6 +188,7 @@ private:
     void BuildAxisLabels(QList<QWidget*>& captioned);
     void PlaceFieldLabels();
     void SetTabOrder();
+    void NameChannelBoxes();
     // The captions anew in the language now in use (experiment_form_build.cpp).
     void RetranslateForm();
     QLabel* AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align);

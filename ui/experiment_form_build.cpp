@@ -20,10 +20,13 @@
 #include "form/channels.h"
 #include "form/inputs.h"
 #include "form/outputs.h"
+#include "ui/accessibility.h"
 #include "ui/caption_fit.h"
 #include "ui/long_text_field.h"
 #include "ui/experiment_form.h"
 #include "ui/picture_box.h"
+#include "ui/scene_speaker.h"
+#include "ui/views/scene_words.h"
 
 namespace orlek2 {
 namespace {
@@ -138,10 +141,12 @@ void ExperimentForm::BuildOutputFields() {
         auto* edit = new FieldEdit(TextName(d.textNo), this);
         edit->setObjectName(TextName(d.textNo));
         edit->setGeometry(Place(d.place.left, d.place.top, d.place.width, form::kFieldHeight));
-        // Selectable and copyable, but only the run loop writes them; the Tab
-        // key passes them by.
+        // Selectable and copyable, but only the run loop writes them; Tab
+        // reaches them after the form's controls, so that a screen reader
+        // can read them from the keyboard.
         edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::ClickFocus);
+        edit->setFocusPolicy(Qt::StrongFocus);
+        MarkQuietText(edit);
         throttle_.AddOutput(d.textNo, edit, TextName(d.textNo).toStdString());
     }
 }
@@ -159,6 +164,7 @@ void ExperimentForm::BuildCheckBoxes(QList<QWidget*>& captioned) {
         box->setChecked(c.tickedAtStart);
         checks_[c.checkNo] = box;
     }
+    NameChannelBoxes();
     for (const form::BoxDesign& d : form::kFrictionBoxDesign) {
         auto* box = new QCheckBox(tr(d.caption), this);
         box->setObjectName(QStringLiteral("Check%1").arg(d.checkNo));
@@ -212,6 +218,8 @@ void ExperimentForm::BuildPictures() {
     picture2_ = new PictureBox(this, palette().color(QPalette::HighlightedText));
     picture2_->setObjectName(QStringLiteral("Picture2"));
     picture2_->setGeometry(Place(p2.left, p2.top, p2.width, p2.height));
+    SetAccessibleRole(picture1_, QAccessible::Graphic);
+    SetAccessibleRole(picture2_, QAccessible::Graphic);
     throttle_.AddView(picture1_);
     throttle_.AddView(picture2_);
 
@@ -219,6 +227,7 @@ void ExperimentForm::BuildPictures() {
     auto* image = new SvgPicture(QStringLiteral(":/explanation.svg"), this);
     image->setObjectName(QStringLiteral("Image1"));
     image->setGeometry(Place(i1.left, i1.top, i1.width, i1.height));
+    SetAccessibleRole(image, QAccessible::Graphic);
 }
 
 void ExperimentForm::BuildAxisLabels(QList<QWidget*>& captioned) {
@@ -255,7 +264,7 @@ void ExperimentForm::PlaceFieldLabels() {
     std::vector<QRect> taken;
     for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) taken.push_back(child->geometry());
 
-    auto place = [&](int labelNo, const char* caption, int checkNo, const QLineEdit* field) {
+    auto place = [&](int labelNo, const char* caption, int checkNo, QLineEdit* field) {
         const QRect row = field->geometry();
         const int right = checkNo ? checks_[checkNo]->x() : row.x();
         int left = 0;
@@ -264,8 +273,10 @@ void ExperimentForm::PlaceFieldLabels() {
             const bool sameRow = r.y() < row.y() + row.height() && r.y() + r.height() > row.y();
             if (sameRow && rEnd <= right) left = std::max(left, rEnd + kLabelGapLeft);
         }
-        AddLabel(labelNo, caption, QRect(left, row.y(), right - kLabelGapRight - left, row.height()),
-                 Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* label = AddLabel(labelNo, caption, QRect(left, row.y(), right - kLabelGapRight - left, row.height()),
+                                 Qt::AlignRight | Qt::AlignVCenter);
+        // The caption names its field for assistive technology.
+        label->setBuddy(field);
     };
     for (const Input input : kTabOrder) {
         const InputRow& r = Row(input);
@@ -290,10 +301,17 @@ void ExperimentForm::RetranslateForm() {
     for (std::size_t i = 0; i < form::kCommandCount; ++i) buttons_[i]->setText(tr(form::kCommands[i].caption));
     for (const form::AxisLabelDesign& d : form::kAxisLabelDesign)
         if (d.left != 0) labels_[d.labelNo]->setText(tr(d.caption));
+    NameChannelBoxes();
 
     FitFormFont(this, captioned_);
     for (const form::AxisLabelDesign& d : form::kAxisLabelDesign)
         if (d.left == 0) FitLabelCaption(labels_[d.labelNo], labelAlignment_[d.labelNo]);
+}
+
+// The channel boxes show no caption: each is named by what it plots.
+void ExperimentForm::NameChannelBoxes() {
+    for (const ChannelRow& c : kChannels)
+        checks_[c.checkNo]->setAccessibleName(QString::fromStdString(ChannelBoxName(c, &QtTranslate)));
 }
 
 void ExperimentForm::SetTabOrder() {
@@ -306,6 +324,7 @@ void ExperimentForm::SetTabOrder() {
     for (int k = 1; k <= static_cast<int>(kChannelCount); ++k)
         for (const ChannelRow& c : kChannels)
             if (c.tabOrder == k) order.push_back(checks_[c.checkNo]);
+    for (const OutputRow& d : kOutputs) order.push_back(throttle_.OutputEdit(d.textNo));
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

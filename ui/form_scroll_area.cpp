@@ -13,6 +13,9 @@ FormScrollArea::FormScrollArea(QWidget* form, QWidget* parent) : QScrollArea(par
     setWidgetResizable(false);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWidget(form);
+    // The area is no stop of its own for Tab: the focus goes to the form's
+    // controls (and from the window's start to its first field).
+    setFocusPolicy(Qt::NoFocus);
     // A control that gets the focus in any way (a click, Tab, a bad field
     // shown to the user) is scrolled into view.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {

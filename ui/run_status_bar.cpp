@@ -15,9 +15,11 @@
 #include "model/model_error.h"
 #include "model/number_text.h"
 #include "ui/experiment_menu.h"
+#include "ui/accessibility.h"
 #include "ui/language.h"
 #include "ui/run_messages.h"
 #include "ui/scale_menu.h"
+#include "ui/scene_speaker.h"
 #include "ui/speed_control.h"
 #include "ui/start_notice_text.h"
 #include "ui/stop_time.h"
@@ -48,6 +50,7 @@ RunStatusBar::RunStatusBar(QStatusBar* bar, ExperimentForm& form, const SpeedCon
     // is in its tool tip.
     notice_->setMinimumWidth(1);
     notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    SetAccessibleRole(notice_, QAccessible::Notification);
     bar->addWidget(notice_, 1);
     state_ = new QLabel(bar);
     state_->setObjectName(QStringLiteral("RunStateLabel"));
@@ -70,6 +73,17 @@ RunStatusBar::RunStatusBar(QStatusBar* bar, ExperimentForm& form, const SpeedCon
         reachedTime_ = time;
     });
     connect(&experiments, &ExperimentMenu::CurrentFileChanged, this, &RunStatusBar::ShowFile);
+    // The moments of a run, each shown at once and said; a Start begins anew.
+    scene_ = new SceneSpeaker(form, [this](SceneEvent event, double t) {
+        moments_.push_back({event, t});
+        ShowNotice(false);
+        AnnounceText(QString::fromStdString(SceneEventText(event, t, &QtTranslate)));
+    });
+    form.AddStartListener([this](const ModelState&) {
+        if (moments_.empty()) return;
+        moments_.clear();
+        ShowNotice(false);
+    });
     WhenLanguageChanges(bar, [this] { Retranslate(); });
     Retranslate();
     // The bar's height counts in the window's size from the start.
@@ -97,7 +111,8 @@ void RunStatusBar::OnStartNotice(const ExperimentForm::StartNotice& notice) {
     } else {
         noticeWords_ = nullptr;
     }
-    Retranslate();
+    // A refused Start says why; the message box has said that it was refused.
+    ShowNotice(notice.refusedField || notice.refusal.kind != RefusalKind::None);
 }
 
 void RunStatusBar::OnRunBegin() {
@@ -118,6 +133,8 @@ void RunStatusBar::OnRunEnd(RunEnd end) {
     refresh_.stop();
     shown_ = failed_ ? State::Failed : reached_ ? State::Reached : State::Stopped;
     Refresh();
+    // The end of the run, with its time unless the state names it.
+    AnnounceText(shown_ == State::Reached ? state_->text() : state_->text() + QStringLiteral(", ") + time_->text());
 }
 
 QString RunStatusBar::StateText() const { return state_->text(); }
@@ -159,10 +176,25 @@ void RunStatusBar::ShowFile() {
     file_->setToolTip(path);
 }
 
-void RunStatusBar::Retranslate() {
-    const QString notice = noticeWords_ ? noticeWords_() : QString();
+void RunStatusBar::ShowNotice(bool announce) {
+    QStringList parts;
+    // The latest moment first: the line is cut at its right end.
+    for (auto m = moments_.rbegin(); m != moments_.rend(); ++m)
+        parts << QString::fromStdString(SceneEventText(m->event, m->t, &QtTranslate));
+    if (noticeWords_) parts << noticeWords_();
+    const QString notice = parts.join(QStringLiteral(". "));
     notice_->setText(notice);
     notice_->setToolTip(notice);
+    if (announce && noticeWords_) AnnounceText(noticeWords_());
+}
+
+void RunStatusBar::AnnounceText(const QString& text) {
+    lastAnnouncement_ = text;
+    Announce(notice_, text);
+}
+
+void RunStatusBar::Retranslate() {
+    ShowNotice(false);
     Refresh();
     ShowFile();
 }

@@ -3,11 +3,15 @@
 // run is going («Идёт расчёт, ×1», «Остановлено», «Ошибка решения уравнений»,
 // «Достигнуто T = 0,85 с»), the model time, and the experiment file. On its
 // left, after a Start, what Start made of the inputs: after «Введите
-// правильно данные» has closed, which field and why. The texts follow the
-// language in use.
+// правильно данные» has closed, which field and why; during a run, the
+// moments it reaches (the book begins to slide on the sheet, tilts past 3°,
+// touches the table). Those, a refusal's reason and the end of a run are
+// announced to assistive technology as well (the notice is a notification
+// for it). The texts follow the language in use.
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QObject>
 #include <QString>
@@ -15,6 +19,7 @@
 
 #include "model/run_steps.h"
 #include "ui/experiment_form.h"
+#include "ui/views/scene_words.h"
 
 class QLabel;
 class QStatusBar;
@@ -22,6 +27,7 @@ class QStatusBar;
 namespace orlek2 {
 
 class ExperimentMenu;
+class SceneSpeaker;
 class SpeedControl;
 class StopTime;
 
@@ -39,6 +45,10 @@ public:
     QString TimeText() const;
     QString FileText() const;
     QString NoticeText() const;
+    // What was announced last (empty before the first announcement).
+    QString LastAnnouncement() const { return lastAnnouncement_; }
+    // The words of the form's drawings.
+    const SceneSpeaker& Scene() const { return *scene_; }
 
 private:
     enum class State { Stopped, Running, Failed, Reached };
@@ -51,6 +61,9 @@ private:
     // Every text anew in the language in use.
     void Retranslate();
     void ShowFile();
+    // The notice shown anew; said aloud when `announce`.
+    void ShowNotice(bool announce);
+    void AnnounceText(const QString& text);
 
     ExperimentForm& form_;
     const SpeedControl& speed_;
@@ -70,6 +83,15 @@ private:
     double reachedTime_ = 0;
     // The latest notice in the language in use; empty when there is none.
     std::function<QString()> noticeWords_;
+    // The moments the runs since the last Start have reached; shown, the
+    // latest first, before the Start's notice.
+    struct Moment {
+        SceneEvent event;
+        double t;
+    };
+    std::vector<Moment> moments_;
+    SceneSpeaker* scene_ = nullptr;
+    QString lastAnnouncement_;
 };
 
 }  // namespace orlek2

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/accessibility.h"
+
 namespace orlek2 {
 
 void ScreenThrottle::AddOutput(int textNo, QLineEdit* edit, std::string text) {
@@ -36,13 +38,21 @@ void ScreenThrottle::Begin() {
         frameNs_ = static_cast<qint64>(1e9 / s->refreshRate());
     SetScreenUpdating(false);
     frameClock_.start();
+    textClock_.start();
+    quiet_ = AccessibilityActive();
+    if (quiet_) SetTextChangesQuiet(true);
 }
 
 void ScreenThrottle::End(bool windowOpen) {
     active_ = false;
-    if (!windowOpen) return;
-    Flush();
-    SetScreenUpdating(true);
+    // The run's last texts go out still quiet: the fields show them, and a
+    // screen reader reads them where the user looks.
+    if (windowOpen) {
+        Flush();
+        SetScreenUpdating(true);
+    }
+    if (quiet_) SetTextChangesQuiet(false);
+    quiet_ = false;
 }
 
 void ScreenThrottle::FrameIfDue() {
@@ -65,7 +75,10 @@ void ScreenThrottle::RepaintAllAtNextFrame() {
 }
 
 void ScreenThrottle::PresentFrame() {
-    Flush();
+    if (!quiet_ || textClock_.elapsed() >= kQuietTextMs) {
+        if (textsPending_) textClock_.restart();
+        Flush();
+    }
     for (OutputSlot& slot : outputs_)
         if (slot.stale) slot.edit->setUpdatesEnabled(true);
     for (QWidget* view : views_) view->setUpdatesEnabled(true);

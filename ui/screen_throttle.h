@@ -6,6 +6,12 @@
 // and whatever has changed is painted at once. Whoever looks in between (an
 // event handler, a message box, a test's yield hook) is given the latest
 // display's texts by Flush; the screen catches up at the next frame.
+//
+// While assistive technology listens, the output fields get their texts at
+// most kQuietTextMs apart during a run, and their text changes are not sent
+// to it but for the focused field's (ui/accessibility.h): a screen reader
+// reads a field when the user goes to it, and the run's pace is no flood for
+// it. The views go on at the screen's frames.
 #pragma once
 
 #include <array>
@@ -27,6 +33,10 @@ public:
     // The window whose screen sets the frame rate.
     explicit ScreenThrottle(QWidget* window) : window_(window) {}
 
+    // The least time between two texts of an output field during a run
+    // while assistive technology listens.
+    static constexpr qint64 kQuietTextMs = 250;
+
     // The output field TextN, showing `text` until the first display.
     void AddOutput(int textNo, QLineEdit* edit, std::string text);
     // A view whose repaints wait for the frames while throttled.
@@ -43,6 +53,9 @@ public:
     // At its end; the screen is left alone when the window has been closed.
     void End(bool windowOpen);
     bool Active() const { return active_; }
+    // Whether this run goes quiet for assistive technology (see above): the
+    // texts then wait for their time even when an event handler looks.
+    bool Quiet() const { return active_ && quiet_; }
 
     // At a yield: one screen frame when one is due.
     void FrameIfDue();
@@ -82,7 +95,9 @@ private:
     bool textsPending_ = false;
     bool flushing_ = false;
     bool active_ = false;
+    bool quiet_ = false;
     QElapsedTimer frameClock_;
+    QElapsedTimer textClock_;
     qint64 frameNs_ = 16'666'667;
 };
 

@@ -37,7 +37,22 @@ void SpeedControl::Retranslate() {
         actions_[i]->setText(tr(kSpeedChoices[i].menuText));
     if (!box_) return;
     box_->setToolTip(SpeedBoxTooltip());
-    for (int i = 0; i < box_->count(); ++i) box_->setItemText(i, tr(kSpeedChoices[i].boxText));
+    for (int i = 0; i < box_->count(); ++i) {
+        box_->setItemText(i, tr(kSpeedChoices[i].boxText));
+        // For a screen reader, which reads «×1» as a sign and a digit.
+        box_->setItemData(i, SpokenChoice(i), Qt::AccessibleTextRole);
+    }
+    SayChoice();
+}
+
+// The menu item's words without the mnemonic: «×1 — реальное время».
+QString SpeedControl::SpokenChoice(int index) const {
+    return actions_[index]->text().remove(QLatin1Char('&'));
+}
+
+// The box says the speed chosen in full words.
+void SpeedControl::SayChoice() {
+    if (box_) box_->setAccessibleDescription(SpokenChoice(choice_));
 }
 
 QComboBox* SpeedControl::MakeBox() {
@@ -60,6 +75,7 @@ void SpeedControl::Choose(int index) {
     if (index == choice_) return;
     choice_ = index;
     pacer_.SetSpeed(kSpeedChoices[index].speed);
+    SayChoice();
 }
 
 }  // namespace orlek2

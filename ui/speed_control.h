@@ -33,6 +33,8 @@ public:
     void Choose(int index);
 
 private:
+    QString SpokenChoice(int index) const;
+    void SayChoice();
     // The menu's and the box's texts in the language in use.
     void Retranslate();
 

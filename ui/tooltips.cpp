@@ -67,8 +67,13 @@ QString Paragraph(const QString& text) {
 // A tip of the table in the language in use, broken into lines.
 QString Tip(const char* source) { return Paragraph(QCoreApplication::translate("orlek2::Tooltips", source)); }
 
+// The tip is the control's What's This as well: Shift+F1 shows it for the
+// control that has the focus, without a mouse.
 void SetTip(QWidget& form, const QString& name, const QString& tip) {
-    if (auto* control = form.findChild<QWidget*>(name)) control->setToolTip(tip);
+    if (auto* control = form.findChild<QWidget*>(name)) {
+        control->setToolTip(tip);
+        control->setWhatsThis(tip);
+    }
 }
 
 // Every tip: the inputs' from their rows, then the table's.

@@ -12,6 +12,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -113,7 +114,10 @@ TEST_F(AboutWindowTest, TextBoxWrapsAtItsWidthWithAVerticalScrollBarOnly) {
     EXPECT_EQ(text->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_EQ(text->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_FALSE(text->isReadOnly());
+    // Read, not edited: Tab leaves the box, and a keyboard caret reads it.
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_TRUE(text->tabChangesFocus());
+    EXPECT_TRUE(text->textInteractionFlags() & Qt::TextSelectableByKeyboard);
 
     QApplication::processEvents();
     // Wrapped: nothing sticks out sideways, and the text is far taller than
@@ -326,16 +330,19 @@ TEST_F(AboutWindowTest, SecondAboutBringsTheSameWindowForwardKeepingTypedText) {
 }
 
 TEST_F(AboutWindowTest, ClosingDiscardsTheWindowAndTheNextAboutBuildsTheTextAfresh) {
+    enum class By { Button, Frame, Escape };
     struct Case {
         const char* how;
-        bool byButton;
+        By by;
         bool deletedBeforeReopen;
     };
     const Case cases[] = {
-        {"button, then deleted", true, true},
-        {"frame, then deleted", false, true},
-        {"button, reopened before the deletion", true, false},
-        {"frame, reopened before the deletion", false, false},
+        {"button, then deleted", By::Button, true},
+        {"frame, then deleted", By::Frame, true},
+        {"Esc, then deleted", By::Escape, true},
+        {"button, reopened before the deletion", By::Button, false},
+        {"frame, reopened before the deletion", By::Frame, false},
+        {"Esc, reopened before the deletion", By::Escape, false},
     };
     QString fresh = HelpText();
     fresh.replace(kCrLf, QStringLiteral("\n"));
@@ -347,10 +354,11 @@ TEST_F(AboutWindowTest, ClosingDiscardsTheWindowAndTheNextAboutBuildsTheTextAfre
         text->insertPlainText(QStringLiteral("лишнее"));
         ASSERT_NE(text->toPlainText(), fresh);
 
-        if (c.byButton)
-            Control<QPushButton>(window, "Command1")->click();
-        else
-            window->close();
+        switch (c.by) {
+        case By::Button: Control<QPushButton>(window, "Command1")->click(); break;
+        case By::Frame: window->close(); break;
+        case By::Escape: QTest::keyClick(text, Qt::Key_Escape); break;
+        }
         EXPECT_FALSE(window->isVisible());
         if (c.deletedBeforeReopen) {
             FlushDeletes();
@@ -367,6 +375,19 @@ TEST_F(AboutWindowTest, ClosingDiscardsTheWindowAndTheNextAboutBuildsTheTextAfre
         reopened->close();
         FlushDeletes();
     }
+}
+
+TEST_F(AboutWindowTest, TabGoesFromTheTextToTheButtonWithoutTypingATab) {
+    QWidget* window = ShowAboutWindow();
+    auto* text = Control<QPlainTextEdit>(window, "Text1");
+    ASSERT_NE(text, nullptr);
+    const QString before = text->toPlainText();
+    text->setFocus();
+    QTest::keyClick(text, Qt::Key_Tab);
+    EXPECT_EQ(text->toPlainText(), before);
+    EXPECT_EQ(window->focusWidget(), Control<QPushButton>(window, "Command1"));
+    window->close();
+    FlushDeletes();
 }
 
 TEST_F(AboutWindowTest, StaysOpenWhenTheMainWindowCloses) {

@@ -441,11 +441,28 @@ TEST_F(LayoutTest, TabRunsThroughTheInputFieldsColumnByColumn) {
             w = w->nextInFocusChain();
         } while (w && !(w->focusPolicy() & Qt::TabFocus));
     }
-    // The output fields are not in the Tab chain but take focus on a click,
-    // to be selected and copied.
-    auto* output = Find<QLineEdit>("Text10");
-    EXPECT_FALSE(output->focusPolicy() & Qt::TabFocus);
-    EXPECT_TRUE(output->focusPolicy() & Qt::ClickFocus);
+    // Then the buttons, the law, the two options and the channel boxes; the
+    // output fields come last, in the order of their table, so that every
+    // value can be read from the keyboard, and Tab comes round to V0 again.
+    auto next = [](QWidget* from) {
+        do {
+            from = from->nextInFocusChain();
+        } while (from && !(from->focusPolicy() & Qt::TabFocus));
+        return from;
+    };
+    for (int i = 0; i < 7 + 3 + 2 + 13; ++i) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(w->objectName().startsWith(QStringLiteral("Text"))) << qPrintable(w->objectName());
+        w = next(w);
+    }
+    for (const OutputRow& row : kOutputs) {
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->objectName(), QStringLiteral("Text%1").arg(row.textNo));
+        EXPECT_TRUE(qobject_cast<QLineEdit*>(w)->isReadOnly());
+        w = next(w);
+    }
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QStringLiteral("Text8"));
 }
 
 }  // namespace
