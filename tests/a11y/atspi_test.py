@@ -686,7 +686,7 @@ class Checks:
         rates["default"] = self.run_rate(f, "the default")
         f = self.form()
         chosen = self.choose_speed(f, "Максимальная")
-        self.r.check(self.name("«Максимальная» chosen in the menu"), chosen, "chosen" if chosen else "not found")
+        self.r.check(self.name("the highest speed chosen in the menu"), chosen, "chosen" if chosen else "not found")
         if chosen:
             self.speed_box_says(self.form(), self.tr(SPEED_CONTEXT, "Максимальная"))
             rates["max"] = self.run_rate(self.form(), "the highest")
@@ -717,7 +717,8 @@ class Checks:
                 shown.append(name)
 
         # Slowly, so that each moment's name is read before the next one replaces it.
-        self.r.check(self.name("«×0,1» chosen in the menu"), self.choose_speed(f, "×0,1 — &медленно"), "")
+        slow = self.choose_speed(f, "×0,1 — &медленно")
+        self.r.check(self.name("«×0,1» chosen in the menu"), slow, "chosen" if slow else "not found")
         self.p.listen(on_event, "object:state-changed:showing", "object:property-change:accessible-name")
         self.p.activate(self.p.wid)
         self.p.pump(0.3)
