@@ -32,6 +32,17 @@
     </message>
 </context>
 <context>
+    <name>orlek2::ContrastMenu</name>
+    <message>
+        <source>Рисунки, петля трения и графики в контрастных цветах, каналы различаются и формой точек или штрихом линий</source>
+        <translation>The drawings, the friction loop and the graphs in high-contrast colours, the channels told apart by the shape of their dots or the dashes of their lines as well</translation>
+    </message>
+    <message>
+        <source>Контрастные &amp;цвета</source>
+        <translation>&amp;High-contrast colours</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::ExperimentForm</name>
     <message>
         <source>V0, м/с</source>
@@ -542,6 +553,30 @@
         <source>изображение не записалось</source>
         <translation>the picture was not written</translation>
     </message>
+    <message>
+        <source>Графики от времени: %1.</source>
+        <translation>Graphs against time: %1.</translation>
+    </message>
+    <message>
+        <source>Ни одна величина не отмечена.</source>
+        <translation>No quantity is ticked.</translation>
+    </message>
+    <message>
+        <source>Показано время от %1 до %2 с.</source>
+        <translation>Time shown from %1 to %2 s.</translation>
+    </message>
+    <message>
+        <source>Расчёт ещё не начат.</source>
+        <translation>No run has started yet.</translation>
+    </message>
+    <message>
+        <source>При T = %1 с: %2.</source>
+        <translation>At T = %1 s: %2.</translation>
+    </message>
+    <message>
+        <source>Под ними — прошлый запуск.</source>
+        <translation>The previous run is drawn beneath them.</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::HelpText</name>
@@ -727,6 +762,42 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     <message>
         <source>S скачет при каждой смене направления; перемещение тел друг относительно друга с начала опыта (книга — лист: Xl − Xk, лист — стол: Xl, книга — стол: Xk) непрерывно, и покой, скольжение и разворот складываются в петлю. Если книга смещается, петля смещается вместе с ней.</source>
         <translation>S jumps at every reversal; the bodies&apos; displacement relative to each other since the start (book/sheet: Xl − Xk, sheet/table: Xl, book/table: Xk) is continuous, and rest, sliding and reversal make up a loop. Where the book drifts, the loop drifts with it.</translation>
+    </message>
+    <message>
+        <source>Показаны петли: %1. По горизонтали %2.</source>
+        <translation>Loops shown: %1. Along the horizontal axis: %2.</translation>
+    </message>
+    <message>
+        <source>Ни одна петля не показана.</source>
+        <translation>No loop is shown.</translation>
+    </message>
+    <message>
+        <source>смещение S в пределах трения покоя</source>
+        <translation>the displacement S within static friction</translation>
+    </message>
+    <message>
+        <source>перемещение тел контакта с начала опыта</source>
+        <translation>the contact&apos;s bodies&apos; displacement since the start</translation>
+    </message>
+    <message>
+        <source>Расчёт ещё не начат.</source>
+        <translation>No run has started yet.</translation>
+    </message>
+    <message>
+        <source>Сейчас %1.</source>
+        <translation>Now %1.</translation>
+    </message>
+    <message>
+        <source>%1: F = %2 Н</source>
+        <translation>%1: F = %2 N</translation>
+    </message>
+    <message>
+        <source>, S = %1 мм</source>
+        <translation>, S = %1 mm</translation>
+    </message>
+    <message>
+        <source>, перемещение %1 мм</source>
+        <translation>, displacement %1 mm</translation>
     </message>
 </context>
 <context>

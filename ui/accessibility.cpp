@@ -21,6 +21,8 @@ QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
 }
 
 bool quiet = false;
+// The handler that stood before ours (a test's), if any.
+QAccessible::UpdateHandler previousHandler = nullptr;
 
 bool IsTextChange(QAccessible::Event type) {
     switch (type) {
@@ -37,9 +39,10 @@ bool IsTextChange(QAccessible::Event type) {
 // Between Qt and the platform's bridge: drops what QuietTextChanges holds
 // back and hands on the rest, by taking itself out for the moment.
 void QuietHandler(QAccessibleEvent* event) {
-    if (quiet && IsTextChange(event->type())) {
-        QObject* object = event->object();
-        if (object && object->property(kQuietProperty).toBool() && object != QApplication::focusWidget()) return;
+    if (HeldBack(event)) return;
+    if (previousHandler) {
+        previousHandler(event);
+        return;
     }
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(event);
@@ -54,9 +57,13 @@ void InstallOnce() {
     (void)installed;
 }
 
+bool assumedActive = false;
+
 }  // namespace
 
-bool AccessibilityActive() { return QAccessible::isActive(); }
+bool AccessibilityActive() { return assumedActive || QAccessible::isActive(); }
+
+void AssumeAccessibilityActive(bool listening) { assumedActive = listening; }
 
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
     InstallOnce();
@@ -65,7 +72,7 @@ void SetAccessibleRole(QWidget* widget, QAccessible::Role role) {
 
 void Announce(QWidget* announcer, const QString& text) {
     announcer->setAccessibleName(text);
-    if (!QAccessible::isActive()) return;
+    if (!AccessibilityActive()) return;
     QAccessibleEvent shown(announcer, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
@@ -74,12 +81,21 @@ void MarkQuietText(QObject* object) {
     object->setProperty(kQuietProperty, true);
 }
 
+bool HeldBack(QAccessibleEvent* event) {
+    if (!quiet || !IsTextChange(event->type())) return false;
+    QObject* object = event->object();
+    return object && object->property(kQuietProperty).toBool() && object != QApplication::focusWidget();
+}
+
 void SetTextChangesQuiet(bool on) {
     // The handler stands between Qt and the bridge only while it holds
     // something back.
     if (on == quiet) return;
     quiet = on;
-    QAccessible::installUpdateHandler(on ? &QuietHandler : nullptr);
+    if (on)
+        previousHandler = QAccessible::installUpdateHandler(&QuietHandler);
+    else
+        QAccessible::installUpdateHandler(previousHandler);
 }
 
 bool TextChangesQuiet() { return quiet; }

@@ -20,6 +20,8 @@ namespace orlek2 {
 
 // Whether assistive technology is listening now.
 bool AccessibilityActive();
+// For tests, which have no bridge to it: the window acts as if it listened.
+void AssumeAccessibilityActive(bool listening);
 
 // The role that `widget` presents; set before the widget is first asked for.
 void SetAccessibleRole(QWidget* widget, QAccessible::Role role);
@@ -33,5 +35,7 @@ void Announce(QWidget* announcer, const QString& text);
 void MarkQuietText(QObject* object);
 void SetTextChangesQuiet(bool quiet);
 bool TextChangesQuiet();
+// Whether the quiet outputs hold this event back now.
+bool HeldBack(QAccessibleEvent* event);
 
 }  // namespace orlek2

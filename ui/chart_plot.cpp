@@ -26,6 +26,7 @@
 #include "ui/message_box.h"
 #include "ui/picture_size.h"
 #include "ui/plot_painter.h"
+#include "ui/window_keys.h"
 #include "ui/views/extent_surface.h"
 
 namespace orlek2 {
@@ -280,9 +281,11 @@ void ChartPlot::contextMenuEvent(QContextMenuEvent* event) {
     QMenu menu(this);
     AddMenuItems(menu);
     if (!menu.actions().isEmpty()) menu.addSeparator();
-    menu.addAction(Text(words_.copyImage), this, &ChartPlot::CopyImage);
+    // The window's keys of the two, shown beside them (window_keys.h).
+    menu.addAction(Text(words_.copyImage), this, &ChartPlot::CopyImage)->setShortcut(window_key::kCopy);
     menu.addAction(Text(words_.savePng), this, &ChartPlot::SaveAs);
-    menu.addAction(tr("Экспорт изображения (PNG, SVG)…"), this, &ChartPlot::AskExport);
+    menu.addAction(tr("Экспорт изображения (PNG, SVG)…"), this, &ChartPlot::AskExport)
+        ->setShortcut(window_key::kExport);
     menu.exec(event->globalPos());
 }
 

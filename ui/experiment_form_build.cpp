@@ -74,7 +74,13 @@ protected:
             return;
         }
         const QPalette& p = palette();
-        painter.setPen(hasFocus() ? p.color(QPalette::Highlight) : p.color(QPalette::Dark));
+        if (hasFocus()) {
+            // A ring two pixels wide, clearly seen, in the highlight colour.
+            painter.setPen(QPen(p.color(QPalette::Highlight), 2));
+            painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+            return;
+        }
+        painter.setPen(p.color(QPalette::Dark));
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 };
@@ -189,6 +195,14 @@ void ExperimentForm::BuildFrame(QList<QWidget*>& captioned) {
         options_[d.optionNo] = option;
         captioned << option;
     }
+    // Tab comes into the law at the chosen button; the arrow keys move
+    // between the three.
+    auto tabToChosen = [this] {
+        for (int n = 1; n <= 3; ++n)
+            options_[n]->setFocusPolicy(options_[n]->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    for (int n = 1; n <= 3; ++n) connect(options_[n], &QRadioButton::toggled, this, tabToChosen);
+    tabToChosen();
 }
 
 void ExperimentForm::BuildButtons(QList<QWidget*>& captioned) {

@@ -19,7 +19,11 @@
 #include "ui/experiment_form.h"
 #include "ui/graph_plot.h"
 #include "ui/loop_window.h"
+#include "ui/plot_words.h"
+#include "ui/scene_speaker.h"
+#include "ui/views/chart_words.h"
 #include "ui/views/graph_texts.h"
+#include "ui/window_keys.h"
 
 namespace orlek2 {
 
@@ -90,6 +94,7 @@ GraphWindow::GraphWindow(ExperimentForm& form, QWidget* parent) : QWidget(parent
         plot_->View().FitValues();
         plot_->Redraw();
         Remember();
+        words_->Now();
     });
     bar->addWidget(compare_);
     bar->addStretch(1);
@@ -108,6 +113,8 @@ GraphWindow::GraphWindow(ExperimentForm& form, QWidget* parent) : QWidget(parent
     hint_->setObjectName(QStringLiteral("GraphHint"));
     hint_->setWordWrap(true);
     hint_->setForegroundRole(QPalette::PlaceholderText);
+    words_ = new PlotWords(plot_, [this] { return Description(); });
+    AddKeys();
     Retranslate();
 
     auto* right = new QVBoxLayout;
@@ -134,15 +141,38 @@ GraphWindow::GraphWindow(ExperimentForm& form, QWidget* parent) : QWidget(parent
     });
 }
 
+void GraphWindow::AddKeys() {
+    CloseOnEscape(this);
+    AddWindowKey(this, window_key::kFit, [this] { OnFit(); });
+    AddWindowKey(this, window_key::kClear, [this] { OnClear(); });
+    AddWindowKey(this, window_key::kCopy, [this] { plot_->CopyImage(); });
+    AddWindowKey(this, window_key::kExport, [this] { plot_->AskExport(); });
+    AddWindowKey(this, window_key::kCompare, [this] { compare_->toggle(); });
+}
+
+QString GraphWindow::Description() const {
+    std::vector<int> shown;
+    for (std::size_t q = 0; q < kGraphQuantityCount; ++q)
+        if (plot_->View().Shown(static_cast<int>(q))) shown.push_back(static_cast<int>(q));
+    const AxisRange t = plot_->View().TRange();
+    const bool previous = compare_->isChecked() && trace_.Previous().Rows() > 0;
+    return QString::fromStdString(GraphDescription(
+        GraphFactsOf(shown, t.lo, t.hi, trace_.HasLatest() ? trace_.Latest() : nullptr, previous), QtTranslate));
+}
+
 void GraphWindow::Retranslate() {
     setWindowTitle(Text(graph_text::kWindowTitle));
     compare_->setText(Text(graph_text::kCompare));
-    compare_->setToolTip(Text(graph_text::kCompareTip));
+    compare_->setToolTip(TipWithKey(Text(graph_text::kCompareTip), window_key::kCompare));
     fit_->setText(Text(graph_text::kFit));
-    fit_->setToolTip(Text(graph_text::kFitTip));
+    fit_->setToolTip(TipWithKey(Text(graph_text::kFitTip), window_key::kFit));
     clear_->setText(Text(graph_text::kClear));
+    clear_->setToolTip(TipWithKey(QString(), window_key::kClear));
     copy_->setText(Text(graph_text::kCopy));
+    copy_->setToolTip(TipWithKey(QString(), window_key::kCopy));
     export_->setText(Text(graph_text::kExport));
+    export_->setToolTip(TipWithKey(QString(), window_key::kExport));
+    plot_->setAccessibleName(Text(graph_words::kPlotName));
     hint_->setText(Text(graph_text::kMouseHint));
     filling_ = true;
     for (int q = 0; q < list_->count(); ++q) {
@@ -152,6 +182,7 @@ void GraphWindow::Retranslate() {
         item->setToolTip(Tip(q));
     }
     filling_ = false;
+    words_->Now();
 }
 
 void GraphWindow::changeEvent(QEvent* event) {
@@ -171,6 +202,7 @@ void GraphWindow::OnItemChanged(QListWidgetItem* item) {
     plot_->View().FitUnit(kGraphQuantities[q].unit);
     plot_->Redraw();
     Remember();
+    words_->Now();
 }
 
 void GraphWindow::Remember() const {
@@ -185,10 +217,12 @@ void GraphWindow::OnStart(const ModelState& s) {
     trace_.Start(s.t, kSweepCells * s.Mt);
     plot_->View().FitRun();
     plot_->Redraw();
+    words_->Now();
 }
 
 void GraphWindow::OnDisplay(const ModelState& s) {
     trace_.Add(s);
+    words_->Soon();
     // The first display of a record sets the axes.
     if (trace_.Current().Displays() == 1) {
         plot_->View().FitRun();
@@ -202,11 +236,13 @@ void GraphWindow::OnClear() {
     trace_.Clear();
     plot_->View().Fit();
     plot_->Redraw();
+    words_->Now();
 }
 
 void GraphWindow::OnFit() {
     plot_->View().Fit();
     plot_->Redraw();
+    words_->Now();
 }
 
 void GraphWindow::Open(const QWidget* beside) { OpenBeside(*this, beside, placed_); }

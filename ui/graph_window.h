@@ -25,6 +25,7 @@ namespace orlek2 {
 
 class ExperimentForm;
 class GraphPlot;
+class PlotWords;
 struct ModelState;
 
 class GraphWindow : public QWidget {
@@ -56,6 +57,8 @@ private:
     void OnDisplay(const ModelState& s);
     void OnItemChanged(QListWidgetItem* item);
     void Remember() const;
+    void AddKeys();
+    QString Description() const;
 
     GraphTrace trace_;
     GraphPlot* plot_ = nullptr;
@@ -66,6 +69,7 @@ private:
     QPushButton* copy_ = nullptr;
     QPushButton* export_ = nullptr;
     QLabel* hint_ = nullptr;
+    PlotWords* words_ = nullptr;
     bool placed_ = false;
     bool filling_ = false;  // the list is being filled, not ticked
 };

@@ -25,6 +25,7 @@ class QPushButton;
 namespace orlek2 {
 
 class LoopPlot;
+class PlotWords;
 class ExperimentForm;
 struct ModelState;
 
@@ -51,6 +52,9 @@ public:
     // Item 0: S; item 1: the relative displacement.
     QComboBox* AbscissaBox() const { return abscissa_; }
 
+    // The contacts' boxes' samples in the palette in use.
+    void ShowContactSamples();
+
 public slots:
     void OnFit();
     void OnClear();
@@ -64,6 +68,8 @@ private:
     void OnDisplay(const ModelState& s);
     void OnShownChanged(int contact, bool shown);
     void OnAbscissaChanged(int index);
+    void AddKeys();
+    QString Description() const;
 
     LoopTrace trace_;
     LoopPlot* plot_ = nullptr;
@@ -72,6 +78,7 @@ private:
     QPushButton* clear_ = nullptr;
     QLabel* abscissaCaption_ = nullptr;
     QComboBox* abscissa_ = nullptr;
+    PlotWords* words_ = nullptr;
     bool placed_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include "ui/contrast_menu.h"
 #include "ui/experiment_menu.h"
 #include "ui/graph_window.h"
 #include "ui/language_menu.h"
@@ -75,6 +76,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     viewMenu_->addSeparator();
     AddLanguageMenu(viewMenu_);
     AddScaleMenu(*this);
+    AddContrastMenu(*this);
     Retranslate();
     FitToScreen();
 }

@@ -50,8 +50,14 @@ RunStatusBar::RunStatusBar(QStatusBar* bar, ExperimentForm& form, const SpeedCon
     // is in its tool tip.
     notice_->setMinimumWidth(1);
     notice_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    SetAccessibleRole(notice_, QAccessible::Notification);
     bar->addWidget(notice_, 1);
+    // What is announced: a notification of its own, with no text of its own
+    // on the screen, so that a screen reader says the announcement alone.
+    announcer_ = new QWidget(bar);
+    announcer_->setObjectName(QStringLiteral("Announcer"));
+    SetAccessibleRole(announcer_, QAccessible::Notification);
+    announcer_->setFixedSize(0, 0);
+    bar->addWidget(announcer_);
     state_ = new QLabel(bar);
     state_->setObjectName(QStringLiteral("RunStateLabel"));
     bar->addPermanentWidget(state_);
@@ -63,6 +69,8 @@ RunStatusBar::RunStatusBar(QStatusBar* bar, ExperimentForm& form, const SpeedCon
     bar->addPermanentWidget(file_);
     for (QLabel* label : {state_, time_, file_}) label->setContentsMargins(kGap, 0, kGap, 0);
 
+    announceTimer_.setSingleShot(true);
+    connect(&announceTimer_, &QTimer::timeout, this, &RunStatusBar::SayPending);
     refresh_.setInterval(kRefreshMs);
     connect(&refresh_, &QTimer::timeout, this, &RunStatusBar::Refresh);
     form.AddStartNoticeListener([this](const ExperimentForm::StartNotice& notice) { OnStartNotice(notice); });
@@ -74,10 +82,14 @@ RunStatusBar::RunStatusBar(QStatusBar* bar, ExperimentForm& form, const SpeedCon
     });
     connect(&experiments, &ExperimentMenu::CurrentFileChanged, this, &RunStatusBar::ShowFile);
     // The moments of a run, each shown at once and said; a Start begins anew.
-    scene_ = new SceneSpeaker(form, [this](SceneEvent event, double t) {
-        moments_.push_back({event, t});
+    scene_ = new SceneSpeaker(form, [this](const std::vector<SceneEvent>& events, double t) {
+        QStringList said;
+        for (const SceneEvent event : events) {
+            moments_.push_back({event, t});
+            said << QString::fromStdString(SceneEventText(event, t, &QtTranslate));
+        }
         ShowNotice(false);
-        AnnounceText(QString::fromStdString(SceneEventText(event, t, &QtTranslate)));
+        AnnounceText(said.join(QStringLiteral(". ")));
     });
     form.AddStartListener([this](const ModelState&) {
         if (moments_.empty()) return;
@@ -188,9 +200,26 @@ void RunStatusBar::ShowNotice(bool announce) {
     if (announce && noticeWords_) AnnounceText(noticeWords_());
 }
 
+// What comes within kAnnounceGapMs of the last announcement waits and is
+// said with whatever else comes meanwhile: a screen reader reads the
+// notification's name when it gets to it, and would read the last one twice.
 void RunStatusBar::AnnounceText(const QString& text) {
-    lastAnnouncement_ = text;
-    Announce(notice_, text);
+    if (text.isEmpty()) return;
+    pendingAnnouncement_ << text;
+    if (announceTimer_.isActive()) return;
+    const qint64 wait = announced_.isValid() ? kAnnounceGapMs - announced_.elapsed() : 0;
+    if (wait > 0)
+        announceTimer_.start(static_cast<int>(wait));
+    else
+        SayPending();
+}
+
+void RunStatusBar::SayPending() {
+    if (pendingAnnouncement_.isEmpty()) return;
+    lastAnnouncement_ = pendingAnnouncement_.join(QStringLiteral(". "));
+    pendingAnnouncement_.clear();
+    announced_.start();
+    Announce(announcer_, lastAnnouncement_);
 }
 
 void RunStatusBar::Retranslate() {

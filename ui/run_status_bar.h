@@ -6,15 +6,17 @@
 // правильно данные» has closed, which field and why; during a run, the
 // moments it reaches (the book begins to slide on the sheet, tilts past 3°,
 // touches the table). Those, a refusal's reason and the end of a run are
-// announced to assistive technology as well (the notice is a notification
-// for it). The texts follow the language in use.
+// announced to assistive technology as well (by a notification beside the
+// notice). The texts follow the language in use.
 #pragma once
 
 #include <functional>
 #include <vector>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include "model/run_steps.h"
@@ -36,6 +38,8 @@ class RunStatusBar : public QObject {
 public:
     // How often the model time and the state are shown anew during a run.
     static constexpr int kRefreshMs = 100;
+    // The least time between two announcements.
+    static constexpr qint64 kAnnounceGapMs = 500;
 
     RunStatusBar(QStatusBar* bar, ExperimentForm& form, const SpeedControl& speed, StopTime& stopTime,
                  const ExperimentMenu& experiments);
@@ -64,12 +68,14 @@ private:
     // The notice shown anew; said aloud when `announce`.
     void ShowNotice(bool announce);
     void AnnounceText(const QString& text);
+    void SayPending();
 
     ExperimentForm& form_;
     const SpeedControl& speed_;
     StopTime& stopTime_;
     const ExperimentMenu& experiments_;
     QLabel* notice_ = nullptr;
+    QWidget* announcer_ = nullptr;
     QLabel* state_ = nullptr;
     QLabel* time_ = nullptr;
     QLabel* file_ = nullptr;
@@ -92,6 +98,9 @@ private:
     std::vector<Moment> moments_;
     SceneSpeaker* scene_ = nullptr;
     QString lastAnnouncement_;
+    QStringList pendingAnnouncement_;
+    QTimer announceTimer_;
+    QElapsedTimer announced_;
 };
 
 }  // namespace orlek2

@@ -24,7 +24,7 @@ QString Words(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-SceneSpeaker::SceneSpeaker(ExperimentForm& form, std::function<void(SceneEvent, double)> tell)
+SceneSpeaker::SceneSpeaker(ExperimentForm& form, Tell tell)
     : QObject(&form), form_(form), tell_(std::move(tell)) {
     animation_ = form.findChild<QWidget*>(QStringLiteral("Picture1"));
     oscillogram_ = form.findChild<QWidget*>(QStringLiteral("Picture2"));
@@ -38,8 +38,8 @@ SceneSpeaker::SceneSpeaker(ExperimentForm& form, std::function<void(SceneEvent, 
     form.AddDisplayListener([this](const ModelState& state) {
         if (!started_) return;
         const SceneFacts facts = SceneFactsOf(state, true, form_.Options().kineticOnly);
-        for (const SceneEvent event : watch_.Update(facts))
-            if (tell_) tell_(event, state.t);
+        if (const std::vector<SceneEvent> moments = watch_.Update(facts); !moments.empty() && tell_)
+            tell_(moments, state.t);
         if (AccessibilityActive() && (!described_.isValid() || described_.elapsed() >= kDescribeMs))
             DescribeAnimation();
     });

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -29,8 +30,10 @@ class SceneSpeaker : public QObject {
 public:
     static constexpr qint64 kDescribeMs = 250;
 
-    // `tell` gets each moment as it comes, with the model time.
-    SceneSpeaker(ExperimentForm& form, std::function<void(SceneEvent, double)> tell);
+    // `tell` gets the moments of each display that reaches some, with the
+    // model time: told together, they are said together.
+    using Tell = std::function<void(const std::vector<SceneEvent>&, double)>;
+    SceneSpeaker(ExperimentForm& form, Tell tell);
 
     // The animation's and the oscillogram's descriptions as they stand.
     QString AnimationWords() const;
@@ -42,7 +45,7 @@ private:
     void NameViews();
 
     ExperimentForm& form_;
-    std::function<void(SceneEvent, double)> tell_;
+    Tell tell_;
     QWidget* animation_ = nullptr;
     QWidget* oscillogram_ = nullptr;
     QWidget* image_ = nullptr;

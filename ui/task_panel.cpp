@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ui/language.h"
+#include "ui/window_keys.h"
 
 namespace orlek2 {
 namespace {
@@ -100,6 +101,7 @@ TaskPanel::TaskPanel(QWidget* parent) : QDockWidget(parent) {
     layout->addLayout(bar);
 
     setWidget(content);
+    AddTaskPanelKeys(*this, *edit_);
     Retranslate();
 }
 
@@ -199,7 +201,8 @@ void TaskPanel::Retranslate() {
     // After the title, which the item would otherwise take: «Вид → Задание».
     toggleViewAction()->setText(tr("За&дание"));
     edit_->setText(tr("Править"));
-    edit_->setToolTip(tr("Править название и текст задания; они сохраняются вместе с экспериментом"));
+    edit_->setToolTip(TipWithKey(tr("Править название и текст задания; они сохраняются вместе с экспериментом"),
+                                 window_key::kEditTask));
     languageCaption_->setText(tr("Язык текста:"));
     titleEdit_->setPlaceholderText(tr("Название опыта"));
     task_->setPlaceholderText(tr("Задания нет. Учитель может написать его: «Править», затем «Файл → Сохранить "

@@ -450,7 +450,7 @@ TEST_F(LayoutTest, TabRunsThroughTheInputFieldsColumnByColumn) {
         } while (from && !(from->focusPolicy() & Qt::TabFocus));
         return from;
     };
-    for (int i = 0; i < 7 + 3 + 2 + 13; ++i) {
+    for (int i = 0; i < 7 + 1 + 2 + 13; ++i) {  // the law at its chosen button
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->objectName().startsWith(QStringLiteral("Text"))) << qPrintable(w->objectName());
         w = next(w);

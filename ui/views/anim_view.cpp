@@ -5,20 +5,16 @@
 
 #include "model/checked.h"
 #include "numerics/cr_math.h"
+#include "ui/views/view_palette.h"
 
 namespace orlek2 {
 
 namespace {
 
-constexpr long kBlack = 1;  // colour 1: (1, 0, 0), not 0
-constexpr long kAxis = Rgb(200, 200, 200);
-constexpr long kSheet = Rgb(250, 0, 0);
-constexpr long kForce = Rgb(0, 0, 250);
-constexpr long kSlip = Rgb(0, 250, 0);
-// An erased element leaves this near-white trace; the slip line is erased in
-// pure white.
-constexpr long kErase = Rgb(250, 250, 250);
-constexpr long kEraseSlip = Rgb(255, 255, 255);
+// The colours are the palette's in use (ui/views/view_palette.h). In the
+// usual one the grid, the book and the table are colour 1, (1, 0, 0), not 0;
+// an erased element leaves a near-white trace, and the slip line is erased
+// in pure white.
 
 constexpr double kCentreRadius = 0.1;
 // The slip-velocity line starts at this fixed point of the picture.
@@ -28,45 +24,49 @@ constexpr double kSlipY = 2;
 }  // namespace
 
 void DrawAnimGrid(Surface& picture) {
+    const AnimColours& c = Palette().anim;
     picture.SetScale(-5, 5, 5, -2);
     for (int i = -5; i <= 5; ++i) {
         for (int j = -5; j <= 5; ++j) {
-            picture.Line(-i, j, i, j, kBlack);
-            picture.Line(i, -j, i, j, kBlack);
+            picture.Line(-i, j, i, j, c.grid);
+            picture.Line(i, -j, i, j, c.grid);
         }
     }
-    picture.Line(-5, 0, 5, 0, kAxis);
-    picture.Line(0, -5, 0, 5, kAxis);
+    picture.Line(-5, 0, 5, 0, c.axis);
+    picture.Line(0, -5, 0, 5, c.axis);
 }
 
 void DrawFrame(const ModelState& s, FrameStart& centre, AnimMemory& m, Surface& picture) {
+    const AnimColours& colours = Palette().anim;
+    const long erase = colours.erase, eraseSlip = colours.eraseSlip, book = colours.book,
+               sheet = colours.sheet, force = colours.force, slip = colours.slip;
     // 1. Paint the previous frame over at its remembered coordinates. The foot
     // of each force line is not remembered: it comes from the current contact
     // points and the current scale, like the weight line's length.
-    picture.Circle(centre.XkD, centre.YkD, kCentreRadius, kErase);
+    picture.Circle(centre.XkD, centre.YkD, kCentreRadius, erase);
 
-    picture.Line(m.XD1, m.YD1, m.XD2, m.YD2, kErase);
-    picture.Line(m.XD3, m.YD3, m.XD4, m.YD4, kErase);
-    picture.Line(m.XD1, m.YD1, m.XD3, m.YD3, kErase);
-    picture.Line(m.XD2, m.YD2, m.XD4, m.YD4, kErase);
+    picture.Line(m.XD1, m.YD1, m.XD2, m.YD2, erase);
+    picture.Line(m.XD3, m.YD3, m.XD4, m.YD4, erase);
+    picture.Line(m.XD1, m.YD1, m.XD3, m.YD3, erase);
+    picture.Line(m.XD2, m.YD2, m.XD4, m.YD4, erase);
 
-    picture.Line(m.XlD, m.BlD, m.XlPD, m.BlD, kErase);
-    picture.Line(m.XlD, 0, m.XlPD, 0, kErase);
-    picture.Line(m.XlD, 0, m.XlD, m.BlD, kErase);
-    picture.Line(m.XlPD, 0, m.XlPD, m.BlD, kErase);
+    picture.Line(m.XlD, m.BlD, m.XlPD, m.BlD, erase);
+    picture.Line(m.XlD, 0, m.XlPD, 0, erase);
+    picture.Line(m.XlD, 0, m.XlD, m.BlD, erase);
+    picture.Line(m.XlPD, 0, m.XlPD, m.BlD, erase);
 
     const double footNlL = Checked(s.Yc / s.Mx);
-    picture.Line(m.XNlL, footNlL, m.XNlL, m.YNlL, kErase);
+    picture.Line(m.XNlL, footNlL, m.XNlL, m.YNlL, erase);
     const double footNlP = Checked(s.YkP / s.Mx);
-    picture.Line(m.XNlP, footNlP, m.XNlP, m.YNlP, kErase);
+    picture.Line(m.XNlP, footNlP, m.XNlP, m.YNlP, erase);
     const double footNsL = Checked(s.YkL / s.Mx);
-    picture.Line(m.XNsL, footNsL, m.XNsL, m.YNsL, kErase);
+    picture.Line(m.XNsL, footNsL, m.XNsL, m.YNsL, erase);
     const double footNsP = Checked(s.YkP / s.Mx);
-    picture.Line(m.XNsP, footNsP, m.XNsP, m.YNsP, kErase);
+    picture.Line(m.XNsP, footNsP, m.XNsP, m.YNsP, erase);
 
-    picture.Line(centre.XkD, centre.YkD, centre.XkD, Checked(centre.YkD - s.mk * s.g / s.MF), kErase);
+    picture.Line(centre.XkD, centre.YkD, centre.XkD, Checked(centre.YkD - s.mk * s.g / s.MF), erase);
 
-    picture.Line(kSlipX, kSlipY, m.XV, Checked(kSlipY + m.ZV), kEraseSlip);
+    picture.Line(kSlipX, kSlipY, m.XV, Checked(kSlipY + m.ZV), eraseSlip);
 
     // 2. The new frame's coordinates, remembered for the next erase.
     Store(centre.XkD, s.Xk / s.Mx);
@@ -104,28 +104,28 @@ void DrawFrame(const ModelState& s, FrameStart& centre, AnimMemory& m, Surface& 
 
     // 3. The new frame. The feet of the force lines are those of the erase
     // pass: the same contact points at the same scale.
-    picture.Circle(centre.XkD, centre.YkD, kCentreRadius, kBlack);
+    picture.Circle(centre.XkD, centre.YkD, kCentreRadius, book);
 
-    picture.Line(m.XD1, m.YD1, m.XD2, m.YD2, kBlack);
-    picture.Line(m.XD3, m.YD3, m.XD4, m.YD4, kBlack);
-    picture.Line(m.XD1, m.YD1, m.XD3, m.YD3, kBlack);
-    picture.Line(m.XD2, m.YD2, m.XD4, m.YD4, kBlack);
+    picture.Line(m.XD1, m.YD1, m.XD2, m.YD2, book);
+    picture.Line(m.XD3, m.YD3, m.XD4, m.YD4, book);
+    picture.Line(m.XD1, m.YD1, m.XD3, m.YD3, book);
+    picture.Line(m.XD2, m.YD2, m.XD4, m.YD4, book);
 
-    picture.Line(-5, 0, 5, 0, kBlack);  // the table
+    picture.Line(-5, 0, 5, 0, book);  // the table
 
-    picture.Line(m.XlD, m.BlD, m.XlPD, m.BlD, kSheet);
-    picture.Line(m.XlD, 0, m.XlPD, 0, kSheet);
-    picture.Line(m.XlD, 0, m.XlD, m.BlD, kSheet);
-    picture.Line(m.XlPD, 0, m.XlPD, m.BlD, kSheet);
+    picture.Line(m.XlD, m.BlD, m.XlPD, m.BlD, sheet);
+    picture.Line(m.XlD, 0, m.XlPD, 0, sheet);
+    picture.Line(m.XlD, 0, m.XlD, m.BlD, sheet);
+    picture.Line(m.XlPD, 0, m.XlPD, m.BlD, sheet);
 
-    picture.Line(m.XNlL, footNlL, m.XNlL, m.YNlL, kForce);
-    picture.Line(m.XNlP, footNlP, m.XNlP, m.YNlP, kForce);
-    picture.Line(m.XNsL, footNsL, m.XNsL, m.YNsL, kForce);
-    picture.Line(m.XNsP, footNsP, m.XNsP, m.YNsP, kForce);
+    picture.Line(m.XNlL, footNlL, m.XNlL, m.YNlL, force);
+    picture.Line(m.XNlP, footNlP, m.XNlP, m.YNlP, force);
+    picture.Line(m.XNsL, footNsL, m.XNsL, m.YNsL, force);
+    picture.Line(m.XNsP, footNsP, m.XNsP, m.YNsP, force);
 
-    picture.Line(centre.XkD, centre.YkD, centre.XkD, Checked(centre.YkD - s.mk * s.g / s.MF), kForce);
+    picture.Line(centre.XkD, centre.YkD, centre.XkD, Checked(centre.YkD - s.mk * s.g / s.MF), force);
 
-    picture.Line(kSlipX, kSlipY, m.XV, Checked(kSlipY + m.ZV), kSlip);
+    picture.Line(kSlipX, kSlipY, m.XV, Checked(kSlipY + m.ZV), slip);
 }
 
 }  // namespace orlek2

@@ -82,31 +82,31 @@ void DrawGrid(PlotSurface& p, const PlotFrame& f, const std::vector<double>& xTi
               const std::vector<double>& yTicks) {
     for (double v : xTicks) {
         const double x = f.Map(v, 0).x;
-        p.Line(x, f.top, x, f.bottom, v == 0 ? kZeroLine : kGrid, 1, Stroke::kSolid);
+        p.Line(x, f.top, x, f.bottom, v == 0 ? Colours().zeroLine : Colours().grid, 1, v == 0 ? Stroke::kSolid : Colours().gridStroke);
     }
     for (double v : yTicks) {
         const double y = f.Map(0, v).y;
-        p.Line(f.left, y, f.right, y, v == 0 ? kZeroLine : kGrid, 1, Stroke::kSolid);
+        p.Line(f.left, y, f.right, y, v == 0 ? Colours().zeroLine : Colours().grid, 1, v == 0 ? Stroke::kSolid : Colours().gridStroke);
     }
-    p.Line(f.left, f.top, f.right, f.top, kFrame, 1, Stroke::kSolid);
-    p.Line(f.left, f.bottom, f.right, f.bottom, kFrame, 1, Stroke::kSolid);
-    p.Line(f.left, f.top, f.left, f.bottom, kFrame, 1, Stroke::kSolid);
-    p.Line(f.right, f.top, f.right, f.bottom, kFrame, 1, Stroke::kSolid);
+    p.Line(f.left, f.top, f.right, f.top, Colours().frame, 1, Stroke::kSolid);
+    p.Line(f.left, f.bottom, f.right, f.bottom, Colours().frame, 1, Stroke::kSolid);
+    p.Line(f.left, f.top, f.left, f.bottom, Colours().frame, 1, Stroke::kSolid);
+    p.Line(f.right, f.top, f.right, f.bottom, Colours().frame, 1, Stroke::kSolid);
 }
 
 void DrawXTickNumbers(PlotSurface& p, const PlotFrame& f, const std::vector<double>& ticks) {
     for (double v : ticks) {
         const double x = f.Map(v, 0).x;
-        p.Line(x, f.bottom, x, f.bottom + kTickLength, kFrame, 1, Stroke::kSolid);
-        p.Text(x, f.bottom + kTickLength + 2, TickText(v), kText, HAlign::kCentre, VAlign::kTop);
+        p.Line(x, f.bottom, x, f.bottom + kTickLength, Colours().frame, 1, Stroke::kSolid);
+        p.Text(x, f.bottom + kTickLength + 2, TickText(v), Colours().text, HAlign::kCentre, VAlign::kTop);
     }
 }
 
 void DrawYTickNumbers(PlotSurface& p, const PlotFrame& f, const std::vector<double>& ticks) {
     for (double v : ticks) {
         const double y = f.Map(0, v).y;
-        p.Line(f.left - kTickLength, y, f.left, y, kFrame, 1, Stroke::kSolid);
-        p.Text(f.left - kTickLength - 3, y, TickText(v), kText, HAlign::kRight, VAlign::kMiddle);
+        p.Line(f.left - kTickLength, y, f.left, y, Colours().frame, 1, Stroke::kSolid);
+        p.Text(f.left - kTickLength - 3, y, TickText(v), Colours().text, HAlign::kRight, VAlign::kMiddle);
     }
 }
 
@@ -143,7 +143,7 @@ double LayOutLegend(const std::vector<double>& widths, double left, double right
 void DrawLegendEntry(PlotSurface& p, const LegendPlace& place, double rowHeight, const LegendEntry& entry) {
     const double y = place.y + rowHeight / 2;
     p.Line(place.x, y, place.x + kSampleLength, y, entry.colour, entry.width, entry.stroke);
-    p.Text(place.x + kSampleLength + 6, y, entry.text, kText, HAlign::kLeft, VAlign::kMiddle);
+    p.Text(place.x + kSampleLength + 6, y, entry.text, Colours().text, HAlign::kLeft, VAlign::kMiddle);
 }
 
 void StraightRuns::Add(const PlotPoint& q) {

@@ -11,6 +11,7 @@
 
 #include "ui/views/plot_surface.h"
 #include "ui/views/surface.h"
+#include "ui/views/view_palette.h"
 
 namespace orlek2 {
 
@@ -36,12 +37,8 @@ bool WidenRange(AxisRange& r, double lo, double hi);
 
 namespace chart {
 
-inline constexpr long kBackground = Rgb(255, 255, 255);
-inline constexpr long kGrid = Rgb(230, 230, 230);
-inline constexpr long kZeroLine = Rgb(165, 165, 165);
-inline constexpr long kFrame = Rgb(110, 110, 110);
-inline constexpr long kText = Rgb(40, 40, 40);
-inline constexpr long kHint = Rgb(120, 120, 120);
+// The charts' colours in the palette in use (ui/views/view_palette.h).
+inline const ChartColours& Colours() { return Palette().chart; }
 
 inline constexpr double kPad = 8;  // around the whole picture
 inline constexpr double kTickLength = 4;

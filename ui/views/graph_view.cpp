@@ -14,22 +14,9 @@ namespace {
 
 using namespace chart;
 
-// Okabe and Ito's colours, told apart with every kind of colour blindness;
-// their yellow is left out, too pale on white.
-constexpr long kPalette[] = {
-    Rgb(0, 114, 178),    // blue
-    Rgb(213, 94, 0),     // vermillion
-    Rgb(0, 158, 115),    // bluish green
-    Rgb(204, 121, 167),  // reddish purple
-    Rgb(230, 159, 0),    // orange
-    Rgb(86, 180, 233),   // sky blue
-    Rgb(0, 0, 0),        // black
-};
-constexpr Stroke kStrokes[] = {Stroke::kSolid, Stroke::kDashed, Stroke::kDotted, Stroke::kDashDot};
-
-constexpr long kCursorLine = Rgb(90, 90, 90);
-constexpr long kPreviousLegend = Rgb(170, 170, 170);
-constexpr double kTraceWidth = 1;
+// The traces' colours, strokes and widths are the palette's in use
+// (ui/views/view_palette.h): in the usual one Okabe and Ito's colours, told
+// apart with every kind of colour blindness.
 constexpr double kPreviousWidth = 1;
 constexpr double kStripGap = 6;
 constexpr double kTimeGrowth = 1.5;
@@ -84,9 +71,20 @@ int GraphLayout::StripAt(double y) const {
     return -1;
 }
 
-long GraphView::Colour(int slot) { return kPalette[slot % std::size(kPalette)]; }
+long GraphView::Colour(int slot) { return Colours().graph[static_cast<std::size_t>(slot) % kGraphSlots]; }
 
-Stroke GraphView::StrokeOf(int slot) { return kStrokes[slot % std::size(kStrokes)]; }
+Stroke GraphView::StrokeOf(int slot) {
+    return Colours().graphStroke[static_cast<std::size_t>(slot) % kGraphStrokes];
+}
+
+double GraphView::WidthOf(int slot) {
+    return Colours().graphWidth[static_cast<std::size_t>(slot) / kGraphStrokes % 2];
+}
+
+long GraphView::PreviousColour(int slot) {
+    const long fixed = Colours().previousRun;
+    return fixed >= 0 ? fixed : Faint(Colour(slot));
+}
 
 long GraphView::Faint(long colour) {
     auto mix = [](long c) { return static_cast<int>(c + (255 - c) * 0.62); };
@@ -288,11 +286,12 @@ GraphLayout GraphView::Layout(const PlotSurface& surface) const {
     const std::vector<int> shown = ShownList();
     std::vector<double> widths;
     for (std::size_t k = 0; k < shown.size(); ++k) {
-        L.legend.push_back({std::string(kGraphQuantities[shown[k]].name), Colour(static_cast<int>(k)), kTraceWidth,
+        L.legend.push_back({std::string(kGraphQuantities[shown[k]].name), Colour(static_cast<int>(k)),
+                            WidthOf(static_cast<int>(k)),
                             StrokeOf(static_cast<int>(k))});
     }
     if (compare_ && trace_.Previous().Rows() > 0 && !shown.empty())
-        L.legend.push_back({texts_.previousRun, kPreviousLegend, kPreviousWidth, Stroke::kSolid});
+        L.legend.push_back({texts_.previousRun, Colours().previousLegend, kPreviousWidth, Stroke::kSolid});
     for (const LegendEntry& e : L.legend) widths.push_back(LegendEntryWidth(surface, e.text));
     const double legendTop =
         L.legend.empty()
@@ -416,16 +415,16 @@ void GraphView::DrawRows(PlotSurface& p, const GraphStrip& strip, const GraphLay
 }
 
 void GraphView::DrawBase(PlotSurface& p, const GraphLayout& L) const {
-    p.FillRect(0, 0, L.width, L.height, kBackground);
+    p.FillRect(0, 0, L.width, L.height, Colours().background);
     if (!L.Drawable()) return;
     const double th = p.TextHeight();
     for (const GraphStrip& strip : L.strips) {
         DrawGrid(p, strip.frame, L.tTicks, strip.yTicks);
         DrawYTickNumbers(p, strip.frame, strip.yTicks);
-        p.Text(kPad, strip.frame.top - 2, strip.title, kText, HAlign::kLeft, VAlign::kBottom);
+        p.Text(kPad, strip.frame.top - 2, strip.title, Colours().text, HAlign::kLeft, VAlign::kBottom);
     }
     DrawXTickNumbers(p, L.strips.back().frame, L.tTicks);
-    p.Text((L.left + L.right) / 2, L.strips.back().frame.bottom + kTickLength + 2 + th + 4, texts_.axisT, kText,
+    p.Text((L.left + L.right) / 2, L.strips.back().frame.bottom + kTickLength + 2 + th + 4, texts_.axisT, Colours().text,
            HAlign::kCentre, VAlign::kTop);
     for (std::size_t i = 0; i < L.legend.size(); ++i)
         DrawLegendEntry(p, L.legendPlaces[i], L.rowHeight, L.legend[i]);
@@ -436,10 +435,10 @@ void GraphView::DrawBase(PlotSurface& p, const GraphLayout& L) const {
         p.ClipTo(f.left, f.top, f.right - f.left, f.bottom - f.top);
         if (previous)
             for (const int q : strip.quantities)
-                DrawRows(p, strip, L, q, trace_.Previous(), 0, Faint(Colour(SlotOf(q))), kPreviousWidth,
+                DrawRows(p, strip, L, q, trace_.Previous(), 0, PreviousColour(SlotOf(q)), kPreviousWidth,
                          StrokeOf(SlotOf(q)));
         for (const int q : strip.quantities)
-            DrawRows(p, strip, L, q, trace_.Current(), 0, Colour(SlotOf(q)), kTraceWidth, StrokeOf(SlotOf(q)));
+            DrawRows(p, strip, L, q, trace_.Current(), 0, Colour(SlotOf(q)), WidthOf(SlotOf(q)), StrokeOf(SlotOf(q)));
         p.NoClip();
     }
 }
@@ -452,7 +451,7 @@ void GraphView::DrawSince(PlotSurface& p, const GraphLayout& L, std::int64_t ser
         const PlotFrame& f = strip.frame;
         p.ClipTo(f.left, f.top, f.right - f.left, f.bottom - f.top);
         for (const int q : strip.quantities)
-            DrawRows(p, strip, L, q, trace_.Current(), first > 0 ? first - 1 : 0, Colour(SlotOf(q)), kTraceWidth,
+            DrawRows(p, strip, L, q, trace_.Current(), first > 0 ? first - 1 : 0, Colour(SlotOf(q)), WidthOf(SlotOf(q)),
                      StrokeOf(SlotOf(q)));
         p.NoClip();
     }
@@ -461,12 +460,12 @@ void GraphView::DrawSince(PlotSurface& p, const GraphLayout& L, std::int64_t ser
 void GraphView::DrawOverlay(PlotSurface& p, const GraphLayout& L, bool withCursor) const {
     if (!L.Drawable()) {
         if (L.strips.empty() && L.width > 40 && L.height > 40)
-            p.Text(L.width / 2, L.height / 2, texts_.nothingChosen, kHint, HAlign::kCentre, VAlign::kMiddle);
+            p.Text(L.width / 2, L.height / 2, texts_.nothingChosen, Colours().hint, HAlign::kCentre, VAlign::kMiddle);
         return;
     }
     if (!trace_.HasLatest() && trace_.Previous().Rows() == 0) {
         const PlotFrame& f = L.strips.front().frame;
-        p.Text((f.left + f.right) / 2, (f.top + f.bottom) / 2, texts_.noRunYet, kHint, HAlign::kCentre,
+        p.Text((f.left + f.right) / 2, (f.top + f.bottom) / 2, texts_.noRunYet, Colours().hint, HAlign::kCentre,
                VAlign::kMiddle);
         return;
     }
@@ -482,7 +481,7 @@ void GraphView::DrawOverlay(PlotSurface& p, const GraphLayout& L, bool withCurso
                 const PlotPoint a = strip.Map(last[0], GraphValue(kGraphQuantities[q], last));
                 const PlotPoint b = strip.Map(latest[0], GraphValue(kGraphQuantities[q], latest));
                 if (Finite(a.x) && Finite(a.y) && Finite(b.x) && Finite(b.y))
-                    p.Line(a.x, a.y, b.x, b.y, Colour(SlotOf(q)), kTraceWidth, StrokeOf(SlotOf(q)));
+                    p.Line(a.x, a.y, b.x, b.y, Colour(SlotOf(q)), WidthOf(SlotOf(q)), StrokeOf(SlotOf(q)));
             }
             p.NoClip();
         }
@@ -494,12 +493,12 @@ void GraphView::DrawOverlay(PlotSurface& p, const GraphLayout& L, bool withCurso
     if (!(x >= L.left && x <= L.right)) return;
     for (const GraphStrip& strip : L.strips) {
         const PlotFrame& f = strip.frame;
-        p.Line(x, f.top, x, f.bottom, kCursorLine, 1, Stroke::kSolid);
+        p.Line(x, f.top, x, f.bottom, Colours().cursorLine, 1, Stroke::kSolid);
         p.ClipTo(f.left, f.top, f.right - f.left, f.bottom - f.top);
         for (const auto& [q, value] : reading->values) {
             if (kGraphQuantities[q].unit != strip.unit) continue;
             const PlotPoint m = strip.Map(reading->t, value);
-            if (Finite(m.y)) p.Dot(m.x, m.y, 3, Colour(SlotOf(q)), kText);
+            if (Finite(m.y)) p.Dot(m.x, m.y, 3, Colour(SlotOf(q)), Colours().text);
         }
         p.NoClip();
     }
@@ -532,18 +531,18 @@ void GraphView::DrawReadout(PlotSurface& p, const GraphLayout& L, const Reading&
     if (left + boxWidth > L.right) left = x - 10 - boxWidth;
     left = std::max(left, L.left + 1);
     const double top = L.strips.front().frame.top + 4;
-    p.FillRect(left, top, boxWidth, boxHeight, kBackground);
-    p.Line(left, top, left + boxWidth, top, kFrame, 1, Stroke::kSolid);
-    p.Line(left, top + boxHeight, left + boxWidth, top + boxHeight, kFrame, 1, Stroke::kSolid);
-    p.Line(left, top, left, top + boxHeight, kFrame, 1, Stroke::kSolid);
-    p.Line(left + boxWidth, top, left + boxWidth, top + boxHeight, kFrame, 1, Stroke::kSolid);
+    p.FillRect(left, top, boxWidth, boxHeight, Colours().background);
+    p.Line(left, top, left + boxWidth, top, Colours().frame, 1, Stroke::kSolid);
+    p.Line(left, top + boxHeight, left + boxWidth, top + boxHeight, Colours().frame, 1, Stroke::kSolid);
+    p.Line(left, top, left, top + boxHeight, Colours().frame, 1, Stroke::kSolid);
+    p.Line(left + boxWidth, top, left + boxWidth, top + boxHeight, Colours().frame, 1, Stroke::kSolid);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const double y = top + 4 + rowHeight * static_cast<double>(i) + rowHeight / 2;
         if (i > 0) {
             const int q = reading.values[i - 1].first;
-            p.Line(left + 6, y, left + 6 + kSampleLength, y, Colour(SlotOf(q)), kTraceWidth, StrokeOf(SlotOf(q)));
+            p.Line(left + 6, y, left + 6 + kSampleLength, y, Colour(SlotOf(q)), WidthOf(SlotOf(q)), StrokeOf(SlotOf(q)));
         }
-        p.Text(left + 6 + kSampleLength + 6, y, lines[i], kText, HAlign::kLeft, VAlign::kMiddle);
+        p.Text(left + 6 + kSampleLength + 6, y, lines[i], Colours().text, HAlign::kLeft, VAlign::kMiddle);
     }
 }
 

@@ -94,6 +94,10 @@ public:
     static Stroke StrokeOf(int slot);
     // A colour as the previous run's trace draws it.
     static long Faint(long colour);
+    // The k-th shown quantity's line width, and its colour in the previous
+    // run, in the palette in use.
+    static double WidthOf(int slot);
+    static long PreviousColour(int slot);
 
     void SetTexts(GraphViewTexts texts) { texts_ = std::move(texts); }
     const GraphViewTexts& Texts() const { return texts_; }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "model/number_text.h"
 #include "ui/views/loop_texts.h"
@@ -16,18 +17,12 @@ using namespace chart;
 
 constexpr double kMmPerM = 1000;
 
-constexpr long kGuide = Rgb(80, 80, 80);
-constexpr long kMarkOutline = Rgb(0, 0, 0);
-
-constexpr long kContactColour[kContacts] = {
-    Rgb(255, 0, 0),    // book/sheet: the oscillogram's friction red
-    Rgb(0, 90, 230),   // sheet/table
-    Rgb(200, 120, 0),  // book/table
-};
+// The contacts' colours, strokes and width, the guides' and the marks' are
+// the palette's in use (ui/views/view_palette.h).
+static_assert(std::size(ChartColours{}.contact) == kContacts);
 // Drawn bottom to top: the book/sheet loop, the one the window is for, last.
 constexpr int kDrawOrder[kContacts] = {kBookTable, kSheetTable, kBookSheet};
 
-constexpr double kTraceWidth = 1;
 constexpr double kMarkRadius = 4;
 // How far a point may lie off a straight stretch of a trace, in pixels, and
 // be left out of it.
@@ -43,7 +38,9 @@ double LoopLayout::SAt(double x) const { return Frame().XAt(x); }
 
 double LoopLayout::FAt(double y) const { return Frame().YAt(y); }
 
-long LoopView::Colour(int contact) { return kContactColour[contact]; }
+long LoopView::Colour(int contact) { return Colours().contact[contact]; }
+
+Stroke LoopView::StrokeOf(int contact) { return Colours().contactStroke[contact]; }
 
 const std::string& LoopView::LegendText(int which) const {
     if (which < kContacts) return texts_.contactLegend[which];
@@ -132,7 +129,7 @@ LoopLayout LoopView::Layout(const PlotSurface& surface) const {
 }
 
 void LoopView::DrawBase(PlotSurface& p, const LoopLayout& L) const {
-    p.FillRect(0, 0, L.width, L.height, kBackground);
+    p.FillRect(0, 0, L.width, L.height, Colours().background);
     if (!L.Drawable()) return;
     const double th = p.TextHeight();
 
@@ -140,16 +137,17 @@ void LoopView::DrawBase(PlotSurface& p, const LoopLayout& L) const {
     DrawGrid(p, frame, L.sTicks, L.fTicks);
     DrawXTickNumbers(p, frame, L.sTicks);
     DrawYTickNumbers(p, frame, L.fTicks);
-    p.Text(kPad, kPad, texts_.axisF, kText, HAlign::kLeft, VAlign::kTop);
+    p.Text(kPad, kPad, texts_.axisF, Colours().text, HAlign::kLeft, VAlign::kTop);
     p.Text((L.left + L.right) / 2, L.bottom + kTickLength + 2 + th + 4,
-           abscissa_ == LoopAbscissa::kRelative ? texts_.axisR : texts_.axisS, kText, HAlign::kCentre,
+           abscissa_ == LoopAbscissa::kRelative ? texts_.axisR : texts_.axisS, Colours().text, HAlign::kCentre,
            VAlign::kTop);
 
     for (const LegendItem& item : L.legend) {
         const LegendEntry entry =
             item.which < kContacts
-                ? LegendEntry{LegendText(item.which), kContactColour[item.which], 2, Stroke::kSolid}
-                : LegendEntry{LegendText(item.which), kGuide, 1, Stroke::kDashed};
+                ? LegendEntry{LegendText(item.which), Colours().contact[item.which], std::max(2.0, Colours().contactWidth),
+                             Colours().contactStroke[item.which]}
+                : LegendEntry{LegendText(item.which), Colours().guide, 1, Stroke::kDashed};
         DrawLegendEntry(p, {item.x, item.y}, L.rowHeight, entry);
     }
 
@@ -173,10 +171,11 @@ void LoopView::DrawTrace(PlotSurface& p, const LoopLayout& L, int c, std::size_t
     // The static and sliding branches are straight or nearly so: a loop
     // traced a thousand times a second costs a few segments per branch. A
     // jump ends one polyline and begins the next.
-    const long colour = kContactColour[c];
+    const long colour = Colours().contact[c];
     auto draw = [&] {
         if (points_.size() >= 2)
-            p.Polyline(points_.data(), static_cast<int>(points_.size()), colour, kTraceWidth, Stroke::kSolid);
+            p.Polyline(points_.data(), static_cast<int>(points_.size()), colour, Colours().contactWidth,
+                       Colours().contactStroke[c]);
     };
     {
         StraightRuns runs(points_, kOnLine);
@@ -234,7 +233,7 @@ void LoopView::DrawTrace(PlotSurface& p, const LoopLayout& L, int c, std::size_t
 void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
     if (!L.Drawable()) return;
     if (!trace_.HasGuides()) {
-        p.Text((L.left + L.right) / 2, (L.top + L.bottom) / 2, texts_.noRunYet, chart::kHint, HAlign::kCentre,
+        p.Text((L.left + L.right) / 2, (L.top + L.bottom) / 2, texts_.noRunYet, chart::Colours().hint, HAlign::kCentre,
                VAlign::kMiddle);
         return;
     }
@@ -248,11 +247,11 @@ void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
     if (!relative)
         for (double s : {-s0, s0}) {
             const double x = L.Map(s, 0).x;
-            p.Line(x, L.top, x, L.bottom, kGuide, 1, Stroke::kDashed);
+            p.Line(x, L.top, x, L.bottom, Colours().guide, 1, Stroke::kDashed);
         }
     for (double f : {-fStatic, fStatic, -fKinetic, fKinetic}) {
         const double y = L.Map(0, f).y;
-        p.Line(L.left, y, L.right, y, kGuide, 1, Stroke::kDashed);
+        p.Line(L.left, y, L.right, y, Colours().guide, 1, Stroke::kDashed);
     }
     if (trace_.HasLatest()) {
         const LoopSample& now = trace_.Latest();
@@ -265,9 +264,10 @@ void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
                 const LoopSample& last = trace_.At(trace_.Size() - 1);
                 const PlotPoint a = L.Map(X(last, c), last.f[c]);
                 if (Finite(a.x) && Finite(a.y))
-                    p.Line(a.x, a.y, q.x, q.y, kContactColour[c], kTraceWidth, Stroke::kSolid);
+                    p.Line(a.x, a.y, q.x, q.y, Colours().contact[c], Colours().contactWidth,
+                           Colours().contactStroke[c]);
             }
-            p.Dot(q.x, q.y, kMarkRadius, kContactColour[c], kMarkOutline);
+            p.Dot(q.x, q.y, kMarkRadius, Colours().contact[c], Colours().markOutline);
         }
     }
     p.NoClip();
@@ -283,13 +283,13 @@ void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
         const double wMinus = p.TextWidth(loop_text::kGuideMinusS0);
         const double wPlus = p.TextWidth(loop_text::kGuideS0);
         if (xMinus - 3 - wMinus >= L.left + 2)
-            p.Text(xMinus - 3, L.bottom - 3, loop_text::kGuideMinusS0, kGuide, HAlign::kRight, VAlign::kBottom);
+            p.Text(xMinus - 3, L.bottom - 3, loop_text::kGuideMinusS0, Colours().guideText, HAlign::kRight, VAlign::kBottom);
         else if (xMinus + 3 + wMinus <= xPlus - 3)
-            p.Text(xMinus + 3, L.bottom - 3, loop_text::kGuideMinusS0, kGuide, HAlign::kLeft, VAlign::kBottom);
+            p.Text(xMinus + 3, L.bottom - 3, loop_text::kGuideMinusS0, Colours().guideText, HAlign::kLeft, VAlign::kBottom);
         if (xPlus + 3 + wPlus <= L.right - 2)
-            p.Text(xPlus + 3, L.bottom - 3, loop_text::kGuideS0, kGuide, HAlign::kLeft, VAlign::kBottom);
+            p.Text(xPlus + 3, L.bottom - 3, loop_text::kGuideS0, Colours().guideText, HAlign::kLeft, VAlign::kBottom);
         else if (xPlus - 3 - wPlus >= xMinus + 3)
-            p.Text(xPlus - 3, L.bottom - 3, loop_text::kGuideS0, kGuide, HAlign::kRight, VAlign::kBottom);
+            p.Text(xPlus - 3, L.bottom - 3, loop_text::kGuideS0, Colours().guideText, HAlign::kRight, VAlign::kBottom);
     }
     const bool staticOnTop = std::fabs(fStatic) >= std::fabs(fKinetic);
     const double fTop = staticOnTop ? std::fabs(fStatic) : std::fabs(fKinetic);
@@ -302,14 +302,14 @@ void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
         // Above its line, or below it when the plot's top is too near.
         const bool above = yTop - 2 - th >= L.top;
         if (above)
-            p.Text(L.left + 4, yTop - 2, topText, kGuide, HAlign::kLeft, VAlign::kBottom);
+            p.Text(L.left + 4, yTop - 2, topText, Colours().guideText, HAlign::kLeft, VAlign::kBottom);
         else
-            p.Text(L.left + 4, yTop + 2, topText, kGuide, HAlign::kLeft, VAlign::kTop);
+            p.Text(L.left + 4, yTop + 2, topText, Colours().guideText, HAlign::kLeft, VAlign::kTop);
         // The lower line's label only when it fits between the two lines.
         const double yLow = L.Map(0, fLow).y;
         const double room = yLow - yTop - (above ? 0 : th + 2);
         if (fLow > 0 && room > th + 2)
-            p.Text(L.left + 4, yLow - 2, lowText, kGuide, HAlign::kLeft, VAlign::kBottom);
+            p.Text(L.left + 4, yLow - 2, lowText, Colours().guideText, HAlign::kLeft, VAlign::kBottom);
     }
 }
 

@@ -72,7 +72,9 @@ public:
 
     // The contacts' colours: the book/sheet loop keeps the oscillogram's red
     // of the friction forces; the other two are told apart from it.
+    // In the palette in use, with their strokes.
     static long Colour(int contact);
+    static Stroke StrokeOf(int contact);
 
     // The legend's widths are part of the layout: a new one is needed after
     // the texts change.
