@@ -7,10 +7,14 @@ set -euo pipefail
 # clang and libclang-rt-14-dev (which holds libFuzzer's runtime) build the
 # fuzz targets of scripts/test.sh; qt6-translations-l10n puts Qt's own texts
 # (file dialogs, standard buttons) into the program's language; libmpfr-dev is
-# only for the tests, which compare numerics/ with MPFR.
+# only for the tests, which compare numerics/ with MPFR. The accessibility test
+# (tests/a11y/run_atspi_test.sh) runs the window on a desktop of its own: Xvfb,
+# openbox, a session bus, the AT-SPI bus and registry, Debian's python3 with
+# pyatspi, xdotool for the keys and x11-utils (xdpyinfo, xprop).
 packages=(cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra locales desktop-file-utils appstream dpkg-dev file
-          groff-base gzip clang libclang-rt-14-dev libmpfr-dev)
+          groff-base gzip clang libclang-rt-14-dev libmpfr-dev
+          xvfb openbox dbus at-spi2-core python3 python3-gi python3-pyatspi xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
