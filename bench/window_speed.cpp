@@ -24,9 +24,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "model/commands.h"
-#include "model/control_numbers.h"
+#include "form/control_numbers.h"
 #include "form/inputs.h"
+#include "model/run_commands.h"
 #include "model/start_run.h"
 #include "ui/graph_plot.h"
 #include "ui/graph_window.h"

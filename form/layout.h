@@ -9,8 +9,8 @@
 // them translated, so that another language takes their place.
 #pragma once
 
+#include "form/control_numbers.h"
 #include "form/translate_noop.h"
-#include "model/control_numbers.h"
 
 namespace orlek2::form {
 

@@ -40,9 +40,9 @@
 #include <string_view>
 
 #include "form/channels.h"
+#include "form/control_numbers.h"
 #include "form/inputs.h"
 #include "io/text_file.h"
-#include "model/control_numbers.h"
 #include "model/run_settings.h"
 
 namespace orlek2 {

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "form/control_numbers.h"
 #include "model/checked.h"
-#include "model/control_numbers.h"
 
 namespace orlek2 {
 namespace {

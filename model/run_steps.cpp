@@ -11,8 +11,8 @@
 #include <type_traits>
 #include <utility>
 
+#include "form/control_numbers.h"
 #include "model/checked.h"
-#include "model/control_numbers.h"
 #include "model/diffur1.h"
 #include "model/display_values.h"
 #include "model/friction.h"

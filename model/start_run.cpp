@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "form/control_numbers.h"
 #include "model/checked.h"
-#include "model/control_numbers.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
 #include "model/run_steps.h"

@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "model/commands.h"
 #include "model/display_values.h"
 #include "model/model_error.h"
+#include "model/run_commands.h"
 #include "model/run_steps.h"
 #include "model/start_run.h"
 #include "ui/about_window.h"

@@ -22,7 +22,7 @@
 #include <QWidget>
 
 #include "form/commands.h"
-#include "model/control_numbers.h"
+#include "form/control_numbers.h"
 #include "model/display_sink.h"
 #include "model/input_bounds.h"
 #include "model/model_state.h"

@@ -13,8 +13,8 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include "form/control_numbers.h"
 #include "form/outputs.h"
-#include "model/control_numbers.h"
 #include "model/model_state.h"
 #include "ui/experiment_form.h"
 #include "ui/graph_plot.h"

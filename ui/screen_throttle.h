@@ -21,7 +21,7 @@
 
 #include <QElapsedTimer>
 
-#include "model/control_numbers.h"
+#include "form/control_numbers.h"
 
 class QLineEdit;
 class QWidget;

@@ -7,12 +7,12 @@
 
 #include "form/channels.h"
 #include "form/commands.h"
+#include "form/control_numbers.h"
 #include "form/help_text.h"
 #include "form/inputs.h"
 #include "form/layout.h"
 #include "form/outputs.h"
 #include "form/speed_choices.h"
-#include "model/control_numbers.h"
 #include "ui/views/loop_texts.h"
 #include "ui/views/scene_words.h"
 #include "web/page_texts.h"

@@ -8,8 +8,8 @@
 #include <map>
 
 #include "form/channels.h"
+#include "form/control_numbers.h"
 #include "form/inputs.h"
-#include "model/control_numbers.h"
 #include "web/experiment_messages.h"
 #include "web/page_texts.h"
 #include "web/web_form.h"

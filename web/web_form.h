@@ -27,9 +27,9 @@
 #include <string_view>
 
 #include "form/commands.h"
+#include "form/control_numbers.h"
 #include "io/experiment_file.h"
 #include "io/trace_recording.h"
-#include "model/control_numbers.h"
 #include "model/display_sink.h"
 #include "model/model_state.h"
 #include "model/run_host.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "form/control_numbers.h"
 #include "io/experiment_file.h"
-#include "model/control_numbers.h"
 #include "tests/experiment_cases.h"
 
 namespace orlek2 {

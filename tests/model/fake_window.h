@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/control_numbers.h"
+#include "form/control_numbers.h"
 #include "form/inputs.h"
 #include "model/start_run.h"
 #include "model/window_ports.h"

@@ -13,8 +13,8 @@
 #include <map>
 #include <string>
 
-#include "model/commands.h"
 #include "model/model_error.h"
+#include "model/run_commands.h"
 #include "model/run_steps.h"
 #include "model/start_run.h"
 #include "tests/model/fake_window.h"

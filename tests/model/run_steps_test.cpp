@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "model/commands.h"
 #include "model/display_values.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
+#include "model/run_commands.h"
 #include "model/run_options.h"
 #include "model/run_steps.h"
 #include "model/sheet_law.h"

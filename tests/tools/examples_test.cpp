@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "form/control_numbers.h"
 #include "io/experiment_file.h"
-#include "model/control_numbers.h"
 #include "model/number_text.h"
 #include "tools/orlek2_run.h"
 

@@ -9,8 +9,8 @@
 #include <QMenu>
 #include <QRadioButton>
 
+#include "form/control_numbers.h"
 #include "io/experiment_file.h"
-#include "model/control_numbers.h"
 #include "model/number_text.h"
 #include "tests/experiment_cases.h"
 #include "tests/ui/experiment_fixture.h"

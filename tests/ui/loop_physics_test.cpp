@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-#include "model/control_numbers.h"
+#include "form/control_numbers.h"
 #include "model/start_run.h"
 #include "tests/model/fake_window.h"
 #include "tests/ui/recording_plot_surface.h"

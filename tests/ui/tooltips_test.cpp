@@ -13,9 +13,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "form/control_numbers.h"
 #include "form/inputs.h"
 #include "form/outputs.h"
-#include "model/control_numbers.h"
 #include "tests/ui/qt_app.h"
 #include "tests/ui/recording_surface.h"
 #include "ui/main_window.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/control_numbers.h"
+#include "form/control_numbers.h"
 #include "tests/ui/recording_surface.h"
 #include "ui/views/osc_view.h"
 

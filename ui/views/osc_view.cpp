@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/views/osc_view.h"
 
+#include "form/control_numbers.h"
 #include "form/layout.h"
 #include "model/checked.h"
-#include "model/control_numbers.h"
 #include "ui/views/view_palette.h"
 
 namespace orlek2 {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The run commands as far as the record goes. Each command's flag settings
-// are written once here; the run forms add the run loop.
+// The run commands Stop, Continue and Steps as far as the record goes: each
+// command's flag settings are written once here, and the run forms add the
+// run loop. The commands' buttons and menu items are the form's
+// (form/commands.h).
 #pragma once
 
 #include "model/model_state.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "model/commands.h"
+#include "model/run_commands.h"
 
 #include "model/run_steps.h"
 

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The numbers of the window's controls that the core reads and writes, named
+// The numbers of the form's controls that the core reads and writes, named
 // once: TextN (input and output fields), OptionN (the sheet's law), CheckN
 // (the oscillogram's channels and the two friction options) and LabelN (the
-// oscillogram's vertical axis). The form's design (ui/form_layout.h) places
-// the same controls; the core knows them only by these names.
+// oscillogram's vertical axis), and the oscillogram's grid. The form's design
+// (form/layout.h, ui/form_layout.h) places the same controls; the core knows
+// them only by these names.
 #pragma once
 
 #include <algorithm>
