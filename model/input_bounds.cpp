@@ -11,7 +11,7 @@ namespace {
 
 // The value Start would store for the input: a real, or NC0 as a 16-bit integer.
 std::optional<double> Value(Input input, const InputTexts& texts) {
-    if (Row(input).target) return ParseNumber(texts[input]);
+    if (Row(input).type == InputType::Real) return ParseNumber(texts[input]);
     if (const std::optional<std::int16_t> n = ParseInt16(texts[input])) return *n;
     return std::nullopt;
 }

@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -16,8 +15,8 @@
 #include "model/diffur1.h"
 #include "model/display_values.h"
 #include "model/friction.h"
+#include "model/input_fields.h"
 #include "model/model_error.h"
-#include "model/number_text.h"
 #include "model/sheet_law.h"
 #include "model/state_vector.h"
 
@@ -283,14 +282,14 @@ std::uint64_t NonFiniteBit(const Part& part) {
 // The record's real inputs (all but NC0).
 constexpr std::size_t RealInputCount() {
     std::size_t n = 0;
-    for (const InputRow& row : kInputs) n += row.target != nullptr;
+    for (const InputRow& row : kInputs) n += InputField(row.input) != nullptr;
     return n;
 }
 constexpr auto kRealInputs = [] {
     std::array<double ModelState::*, RealInputCount()> fields{};
     std::size_t n = 0;
     for (const InputRow& row : kInputs)
-        if (row.target) fields[n++] = row.target;
+        if (double ModelState::*field = InputField(row.input)) fields[n++] = field;
     return fields;
 }();
 
@@ -418,31 +417,6 @@ private:
 };
 
 }  // namespace
-
-void StoreInput(ModelState& s, Input input, std::string_view text) {
-    if (double ModelState::*real = Row(input).target)
-        s.*real = TextToNumber(text);
-    else
-        s.NC0 = TextToInt16(text);
-}
-
-void ConvertedTexts::StoreInput(ModelState& s, Input input, std::string_view text) {
-    Converted& c = converted_[static_cast<std::size_t>(input)];
-    double ModelState::*real = Row(input).target;
-    if (!c.known || c.text != text) {
-        // Converted first: a bad text throws here and leaves the memo as it was.
-        if (real)
-            c.real = TextToNumber(text);
-        else
-            c.count = TextToInt16(text);
-        c.text = text;
-        c.known = true;
-    }
-    if (real)
-        s.*real = c.real;
-    else
-        s.NC0 = c.count;
-}
 
 void DisplayBlock(ModelState& s, InputSource& inputs, DisplaySink& display) {
     ConvertedTexts texts;

@@ -14,7 +14,7 @@ std::string Quoted(Input input, const InputTexts& texts) {
 
 // How an input's text fails to convert; None when it converts.
 RefusalKind ConversionKind(const InputRow& row, const std::string& text) {
-    if (row.target) return ParseNumber(text) ? RefusalKind::None : RefusalKind::NotNumber;
+    if (row.type == InputType::Real) return ParseNumber(text) ? RefusalKind::None : RefusalKind::NotNumber;
     if (ParseInt16(text)) return RefusalKind::None;
     // A number that does not round into 16 bits is too large or too small.
     const std::optional<double> value = ParseNumber(text);
@@ -59,7 +59,7 @@ std::string RunnerRefusalText(const StartRefusal& refusal, const InputTexts& tex
     case RefusalKind::BelowInt16: {
         const Input input = refusal.input.value_or(Input::mk);
         return text + ": " + Quoted(input, texts) + " is not " +
-               (Row(input).target ? "a number" : "a whole number from -32768 to 32767");
+               (Row(input).type == InputType::Real ? "a number" : "a whole number from -32768 to 32767");
     }
     case RefusalKind::DivisionByZero:
     case RefusalKind::Overflow: break;

@@ -6,6 +6,7 @@
 
 #include "form/control_numbers.h"
 #include "model/checked.h"
+#include "model/input_texts.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
 #include "model/run_steps.h"

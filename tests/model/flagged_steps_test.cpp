@@ -13,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "model/input_fields.h"
 #include "model/model_error.h"
 #include "model/run_commands.h"
 #include "model/run_steps.h"
@@ -54,8 +55,9 @@ void ExpectSameRecord(const ModelState& a, const ModelState& b, const std::strin
     EXPECT_EQ(std::memcmp(&a.g, &b.g, sizeof a.g), 0) << name;
     EXPECT_EQ(a.Neq, b.Neq) << name;
     for (const InputRow& row : kInputs) {
-        if (!row.target) continue;
-        EXPECT_EQ(std::memcmp(&(a.*row.target), &(b.*row.target), sizeof(double)), 0) << name << " " << row.name;
+        double ModelState::*field = InputField(row.input);
+        if (!field) continue;
+        EXPECT_EQ(std::memcmp(&(a.*field), &(b.*field), sizeof(double)), 0) << name << " " << row.name;
     }
     EXPECT_EQ(a.NC0, b.NC0) << name;
     EXPECT_TRUE(SamePart<Derived>(a, b)) << name;

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/input_fields.h"
 #include "model/model_error.h"
 #include "model/run_commands.h"
 #include "model/run_steps.h"
@@ -25,7 +26,7 @@ ModelState RecordWithOldInputs() {
     ModelState s;
     LoadModel(s);
     for (const InputRow& row : kInputs)
-        if (row.target) s.*row.target = kOld;
+        if (double ModelState::*field = InputField(row.input)) s.*field = kOld;
     s.NC0 = 77;
     s.tStart = kOld;
     s.S0lk = kOld;

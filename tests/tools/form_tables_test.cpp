@@ -70,7 +70,7 @@ TEST(FormTables, EveryInputHasARunnerNameAFileKeyATipAndAPlace) {
         EXPECT_FALSE(row.description.empty());
         EXPECT_GT(row.place.width, 0);
         // NC0 alone is a 16-bit count; every other input is a real of the record.
-        EXPECT_EQ(row.target == nullptr, input == Input::NC0);
+        EXPECT_EQ(row.type == InputType::Whole16, input == Input::NC0);
     }
 }
 
