@@ -42,6 +42,8 @@ struct ButtonPlace {
     int left, top, width, height;
 };
 
+// One command; the rows name their fields, in the order of this declaration,
+// and leave out the ones that keep their defaults.
 struct CommandDesign {
     Command command;
     // The number of the design: the button is named "Command<n>", its menu
@@ -50,8 +52,8 @@ struct CommandDesign {
     const char* caption;  // the button's Russian source
     ButtonPlace place;
     CommandMenu menu;
-    const char* menuText;  // the menu item's, with its mnemonic
-    CommandKey key;
+    const char* menuText;               // the menu item's, with its mnemonic
+    CommandKey key = {};                // none if left out
     bool separatorBefore = false;       // a line above the menu item
     bool onToolBar = false;             // the tool bar, with the form button's tool tip
     const char* toolBarText = nullptr;  // the tool bar's, shorter; null: the menu item's
@@ -59,61 +61,62 @@ struct CommandDesign {
 
 // In the form's tab order; each menu lists its items in this order too.
 inline constexpr CommandDesign kCommands[] = {
-    {Command::Start,
-     1,
-     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Начать"),
-     {0, 3720, 735, 300},
-     CommandMenu::Run,
-     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Начать"),
-     {"F5"},
-     false,
-     true},
-    {Command::Stop,
-     2,
-     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Остановить"),
-     {820, 3720, 1095, 300},
-     CommandMenu::Run,
-     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Остановить"),
-     {"Esc"},
-     false,
-     true},
-    {Command::Continue,
-     3,
-     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Продолжить"),
-     {2000, 3720, 1095, 300},
-     CommandMenu::Run,
-     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Продолжить"),
-     {"F6"},
-     false,
-     true},
-    {Command::Steps,
-     10,
-     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Сделать NC0 шагов решения"),
-     {3120, 3720, 2415, 300},
-     CommandMenu::Run,
-     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Сделать NC0 шагов решения"),
-     {"F10"},
-     false,
-     true,
-     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "NC0 шагов")},
-    {Command::ClearPlots,
-     5,
-     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Очистить графики"),
-     {0, 4080, 1725, 300},
-     CommandMenu::Run,
-     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "О&чистить графики"),
-     {},
-     true,
-     true},
+    {.command = Command::Start,
+     .designNo = 1,
+     .caption = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Начать"),
+     .place = {0, 3720, 735, 300},
+     .menu = CommandMenu::Run,
+     .menuText = ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Начать"),
+     .key = {.portable = "F5"},
+     .onToolBar = true},
+    {.command = Command::Stop,
+     .designNo = 2,
+     .caption = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Остановить"),
+     .place = {820, 3720, 1095, 300},
+     .menu = CommandMenu::Run,
+     .menuText = ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Остановить"),
+     .key = {.portable = "Esc"},
+     .onToolBar = true},
+    {.command = Command::Continue,
+     .designNo = 3,
+     .caption = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Продолжить"),
+     .place = {2000, 3720, 1095, 300},
+     .menu = CommandMenu::Run,
+     .menuText = ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Продолжить"),
+     .key = {.portable = "F6"},
+     .onToolBar = true},
+    {.command = Command::Steps,
+     .designNo = 10,
+     .caption = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Сделать NC0 шагов решения"),
+     .place = {3120, 3720, 2415, 300},
+     .menu = CommandMenu::Run,
+     .menuText = ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "&Сделать NC0 шагов решения"),
+     .key = {.portable = "F10"},
+     .onToolBar = true,
+     .toolBarText = ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "NC0 шагов")},
+    {.command = Command::ClearPlots,
+     .designNo = 5,
+     .caption = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Очистить графики"),
+     .place = {0, 4080, 1725, 300},
+     .menu = CommandMenu::Run,
+     .menuText = ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "О&чистить графики"),
+     .separatorBefore = true,
+     .onToolBar = true},
     // The same word in every language.
-    {Command::About, 6, "About", {1800, 4080, 615, 280}, CommandMenu::Help, "&About", {"F1"}},
-    {Command::Exit,
-     4,
-     ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Выход"),
-     {2520, 4080, 615, 280},
-     CommandMenu::File,
-     ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "В&ыход"),
-     {"", StandardKey::Quit}},
+    {.command = Command::About,
+     .designNo = 6,
+     .caption = "About",
+     .place = {1800, 4080, 615, 280},
+     .menu = CommandMenu::Help,
+     .menuText = "&About",
+     .key = {.portable = "F1"}},
+    {.command = Command::Exit,
+     .designNo = 4,
+     .caption = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "Выход"),
+     .place = {2520, 4080, 615, 280},
+     .menu = CommandMenu::File,
+     .menuText = ORLEK2_TRANSLATE_NOOP("orlek2::MainWindow", "В&ыход"),
+     .key = {.standard = StandardKey::Quit}},
 };
 
 inline constexpr std::size_t kCommandCount = std::size(kCommands);

@@ -36,8 +36,14 @@ struct BoxDesign {
 // The two book/sheet friction options: their boxes reach as far as the next
 // box on their row.
 inline constexpr BoxDesign kFrictionBoxDesign[] = {
-    {13, 2400, 3120, 930, 255, "SleepS0", false},
-    {11, 2160, 3390, 1290, 255, "VSlk=VX+VZ", false},
+    {.checkNo = 13, .left = 2400, .top = 3120, .width = 930, .height = 255, .caption = "SleepS0", .checked = false},
+    {.checkNo = 11,
+     .left = 2160,
+     .top = 3390,
+     .width = 1290,
+     .height = 255,
+     .caption = "VSlk=VX+VZ",
+     .checked = false},
 };
 
 // Frame1 and its option buttons (places within the frame).
@@ -55,9 +61,15 @@ struct OptionDesign {
     bool checked;
 };
 inline constexpr OptionDesign kOptionDesign[] = {
-    {1, 60, 240, 645, 240, "Wl*t", false},
-    {2, 720, 240, 1505, 240, "V0+dVl*sin(w0*t)", false},
-    {3, 2240, 240, 925, 240, "V0+/-dVl", true},
+    {.optionNo = 1, .left = 60, .top = 240, .width = 645, .height = 240, .caption = "Wl*t", .checked = false},
+    {.optionNo = 2,
+     .left = 720,
+     .top = 240,
+     .width = 1505,
+     .height = 240,
+     .caption = "V0+dVl*sin(w0*t)",
+     .checked = false},
+    {.optionNo = 3, .left = 2240, .top = 240, .width = 925, .height = 240, .caption = "V0+/-dVl", .checked = true},
 };
 
 struct AreaDesign {
@@ -78,24 +90,29 @@ struct AxisLabelDesign {
 };
 inline constexpr int kAxisLabelHeight = 240;
 inline constexpr AxisLabelDesign kAxisLabelDesign[] = {
-    {61, "4", 0, 4680, 345, kAxisLabelHeight},
-    {60, "3", 0, 5040, 345, kAxisLabelHeight},
-    {59, "2", 0, 5400, 345, kAxisLabelHeight},
-    {58, "1", 0, 5760, 345, kAxisLabelHeight},
-    {57, "0", 0, 6120, 345, kAxisLabelHeight},
-    {62, "-1", 0, 6480, 345, kAxisLabelHeight},
-    {63, "-2", 0, 6840, 345, kAxisLabelHeight},
-    {64, "-3", 0, 7200, 345, kAxisLabelHeight},
-    {65, "-4", 0, 7560, 345, kAxisLabelHeight},
-    {66, "0", 360, 8040, 705, kAxisLabelHeight},
-    {67, "2", 1080, 8040, 705, kAxisLabelHeight},
-    {68, "4", 1800, 8040, 705, kAxisLabelHeight},
-    {69, "6", 2520, 8040, 705, kAxisLabelHeight},
-    {70, "8", 3240, 8040, 705, kAxisLabelHeight},
-    {80, "10", 3960, 8040, 705, kAxisLabelHeight},
-    {81, "12", 4680, 8040, 705, kAxisLabelHeight},
-    {20, "14", 5400, 8040, 585, kAxisLabelHeight},
-    {71, ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "T/Mt, см"), 6000, 8040, 855, kAxisLabelHeight},
+    {.labelNo = 61, .caption = "4", .left = 0, .top = 4680, .width = 345, .height = kAxisLabelHeight},
+    {.labelNo = 60, .caption = "3", .left = 0, .top = 5040, .width = 345, .height = kAxisLabelHeight},
+    {.labelNo = 59, .caption = "2", .left = 0, .top = 5400, .width = 345, .height = kAxisLabelHeight},
+    {.labelNo = 58, .caption = "1", .left = 0, .top = 5760, .width = 345, .height = kAxisLabelHeight},
+    {.labelNo = 57, .caption = "0", .left = 0, .top = 6120, .width = 345, .height = kAxisLabelHeight},
+    {.labelNo = 62, .caption = "-1", .left = 0, .top = 6480, .width = 345, .height = kAxisLabelHeight},
+    {.labelNo = 63, .caption = "-2", .left = 0, .top = 6840, .width = 345, .height = kAxisLabelHeight},
+    {.labelNo = 64, .caption = "-3", .left = 0, .top = 7200, .width = 345, .height = kAxisLabelHeight},
+    {.labelNo = 65, .caption = "-4", .left = 0, .top = 7560, .width = 345, .height = kAxisLabelHeight},
+    {.labelNo = 66, .caption = "0", .left = 360, .top = 8040, .width = 705, .height = kAxisLabelHeight},
+    {.labelNo = 67, .caption = "2", .left = 1080, .top = 8040, .width = 705, .height = kAxisLabelHeight},
+    {.labelNo = 68, .caption = "4", .left = 1800, .top = 8040, .width = 705, .height = kAxisLabelHeight},
+    {.labelNo = 69, .caption = "6", .left = 2520, .top = 8040, .width = 705, .height = kAxisLabelHeight},
+    {.labelNo = 70, .caption = "8", .left = 3240, .top = 8040, .width = 705, .height = kAxisLabelHeight},
+    {.labelNo = 80, .caption = "10", .left = 3960, .top = 8040, .width = 705, .height = kAxisLabelHeight},
+    {.labelNo = 81, .caption = "12", .left = 4680, .top = 8040, .width = 705, .height = kAxisLabelHeight},
+    {.labelNo = 20, .caption = "14", .left = 5400, .top = 8040, .width = 585, .height = kAxisLabelHeight},
+    {.labelNo = 71,
+     .caption = ORLEK2_TRANSLATE_NOOP("orlek2::ExperimentForm", "T/Mt, см"),
+     .left = 6000,
+     .top = 8040,
+     .width = 855,
+     .height = kAxisLabelHeight},
 };
 // The labels are kept in arrays of kMaxLabelNo + 1, which the fields' rows size.
 constexpr bool AxisLabelsFit() {
