@@ -5,6 +5,7 @@
 // list that falls behind is caught.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -101,6 +102,24 @@ TEST(FormTables, TheReadmeListsAreTheTables) {
     }
     EXPECT_NE(readme.find("`" + channels + "`"), std::string::npos) << channels;
     EXPECT_NE(readme.find("`" + opening + "`"), std::string::npos) << opening;
+}
+
+// The tables of the form depend on nothing but each other: the model reads
+// them, never the other way round, so that a header of form/ including one of
+// model/ (or of any other folder) is caught here.
+TEST(FormTables, TheFormIncludesNothingOutsideItself) {
+    std::size_t headers = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(ORLEK2_SOURCE_DIR) + "/form")) {
+        if (entry.path().extension() != ".h") continue;
+        ++headers;
+        std::istringstream source(ReadSource("form/" + entry.path().filename().string()));
+        for (std::string line; std::getline(source, line);) {
+            if (line.rfind("#include \"", 0) == 0) {
+                EXPECT_EQ(line.rfind("#include \"form/", 0), 0u) << entry.path().filename() << ": " << line;
+            }
+        }
+    }
+    EXPECT_GT(headers, 0u);
 }
 
 }  // namespace
