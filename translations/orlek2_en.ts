@@ -1195,6 +1195,10 @@ Restart the program now with the same experiment?</translation>
         <source>Задания нет. Учитель может написать его: «Править», затем «Файл → Сохранить эксперимент…».</source>
         <translation>No task. A teacher can write one: Edit, then File → Save experiment….</translation>
     </message>
+    <message>
+        <source>Текст задания</source>
+        <translation>Text of the task</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::Tooltips</name>

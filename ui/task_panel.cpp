@@ -204,6 +204,9 @@ void TaskPanel::Retranslate() {
     edit_->setToolTip(TipWithKey(tr("Править название и текст задания; они сохраняются вместе с экспериментом"),
                                  window_key::kEditTask));
     languageCaption_->setText(tr("Язык текста:"));
+    // No caption on the screen: named for a screen reader.
+    task_->setAccessibleName(tr("Текст задания"));
+    titleEdit_->setAccessibleName(tr("Название опыта"));
     titleEdit_->setPlaceholderText(tr("Название опыта"));
     task_->setPlaceholderText(tr("Задания нет. Учитель может написать его: «Править», затем «Файл → Сохранить "
                                  "эксперимент…»."));
