@@ -5,7 +5,7 @@
 
 #include <QLineEdit>
 
-#include "model/number_text.h"
+#include "app/stop_time_text.h"
 #include "ui/language.h"
 #include "ui/experiment_form.h"
 #include "ui/tooltips.h"
@@ -13,22 +13,11 @@
 namespace orlek2 {
 namespace {
 
-// The field's text as a stop time: nullopt when it is not one; a stop time of
-// nullopt when there is none.
-std::optional<std::optional<double>> Parse(const QString& text) {
-    if (IsNoStopTime(text)) return std::optional<double>();
-    const std::optional<double> time = ParseNumber(text.toStdString());
-    if (!time) return std::nullopt;
-    return time;
-}
+std::optional<std::optional<double>> Parse(const QString& text) { return ParseStopTime(text.toStdString()); }
 
 }  // namespace
 
-bool IsNoStopTime(const QString& text) {
-    for (const QChar c : text)
-        if (c != QLatin1Char(' ') && c != QLatin1Char('\t')) return false;
-    return true;
-}
+bool IsNoStopTime(const QString& text) { return IsNoStopTime(std::string_view(text.toStdString())); }
 
 StopTime::StopTime(ExperimentForm& form, QWidget* fieldParent) : QObject(fieldParent) {
     field_ = new QLineEdit(fieldParent);

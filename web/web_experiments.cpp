@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <map>
 
+#include "app/stop_time_text.h"
 #include "form/channels.h"
 #include "form/control_numbers.h"
 #include "form/inputs.h"
@@ -68,8 +69,7 @@ Experiment WebForm::Current() const {
     e.sleepS0 = settings.options.sleepS0;
     e.kineticOnly = settings.options.kineticOnly;
     for (const ChannelRow& c : kChannels) e.channels[c.checkNo] = checks_[c.checkNo];
-    std::string_view stop = stopText_;
-    if (stop.find_first_not_of(" \t\r\n\v\f") != std::string_view::npos) e.until = stopText_;
+    if (!IsNoStopTime(stopText_)) e.until = stopText_;
     return e;
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/stop_time_text.h"
 #include "form/channels.h"
 #include "form/inputs.h"
 #include "form/layout.h"
@@ -26,20 +27,6 @@ constexpr long kWhite = Rgb(255, 255, 255);
 int PicturePx(int twips) { return form::Px(twips); }
 
 std::string TextId(int textNo) { return "Text" + std::to_string(textNo); }
-
-// The stop time's text as a stop time: nullopt when it is not one; a stop
-// time of nullopt when there is none (empty, or blanks).
-std::optional<std::optional<double>> ParseStopTime(std::string_view text) {
-    const auto blank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
-    };
-    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
-    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
-    if (text.empty()) return std::optional<double>();
-    const std::optional<double> time = ParseNumber(text);
-    if (!time) return std::nullopt;
-    return time;
-}
 
 }  // namespace
 
