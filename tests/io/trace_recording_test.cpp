@@ -43,14 +43,20 @@ TEST(TraceRecording, KeepsTheMultiplesOfItsStride) {
 }
 
 TEST(TraceRecording, CsvIsTheRunnersFormatAndClearStartsAgain) {
+    // The columns as their table names them (the reference traces hold the
+    // runner's bytes): the header, and the units' line.
+    std::string header, units;
+    for (std::size_t i = 0; i < kTraceColumnCount; ++i) {
+        header += (i ? "," : "") + std::string(kTraceColumns[i].name);
+        units += (i ? "," : "") + std::string(kTraceColumns[i].unit);
+    }
     TraceRecording r;
-    EXPECT_EQ(r.Csv(), "t,Vl,Xl,Xk,Yk,fik,VXk,VYk,wk,Ek,EZlk,EXlk,EXls,Alfa,NlL,NlP,NsL,NsP,FXlk,FXls,FXks,"
-                       "FZlk,Slk,Sls,Sks,LZlk,LXlk,LXls\n");
+    EXPECT_EQ(r.Csv(), header + "\n");
     ModelState s;
     s.t = 0.0001;
     s.Vl = 1.0 / 3;
     s.Xl = -0.2;
-    s.LXls = 1e-20;
+    s.*kTraceColumns[kTraceColumnCount - 1].field = 1e-20;  // the last column
     r.Add(s);
     std::string want;
     AppendTraceHeader(want);
@@ -61,7 +67,7 @@ TEST(TraceRecording, CsvIsTheRunnersFormatAndClearStartsAgain) {
     // With units: the line of units between the header and the rows.
     std::string withUnits;
     AppendTraceHeader(withUnits);
-    withUnits += "s,m/s,m,m,m,rad,m/s,m/s,rad/s,J,J,J,J,rad,N,N,N,N,N,N,N,N,m,m,m,m,m,m\n";
+    withUnits += units + "\n";
     AppendTraceRow(withUnits, s);
     EXPECT_EQ(r.Csv(true), withUnits);
 

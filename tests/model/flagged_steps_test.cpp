@@ -18,6 +18,7 @@
 #include "model/run_commands.h"
 #include "model/run_steps.h"
 #include "model/start_run.h"
+#include "model/step_writes.h"
 #include "tests/model/fake_window.h"
 
 namespace orlek2 {
@@ -204,6 +205,35 @@ TEST(FlaggedSteps, FlagsRaisedOutsideTheStepsChangeNothing) {
     ExpectSameRecord(a, b, "raised outside");
     ExpectSameWindow(flagged, checked, "raised outside");
     std::feclearexcept(FE_ALL_EXCEPT);
+}
+
+}  // namespace
+}  // namespace orlek2
+
+namespace orlek2 {
+namespace {
+
+// The record as steps leave it and as StepWrites gives it back: every byte
+// of the record, whatever parts it has, so that a part a step writes and
+// StepWrites does not keep fails here.
+TEST(FlaggedSteps, UndoneStepsGiveBackTheWholeRecordBitForBit) {
+    for (const Case& c : {kCases[1], kCases[2], kCases[5]}) {
+        FakeWindow w = Window(c);
+        ModelState s;
+        LoadModel(s);
+        ASSERT_TRUE(testing::StartPrepare(s, w)) << c.name;
+        const RunOptions options = w.Options();
+        // Into the run, where every part has moved: the book on the sheet,
+        // its friction, the sheet's clock, the sweep.
+        for (int i = 0; i < 3000; ++i) IntegrationStep(s, options, w);
+        ModelState before;
+        std::memcpy(static_cast<void*>(&before), &s, sizeof s);
+        const StepWrites kept(s);
+        for (int i = 0; i < 257; ++i) IntegrationStep(s, options, w);
+        EXPECT_NE(std::memcmp(&before, &s, sizeof s), 0) << c.name;
+        kept.Restore(s);
+        EXPECT_EQ(std::memcmp(&before, &s, sizeof s), 0) << c.name;
+    }
 }
 
 }  // namespace

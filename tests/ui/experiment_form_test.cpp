@@ -25,6 +25,7 @@
 #include "form/outputs.h"
 #include "tests/ui/qt_app.h"
 #include "ui/language.h"
+#include "form/layout.h"
 #include "ui/experiment_form.h"
 
 // Readable QStrings in the failure messages.
@@ -57,7 +58,7 @@ protected:
 TEST_F(LayoutTest, WindowHasItsCaptionAndAFixedClientArea) {
     EXPECT_EQ(window_->objectName(), "Form1");
     EXPECT_EQ(window_->windowTitle(), "Orlek2");
-    EXPECT_EQ(window_->size(), QSize(797, 557));
+    EXPECT_EQ(window_->size(), QSize(form::Px(form::kClientWidth), form::Px(form::kClientHeight)));
     EXPECT_EQ(window_->minimumSize(), window_->maximumSize());
     EXPECT_FALSE(window_->testAttribute(Qt::WA_DeleteOnClose));
 }

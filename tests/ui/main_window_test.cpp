@@ -26,6 +26,7 @@
 #include "tests/ui/qt_app.h"
 #include "ui/main_window.h"
 #include "ui/form_scroll_area.h"
+#include "form/layout.h"
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"
 #include "ui/speed_control.h"
@@ -315,7 +316,7 @@ TEST_F(MainWindowTest, TheSpeedIsOneChoiceInTheMenuAndTheToolBar) {
 
 TEST_F(MainWindowTest, TheFormStandsBeneathTheBarsAndEveryControlCanBeReached) {
     ExperimentForm& form = Form();
-    EXPECT_EQ(form.size(), QSize(797, 557));
+    EXPECT_EQ(form.size(), QSize(form::Px(form::kClientWidth), form::Px(form::kClientHeight)));
     auto* area = Find<QScrollArea>("FormScrollArea");
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->widget(), &form);

@@ -33,13 +33,29 @@ constexpr int TraceColumnOf(std::string_view name) {
     return -1;
 }
 
+// The axis of a trace column's unit; -1 for a unit the graphs do not know.
+constexpr int UnitOfColumnOrNone(std::string_view unit) {
+    if (unit == "m") return static_cast<int>(GraphUnit::kLength);
+    if (unit == "m/s") return static_cast<int>(GraphUnit::kVelocity);
+    if (unit == "rad") return static_cast<int>(GraphUnit::kAngle);
+    if (unit == "rad/s") return static_cast<int>(GraphUnit::kAngularVelocity);
+    if (unit == "N") return static_cast<int>(GraphUnit::kForce);
+    if (unit == "J") return static_cast<int>(GraphUnit::kEnergy);
+    return -1;
+}
+
+constexpr bool EveryColumnsUnitKnown() {
+    for (std::size_t i = 1; i < kTraceColumnCount; ++i)
+        if (UnitOfColumnOrNone(kTraceColumns[i].unit) < 0) return false;
+    return true;
+}
+// A new column of the trace with a unit of its own needs its kind of axis
+// here (GraphUnit, its texts and its scale in graph_view), or the graphs
+// would draw it on another quantity's axis.
+static_assert(EveryColumnsUnitKnown(), "a trace column's unit has no axis in the graphs");
+
 constexpr GraphUnit UnitOfColumn(std::string_view unit) {
-    if (unit == "m/s") return GraphUnit::kVelocity;
-    if (unit == "rad") return GraphUnit::kAngle;
-    if (unit == "rad/s") return GraphUnit::kAngularVelocity;
-    if (unit == "N") return GraphUnit::kForce;
-    if (unit == "J") return GraphUnit::kEnergy;
-    return GraphUnit::kLength;
+    return static_cast<GraphUnit>(UnitOfColumnOrNone(unit));
 }
 
 inline constexpr std::size_t kGraphQuantityCount = kTraceColumnCount - 1 + 2;
