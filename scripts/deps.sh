@@ -13,7 +13,7 @@ set -euo pipefail
 # pyatspi, xdotool for the keys and x11-utils (xdpyinfo, xprop).
 packages=(cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra locales desktop-file-utils appstream dpkg-dev file
-          groff-base gzip clang libclang-rt-14-dev libmpfr-dev
+          groff-base gzip clang clang-format libclang-rt-14-dev libmpfr-dev
           xvfb openbox dbus at-spi2-core python3 python3-gi python3-pyatspi xdotool x11-utils)
 missing=()
 for p in "${packages[@]}"; do
