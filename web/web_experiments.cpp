@@ -68,8 +68,8 @@ Experiment WebForm::Current() const {
     e.law = settings.options.law;
     e.sleepS0 = settings.options.sleepS0;
     e.kineticOnly = settings.options.kineticOnly;
-    for (const ChannelRow& c : kChannels) e.channels[c.checkNo] = checks_[c.checkNo];
-    if (!IsNoStopTime(stopText_)) e.until = stopText_;
+    for (const ChannelRow& c : kChannels) e.channels[c.checkNo] = session_.Ticked(c.checkNo);
+    if (!IsNoStopTime(session_.StopTimeText())) e.until = session_.StopTimeText();
     return e;
 }
 
@@ -77,16 +77,16 @@ Experiment WebForm::Current() const {
 // converted, a bad one is reported by Start as a typed one is.
 void WebForm::Apply(const Experiment& e) {
     for (const Input input : kFileOrder) {
-        texts_[input] = e.texts[input];
+        session_.SetInputText(input, e.texts[input]);
         SetFieldText("Text" + std::to_string(Row(input).textNo), e.texts[input]);
     }
     const int optionNo = e.law == SheetLawKind::Wl    ? option::Wl
                          : e.law == SheetLawKind::Sin ? option::Sin
                                                       : option::Pm;
-    for (int n = 1; n <= 3; ++n) options_[n] = n == optionNo;
+    session_.ChooseOption(optionNo);
     SetOption(optionNo);
     auto tick = [this](int checkNo, bool on) {
-        checks_[checkNo] = on;
+        session_.SetTicked(checkNo, on);
         SetChecked(checkNo, on);
     };
     tick(check::SleepS0, e.sleepS0);
@@ -97,9 +97,8 @@ void WebForm::Apply(const Experiment& e) {
 
 // As if typed and confirmed: counts at once.
 void WebForm::SetStopTimeText(const std::string& text) {
-    stopText_ = text;
     SetFieldText("StopTimeField", text);
-    ArmStopTime();
+    session_.SetStopTime(text);
 }
 
 bool WebForm::OpenBytes(const std::string& name, std::string_view bytes) {

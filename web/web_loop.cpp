@@ -27,13 +27,13 @@ void WebForm::LoopTexts() {
 }
 
 void WebForm::LoopStart() {
-    loopTrace_.Start(state_);
+    loopTrace_.Start(State());
     loopView_.Fit();
     loopDirty_ = true;
 }
 
 void WebForm::LoopDisplay() {
-    loopTrace_.Add(state_);
+    loopTrace_.Add(State());
     // The first display of a trace sets the axes: before it the normal force
     // is not known yet.
     if (loopTrace_.Displays() == 1) loopView_.Fit();

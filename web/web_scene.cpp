@@ -40,14 +40,14 @@ void WebForm::NameControls() {
 void WebForm::Describe() {
     lastDescribedMs_ = NowMs();
     std::string anim =
-        AnimDescription(SceneFactsOf(state_, started_, checks_[check::KineticOnly]), Translate);
+        AnimDescription(SceneFactsOf(State(), started_, session_.Ticked(check::KineticOnly)), Translate);
     if (anim != animDescription_) {
         animDescription_ = std::move(anim);
         SetDescription("Picture1Description", animDescription_);
     }
     std::vector<int> ticked;
     for (const ChannelRow& row : kChannels)
-        if (checks_[row.checkNo]) ticked.push_back(row.checkNo);
+        if (session_.Ticked(row.checkNo)) ticked.push_back(row.checkNo);
     std::string osc = OscDescription(ticked, Translate);
     if (osc != oscDescription_) {
         oscDescription_ = std::move(osc);
@@ -59,29 +59,30 @@ void WebForm::Describe() {
 // comes close together into one announcement).
 void WebForm::WatchScene() {
     for (const SceneEvent event :
-         sceneWatch_.Update(SceneFactsOf(state_, started_, checks_[check::KineticOnly])))
-        Announce(SceneEventText(event, state_.t, Translate));
+         sceneWatch_.Update(SceneFactsOf(State(), started_, session_.Ticked(check::KineticOnly))))
+        Announce(SceneEventText(event, State().t, Translate));
 }
 
-void WebForm::RunBegins() {
-    if (runDepth_ != 1) return;
+void WebForm::TellRunBegins() {
+    if (session_.RunDepth() != 1) return;
     runBegun_ = false;
     stopReached_ = false;
-    faultsBefore_ = runFaults_;
+    faultsBefore_ = session_.Faults();
 }
 
 // The outermost run has ended: how, as the window's status bar says it, with
 // T unless the words name it.
-void WebForm::RunEnds() {
-    if (runDepth_ != 0 || !runBegun_ || closed_) return;
+void WebForm::TellRunEnds() {
+    if (session_.RunDepth() != 0 || !runBegun_ || session_.IsClosed()) return;
     runBegun_ = false;
-    if (stopReached_ && runFaults_ == faultsBefore_) {
-        Announce(FillIn(Translate(kRunStatusContext, text::kReached), FormatNumber(stopTime_)));
+    const bool failed = session_.Faults() != faultsBefore_;
+    if (stopReached_ && !failed) {
+        Announce(FillIn(Translate(kRunStatusContext, text::kReached), FormatNumber(stopReachedAt_)));
         return;
     }
-    const std::string how = runFaults_ != faultsBefore_ ? Translate(kRunMessagesContext, kRunErrorText)
+    const std::string how = failed ? Translate(kRunMessagesContext, kRunErrorText)
                                                         : Translate(kRunStatusContext, text::kStopped);
-    Announce(how + ", " + FillIn(Translate(kRunStatusContext, text::kTimeNow), TimeNumber(state_.t)));
+    Announce(how + ", " + FillIn(Translate(kRunStatusContext, text::kTimeNow), TimeNumber(State().t)));
 }
 
 }  // namespace orlek2::web
