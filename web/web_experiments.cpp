@@ -212,7 +212,7 @@ void WebForm::OpenLink() {
     if (run) {
         Frame();
         Yield();
-        OnStart();
+        session_.Do(Command::Start);
     }
 }
 
