@@ -557,6 +557,38 @@ test("the examples open from the menu", async (context) => {
   await page.close();
 });
 
+test("an example opened and saved keeps its title and task: the window's save of it, byte for byte", async (context) => {
+  const name = "01-carried.orlek2";
+  const source = path.join(sourceDir, "examples", name);
+  // The window's save, with settings of its own (it lists the file among the recent ones).
+  const want = path.join(work, "window-" + name);
+  execFileSync(reference, ["save", source, want],
+               { env: { ...process.env, QT_QPA_PLATFORM: "offscreen", XDG_CONFIG_HOME: path.join(work, "config") } });
+  const windowSave = fs.readFileSync(want);
+  expect(/^title=/m.test(windowSave.toString()) && /^task\.en:$/m.test(windowSave.toString()),
+         "the window's save holds the title and the task");
+  const page = await openPage(context);
+  const files = fs.readdirSync(path.join(sourceDir, "examples")).filter((f) => f.endsWith(".orlek2")).sort();
+  await page.click("#FileMenuTitle");
+  await page.hover("#ExamplesMenu >> xpath=..");
+  await page.click("#Example" + (files.indexOf(name) + 1));
+  await page.waitForFunction(() => document.getElementById("Option1").checked);
+  const fromMenu = await downloaded(page, "FileMenu", "ActionSaveExperiment");
+  expect(fromMenu.name === name, "the download keeps the example's name: " + fromMenu.name);
+  expect(fromMenu.bytes.equals(windowSave), "from the examples menu: " + fromMenu.bytes.length + " bytes, the window's " +
+         windowSave.length + "\n" + fromMenu.bytes.toString());
+  await page.close();
+  // By the file chooser, and saved again after an edit undone: the same bytes.
+  const again = await openPage(context);
+  await again.setInputFiles("#FileChooser", source);
+  await again.waitForFunction(() => document.getElementById("Text7").value === "1");
+  await again.fill("#Text1", "2");
+  await again.fill("#Text1", "1");
+  const chosen = await downloaded(again, "FileMenu", "ActionSaveExperiment");
+  expect(chosen.bytes.equals(windowSave), "by the chooser: " + chosen.bytes.length + " bytes");
+  await again.close();
+});
+
 test("English from the translations, and back", async (context) => {
   const page = await openPage(context);
   await page.selectOption("#LanguageBox", "en");
