@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSettings>
 
+#include "app/menu_texts.h"
 #include "io/text_file.h"
 #include "ui/main_window.h"
 #include "ui/experiment_controls.h"
@@ -78,29 +79,29 @@ ExperimentMenu::ExperimentMenu(MainWindow& window)
     QMenu* file = window.FileMenu();
     QAction* exit = window.CommandAction(Command::Exit);
 
-    QAction* open = AddAction(file, exit, QT_TR_NOOP("&Открыть эксперимент…"), "ActionOpenExperiment");
+    QAction* open = AddAction(file, exit, menu_text::kOpen, "ActionOpenExperiment");
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, &ExperimentMenu::AskOpen);
 
     // The two lists are made anew each time they open, in the language in use.
-    recentMenu_ = AddMenu(file, exit, QT_TR_NOOP("&Недавние эксперименты"), "RecentMenu");
+    recentMenu_ = AddMenu(file, exit, menu_text::kRecent, "RecentMenu");
     connect(recentMenu_, &QMenu::aboutToShow, this, &ExperimentMenu::FillRecentMenu);
-    examplesMenu_ = AddMenu(file, exit, QT_TR_NOOP("&Примеры"), "ExamplesMenu");
+    examplesMenu_ = AddMenu(file, exit, menu_text::kExamples, "ExamplesMenu");
     connect(examplesMenu_, &QMenu::aboutToShow, this, &ExperimentMenu::FillExamplesMenu);
 
-    QAction* save = AddAction(file, exit, QT_TR_NOOP("&Сохранить эксперимент…"), "ActionSaveExperiment");
+    QAction* save = AddAction(file, exit, menu_text::kSave, "ActionSaveExperiment");
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &ExperimentMenu::AskSave);
 
     file->insertSeparator(exit);
-    connect(AddAction(file, exit, QT_TR_NOOP("&Экспорт данных (CSV)…"), "ActionExportCsv"), &QAction::triggered,
+    connect(AddAction(file, exit, menu_text::kExportCsv, "ActionExportCsv"), &QAction::triggered,
             this, &ExperimentMenu::AskExport);
-    connect(AddAction(file, exit, QT_TR_NOOP("Сохранить &изображения…"), "ActionSavePictures"),
+    connect(AddAction(file, exit, menu_text::kSavePictures, "ActionSavePictures"),
             &QAction::triggered, this, &ExperimentMenu::AskPictures);
     file->insertSeparator(exit);
 
     window.RunMenu()->addSeparator();
-    connect(AddAction(window.RunMenu(), nullptr, QT_TR_NOOP("&Исходные данные"), "ActionResetInputs"),
+    connect(AddAction(window.RunMenu(), nullptr, menu_text::kResetInputs, "ActionResetInputs"),
             &QAction::triggered, this, &ExperimentMenu::ResetInputs);
     WhenLanguageChanges(&window, [this] { Retranslate(); });
 
@@ -207,7 +208,7 @@ bool ExperimentMenu::Open(const QString& path) {
     // A file without a stop time keeps the one the window opened with.
     const ExperimentError error = document_.OpenFile(Native(path), absolute.toStdString());
     if (error.problem != ExperimentProblem::None) {
-        ShowMessageBox(&window_, tr("Эксперимент не открыт.") + QLatin1Char('\n') +
+        ShowMessageBox(&window_, tr(menu_text::kNotOpened) + QLatin1Char('\n') +
                                      ExperimentErrorText(Shown(path), error));
         return false;
     }
@@ -228,9 +229,9 @@ bool ExperimentMenu::Save(const QString& path) {
     // a stop time that is not a number does not).
     const ExperimentDocument::SaveText save = document_.Save();
     if (save.problem != ExperimentDocument::SaveText::Problem::None) {
-        ShowMessageBox(&window_, tr("Эксперимент не сохранён: %1")
+        ShowMessageBox(&window_, tr(menu_text::kNotSaved)
                                      .arg(save.problem == ExperimentDocument::SaveText::Problem::NotAsItIs
-                                              ? tr("его нельзя записать как есть")
+                                              ? tr(menu_text::kNotAsItIs)
                                               : ExperimentProblemText(save.error)));
         return false;
     }
@@ -250,7 +251,7 @@ bool ExperimentMenu::Save(const QString& path) {
 
 bool ExperimentMenu::ExportCsv(const QString& path, bool units) {
     if (recording_.Rows() == 0) {
-        ShowMessageBox(&window_, tr("Данных ещё нет: нажмите «Начать»."));
+        ShowMessageBox(&window_, tr(menu_text::kNoData));
         return false;
     }
     if (const FileError error = WriteWholeFile(Native(path), recording_.Csv(units))) {
@@ -442,7 +443,7 @@ void ExperimentMenu::FillExamplesMenu() {
     examplesMenu_->clear();
     const QList<ExampleFile> examples = Examples();
     if (examples.isEmpty()) {
-        examplesMenu_->addAction(tr("Примеры не найдены"))->setEnabled(false);
+        examplesMenu_->addAction(tr(menu_text::kNoExamples))->setEnabled(false);
         return;
     }
     for (const ExampleFile& example : examples) {

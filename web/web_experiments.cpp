@@ -102,7 +102,7 @@ bool WebForm::OpenBytes(const std::string& name, std::string_view bytes) {
     Current();
     const ExperimentError error = document_.Open(bytes, name);
     if (error.problem != ExperimentProblem::None) {
-        ShowMessageBox(T(kMenuContext, text::kNotOpened) + "\n" + ExperimentErrorText(name, error));
+        ShowMessageBox(T(menu_text::kMenuContext, menu_text::kNotOpened) + "\n" + ExperimentErrorText(name, error));
         return false;
     }
     Apply(document_.Current());
@@ -120,9 +120,9 @@ void WebForm::SaveExperiment() {
     // a stop time that is not a number does not).
     const ExperimentDocument::SaveText save = document_.Save();
     if (save.problem != ExperimentDocument::SaveText::Problem::None) {
-        ShowMessageBox(Arg(T(kMenuContext, text::kNotSaved),
+        ShowMessageBox(Arg(T(menu_text::kMenuContext, menu_text::kNotSaved),
                            {save.problem == ExperimentDocument::SaveText::Problem::NotAsItIs
-                                ? T(kMenuContext, text::kNotAsItIs)
+                                ? T(menu_text::kMenuContext, menu_text::kNotAsItIs)
                                 : ExperimentProblemText(save.error)}));
         return;
     }
@@ -132,7 +132,7 @@ void WebForm::SaveExperiment() {
 
 void WebForm::ExportCsv() {
     if (recording_.Rows() == 0) {
-        ShowMessageBox(T(kMenuContext, text::kNoData));
+        ShowMessageBox(T(menu_text::kMenuContext, menu_text::kNoData));
         return;
     }
     Download(BaseName() + ".csv", "text/csv", recording_.Csv());
