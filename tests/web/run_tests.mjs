@@ -406,7 +406,12 @@ test("every control of the form stands where the window has it", async (context)
   expect(wrong.length === 0, wrong.join("; "));
 });
 
-test("a bad input gets «Введите правильно данные» with the field focused", async (context) => {
+// The status region says why after the message, in the window's status-bar words.
+const toldLast = (page, words) =>
+  page.waitForFunction((w) => document.getElementById("Announcer").textContent.endsWith(w), words, { timeout: 5000 })
+    .then(() => true, () => false);
+
+test("a bad input gets «Введите правильно данные» with the field focused, and the reason told", async (context) => {
   const page = await openPage(context);
   await page.fill("#Text13", "0,0x1");  // S0
   await page.click("#Command1");
@@ -414,6 +419,7 @@ test("a bad input gets «Введите правильно данные» with t
   await shot(page, "bad-input");
   await dismissMessage(page);
   await page.waitForFunction(() => document.activeElement && document.activeElement.id === "Text13");
+  expect(await toldLast(page, "S0: «0,0x1» — не число"), "told: " + (await page.textContent("#Announcer")));
   expect((await page.textContent("#Text10")) === "Text10", "no run began");
   // A formula that divides by zero: the field it divides by.
   await page.fill("#Text13", "0,001");
@@ -422,6 +428,7 @@ test("a bad input gets «Введите правильно данные» with t
   await messageShown(page);
   await dismissMessage(page);
   await page.waitForFunction(() => document.activeElement && document.activeElement.id === "Text20");
+  expect(await toldLast(page, "kF = 0: деление на ноль при подготовке Yk"), "told: " + (await page.textContent("#Announcer")));
   // The stop time is a field Start depends on.
   await page.fill("#Text20", "6000");
   await setStopTime(page, "скоро");
@@ -429,6 +436,7 @@ test("a bad input gets «Введите правильно данные» with t
   expect((await messageShown(page)) === "Введите правильно данные", "the stop time's message");
   await dismissMessage(page);
   await page.waitForFunction(() => document.activeElement && document.activeElement.id === "StopTimeField");
+  expect(await toldLast(page, "Стоп при T, с: «скоро» — не число"), "told: " + (await page.textContent("#Announcer")));
   expect(page.errors.length === 0, page.errors.join("; "));
   await page.close();
 });
