@@ -126,7 +126,9 @@ std::string WarningsText(const std::vector<BoundWarning>& warnings, const InputT
         case BoundKind::None: continue;
         case BoundKind::Greater: bound = "> " + FormatNumber(w.bound.limit); break;
         case BoundKind::AtLeast: bound = "≥ " + FormatNumber(w.bound.limit); break;
-        case BoundKind::AtMostInput: bound = "≤ " + Name(w.bound.other) + " = " + Text(w.bound.other, texts); break;
+        case BoundKind::AtMostInput:
+            bound = "≤ " + Name(w.bound.other) + " = " + Text(w.bound.other, texts);
+            break;
         }
         each.push_back(FillArgs(translate(run_text::kNoticesContext, run_text::kOutOfBound),
                                 {Name(w.input), Text(w.input, texts), bound}));

@@ -94,10 +94,10 @@ ExperimentMenu::ExperimentMenu(MainWindow& window)
     connect(save, &QAction::triggered, this, &ExperimentMenu::AskSave);
 
     file->insertSeparator(exit);
-    connect(AddAction(file, exit, menu_text::kExportCsv, "ActionExportCsv"), &QAction::triggered,
-            this, &ExperimentMenu::AskExport);
-    connect(AddAction(file, exit, menu_text::kSavePictures, "ActionSavePictures"),
-            &QAction::triggered, this, &ExperimentMenu::AskPictures);
+    connect(AddAction(file, exit, menu_text::kExportCsv, "ActionExportCsv"), &QAction::triggered, this,
+            &ExperimentMenu::AskExport);
+    connect(AddAction(file, exit, menu_text::kSavePictures, "ActionSavePictures"), &QAction::triggered, this,
+            &ExperimentMenu::AskPictures);
     file->insertSeparator(exit);
 
     window.RunMenu()->addSeparator();
@@ -208,8 +208,8 @@ bool ExperimentMenu::Open(const QString& path) {
     // A file without a stop time keeps the one the window opened with.
     const ExperimentError error = document_.OpenFile(Native(path), absolute.toStdString());
     if (error.problem != ExperimentProblem::None) {
-        ShowMessageBox(&window_, tr(menu_text::kNotOpened) + QLatin1Char('\n') +
-                                     ExperimentErrorText(Shown(path), error));
+        ShowMessageBox(&window_,
+                       tr(menu_text::kNotOpened) + QLatin1Char('\n') + ExperimentErrorText(Shown(path), error));
         return false;
     }
     ApplyDocument();
@@ -301,12 +301,12 @@ QString ExperimentMenu::Suggested(const QString& suffix) const {
 }
 
 void ExperimentMenu::AskOpen() {
-    const QString path =
-        AskFileName(&window_, {false,
-                               tr("Открыть эксперимент"),
-                               CurrentPath().isEmpty() ? QDir::homePath() : QFileInfo(CurrentPath()).absolutePath(),
-                               tr("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"),
-                               {}});
+    const QString path = AskFileName(
+        &window_, {false,
+                   tr("Открыть эксперимент"),
+                   CurrentPath().isEmpty() ? QDir::homePath() : QFileInfo(CurrentPath()).absolutePath(),
+                   tr("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"),
+                   {}});
     if (!path.isEmpty()) OpenAfterAsking(path);
 }
 

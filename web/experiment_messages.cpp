@@ -14,7 +14,9 @@ std::string T(const char* source) { return Translate(kContext, source); }
 
 }  // namespace
 
-std::string Arg(std::string_view text, std::initializer_list<std::string_view> args) { return FillArgs(text, args); }
+std::string Arg(std::string_view text, std::initializer_list<std::string_view> args) {
+    return FillArgs(text, args);
+}
 
 std::string ExperimentProblemText(const ExperimentError& error) {
     const std::string& name = error.name;

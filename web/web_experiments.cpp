@@ -102,7 +102,8 @@ bool WebForm::OpenBytes(const std::string& name, std::string_view bytes) {
     Current();
     const ExperimentError error = document_.Open(bytes, name);
     if (error.problem != ExperimentProblem::None) {
-        ShowMessageBox(T(menu_text::kMenuContext, menu_text::kNotOpened) + "\n" + ExperimentErrorText(name, error));
+        ShowMessageBox(
+            T(menu_text::kMenuContext, menu_text::kNotOpened) + "\n" + ExperimentErrorText(name, error));
         return false;
     }
     Apply(document_.Current());

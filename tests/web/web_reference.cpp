@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 2) return Fail("usage: frames EXPERIMENT T OUT [contrast] | speed T | help LANGUAGE | save EXPERIMENT OUT | geometry");
+    if (args.size() < 2)
+        return Fail(
+            "usage: frames EXPERIMENT T OUT [contrast] | speed T | help LANGUAGE | save EXPERIMENT OUT | geometry");
     const QString mode = args[1];
 
     if (mode == QLatin1String("help")) {
@@ -138,5 +140,6 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    return Fail("usage: frames EXPERIMENT T OUT [contrast] | speed T | help LANGUAGE | save EXPERIMENT OUT | geometry");
+    return Fail(
+        "usage: frames EXPERIMENT T OUT [contrast] | speed T | help LANGUAGE | save EXPERIMENT OUT | geometry");
 }
