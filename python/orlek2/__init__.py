@@ -293,10 +293,12 @@ def run(experiment=None, *, mode=None, until=None, every=1, displays=None, sleep
     code, reason = result["code"], result["reason"]
     if code == 64:
         raise ValueError(reason)
+    # As the runner warns of them before it runs, or refuses a run for them.
+    if not strict:
+        for warning in result.get("warnings", ()):
+            _warnings.warn(warning, InputWarning, stacklevel=2)
     if code == 2:
         raise RefusedError(reason)
-    for warning in result["warnings"]:
-        _warnings.warn(warning, InputWarning, stacklevel=2)
     values = result["values"]
     fields = _np.dtype([(name, "<f8") for name in trace_units])
     trace = values.view(fields).reshape(len(values))
