@@ -101,9 +101,9 @@ private:
 
 const char* LawName(SheetLawKind law) {
     switch (law) {
-        case SheetLawKind::Wl: return "wl";
-        case SheetLawKind::Sin: return "sin";
-        case SheetLawKind::Pm: return "pm";
+    case SheetLawKind::Wl: return "wl";
+    case SheetLawKind::Sin: return "sin";
+    case SheetLawKind::Pm: return "pm";
     }
     return "pm";
 }
