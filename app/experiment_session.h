@@ -107,6 +107,8 @@ public:
     const InputTexts& Texts() const { return texts_; }
     bool OptionSelected(int optionNo) const;
     bool Ticked(int checkNo) const;
+    // Every CheckN, ticked or not.
+    const std::array<bool, check::kMax + 1>& Checks() const { return checks_; }
     bool MarkedImplausible(Input input) const { return marked_[static_cast<std::size_t>(input)]; }
     // The implausible inputs the last Start that read the form marked.
     const std::vector<BoundWarning>& Warnings() const { return warnings_; }

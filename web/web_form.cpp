@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/run_words.h"
 #include "form/channels.h"
 #include "form/inputs.h"
 #include "form/layout.h"
@@ -11,6 +12,7 @@
 #include "model/display_values.h"
 #include "model/model_error.h"
 #include "model/number_text.h"
+#include "model/start_reasons.h"
 #include "ui/views/view_palette.h"
 #include "web/page_design.h"
 #include "web/page_texts.h"
@@ -111,11 +113,22 @@ void WebForm::Started(const ModelState&) {
 void WebForm::ShowRunMessage(std::string_view text) {
     // The form shows itself as it stands behind the box.
     Frame();
-    const std::string words = Translate(kRunMessagesContext, std::string(text).c_str());
+    const std::string words = Translate(run_text::kRunMessagesContext, std::string(text).c_str());
     // A refused Start is told in the status region too; a run's error is
     // told there when the run has ended.
     if (text == kStartErrorText) Announce(words);
     ShowMessageBox(words);
+}
+
+// Why a Start was refused, after the box and the focus, as the window's
+// status bar says it.
+void WebForm::StartNoticed(const app::StartNotice& notice) {
+    startNotice_ = notice;
+    if (notice.refusedBefore == app::RefusedBefore::StopTime)
+        Announce(FieldNotNumberText(Translate(menu_text::kMainWindowContext, menu_text::kStopTimeCaption),
+                                    session_.StopTimeText(), Translate));
+    else if (notice.refusal.kind != RefusalKind::None)
+        Announce(RefusalText(notice.refusal, notice.texts, Translate));
 }
 
 void WebForm::FocusInput(Input input) { FocusControl(TextId(Row(input).textNo)); }
@@ -243,6 +256,7 @@ void WebForm::Dispatch(const PageEvent& e) {
 
 // ---------------------------------------------------------------------------
 // The commands' parts that are the page's.
+
 
 // «Вид → Контрастные цвета»: the grids drawn over in the colours chosen at
 // once, the traces from the next display on (as the window does); the

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/experiment_document.h"
 #include "app/experiment_session.h"
 #include "app/session_host.h"
 #include "form/commands.h"
@@ -78,7 +79,7 @@ public:
     void RunScopeEnds(int depth) override;
     void RunBegins() override { runBegun_ = true; }
     void Started(const ModelState& s) override;
-    void StartNoticed(const app::StartNotice& notice) override { startNotice_ = notice; }
+    void StartNoticed(const app::StartNotice& notice) override;
     void PlotsCleared() override { LoopClear(); }
     void OpenAbout() override;
     void Close() override;
@@ -98,7 +99,7 @@ private:
     const ModelState& State() const { return session_.State(); }
 
     // web_experiments.cpp.
-    Experiment Current() const;
+    const Experiment& Current();
     void Apply(const Experiment& e);
     void SetStopTimeText(const std::string& text);
     bool OpenBytes(const std::string& name, std::string_view bytes);
@@ -145,7 +146,7 @@ private:
 
     // The experiments.
     TraceRecording recording_;
-    std::string currentName_;  // the experiment last opened, without .orlek2
+    ExperimentDocument document_;  // the experiment as a file holds it, the name it came by
     std::vector<std::pair<std::string, std::string>> examples_;
 
     // The friction loop.
