@@ -120,7 +120,9 @@ void ExperimentSession::ArmStopTime() {
 // ---------------------------------------------------------------------------
 // The display.
 
-void ExperimentSession::WriteDisplay(const DisplayValues& values) { host_.WriteDisplay(values, state_.stopFlag == 1); }
+void ExperimentSession::WriteDisplay(const DisplayValues& values) {
+    host_.WriteDisplay(values, state_.stopFlag == 1);
+}
 
 void ExperimentSession::DrawAnimGrid() { orlek2::DrawAnimGrid(host_.Picture(1)); }
 

@@ -255,8 +255,7 @@ void WebForm::Dispatch(const PageEvent& e) {
 }
 
 // ---------------------------------------------------------------------------
-// The commands' parts that are the page's.
-
+// The page's own commands.
 
 // «Вид → Контрастные цвета»: the grids drawn over in the colours chosen at
 // once, the traces from the next display on (as the window does); the

@@ -61,8 +61,8 @@ void WebForm::TellRunEnds() {
     if (session_.RunDepth() != 0 || !runBegun_ || session_.IsClosed()) return;
     runBegun_ = false;
     const RunState end = session_.Faults() != faultsBefore_ ? RunState::Failed
-                         : stopReached_                      ? RunState::Reached
-                                                             : RunState::Stopped;
+                         : stopReached_                     ? RunState::Reached
+                                                            : RunState::Stopped;
     Announce(RunEndText(end, stopReachedAt_, State().t, Translate));
 }
 

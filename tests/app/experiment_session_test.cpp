@@ -169,8 +169,9 @@ TEST_F(SessionTest, StopContinueAndStepsSetTheirFlagsAndRunAsTheyShould) {
     EXPECT_TRUE(face_.messages.empty());
     EXPECT_EQ(session_.RunDepth(), 0);
     // Every command's run told its scope and its loop, in that order.
-    EXPECT_EQ(face_.Logged("scope"), (std::vector<std::string>{"scope 1", "scope end 0", "scope 1", "scope end 0",
-                                                              "scope 1", "scope end 0", "scope 1", "scope end 0"}));
+    EXPECT_EQ(face_.Logged("scope"),
+              (std::vector<std::string>{"scope 1", "scope end 0", "scope 1", "scope end 0", "scope 1",
+                                        "scope end 0", "scope 1", "scope end 0"}));
 }
 
 TEST_F(SessionTest, BeyondTheNestingLimitCommandsActOnTheRunningLoop) {
@@ -231,7 +232,8 @@ TEST_F(SessionTest, OneFaultInNestedRunsEndsThemAllWithOneMessage) {
     // The innermost failed; the runs it interrupted ended at their yields.
     ASSERT_EQ(face_.ends.size(), static_cast<std::size_t>(ExperimentSession::kMaxNestedRuns));
     EXPECT_EQ(face_.ends.front(), RunEnd::Failed);
-    EXPECT_TRUE(std::all_of(face_.ends.begin() + 1, face_.ends.end(), [](RunEnd e) { return e == RunEnd::HostEnded; }));
+    EXPECT_TRUE(
+        std::all_of(face_.ends.begin() + 1, face_.ends.end(), [](RunEnd e) { return e == RunEnd::HostEnded; }));
 
     // A run started after the fault in a later yield runs as any other.
     session_.SetInputText(Input::Mx, "0,05");
@@ -280,7 +282,8 @@ TEST_F(SessionTest, ARefusedStartFocusesTheFieldAtFault) {
                     t.push_back(entry);
             return t;
         }();
-        EXPECT_EQ(told, (std::vector<std::string>{"message " + std::string(kStartErrorText), c.focused, "notice"}));
+        EXPECT_EQ(told,
+                  (std::vector<std::string>{"message " + std::string(kStartErrorText), c.focused, "notice"}));
         EXPECT_TRUE(face.Logged("run").empty());
         EXPECT_TRUE(face.Logged("started").empty());
         ASSERT_EQ(face.notices.size(), 1u);
@@ -417,8 +420,8 @@ TEST_F(SessionTest, ExitClosesTheFaceAndTheCommandsThenDoNothing) {
     EXPECT_EQ(S().tStart, tAtExit);  // not a step more
     EXPECT_EQ(face_.ends, std::vector<RunEnd>{RunEnd::HostEnded});
     const std::size_t logged = face_.log.size();
-    for (const Command command : {Command::Start, Command::Continue, Command::Steps, Command::ClearPlots,
-                                  Command::About, Command::Exit}) {
+    for (const Command command :
+         {Command::Start, Command::Continue, Command::Steps, Command::ClearPlots, Command::About, Command::Exit}) {
         session_.Do(command);
     }
     EXPECT_EQ(face_.log.size(), logged);
