@@ -189,8 +189,14 @@ const Orlek2Page = (() => {
       el.style.fontSize = size + "px";
     }
   }
+  let smallestCaption = 10;  // px, the smallest font of the form's words
   function fitCaptions() {
     for (const el of document.querySelectorAll("#Form1 .fit")) fit(el);
+    smallestCaption = Infinity;
+    for (const el of document.querySelectorAll("#Form1 .fit, #Form1 .axis, #Form1 legend")) {
+      if (el.textContent.trim()) smallestCaption = Math.min(smallestCaption, parseFloat(getComputedStyle(el).fontSize));
+    }
+    if (!isFinite(smallestCaption)) smallestCaption = 10;
   }
 
   // ---------------------------------------------------------------------------
@@ -700,9 +706,14 @@ const Orlek2Page = (() => {
   // box grows past the window. The loop is drawn at the screen's pixels. The
   // choice is kept as the language is.
   const kScalePercents = [100, 125, 150, 200, 250];
-  // The fitted form is never smaller than this: a phone 320 px wide still
-  // shows it whole.
-  const kMinFit = 0.4;
+  // The fitted form is never smaller than this, nor so small that the
+  // smallest of its words gets fewer than kReadable of the screen's pixels
+  // of font size, below which letters lose their strokes: a desktop's window
+  // narrower than about 650 px pans rather than shrink the form further; a
+  // phone of 360 px (2 or 3 screen pixels to the CSS pixel) shows it whole,
+  // its words small, for a pinch to zoom in on.
+  const kMinFit = 0.25;
+  const kReadable = 7;
   // The friction loop's drawing at 100 %, as the window opens it; narrower
   // when the window is.
   const kLoopSize = [780, 460];
@@ -775,7 +786,7 @@ const Orlek2Page = (() => {
         const b = barsHeight() / barScale;
         let s = Math.min((vw - 1) / fw, (vh - 1) / (fh + b));
         if (s < 1) s = Math.min((vw - 1) / fw, (vh - 1 - b) / fh);
-        s = Math.max(kMinFit, s);
+        s = Math.max(kMinFit, kReadable / (smallestCaption * (window.devicePixelRatio || 1)), s);
         if (Math.abs(s - formScale) < 1e-9 && Math.max(1, s) === barScale) break;
         apply(s, Math.max(1, s));
       }
@@ -916,15 +927,18 @@ const Orlek2Page = (() => {
       if (c.key) b.title = c.key;
       b.addEventListener("click", () => command(c.command));
     }
+    // Each caption with its box: a narrow bar wraps between them, not inside.
     make("span", { className: "separator" }, bar);
-    show(make("label", { for: "SpeedBox", id: "SpeedLabel" }, bar), t.speed);
-    const speed = make("select", { id: "SpeedBox" }, bar);
+    const speedGroup = make("span", { className: "group" }, bar);
+    show(make("label", { for: "SpeedBox", id: "SpeedLabel" }, speedGroup), t.speed);
+    const speed = make("select", { id: "SpeedBox" }, speedGroup);
     d.speeds.forEach((pair, i) => show(make("option", { value: String(i) }, speed), pair));
     speed.value = String(d.speed);
     speed.addEventListener("change", () => post(K.Speed, +speed.value));
     make("span", { className: "separator" }, bar);
-    show(make("label", { for: "StopTimeField", id: "StopTimeLabel" }, bar), t.stopTime);
-    const stop = make("input", { id: "StopTimeField", type: "text", autocomplete: "off" }, bar);
+    const stopGroup = make("span", { className: "group" }, bar);
+    show(make("label", { for: "StopTimeField", id: "StopTimeLabel" }, stopGroup), t.stopTime);
+    const stop = make("input", { id: "StopTimeField", type: "text", autocomplete: "off" }, stopGroup);
     stop.addEventListener("input", () => post(K.StopTimeText, 0, false, stop.value));
     stop.addEventListener("blur", () => post(K.StopTimeDone));
     stop.addEventListener("keydown", (e) => { if (e.key === "Enter") post(K.StopTimeDone); });
