@@ -30,6 +30,13 @@ expected=(
     usr/share/man/man1/orlek2.1.gz
     "usr/share/metainfo/$app_id.metainfo.xml"
 )
+# The Python package, when the build has it, into Debian's Python path.
+python_site=usr/lib/python3/dist-packages
+if [ -d "$build/python/orlek2" ]; then
+    for file in "$build"/python/orlek2/__init__.py "$build"/python/orlek2/_core.*.so; do
+        expected+=("$python_site/orlek2/${file##*/}")
+    done
+fi
 # The example experiments, every one the source tree ships.
 for example in "$(dirname "$0")"/../examples/*.orlek2; do expected+=("usr/share/orlek2/examples/${example##*/}"); done
 expected_list=$(printf '%s\n' "${expected[@]}" | LC_ALL=C sort)
@@ -100,6 +107,18 @@ echo "$got"
     fail "the installed orlek2-run writes other rows than the built one"
 [ "$(wc -l <"$build/stage-run.csv")" -eq 4 ] || fail "3 displays did not give a header and 3 rows"
 head -n 2 "$build/stage-run.csv" | cut -c1-100
+
+if [ -d "$build/python/orlek2" ]; then
+    section "installed Python module"
+    # As the README's line does, the last Xk of the runner's CSV.
+    got=$(cd / && PYTHONPATH=$stage/$python_site PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -c \
+        "import orlek2; print(repr(orlek2.run(mode='wl', Wl=3, until=0.8).trace['Xk'][-1]))") ||
+        fail "the installed module does not run"
+    csv_xk=$("$build/orlek2-run" --mode=wl Wl=3 --until=0.8 | tail -n 1 | cut -d, -f4)
+    [ "$(/usr/bin/python3 -c "print(repr(float('$csv_xk')))")" = "$got" ] ||
+        fail "the installed module's last Xk $got is not the CSV's $csv_xk"
+    echo "last Xk: $got (CSV: $csv_xk)"
+fi
 
 section "cpack -G DEB"
 deb=$build/orlek2_${version}_amd64.deb

@@ -10,11 +10,15 @@ set -euo pipefail
 # only for the tests, which compare numerics/ with MPFR. The accessibility test
 # (tests/a11y/run_atspi_test.sh) runs the window on a desktop of its own: Xvfb,
 # openbox, a session bus, the AT-SPI bus and registry, Debian's python3 with
-# pyatspi, xdotool for the keys and x11-utils (xdpyinfo, xprop).
+# pyatspi, xdotool for the keys and x11-utils (xdpyinfo, xprop). The Python
+# module (python/) is built with python3-dev and pybind11-dev and needs
+# python3-numpy; its tests run with python3-pytest, to_pandas() with
+# python3-pandas, and examples/slip_onset.py draws with python3-matplotlib.
 packages=(cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra locales desktop-file-utils appstream dpkg-dev file
           groff-base gzip clang clang-format libclang-rt-14-dev libmpfr-dev
-          xvfb openbox dbus at-spi2-core python3 python3-gi python3-pyatspi xdotool x11-utils)
+          xvfb openbox dbus at-spi2-core python3 python3-gi python3-pyatspi xdotool x11-utils
+          python3-dev pybind11-dev python3-numpy python3-pytest python3-pandas python3-matplotlib)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -6,6 +6,8 @@
 # and tested in headless Chromium against the normal build. The window is also
 # checked through AT-SPI, as a screen reader meets it, on a private desktop
 # (tests/a11y/run_atspi_test.sh).
+# The Python module of the normal build is tested with pytest against its
+# runner, and its example drawn (scripts/python_test.sh).
 # Every build here treats a compiler warning as an error (ORLEK2_WERROR).
 # The normal build is also installed into build/stage/ and packaged as a .deb
 # in build/, and both are checked (scripts/check_install.sh).
@@ -20,6 +22,7 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORLEK2_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure
+scripts/python_test.sh build
 tests/a11y/run_atspi_test.sh build
 scripts/check_install.sh build
 scripts/web_test.sh build

@@ -56,8 +56,10 @@ void AppendNumber(std::string& row, double value) {
 // The outcome of one run, gathered display by display.
 class Summary : public DisplayWatcher {
 public:
-    // kineticOnly: «VSlk=VX+VZ», the book/sheet contact without a static regime.
-    Summary(const std::atomic<bool>& cancel, bool kineticOnly) : cancel_(cancel), kineticOnly_(kineticOnly) {}
+    // The run ends at the display after cancel or stop is set. kineticOnly:
+    // «VSlk=VX+VZ», the book/sheet contact without a static regime.
+    Summary(const std::atomic<bool>& cancel, const std::atomic<bool>& stop, bool kineticOnly)
+        : cancel_(cancel), stop_(stop), kineticOnly_(kineticOnly) {}
 
     bool Display(const ModelState& s) override {
         ++displays_;
@@ -72,7 +74,7 @@ public:
         EZlk_ = s.EZlk;
         LXlk_ = s.LXlk;
         LXls_ = s.LXls;
-        return !cancel_.load(std::memory_order_relaxed);
+        return !cancel_.load(std::memory_order_relaxed) && !stop_.load(std::memory_order_relaxed);
     }
 
     // ",t_end,t_slip,...,LXls": empty cells when the run reached no display.
@@ -104,6 +106,7 @@ private:
     }
 
     const std::atomic<bool>& cancel_;
+    const std::atomic<bool>& stop_;
     const bool kineticOnly_;
     long long displays_ = 0;
     double tEnd_ = 0;
@@ -122,7 +125,8 @@ struct Study {
 };
 
 // Runs point `index` of the grid and returns its row, line end included.
-std::string RunPoint(const Study& study, std::uint64_t index, const std::atomic<bool>& cancel) {
+std::string RunPoint(const Study& study, std::uint64_t index, const std::atomic<bool>& cancel,
+                     const std::atomic<bool>& stop) {
     // The point's value of each input, the last variation varying fastest.
     std::vector<std::uint64_t> at(study.variations.size());
     for (std::size_t k = study.variations.size(); k-- > 0;) {
@@ -135,7 +139,7 @@ std::string RunPoint(const Study& study, std::uint64_t index, const std::atomic<
         row += ',';
     }
 
-    Summary summary(cancel, study.config.settings.options.kineticOnly);
+    Summary summary(cancel, stop, study.config.settings.options.kineticOnly);
     RunOutcome outcome;
     try {
         BatchConfig config = study.config;
@@ -251,10 +255,12 @@ std::optional<int> ReadStudy(const std::vector<std::string>& args, Study& study,
 // written, so the finished rows that wait stay bounded however many points
 // there are. Each written batch frees one place and wakes one waiting thread;
 // a finished batch wakes the writer only when it is the one it waits for.
+// Once stop is set, the runs end at their next display, the threads take no
+// more batches, each wakes the writer as it finishes, and the writer stops.
 class Pool {
 public:
-    Pool(const Study& study, std::ostream& out, std::ostream& err, bool progress)
-        : study_(study), out_(out), err_(err), progress_(progress), window_(2 * study.jobs) {}
+    Pool(const Study& study, std::ostream& out, std::ostream& err, bool progress, const std::atomic<bool>& stop)
+        : study_(study), out_(out), err_(err), progress_(progress), window_(2 * study.jobs), stop_(stop) {}
 
     int Run() {
         const auto start = std::chrono::steady_clock::now();
@@ -278,8 +284,12 @@ public:
         std::unique_lock lock(mutex_);
         while (written_ < study_.points) {
             const bool ready = batchDone_.wait_for(lock, std::chrono::milliseconds(250), [&] {
-                return done_.count(written_) != 0;
+                return done_.count(written_) != 0 || stop_;
             });
+            if (stop_) {
+                code = kExitRunError;
+                break;
+            }
             if (ready) {
                 const auto batch = done_.find(written_);
                 const std::string rows = std::move(batch->second.rows);
@@ -343,6 +353,10 @@ private:
                 std::unique_lock lock(mutex_);
                 spaceFree_.wait(lock, [&] { return cancel_ || next_ >= study_.points || pending_ < window_; });
                 if (cancel_ || next_ >= study_.points) return;
+                if (stop_) {
+                    batchDone_.notify_one();
+                    return;
+                }
                 first = next_;
                 points = BatchPoints();
                 next_ += points;
@@ -351,7 +365,7 @@ private:
             const auto begin = std::chrono::steady_clock::now();
             Batch batch{points, {}};
             for (std::uint64_t index = first; index < first + points; ++index)
-                batch.rows += RunPoint(study_, index, cancel_);
+                batch.rows += RunPoint(study_, index, cancel_, stop_);
             const auto time = std::chrono::steady_clock::now() - begin;
             bool awaited;
             {
@@ -361,7 +375,7 @@ private:
                 awaited = first == written_;
                 done_.emplace(first, std::move(batch));
             }
-            if (awaited) batchDone_.notify_one();
+            if (awaited || stop_) batchDone_.notify_one();
         }
     }
 
@@ -381,6 +395,7 @@ private:
     std::uint64_t pointsRun_ = 0;          // points run so far, and their time
     std::chrono::nanoseconds timeRun_{0};
     std::atomic<bool> cancel_ = false;  // set under mutex_, read by runs as well
+    const std::atomic<bool>& stop_;     // set from outside
 };
 
 }  // namespace
@@ -393,7 +408,8 @@ bool IsStudy(const std::vector<std::string>& args) {
 
 bool ErrIsTerminal(const std::ostream& err) { return &err == &std::cerr && isatty(STDERR_FILENO) == 1; }
 
-int RunStudy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progress) {
+int RunStudy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progress,
+             const std::atomic<bool>* stop) {
     Study study;
     if (const std::optional<int> code = ReadStudy(args, study, err)) return *code;
 
@@ -403,7 +419,8 @@ int RunStudy(const std::vector<std::string>& args, std::ostream& out, std::ostre
         err << "orlek2-run: cannot write the summary: " << OutputError(out) << "\n";
         return kExitWriteError;
     }
-    return Pool(study, out, err, progress).Run();
+    static const std::atomic<bool> never = false;
+    return Pool(study, out, err, progress, stop ? *stop : never).Run();
 }
 
 }  // namespace orlek2

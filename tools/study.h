@@ -5,6 +5,7 @@
 // threads.
 #pragma once
 
+#include <atomic>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -55,7 +56,11 @@ bool ErrIsTerminal(const std::ostream& err);
 
 // Runs the study the arguments describe: the CSV summary to out, a progress
 // line to err when progress is true, the problem to err when the arguments
-// are wrong; returns the exit code.
-int RunStudy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progress);
+// are wrong; returns the exit code. Once *stop, when given, is set from
+// another thread, every run ends at its next display, no point starts and
+// the study returns kExitRunError with the rows written so far, in grid order
+// (the Python module stops a study on Ctrl+C so).
+int RunStudy(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool progress,
+             const std::atomic<bool>* stop = nullptr);
 
 }  // namespace orlek2

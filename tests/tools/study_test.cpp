@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -469,6 +472,33 @@ TEST(Study, AWriteFailureEndsTheStudy) {
         std::ostringstream err;
         EXPECT_EQ(RunStudy(args, out, err, false), 74) << room;
         EXPECT_EQ(err.str().rfind("orlek2-run: cannot write the summary: ", 0), 0u) << err.str();
+    }
+}
+
+TEST(Study, AStopFromOutsideEndsTheStudy) {
+    // A billion points, long or of one display each: they end only by the
+    // stop, the runs going on at the time at their next display. What was
+    // written before it are whole rows in grid order.
+    for (const char* length : {"--until=5000", "--displays=1"}) {
+        SCOPED_TRACE(length);
+        const std::vector<std::string> args = {"--vary=Wl=1:1000000000:1", length, "--jobs=3"};
+        std::atomic<bool> stop = false;
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            stop = true;
+        });
+        std::ostringstream out, err;
+        EXPECT_EQ(RunStudy(args, out, err, false, &stop), kExitRunError);
+        stopper.join();
+        EXPECT_EQ(err.str(), "");
+        const auto rows = Csv(out.str());
+        ASSERT_GE(rows.size(), 1u);
+        EXPECT_EQ(rows[0].at(0), "Wl");
+        EXPECT_EQ(out.str().back(), '\n');
+        for (std::size_t r = 1; r < rows.size(); ++r) {
+            ASSERT_EQ(rows[r].size(), rows[0].size());
+            EXPECT_EQ(rows[r][0], std::to_string(r));
+        }
     }
 }
 
