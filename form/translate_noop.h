@@ -5,4 +5,14 @@
 // itself, translated by the window that shows it.
 #pragma once
 
+#include <string>
+
 #define ORLEK2_TRANSLATE_NOOP(context, text) text
+
+namespace orlek2 {
+
+// A face's translation of a text of a context: the window's through Qt, the
+// page's through its own table of the translation files.
+using TranslateFn = std::string (*)(const char* context, const char* source);
+
+}  // namespace orlek2

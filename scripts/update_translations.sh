@@ -3,8 +3,9 @@
 # Brings the translation files up to date with the texts of the sources. The
 # texts are the Russian ones in tr(), QCoreApplication::translate() and
 # QT_TRANSLATE_NOOP() under ui/, and in ORLEK2_TRANSLATE_NOOP(), its spelling
-# in the Qt-free code of ui/views/, form/ (the tables of the form) and web/ (the web
-# page); lupdate writes them into
+# in the Qt-free code of ui/views/, form/ (the tables of the form), app/ (the
+# rules and words both faces share) and web/ (the web page); lupdate writes
+# them into
 # translations/orlek2_<code>.ts, keeps every translation already made, adds
 # the new texts marked unfinished and drops the texts that are gone.
 #
@@ -47,7 +48,7 @@ update() {
   code=${code#orlek2_}
   "$lupdate" "${@:2}" -I . -source-language ru_RU -target-language "$code" \
     -tr-function-alias QT_TRANSLATE_NOOP+=ORLEK2_TRANSLATE_NOOP \
-    -extensions cpp,h -locations none ui form web -ts "$ts"
+    -extensions cpp,h -locations none app ui form web -ts "$ts"
 }
 
 shopt -s nullglob

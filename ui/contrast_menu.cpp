@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QWidget>
 
+#include "app/menu_texts.h"
 #include "ui/chart_plot.h"
 #include "ui/experiment_form.h"
 #include "ui/language.h"
@@ -21,12 +22,11 @@ namespace orlek2 {
 
 namespace {
 
-constexpr const char* kContext = "orlek2::ContrastMenu";
 const QString kSettingsKey = QStringLiteral("contrastColours");
 
 QSettings Settings() { return QSettings(QStringLiteral("Orlek2"), QStringLiteral("Orlek2")); }
 
-QString Tr(const char* text) { return QCoreApplication::translate(kContext, text); }
+QString Tr(const char* text) { return QCoreApplication::translate(menu_text::kContrastContext, text); }
 
 // The form's two pictures: `clear` empties them first (at the start, when
 // they hold nothing but their grids); otherwise the grids are drawn over in
@@ -70,11 +70,8 @@ QAction* AddContrastMenu(MainWindow& window) {
     QObject::connect(action, &QAction::toggled, &window,
                      [&window](bool on) { ApplyContrast(window, on, true); });
     auto retranslate = [action] {
-        action->setText(Tr(QT_TRANSLATE_NOOP("orlek2::ContrastMenu", "Контрастные &цвета")));
-        action->setToolTip(Tr(QT_TRANSLATE_NOOP(
-            "orlek2::ContrastMenu",
-            "Рисунки, петля трения и графики в контрастных цветах, каналы различаются и формой точек или "
-            "штрихом линий")));
+        action->setText(Tr(menu_text::kContrastItem));
+        action->setToolTip(Tr(menu_text::kContrastTip));
     };
     retranslate();
     WhenLanguageChanges(window.ViewMenu(), retranslate);

@@ -9,15 +9,10 @@
 
 namespace orlek2 {
 
-Experiment ReadControls(ExperimentForm& form) {
-    Experiment e;
-    const RunSettings settings = form.Settings();
-    e.texts = settings.texts;
-    e.law = settings.options.law;
-    e.sleepS0 = settings.options.sleepS0;
-    e.kineticOnly = settings.options.kineticOnly;
-    for (const ChannelRow& c : kChannels) e.channels[c.checkNo] = form.CheckBoxValue(c.checkNo) == 1;
-    return e;
+void ReadControls(ExperimentForm& form, ExperimentDocument& document) {
+    std::array<bool, check::kMax + 1> channels{};
+    for (const ChannelRow& c : kChannels) channels[c.checkNo] = form.CheckBoxValue(c.checkNo) == 1;
+    document.SetForm(form.Settings(), channels);
 }
 
 void ApplyControls(ExperimentForm& form, const Experiment& e) {

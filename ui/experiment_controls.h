@@ -3,15 +3,16 @@
 // the sheet's law, the two friction options and the channel boxes.
 #pragma once
 
+#include "app/experiment_document.h"
 #include "io/experiment_file.h"
 
 namespace orlek2 {
 
 class ExperimentForm;
 
-// What the controls hold now; the stop time is not on the form (until stays
-// empty).
-Experiment ReadControls(ExperimentForm& form);
+// Tells the document what the controls hold now; the stop time and the task
+// are not on the form.
+void ReadControls(ExperimentForm& form, ExperimentDocument& document);
 
 // Sets every control as if the user had typed and clicked it: the texts are
 // not converted, a bad one is reported by Start as a typed one is.

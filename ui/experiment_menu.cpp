@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QSettings>
 
+#include "app/menu_texts.h"
 #include "io/text_file.h"
 #include "ui/main_window.h"
 #include "ui/experiment_controls.h"
@@ -78,29 +79,29 @@ ExperimentMenu::ExperimentMenu(MainWindow& window)
     QMenu* file = window.FileMenu();
     QAction* exit = window.CommandAction(Command::Exit);
 
-    QAction* open = AddAction(file, exit, QT_TR_NOOP("&Открыть эксперимент…"), "ActionOpenExperiment");
+    QAction* open = AddAction(file, exit, menu_text::kOpen, "ActionOpenExperiment");
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, this, &ExperimentMenu::AskOpen);
 
     // The two lists are made anew each time they open, in the language in use.
-    recentMenu_ = AddMenu(file, exit, QT_TR_NOOP("&Недавние эксперименты"), "RecentMenu");
+    recentMenu_ = AddMenu(file, exit, menu_text::kRecent, "RecentMenu");
     connect(recentMenu_, &QMenu::aboutToShow, this, &ExperimentMenu::FillRecentMenu);
-    examplesMenu_ = AddMenu(file, exit, QT_TR_NOOP("&Примеры"), "ExamplesMenu");
+    examplesMenu_ = AddMenu(file, exit, menu_text::kExamples, "ExamplesMenu");
     connect(examplesMenu_, &QMenu::aboutToShow, this, &ExperimentMenu::FillExamplesMenu);
 
-    QAction* save = AddAction(file, exit, QT_TR_NOOP("&Сохранить эксперимент…"), "ActionSaveExperiment");
+    QAction* save = AddAction(file, exit, menu_text::kSave, "ActionSaveExperiment");
     save->setShortcut(QKeySequence::Save);
     connect(save, &QAction::triggered, this, &ExperimentMenu::AskSave);
 
     file->insertSeparator(exit);
-    connect(AddAction(file, exit, QT_TR_NOOP("&Экспорт данных (CSV)…"), "ActionExportCsv"), &QAction::triggered,
-            this, &ExperimentMenu::AskExport);
-    connect(AddAction(file, exit, QT_TR_NOOP("Сохранить &изображения…"), "ActionSavePictures"),
-            &QAction::triggered, this, &ExperimentMenu::AskPictures);
+    connect(AddAction(file, exit, menu_text::kExportCsv, "ActionExportCsv"), &QAction::triggered, this,
+            &ExperimentMenu::AskExport);
+    connect(AddAction(file, exit, menu_text::kSavePictures, "ActionSavePictures"), &QAction::triggered, this,
+            &ExperimentMenu::AskPictures);
     file->insertSeparator(exit);
 
     window.RunMenu()->addSeparator();
-    connect(AddAction(window.RunMenu(), nullptr, QT_TR_NOOP("&Исходные данные"), "ActionResetInputs"),
+    connect(AddAction(window.RunMenu(), nullptr, menu_text::kResetInputs, "ActionResetInputs"),
             &QAction::triggered, this, &ExperimentMenu::ResetInputs);
     WhenLanguageChanges(&window, [this] { Retranslate(); });
 
@@ -112,16 +113,19 @@ ExperimentMenu::ExperimentMenu(MainWindow& window)
     window.Form().AddStartListener([this](const ModelState&) { recording_.Clear(); });
     window.Form().AddDisplayListener([this](const ModelState& s) { recording_.Add(s); });
 
-    saved_ = Current();
+    Experiment opening = OpeningExperiment();
+    if (!IsNoStopTime(openingStopTime_)) opening.until = openingStopTime_.toStdString();
+    document_ = ExperimentDocument(opening);
+    ReadWindow();
+    wasModified_ = Modified();
     WatchChanges();
 }
 
 void ExperimentMenu::WatchChanges() {
     auto changed = [this] {
-        const bool modified = Modified();
-        if (modified == wasModified_) return;
-        wasModified_ = modified;
-        emit DocumentChanged();
+        if (applying_) return;
+        ReadWindow();
+        NoteChange();
     };
     ExperimentForm& form = window_.Form();
     for (const InputRow& row : kInputs)
@@ -135,9 +139,27 @@ void ExperimentMenu::WatchChanges() {
     connect(&window_.Tasks(), &TaskPanel::Edited, this, changed);
 }
 
-void ExperimentMenu::SetSaved(const Experiment& e) {
-    saved_ = e;
-    wasModified_ = Modified();
+void ExperimentMenu::ReadWindow() {
+    ReadControls(window_.Form(), document_);
+    document_.SetStopTimeText(window_.StopTimeText().toStdString());
+    document_.SetLesson(window_.Tasks().Texts());
+}
+
+void ExperimentMenu::ApplyDocument(bool lesson) {
+    const Experiment& e = document_.Current();
+    applying_ = true;
+    ApplyControls(window_.Form(), e);
+    window_.SetStopTimeText(e.until ? QString::fromStdString(*e.until) : QString());
+    if (lesson) window_.Tasks().SetTexts(e.lesson);
+    applying_ = false;
+    // As the controls hold it.
+    ReadWindow();
+}
+
+void ExperimentMenu::NoteChange(bool always) {
+    const bool modified = Modified();
+    if (modified == wasModified_ && !always) return;
+    wasModified_ = modified;
     emit DocumentChanged();
 }
 
@@ -164,17 +186,10 @@ void ExperimentMenu::Retranslate() {
     for (const auto& [action, text] : texts_) action->setText(tr(text));
 }
 
-Experiment ExperimentMenu::Current() const {
-    Experiment e = ReadControls(window_.Form());
-    const QString stop = window_.StopTimeText();
-    if (!IsNoStopTime(stop)) e.until = stop.toStdString();
-    e.lesson = window_.Tasks().Texts();
-    return e;
-}
-
 bool ExperimentMenu::MaySaveChanges() {
     if (!Modified()) return true;
-    const QString name = currentPath_.isEmpty() ? tr("без имени") : QFileInfo(currentPath_).fileName();
+    const QString path = CurrentPath();
+    const QString name = path.isEmpty() ? tr("без имени") : QFileInfo(path).fileName();
     switch (AskSaveChanges(&window_, tr("Эксперимент «%1» изменён. Сохранить изменения?").arg(name))) {
     case SaveChoice::kSave: return AskSave();
     case SaveChoice::kDiscard: return true;
@@ -189,58 +204,54 @@ bool ExperimentMenu::OpenAfterAsking(const QString& path) { return MaySaveChange
 // The commands.
 
 bool ExperimentMenu::Open(const QString& path) {
-    const ExperimentParse file = ReadExperimentFile(Native(path));
-    if (!file.experiment) {
-        ShowMessageBox(&window_, tr("Эксперимент не открыт.") + QLatin1Char('\n') +
-                                     ExperimentErrorText(Shown(path), file.error));
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    // A file without a stop time keeps the one the window opened with.
+    const ExperimentError error = document_.OpenFile(Native(path), absolute.toStdString());
+    if (error.problem != ExperimentProblem::None) {
+        ShowMessageBox(&window_,
+                       tr(menu_text::kNotOpened) + QLatin1Char('\n') + ExperimentErrorText(Shown(path), error));
         return false;
     }
-    ApplyControls(window_.Form(), *file.experiment);
-    window_.SetStopTimeText(
-        file.experiment->until ? QString::fromStdString(*file.experiment->until) : openingStopTime_);
-    window_.Tasks().SetTexts(file.experiment->lesson);
-    currentPath_ = QFileInfo(path).absoluteFilePath();
+    ApplyDocument();
     currentIsExample_ = false;
     for (const QString& folder : ExampleFolders())
-        if (QFileInfo(currentPath_).absolutePath() == QDir(folder).absolutePath()) currentIsExample_ = true;
+        if (QFileInfo(absolute).absolutePath() == QDir(folder).absolutePath()) currentIsExample_ = true;
     // The file a restart handed on is no more the user's than an example is.
-    if (IsRestartFile(currentPath_)) currentIsExample_ = true;
-    if (!currentIsExample_) RememberRecent(currentPath_);
+    if (IsRestartFile(absolute)) currentIsExample_ = true;
+    if (!currentIsExample_) RememberRecent(absolute);
     emit CurrentFileChanged();
-    // As the controls hold it: a file without a stop time keeps the one the
-    // window opened with.
-    SetSaved(Current());
+    NoteChange(true);
     return true;
 }
 
 bool ExperimentMenu::Save(const QString& path) {
-    const Experiment e = Current();
-    const std::string text = FormatExperiment(e);
     // Only what opens again as it is gets saved (a text with a line break or
     // a stop time that is not a number does not).
-    const ExperimentParse back = ParseExperiment(text);
-    if (!back.experiment || !(*back.experiment == e)) {
-        ShowMessageBox(&window_, tr("Эксперимент не сохранён: %1")
-                                     .arg(back.experiment ? tr("его нельзя записать как есть")
-                                                          : ExperimentProblemText(back.error)));
+    const ExperimentDocument::SaveText save = document_.Save();
+    if (save.problem != ExperimentDocument::SaveText::Problem::None) {
+        ShowMessageBox(&window_, tr(menu_text::kNotSaved)
+                                     .arg(save.problem == ExperimentDocument::SaveText::Problem::NotAsItIs
+                                              ? tr(menu_text::kNotAsItIs)
+                                              : ExperimentProblemText(save.error)));
         return false;
     }
-    if (const FileError error = WriteWholeFile(Native(path), text)) {
+    if (const FileError error = WriteWholeFile(Native(path), save.text)) {
         ShowMessageBox(&window_,
                        tr("Эксперимент не сохранён.") + QLatin1Char('\n') + Problem(path, FileErrorText(error)));
         return false;
     }
-    currentPath_ = QFileInfo(path).absoluteFilePath();
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    document_.Saved(absolute.toStdString());
     currentIsExample_ = false;
-    RememberRecent(currentPath_);
+    RememberRecent(absolute);
     emit CurrentFileChanged();
-    SetSaved(e);
+    NoteChange(true);
     return true;
 }
 
 bool ExperimentMenu::ExportCsv(const QString& path, bool units) {
     if (recording_.Rows() == 0) {
-        ShowMessageBox(&window_, tr("Данных ещё нет: нажмите «Начать»."));
+        ShowMessageBox(&window_, tr(menu_text::kNoData));
         return false;
     }
     if (const FileError error = WriteWholeFile(Native(path), recording_.Csv(units))) {
@@ -272,8 +283,9 @@ bool ExperimentMenu::SavePictures(const QString& path) {
 }
 
 void ExperimentMenu::ResetInputs() {
-    ApplyControls(window_.Form(), OpeningExperiment());
-    window_.SetStopTimeText(openingStopTime_);
+    document_.Reset();
+    ApplyDocument(false);
+    NoteChange();
 }
 
 // ---------------------------------------------------------------------------
@@ -281,19 +293,20 @@ void ExperimentMenu::ResetInputs() {
 
 QString ExperimentMenu::Suggested(const QString& suffix) const {
     const QString home = QDir::homePath();
-    if (currentPath_.isEmpty()) return home + QStringLiteral("/orlek2") + suffix;
-    const QFileInfo info(currentPath_);
+    const QString path = CurrentPath();
+    if (path.isEmpty()) return home + QStringLiteral("/orlek2") + suffix;
+    const QFileInfo info(path);
     const QString folder = currentIsExample_ ? home : info.absolutePath();
     return folder + QLatin1Char('/') + info.completeBaseName() + suffix;
 }
 
 void ExperimentMenu::AskOpen() {
-    const QString path =
-        AskFileName(&window_, {false,
-                               tr("Открыть эксперимент"),
-                               currentPath_.isEmpty() ? QDir::homePath() : QFileInfo(currentPath_).absolutePath(),
-                               tr("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"),
-                               {}});
+    const QString path = AskFileName(
+        &window_, {false,
+                   tr("Открыть эксперимент"),
+                   CurrentPath().isEmpty() ? QDir::homePath() : QFileInfo(CurrentPath()).absolutePath(),
+                   tr("Эксперименты Orlek2 (*.orlek2);;Все файлы (*)"),
+                   {}});
     if (!path.isEmpty()) OpenAfterAsking(path);
 }
 
@@ -430,7 +443,7 @@ void ExperimentMenu::FillExamplesMenu() {
     examplesMenu_->clear();
     const QList<ExampleFile> examples = Examples();
     if (examples.isEmpty()) {
-        examplesMenu_->addAction(tr("Примеры не найдены"))->setEnabled(false);
+        examplesMenu_->addAction(tr(menu_text::kNoExamples))->setEnabled(false);
         return;
     }
     for (const ExampleFile& example : examples) {

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/experiment_document.h"
 #include "io/experiment_file.h"
 #include "io/trace_recording.h"
 
@@ -52,11 +53,12 @@ public:
     void ResetInputs();
 
     // The window's controls, stop time and task as an experiment.
-    Experiment Current() const;
+    const Experiment& Current() const { return document_.Current(); }
     // The file last opened or saved, empty before any; and whether Current()
     // differs from what it held then (from the opening state before any).
-    QString CurrentPath() const { return currentPath_; }
-    bool Modified() const { return !(Current() == saved_); }
+    QString CurrentPath() const { return QString::fromStdString(document_.Path()); }
+    bool Modified() const { return document_.Modified(); }
+    const ExperimentDocument& Document() const { return document_; }
     // Before the experiment is replaced or the window closes: with unsaved
     // changes, asks whether to save them (the save dialog when so). True
     // when it may go on: saved, dropped, or nothing to save.
@@ -95,8 +97,13 @@ private:
     bool OpenAfterAsking(const QString& path);
     // Notes a change of the controls, the stop time or the task.
     void WatchChanges();
-    // What the experiment is compared with from now on.
-    void SetSaved(const Experiment& e);
+    // The document told what the controls, the stop time and the task hold.
+    void ReadWindow();
+    // The controls and the stop time set to the document's, and the task
+    // when `lesson`.
+    void ApplyDocument(bool lesson = true);
+    // Tells when Modified() has changed since last told; `always`: tells anyway.
+    void NoteChange(bool always = false);
     void AskExport();
     void AskPictures();
     void FillRecentMenu();
@@ -113,8 +120,8 @@ private:
 
     MainWindow& window_;
     TraceRecording recording_;
-    QString currentPath_;       // the experiment last opened or saved
-    Experiment saved_;          // and what it held, for Modified()
+    ExperimentDocument document_;
+    bool applying_ = false;     // the document being put on the controls
     bool wasModified_ = false;  // Modified() when last told
     bool currentIsExample_ = false;
     const QString openingStopTime_;

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QWindow>
 
+#include "app/menu_texts.h"
 #include "ui/contrast_menu.h"
 #include "ui/experiment_menu.h"
 #include "ui/graph_window.h"
@@ -213,17 +214,18 @@ void MainWindow::AddCommands() {
 }
 
 void MainWindow::Retranslate() {
-    fileMenu_->setTitle(tr("&Файл"));
-    runMenu_->setTitle(tr("&Запуск"));
-    viewMenu_->setTitle(tr("&Вид"));
-    helpMenu_->setTitle(tr("&Справка"));
+    // tr() is the texts' context, menu_text::kMainWindowContext.
+    fileMenu_->setTitle(tr(menu_text::kFileMenu));
+    runMenu_->setTitle(tr(menu_text::kRunMenu));
+    viewMenu_->setTitle(tr(menu_text::kViewMenu));
+    helpMenu_->setTitle(tr(menu_text::kHelpMenu));
     for (std::size_t i = 0; i < form::kCommandCount; ++i)
         commandActions_[i]->setText(tr(form::kCommands[i].menuText));
     loopAction_->setText(QCoreApplication::translate(loop_text::kContext, loop_text::kMenuItem));
     graphAction_->setText(QCoreApplication::translate(graph_text::kContext, graph_text::kMenuItem));
 
     // The tool bar's texts are kept short: the bar is no wider than the form.
-    toolBar_->setWindowTitle(tr("Запуск"));
+    toolBar_->setWindowTitle(tr(menu_text::kToolBar));
     for (std::size_t i = 0; i < form::kCommandCount; ++i) {
         const form::CommandDesign& d = form::kCommands[i];
         if (!d.onToolBar) continue;
@@ -231,9 +233,9 @@ void MainWindow::Retranslate() {
         commandActions_[i]->setToolTip(FormTooltip(QString::fromStdString(form::ButtonName(d.command))));
         if (d.toolBarText) commandActions_[i]->setIconText(tr(d.toolBarText));
     }
-    speedCaption_->setText(tr("Скорость "));
+    speedCaption_->setText(tr(menu_text::kSpeedCaption));
     speedCaption_->setToolTip(SpeedBoxTooltip());
-    stopTimeCaption_->setText(tr("Стоп при T, с "));
+    stopTimeCaption_->setText(tr(menu_text::kStopTimeCaption));
     stopTimeCaption_->setToolTip(StopTimeTooltip());
     ApplyFormTooltips(*form_);
 }

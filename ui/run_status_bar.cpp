@@ -12,23 +12,20 @@
 #include <QStatusBar>
 #include <QStringList>
 
-#include "model/model_error.h"
-#include "model/number_text.h"
+#include "app/menu_texts.h"
+#include "app/run_words.h"
 #include "ui/experiment_menu.h"
 #include "ui/accessibility.h"
 #include "ui/language.h"
-#include "ui/run_messages.h"
 #include "ui/scale_menu.h"
 #include "ui/scene_speaker.h"
 #include "ui/speed_control.h"
-#include "ui/start_notice_text.h"
 #include "ui/stop_time.h"
 
 namespace orlek2 {
 namespace {
 
-// The model time on the status bar: four decimals, a decimal comma.
-QString TimeNumber(double t) { return QString::number(t, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(',')); }
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 // The file's name is elided in the middle past this width, in pixels.
 constexpr int kFileWidth = 220;
@@ -106,18 +103,17 @@ void RunStatusBar::OnStartNotice(const ExperimentForm::StartNotice& notice) {
     if (notice.refusedField) {
         const QString text = notice.refusedField->text();
         const bool stopTime = notice.refusedField == stopTime_.Field();
-        noticeWords_ = [text, stopTime] {
+        noticeWords_ = [text = text.toStdString(), stopTime] {
             // The tool bar's caption of the field.
-            const QString caption =
-                stopTime ? QCoreApplication::translate("orlek2::MainWindow", "Стоп при T, с ").trimmed()
-                         : QString();
-            return FieldNotNumberText(caption, text);
+            const std::string caption =
+                stopTime ? QtTranslate(menu_text::kMainWindowContext, menu_text::kStopTimeCaption) : std::string();
+            return Q(FieldNotNumberText(caption, text, &QtTranslate));
         };
     } else if (notice.refusal.kind != RefusalKind::None || !notice.warnings.empty()) {
         noticeWords_ = [refusal = notice.refusal, warnings = notice.warnings, texts = notice.texts] {
             QStringList parts;
-            if (refusal.kind != RefusalKind::None) parts << RefusalText(refusal, texts);
-            if (!warnings.empty()) parts << WarningsText(warnings, texts);
+            if (refusal.kind != RefusalKind::None) parts << Q(RefusalText(refusal, texts, &QtTranslate));
+            if (!warnings.empty()) parts << Q(WarningsText(warnings, texts, &QtTranslate));
             return parts.join(QStringLiteral(". "));
         };
     } else {
@@ -132,7 +128,7 @@ void RunStatusBar::OnRunBegin() {
         failed_ = false;
         reached_ = false;
     }
-    shown_ = State::Running;
+    shown_ = RunState::Running;
     refresh_.start();
     Refresh();
 }
@@ -143,10 +139,10 @@ void RunStatusBar::OnRunEnd(RunEnd end) {
     // next display.
     if (form_.RunDepth() > 1) return;
     refresh_.stop();
-    shown_ = failed_ ? State::Failed : reached_ ? State::Reached : State::Stopped;
+    shown_ = failed_ ? RunState::Failed : reached_ ? RunState::Reached : RunState::Stopped;
     Refresh();
     // The end of the run, with its time unless the state names it.
-    AnnounceText(shown_ == State::Reached ? state_->text() : state_->text() + QStringLiteral(", ") + time_->text());
+    AnnounceText(Q(RunEndText(shown_, reachedTime_, form_.State().t, &QtTranslate)));
 }
 
 QString RunStatusBar::StateText() const { return state_->text(); }
@@ -155,24 +151,8 @@ QString RunStatusBar::FileText() const { return file_->text(); }
 QString RunStatusBar::NoticeText() const { return notice_->text(); }
 
 void RunStatusBar::Refresh() {
-    QString state;
-    switch (shown_) {
-    case State::Running: {
-        const SpeedChoice& choice = kSpeedChoices[speed_.Choice()];
-        state =
-            choice.speed > 0
-                ? tr("Идёт расчёт, %1").arg(QCoreApplication::translate("orlek2::SpeedControl", choice.boxText))
-                : tr("Идёт расчёт, максимальная скорость");
-        break;
-    }
-    case State::Stopped: state = tr("Остановлено"); break;
-    case State::Failed: state = RunMessageText(kRunErrorText); break;
-    case State::Reached:
-        state = tr("Достигнуто T = %1 с").arg(QString::fromStdString(FormatNumber(reachedTime_)));
-        break;
-    }
-    state_->setText(state);
-    time_->setText(tr("T = %1 с").arg(TimeNumber(form_.State().t)));
+    state_->setText(Q(RunStateText(shown_, speed_.Choice(), reachedTime_, &QtTranslate)));
+    time_->setText(Q(RunTimeText(form_.State().t, &QtTranslate)));
 }
 
 void RunStatusBar::ShowFile() {

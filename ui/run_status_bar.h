@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "app/run_words.h"
 #include "model/run_steps.h"
 #include "ui/experiment_form.h"
 #include "ui/views/scene_words.h"
@@ -55,8 +56,6 @@ public:
     const SceneSpeaker& Scene() const { return *scene_; }
 
 private:
-    enum class State { Stopped, Running, Failed, Reached };
-
     void OnStartNotice(const ExperimentForm::StartNotice& notice);
     void OnRunBegin();
     void OnRunEnd(RunEnd end);
@@ -81,7 +80,7 @@ private:
     QLabel* file_ = nullptr;
     QTimer refresh_;
 
-    State shown_ = State::Stopped;
+    RunState shown_ = RunState::Stopped;
     // Within the runs now going: whether one of them failed, and the stop time
     // reached; the outermost run's end shows them.
     bool failed_ = false;

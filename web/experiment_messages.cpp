@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "web/experiment_messages.h"
 
+#include "app/run_words.h"
 #include "form/translate_noop.h"
 #include "web/page_bridge.h"
 
@@ -14,19 +15,7 @@ std::string T(const char* source) { return Translate(kContext, source); }
 }  // namespace
 
 std::string Arg(std::string_view text, std::initializer_list<std::string_view> args) {
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9') {
-            const std::size_t n = static_cast<std::size_t>(text[i + 1] - '1');
-            if (n < args.size()) {
-                out += *(args.begin() + n);
-                ++i;
-                continue;
-            }
-        }
-        out += text[i];
-    }
-    return out;
+    return FillArgs(text, args);
 }
 
 std::string ExperimentProblemText(const ExperimentError& error) {

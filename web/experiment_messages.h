@@ -13,7 +13,7 @@
 namespace orlek2::web {
 
 // The text with %1, %2, ... replaced by the arguments in one pass, so that an
-// argument that holds "%2" stays as it is.
+// argument that holds "%2" stays as it is (FillArgs of app/run_words.h).
 std::string Arg(std::string_view text, std::initializer_list<std::string_view> args);
 
 // What is wrong, without the place: «неизвестное имя «mass»».

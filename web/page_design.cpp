@@ -260,10 +260,10 @@ std::string PageDesignJson() {
         j.Key("id").Str(form::ButtonName(d.command)).Key("command").Num(static_cast<int>(d.command));
         j.Key("rect").Rect(*Find(all, form::ButtonName(d.command)));
         j.Key("caption").Text(kFormContext, d.caption);
-        j.Key("menu").Num(static_cast<int>(d.menu)).Key("menuText").Text(kMainWindowContext, d.menuText);
+        j.Key("menu").Num(static_cast<int>(d.menu)).Key("menuText").Text(menu_text::kMainWindowContext, d.menuText);
         j.Key("key").Str(KeyText(d.key)).Key("separatorBefore").Bool(d.separatorBefore);
         j.Key("toolBar").Bool(d.onToolBar);
-        j.Key("toolBarText").Text(kMainWindowContext, d.toolBarText ? d.toolBarText : d.menuText);
+        j.Key("toolBarText").Text(menu_text::kMainWindowContext, d.toolBarText ? d.toolBarText : d.menuText);
         j.Close('}');
     }
     j.Close(']');
@@ -287,7 +287,7 @@ std::string PageDesignJson() {
     j.Close(']');
 
     j.Key("speeds").Open('[');
-    for (const SpeedChoice& c : kSpeedChoices) j.Text(kSpeedContext, c.boxText);
+    for (const SpeedChoice& c : kSpeedChoices) j.Text(menu_text::kSpeedContext, c.boxText);
     j.Close(']').Key("speed").Num(kDefaultSpeedChoice);
 
     j.Key("help").Open('[');
@@ -304,19 +304,19 @@ std::string PageDesignJson() {
         const char* context;
         const char* source;
     } texts[] = {
-        {"fileMenu", kMainWindowContext, text::kFileMenu},
-        {"runMenu", kMainWindowContext, text::kRunMenu},
-        {"viewMenu", kMainWindowContext, text::kViewMenu},
-        {"helpMenu", kMainWindowContext, text::kHelpMenu},
-        {"speed", kMainWindowContext, text::kSpeedCaption},
-        {"stopTime", kMainWindowContext, text::kStopTimeCaption},
-        {"open", kMenuContext, text::kOpen},
-        {"examples", kMenuContext, text::kExamples},
-        {"noExamples", kMenuContext, text::kNoExamples},
-        {"save", kMenuContext, text::kSave},
-        {"exportCsv", kMenuContext, text::kExportCsv},
-        {"savePictures", kMenuContext, text::kSavePictures},
-        {"resetInputs", kMenuContext, text::kResetInputs},
+        {"fileMenu", menu_text::kMainWindowContext, menu_text::kFileMenu},
+        {"runMenu", menu_text::kMainWindowContext, menu_text::kRunMenu},
+        {"viewMenu", menu_text::kMainWindowContext, menu_text::kViewMenu},
+        {"helpMenu", menu_text::kMainWindowContext, menu_text::kHelpMenu},
+        {"speed", menu_text::kMainWindowContext, menu_text::kSpeedCaption},
+        {"stopTime", menu_text::kMainWindowContext, menu_text::kStopTimeCaption},
+        {"open", menu_text::kMenuContext, menu_text::kOpen},
+        {"examples", menu_text::kMenuContext, menu_text::kExamples},
+        {"noExamples", menu_text::kMenuContext, menu_text::kNoExamples},
+        {"save", menu_text::kMenuContext, menu_text::kSave},
+        {"exportCsv", menu_text::kMenuContext, menu_text::kExportCsv},
+        {"savePictures", menu_text::kMenuContext, menu_text::kSavePictures},
+        {"resetInputs", menu_text::kMenuContext, menu_text::kResetInputs},
         {"link", kPageContext, text::kLinkItem},
         {"linkCopied", kPageContext, text::kLinkCopied},
         {"language", kPageContext, text::kLanguage},
@@ -332,8 +332,8 @@ std::string PageDesignJson() {
         {"loopSheet", loop_text::kContext, loop_text::kContactBox[1]},
         {"loopTable", loop_text::kContext, loop_text::kContactBox[2]},
         {"loopSavePng", loop_text::kContext, loop_text::kSavePng},
-        {"contrast", kContrastContext, text::kContrastItem},
-        {"contrastTip", kContrastContext, text::kContrastTip},
+        {"contrast", menu_text::kContrastContext, menu_text::kContrastItem},
+        {"contrastTip", menu_text::kContrastContext, menu_text::kContrastTip},
         {"scaleMenu", text::kScaleContext, text::kScaleMenu},
         {"scaleFit", kPageContext, text::kScaleFit},
         {"animName", scene_text::kContext, scene_text::kAnimName},

@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <map>
 
-#include "app/stop_time_text.h"
 #include "form/channels.h"
 #include "form/control_numbers.h"
 #include "form/inputs.h"
@@ -61,16 +60,12 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 
 }  // namespace
 
-Experiment WebForm::Current() const {
-    Experiment e;
-    const RunSettings settings = Settings();
-    e.texts = settings.texts;
-    e.law = settings.options.law;
-    e.sleepS0 = settings.options.sleepS0;
-    e.kineticOnly = settings.options.kineticOnly;
-    for (const ChannelRow& c : kChannels) e.channels[c.checkNo] = checks_[c.checkNo];
-    if (!IsNoStopTime(stopText_)) e.until = stopText_;
-    return e;
+// The document told what the controls hold; the title and the task, which
+// the page shows no control for, stay as the file gave them.
+const Experiment& WebForm::Current() {
+    document_.SetForm(Settings(), checks_);
+    document_.SetStopTimeText(stopText_);
+    return document_.Current();
 }
 
 // Every control as if the user had typed and clicked it: the texts are not
@@ -103,40 +98,42 @@ void WebForm::SetStopTimeText(const std::string& text) {
 }
 
 bool WebForm::OpenBytes(const std::string& name, std::string_view bytes) {
-    const ExperimentParse file = ParseExperiment(bytes);
-    if (!file.experiment) {
-        ShowMessageBox(T(kMenuContext, text::kNotOpened) + "\n" + ExperimentErrorText(name, file.error));
+    // Whatever the controls hold now: a bad file leaves the document as it was.
+    Current();
+    const ExperimentError error = document_.Open(bytes, name);
+    if (error.problem != ExperimentProblem::None) {
+        ShowMessageBox(
+            T(menu_text::kMenuContext, menu_text::kNotOpened) + "\n" + ExperimentErrorText(name, error));
         return false;
     }
-    Apply(*file.experiment);
-    currentName_ = name;
-    if (currentName_.size() > kExperimentSuffix.size() &&
-        currentName_.compare(currentName_.size() - kExperimentSuffix.size(), kExperimentSuffix.size(),
-                             kExperimentSuffix) == 0)
-        currentName_.resize(currentName_.size() - kExperimentSuffix.size());
+    Apply(document_.Current());
     return true;
 }
 
-std::string WebForm::BaseName() const { return currentName_.empty() ? std::string("orlek2") : currentName_; }
+std::string WebForm::BaseName() const {
+    const std::string name = document_.BaseName();
+    return name.empty() ? std::string("orlek2") : name;
+}
 
 void WebForm::SaveExperiment() {
-    const Experiment e = Current();
-    const std::string text = FormatExperiment(e);
+    Current();
     // Only what opens again as it is gets saved (a text with a line break or
     // a stop time that is not a number does not).
-    const ExperimentParse back = ParseExperiment(text);
-    if (!back.experiment || !(*back.experiment == e)) {
-        ShowMessageBox(
-            Arg(T(kMenuContext, text::kNotSaved),
-                {back.experiment ? T(kMenuContext, text::kNotAsItIs) : ExperimentProblemText(back.error)}));
+    const ExperimentDocument::SaveText save = document_.Save();
+    if (save.problem != ExperimentDocument::SaveText::Problem::None) {
+        ShowMessageBox(Arg(T(menu_text::kMenuContext, menu_text::kNotSaved),
+                           {save.problem == ExperimentDocument::SaveText::Problem::NotAsItIs
+                                ? T(menu_text::kMenuContext, menu_text::kNotAsItIs)
+                                : ExperimentProblemText(save.error)}));
         return;
     }
-    Download(BaseName() + std::string(kExperimentSuffix), "text/plain;charset=utf-8", text);
+    Download(BaseName() + std::string(kExperimentSuffix), "text/plain;charset=utf-8", save.text);
+    document_.Saved(document_.Path());
 }
 
 void WebForm::ExportCsv() {
     if (recording_.Rows() == 0) {
-        ShowMessageBox(T(kMenuContext, text::kNoData));
+        ShowMessageBox(T(menu_text::kMenuContext, menu_text::kNoData));
         return;
     }
     Download(BaseName() + ".csv", "text/csv", recording_.Csv());
@@ -147,7 +144,10 @@ void WebForm::SavePictures() {
     DownloadPictures(BaseName());
 }
 
-void WebForm::ResetInputs() { Apply(OpeningExperiment()); }
+void WebForm::ResetInputs() {
+    Current();
+    Apply(document_.Reset());
+}
 
 // ---------------------------------------------------------------------------
 // The link.
@@ -157,7 +157,10 @@ void WebForm::CopyLink() {
     const auto opening = KeyLines(FormatExperiment(OpeningExperiment()));
     std::map<std::string, std::string> atOpening(opening.begin(), opening.end());
     std::string query;
-    for (const auto& [key, value] : KeyLines(FormatExperiment(Current()))) {
+    // The inputs and the stop time; the title and the task are the file's.
+    Experiment shared = Current();
+    shared.lesson = {};
+    for (const auto& [key, value] : KeyLines(FormatExperiment(shared))) {
         const auto same = atOpening.find(key);
         if (same != atOpening.end() && same->second == value) continue;
         query += query.empty() ? '?' : '&';

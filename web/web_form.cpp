@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "app/run_words.h"
 #include "app/stop_time_text.h"
 #include "form/channels.h"
 #include "form/inputs.h"
@@ -13,6 +14,7 @@
 #include "model/model_error.h"
 #include "model/number_text.h"
 #include "model/run_commands.h"
+#include "model/start_reasons.h"
 #include "model/start_run.h"
 #include "ui/views/view_palette.h"
 #include "web/page_design.h"
@@ -154,7 +156,7 @@ bool WebForm::DisplayDone() {
 void WebForm::ShowMessage(std::string_view text) {
     // The form shows itself as it stands behind the box.
     Frame();
-    const std::string words = Translate(kRunMessagesContext, std::string(text).c_str());
+    const std::string words = Translate(run_text::kRunMessagesContext, std::string(text).c_str());
     // A refused Start is told in the status region too; a run's error is
     // told there when the run has ended.
     if (text == kStartErrorText) Announce(words);
@@ -327,13 +329,19 @@ bool WebForm::PrepareStart() {
     if (!StopTimeIsGood()) {
         ShowMessage(kStartErrorText);
         FocusControl("StopTimeField");
+        // Why, after the box, as the window's status bar says it.
+        if (!closed_)
+            Announce(FieldNotNumberText(Translate(menu_text::kMainWindowContext, menu_text::kStopTimeCaption),
+                                        stopText_, Translate));
         return false;
     }
-    if (StartFault fault; !StartPrepare(state_, Settings(), *this, *this, fault)) {
+    const RunSettings settings = Settings();
+    if (StartFault fault; !StartPrepare(state_, settings, *this, *this, fault)) {
         // The field that did not convert; for a failed formula the last input
         // it reads, the one it divides by (kF in Yk, Mx in Xk0/Mx).
         const std::vector<Input> inputs = StartFaultInputs(fault);
         if (!inputs.empty() && !closed_) FocusControl(TextId(Row(inputs.back()).textNo));
+        if (!closed_) Announce(RefusalText(PreparationRefusal(fault, settings.texts), settings.texts, Translate));
         return false;
     }
     ArmStopTime();

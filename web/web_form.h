@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/experiment_document.h"
 #include "form/commands.h"
 #include "form/control_numbers.h"
 #include "io/experiment_file.h"
@@ -113,7 +114,7 @@ private:
     bool StopTimeIsGood() const;
 
     // web_experiments.cpp.
-    Experiment Current() const;
+    const Experiment& Current();
     void Apply(const Experiment& e);
     void SetStopTimeText(const std::string& text);
     bool OpenBytes(const std::string& name, std::string_view bytes);
@@ -169,7 +170,7 @@ private:
 
     // The experiments.
     TraceRecording recording_;
-    std::string currentName_;  // the experiment last opened, without .orlek2
+    ExperimentDocument document_;  // the experiment as a file holds it, the name it came by
     std::vector<std::pair<std::string, std::string>> examples_;
 
     // The friction loop.

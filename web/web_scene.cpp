@@ -4,29 +4,14 @@
 // telling the moments of a run (the book slides, tilts, touches the table)
 // and how it ended, in the words the window uses (ui/views/scene_words.h,
 // the window's status bar).
-#include <cstdio>
 #include <vector>
 
+#include "app/run_words.h"
 #include "form/channels.h"
-#include "model/model_error.h"
-#include "model/number_text.h"
 #include "web/page_texts.h"
 #include "web/web_form.h"
 
 namespace orlek2::web {
-namespace {
-
-// T as the window's status bar shows it: four decimals, a decimal comma.
-std::string TimeNumber(double t) {
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.4f", t);
-    std::string text = buffer;
-    for (char& c : text)
-        if (c == '.') c = ',';
-    return text;
-}
-
-}  // namespace
 
 void WebForm::NameControls() {
     for (const ChannelRow& row : kChannels)
@@ -75,13 +60,10 @@ void WebForm::RunBegins() {
 void WebForm::RunEnds() {
     if (runDepth_ != 0 || !runBegun_ || closed_) return;
     runBegun_ = false;
-    if (stopReached_ && runFaults_ == faultsBefore_) {
-        Announce(FillIn(Translate(kRunStatusContext, text::kReached), FormatNumber(stopTime_)));
-        return;
-    }
-    const std::string how = runFaults_ != faultsBefore_ ? Translate(kRunMessagesContext, kRunErrorText)
-                                                        : Translate(kRunStatusContext, text::kStopped);
-    Announce(how + ", " + FillIn(Translate(kRunStatusContext, text::kTimeNow), TimeNumber(state_.t)));
+    const RunState end = runFaults_ != faultsBefore_ ? RunState::Failed
+                         : stopReached_              ? RunState::Reached
+                                                     : RunState::Stopped;
+    Announce(RunEndText(end, stopTime_, state_.t, Translate));
 }
 
 }  // namespace orlek2::web

@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <QAction>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include "tests/ui/experiment_fixture.h"
 #include "ui/language.h"
 #include "ui/run_status_bar.h"
+#include "app/run_words.h"
 
 namespace orlek2 {
 namespace {
@@ -228,6 +230,20 @@ TEST_F(RunStatusBarTest, TheFileIsTheOneLastOpenedOrSaved) {
     // One that does not open leaves it.
     EXPECT_FALSE(Menu().Open(QPath("missing.orlek2")));
     EXPECT_EQ(Status().FileText(), "other.orlek2");
+}
+
+// The shared words give T as the status bar has always shown it, Qt's
+// rounding of a half away from zero included: over the times a run shows
+// (steps of h from 0, the halves n/32, the small and the large).
+TEST(RunTimeNumberTest, IsQtsFourDecimals) {
+    std::vector<double> times = {0, 1e-300, 2.5e-5, 0.00005, 0.99995, 9.99995, 1e9 + 0.03125};
+    for (int n = -64; n <= 4096; ++n) times.push_back(n / 32.0);
+    double t = 0;
+    for (int i = 0; i < 200000; ++i) times.push_back(t += 1e-5);
+    for (const double t : times) {
+        const QString qt = QString::number(t, 'f', 4).replace(QLatin1Char('.'), QLatin1Char(','));
+        ASSERT_EQ(QString::fromStdString(RunTimeNumber(t)), qt) << t;
+    }
 }
 
 }  // namespace

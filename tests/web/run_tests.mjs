@@ -413,7 +413,12 @@ test("every control of the form stands where the window has it", async (context)
   expect(wrong.length === 0, wrong.join("; "));
 });
 
-test("a bad input gets «Введите правильно данные» with the field focused", async (context) => {
+// The status region says why after the message, in the window's status-bar words.
+const toldLast = (page, words) =>
+  page.waitForFunction((w) => document.getElementById("Announcer").textContent.endsWith(w), words, { timeout: 5000 })
+    .then(() => true, () => false);
+
+test("a bad input gets «Введите правильно данные» with the field focused, and the reason told", async (context) => {
   const page = await openPage(context);
   await page.fill("#Text13", "0,0x1");  // S0
   await page.click("#Command1");
@@ -421,6 +426,7 @@ test("a bad input gets «Введите правильно данные» with t
   await shot(page, "bad-input");
   await dismissMessage(page);
   await page.waitForFunction(() => document.activeElement && document.activeElement.id === "Text13");
+  expect(await toldLast(page, "S0: «0,0x1» — не число"), "told: " + (await page.textContent("#Announcer")));
   expect((await page.textContent("#Text10")) === "Text10", "no run began");
   // A formula that divides by zero: the field it divides by.
   await page.fill("#Text13", "0,001");
@@ -429,6 +435,7 @@ test("a bad input gets «Введите правильно данные» with t
   await messageShown(page);
   await dismissMessage(page);
   await page.waitForFunction(() => document.activeElement && document.activeElement.id === "Text20");
+  expect(await toldLast(page, "kF = 0: деление на ноль при подготовке Yk"), "told: " + (await page.textContent("#Announcer")));
   // The stop time is a field Start depends on.
   await page.fill("#Text20", "6000");
   await setStopTime(page, "скоро");
@@ -436,6 +443,7 @@ test("a bad input gets «Введите правильно данные» with t
   expect((await messageShown(page)) === "Введите правильно данные", "the stop time's message");
   await dismissMessage(page);
   await page.waitForFunction(() => document.activeElement && document.activeElement.id === "StopTimeField");
+  expect(await toldLast(page, "Стоп при T, с: «скоро» — не число"), "told: " + (await page.textContent("#Announcer")));
   expect(page.errors.length === 0, page.errors.join("; "));
   await page.close();
 });
@@ -562,6 +570,38 @@ test("the examples open from the menu", async (context) => {
   const mode = /^mode=(\w+)/m.exec(want);
   if (mode) expect(await page.isChecked("#Option" + { wl: 1, sin: 2, pm: 3 }[mode[1]]), "the example's law");
   await page.close();
+});
+
+test("an example opened and saved keeps its title and task: the window's save of it, byte for byte", async (context) => {
+  const name = "01-carried.orlek2";
+  const source = path.join(sourceDir, "examples", name);
+  // The window's save, with settings of its own (it lists the file among the recent ones).
+  const want = path.join(work, "window-" + name);
+  execFileSync(reference, ["save", source, want],
+               { env: { ...process.env, QT_QPA_PLATFORM: "offscreen", XDG_CONFIG_HOME: path.join(work, "config") } });
+  const windowSave = fs.readFileSync(want);
+  expect(/^title=/m.test(windowSave.toString()) && /^task\.en:$/m.test(windowSave.toString()),
+         "the window's save holds the title and the task");
+  const page = await openPage(context);
+  const files = fs.readdirSync(path.join(sourceDir, "examples")).filter((f) => f.endsWith(".orlek2")).sort();
+  await page.click("#FileMenuTitle");
+  await page.hover("#ExamplesMenu >> xpath=..");
+  await page.click("#Example" + (files.indexOf(name) + 1));
+  await page.waitForFunction(() => document.getElementById("Option1").checked);
+  const fromMenu = await downloaded(page, "FileMenu", "ActionSaveExperiment");
+  expect(fromMenu.name === name, "the download keeps the example's name: " + fromMenu.name);
+  expect(fromMenu.bytes.equals(windowSave), "from the examples menu: " + fromMenu.bytes.length + " bytes, the window's " +
+         windowSave.length + "\n" + fromMenu.bytes.toString());
+  await page.close();
+  // By the file chooser, and saved again after an edit undone: the same bytes.
+  const again = await openPage(context);
+  await again.setInputFiles("#FileChooser", source);
+  await again.waitForFunction(() => document.getElementById("Text7").value === "1");
+  await again.fill("#Text1", "2");
+  await again.fill("#Text1", "1");
+  const chosen = await downloaded(again, "FileMenu", "ActionSaveExperiment");
+  expect(chosen.bytes.equals(windowSave), "by the chooser: " + chosen.bytes.length + " bytes");
+  await again.close();
 });
 
 test("English from the translations, and back", async (context) => {

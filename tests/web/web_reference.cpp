@@ -14,6 +14,9 @@
 //       model seconds run and the wall seconds they took
 //   orlek2-web-reference help LANGUAGE
 //       the About window's help text in that language (ru, en)
+//   orlek2-web-reference save EXPERIMENT OUT
+//       the program window opens the experiment file as «Файл → Открыть
+//       эксперимент…» does and saves it to OUT as «Сохранить эксперимент…»
 //   orlek2-web-reference geometry
 //       every named control of the form and of its frame: "NAME X Y WIDTH
 //       HEIGHT" a line, in pixels within its parent
@@ -29,10 +32,12 @@
 #include "io/experiment_file.h"
 #include "ui/contrast_menu.h"
 #include "ui/experiment_controls.h"
+#include "ui/experiment_menu.h"
 #include "ui/experiment_form.h"
 #include "ui/help_text.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
+#include "ui/message_box.h"
 #include "ui/picture_box.h"
 
 namespace {
@@ -65,7 +70,9 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", "1");
     QApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
-    if (args.size() < 2) return Fail("usage: frames EXPERIMENT T OUT [contrast] | speed T | help LANGUAGE | geometry");
+    if (args.size() < 2)
+        return Fail(
+            "usage: frames EXPERIMENT T OUT [contrast] | speed T | help LANGUAGE | save EXPERIMENT OUT | geometry");
     const QString mode = args[1];
 
     if (mode == QLatin1String("help")) {
@@ -112,6 +119,15 @@ int main(int argc, char** argv) {
         std::printf("%.17g %.17g\n", form.State().t, wall);
         return 0;
     }
+    if (mode == QLatin1String("save") && args.size() == 4) {
+        // A failure's message box goes to standard error.
+        orlek2::SetMessageBoxHook([](const QString&, const QString& text) {
+            std::fprintf(stderr, "%s\n", text.toUtf8().constData());
+        });
+        if (!window.Experiments().Open(args[2])) return Fail("the experiment did not open");
+        if (!window.Experiments().Save(args[3])) return Fail("the experiment was not saved");
+        return 0;
+    }
     if (mode == QLatin1String("geometry")) {
         QList<QWidget*> controls = form.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         if (auto* frame = form.findChild<QGroupBox*>(QStringLiteral("Frame1")))
@@ -124,5 +140,6 @@ int main(int argc, char** argv) {
         }
         return 0;
     }
-    return Fail("usage: frames EXPERIMENT T OUT [contrast] | speed T | help LANGUAGE | geometry");
+    return Fail(
+        "usage: frames EXPERIMENT T OUT [contrast] | speed T | help LANGUAGE | save EXPERIMENT OUT | geometry");
 }

@@ -71,8 +71,7 @@ inline constexpr const char* kTableContact =
 
 }  // namespace scene_text
 
-// The face's translation of a text of a context.
-using TranslateFn = std::string (*)(const char* context, const char* source);
+// TranslateFn (form/translate_noop.h): the face's translation of a text.
 
 // A text of scene_text in the face's language.
 std::string SceneText(TranslateFn translate, const char* source);

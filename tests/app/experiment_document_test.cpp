@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The experiment as a document: what a file holds comes back as it was saved
+// (the title and the task by language too), Modified() follows the edits and
+// the saves, and a bad file leaves the document as it was.
+#include <functional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/experiment_document.h"
+#include "io/text_file.h"
+#include "tests/experiment_cases.h"
+
+namespace orlek2 {
+namespace {
+
+std::string Example(const char* name) {
+    return ReadFileBytes(std::string(ORLEK2_EXAMPLES) + "/" + name, kMaxExperimentBytes).bytes;
+}
+
+// What the form of a document holds, for SetForm.
+struct Form {
+    RunSettings settings;
+    std::array<bool, check::kMax + 1> channels{};
+
+    explicit Form(const Experiment& e) : settings(e.Settings()), channels(e.channels) {}
+    void Into(ExperimentDocument& d) const { d.SetForm(settings, channels); }
+};
+
+TEST(ExperimentDocumentTest, AnExampleOpenedAndSavedKeepsItsTitleAndTaskInEveryLanguage) {
+    const std::string bytes = Example("01-carried.orlek2");
+    const ExperimentParse file = ParseExperiment(bytes);
+    ASSERT_TRUE(file.experiment);
+    ASSERT_EQ(file.experiment->lesson.titles.size(), 2u);
+    ASSERT_EQ(file.experiment->lesson.tasks.size(), 2u);
+
+    ExperimentDocument d;
+    ASSERT_EQ(d.Open(bytes, "01-carried.orlek2").problem, ExperimentProblem::None);
+    EXPECT_EQ(d.Current(), *file.experiment);
+    EXPECT_FALSE(d.Modified());
+    // The face's form told what it shows: the lesson stays, as no face's
+    // control holds it.
+    Form(d.Current()).Into(d);
+    d.SetStopTimeText(*d.Current().until);
+    const ExperimentDocument::SaveText save = d.Save();
+    ASSERT_EQ(save.problem, ExperimentDocument::SaveText::Problem::None);
+    EXPECT_EQ(save.text, FormatExperiment(*file.experiment));
+    EXPECT_NE(save.text.find("\ntitle.en=The book rides along"), std::string::npos) << save.text;
+    EXPECT_NE(save.text.find("\ntask.en:\n"), std::string::npos) << save.text;
+
+    // And opened again, the same document.
+    ExperimentDocument again;
+    ASSERT_EQ(again.Open(save.text, "again.orlek2").problem, ExperimentProblem::None);
+    EXPECT_EQ(again.Current(), d.Current());
+    EXPECT_EQ(again.Save().text, save.text);
+}
+
+TEST(ExperimentDocumentTest, ModifiedFollowsEveryPartOfTheExperimentAndASaveClearsIt) {
+    const struct {
+        const char* what;
+        std::function<void(ExperimentDocument&)> edit;
+    } cases[] = {
+        {"an input text",
+         [](ExperimentDocument& d) {
+             Form f(d.Current());
+             f.settings.texts[Input::Wl] = "2";
+             f.Into(d);
+         }},
+        {"the law",
+         [](ExperimentDocument& d) {
+             Form f(d.Current());
+             f.settings.options.law = SheetLawKind::Sin;
+             f.Into(d);
+         }},
+        {"SleepS0",
+         [](ExperimentDocument& d) {
+             Form f(d.Current());
+             f.settings.options.sleepS0 = !f.settings.options.sleepS0;
+             f.Into(d);
+         }},
+        {"a channel",
+         [](ExperimentDocument& d) {
+             Form f(d.Current());
+             f.channels[kChannels[0].checkNo] = !f.channels[kChannels[0].checkNo];
+             f.Into(d);
+         }},
+        {"the stop time", [](ExperimentDocument& d) { d.SetStopTimeText("0,5"); }},
+        {"no stop time", [](ExperimentDocument& d) { d.SetStopTimeText(" \t"); }},
+        {"the task in English",
+         [](ExperimentDocument& d) {
+             LessonTexts lesson = d.Current().lesson;
+             lesson.tasks["en"] += " Then change kfP.";
+             d.SetLesson(lesson);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExperimentDocument d;
+        ASSERT_EQ(d.Open(Example("01-carried.orlek2"), "/lessons/01-carried.orlek2").problem,
+                  ExperimentProblem::None);
+        const Experiment opened = d.Current();
+        c.edit(d);
+        EXPECT_TRUE(d.Modified());
+        EXPECT_EQ(d.Saved(), opened);
+        d.Saved("/lessons/mine.orlek2");
+        EXPECT_FALSE(d.Modified());
+        EXPECT_EQ(d.Path(), "/lessons/mine.orlek2");
+        EXPECT_EQ(d.BaseName(), "mine");
+        // Back to what was opened is a change from what was saved.
+        d.SetForm(opened.Settings(), opened.channels);
+        d.SetStopTimeText(*opened.until);
+        d.SetLesson(opened.lesson);
+        EXPECT_EQ(d.Current(), opened);
+        EXPECT_TRUE(d.Modified());
+    }
+}
+
+TEST(ExperimentDocumentTest, TheFormTellsOnlyTheChannelBoxesAndABlankStopTimeIsNone) {
+    ExperimentDocument d;
+    std::array<bool, check::kMax + 1> channels{};
+    // The friction options' boxes are not channels: only the options say them.
+    channels[check::SleepS0] = true;
+    d.SetForm(OpeningExperiment().Settings(), channels);
+    EXPECT_FALSE(d.Current().channels[check::SleepS0]);
+    EXPECT_FALSE(d.Current().sleepS0);
+    d.SetStopTimeText("  ");
+    EXPECT_FALSE(d.Current().until);
+    d.SetStopTimeText(" 1 ");
+    EXPECT_EQ(d.Current().until, " 1 ");
+}
+
+TEST(ExperimentDocumentTest, ABadFileLeavesTheDocumentAsItWas) {
+    ExperimentDocument d;
+    ASSERT_EQ(d.Open(Example("01-carried.orlek2"), "01-carried.orlek2").problem, ExperimentProblem::None);
+    d.SetStopTimeText("0,3");
+    const Experiment before = d.Current();
+    for (const test::BadExperiment& bad : test::BadExperiments()) {
+        SCOPED_TRACE(bad.what);
+        const ExperimentError error = d.Open(bad.bytes, "bad.orlek2");
+        EXPECT_NE(error.problem, ExperimentProblem::None);
+        EXPECT_EQ(error.line, bad.line);
+        EXPECT_NE(error.What().find(bad.saysPart), std::string::npos) << error.What();
+        EXPECT_EQ(d.Current(), before);
+        EXPECT_TRUE(d.Modified());
+        EXPECT_EQ(d.Path(), "01-carried.orlek2");
+    }
+    // A file that cannot be read: the file as a whole.
+    const ExperimentError missing = d.OpenFile("/nonexistent/orlek2/x.orlek2", "x.orlek2");
+    EXPECT_EQ(missing.problem, ExperimentProblem::Unreadable);
+    EXPECT_EQ(missing.line, 0);
+    EXPECT_EQ(d.Current(), before);
+    EXPECT_EQ(d.Path(), "01-carried.orlek2");
+}
+
+TEST(ExperimentDocumentTest, AFileWithoutAStopTimeKeepsTheOpeningOneAndResetKeepsTheTask) {
+    Experiment opening = OpeningExperiment();
+    opening.until = "2";
+    ExperimentDocument d(opening);
+    EXPECT_FALSE(d.Modified());
+    EXPECT_EQ(d.Path(), "");
+    EXPECT_EQ(d.BaseName(), "");
+    ASSERT_EQ(d.Open("orlek2-experiment=1\ntitle=Опыт\nWl=4\n", "/tmp/a.orlek2").problem, ExperimentProblem::None);
+    EXPECT_EQ(d.Current().until, "2");
+    EXPECT_EQ(d.Current().texts[Input::Wl], "4");
+    EXPECT_FALSE(d.Modified());
+
+    d.SetStopTimeText("5");
+    const Experiment& reset = d.Reset();
+    EXPECT_EQ(reset.texts, opening.texts);
+    EXPECT_EQ(reset.until, "2");
+    EXPECT_EQ(reset.lesson.titles.at(""), "Опыт");
+    EXPECT_EQ(d.Path(), "/tmp/a.orlek2");
+    // Wl is back at its opening text: a change from the file.
+    EXPECT_TRUE(d.Modified());
+}
+
+TEST(ExperimentDocumentTest, OnlyWhatReadsBackAsItIsIsSaved) {
+    ExperimentDocument d;
+    d.SetStopTimeText("скоро");
+    ExperimentDocument::SaveText save = d.Save();
+    EXPECT_EQ(save.problem, ExperimentDocument::SaveText::Problem::Unreadable);
+    EXPECT_EQ(save.error.problem, ExperimentProblem::UntilNotNumber);
+    EXPECT_TRUE(save.text.empty());
+
+    d.SetStopTimeText("");
+    LessonTexts lesson;
+    lesson.titles["en"] = "two\nlines";
+    d.SetLesson(lesson);
+    save = d.Save();
+    EXPECT_EQ(save.problem, ExperimentDocument::SaveText::Problem::Unreadable);
+
+    // A box that is no channel ticked (only a face's own state can hold it)
+    // is not in the file's text: it would read back otherwise.
+    Experiment odd = OpeningExperiment();
+    odd.channels[0] = true;
+    EXPECT_EQ(ExperimentDocument(odd).Save().problem, ExperimentDocument::SaveText::Problem::NotAsItIs);
+}
+
+TEST(ExperimentDocumentTest, TheBaseNameIsTheFileNameWithoutOrlek2) {
+    const struct {
+        const char* path;
+        const char* base;
+    } cases[] = {
+        {"01-carried.orlek2", "01-carried"},
+        {"/home/teacher/lessons/tilt.orlek2", "tilt"},
+        {"notes.txt", "notes.txt"},
+        {"a.b.orlek2", "a.b"},
+        {".orlek2", ".orlek2"},
+        {"/lessons/", ""},
+    };
+    for (const auto& c : cases) {
+        ExperimentDocument d;
+        ASSERT_EQ(d.Open("orlek2-experiment=1\n", c.path).problem, ExperimentProblem::None);
+        EXPECT_EQ(d.BaseName(), c.base) << c.path;
+    }
+}
+
+}  // namespace
+}  // namespace orlek2
