@@ -884,13 +884,14 @@ for (const language of ["ru", "en"]) {
     await page.selectOption("#SpeedBox", "2");  // ×0,25
     await setStopTime(page, language === "ru" ? "0,25" : "0.25");
     const before = await runsDone(page);
+    await page.evaluate(() => { window.described.length = 0; });
     await page.click("#Command1");
-    const seen = new Set();
-    while (!(await page.evaluate((n) => +(document.body.dataset.runsDone || 0) > n && document.body.dataset.runDepth === "0",
-                                 before))) {
-      seen.add((await axTree(page)).description("Picture1"));
-      await page.waitForTimeout(100);
-    }
+    // Every description the animation got (a sample of the tree now and
+    // then would miss a short slide on a busy machine), and the tree's.
+    const seen = new Set([(await axTree(page)).description("Picture1")]);
+    await page.waitForFunction((n) => +(document.body.dataset.runsDone || 0) > n && document.body.dataset.runDepth === "0",
+                               before, { timeout: 120000 });
+    for (const d of await page.evaluate(() => window.described)) seen.add(d);
     await page.close();
     const slides = language === "ru" ? "скользит по листу" : "slides on the sheet";
     const slip = language === "ru" ? "Книга начала скользить по листу, T = 0,001 с" : "The book began to slide on the sheet, T = 0.001 s";
