@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the web page's build and its browser tests need, beyond
-# scripts/deps.sh: Debian's emscripten and Chromium (with sudo when not
-# root), and the tests' node modules as tests/web/package-lock.json pins them
-# (npm ci; playwright-core, which downloads no browser of its own).
+# scripts/deps.sh: Debian's emscripten, librsvg2-bin (rsvg-convert, for the
+# installed page's icons) and Chromium (with sudo when not root), and the
+# tests' node modules as tests/web/package-lock.json pins them (npm ci;
+# playwright-core, which downloads no browser of its own).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(emscripten chromium)
+packages=(emscripten librsvg2-bin chromium)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1569,5 +1569,9 @@ Restart the program now with the same experiment?</translation>
         <source>Файл эксперимента (.orlek2) можно открыть и перетащив его на страницу.</source>
         <translation>An experiment file (.orlek2) can also be opened by dropping it on the page.</translation>
     </message>
+    <message>
+        <source>По размеру &amp;окна</source>
+        <translation>Fit to &amp;window</translation>
+    </message>
 </context>
 </TS>

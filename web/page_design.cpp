@@ -15,6 +15,7 @@
 #include "form/speed_choices.h"
 #include "ui/views/loop_texts.h"
 #include "ui/views/scene_words.h"
+#include "web/page_screen_texts.h"
 #include "web/page_texts.h"
 
 namespace orlek2::web {
@@ -333,6 +334,8 @@ std::string PageDesignJson() {
         {"loopSavePng", loop_text::kContext, loop_text::kSavePng},
         {"contrast", menu_text::kContrastContext, menu_text::kContrastItem},
         {"contrastTip", menu_text::kContrastContext, menu_text::kContrastTip},
+        {"scaleMenu", text::kScaleContext, text::kScaleMenu},
+        {"scaleFit", kPageContext, text::kScaleFit},
         {"animName", scene_text::kContext, scene_text::kAnimName},
         {"oscName", scene_text::kContext, scene_text::kOscName},
         {"imageName", scene_text::kContext, scene_text::kImageName},

@@ -22,6 +22,7 @@
 import { chromium } from "playwright-core";
 import { execFileSync } from "node:child_process";
 import fs from "node:fs";
+import http from "node:http";
 import os from "node:os";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
@@ -59,7 +60,9 @@ const work = fs.mkdtempSync(path.join(os.tmpdir(), "orlek2-web-tests-"));
 const downloads = path.join(work, "downloads");
 fs.mkdirSync(downloads);
 
-async function launch() {
+// The browser as a desktop's window of 820 x 720, or with other options
+// (a phone's: its screen, its pixels, touch).
+async function launch(options = {}) {
   const executablePath = process.env.CHROMIUM || findOnPath(["chromium", "chromium-browser"]);
   if (!executablePath) throw new Error("chromium not found on PATH (scripts/web_deps.sh installs it)");
   const args = ["--disable-gpu", "--no-first-run", "--disable-background-networking", "--disable-component-update",
@@ -67,7 +70,7 @@ async function launch() {
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return chromium.launchPersistentContext(fs.mkdtempSync(path.join(work, "profile-")), {
     executablePath, headless: true, args, downloadsPath: downloads, acceptDownloads: true,
-    viewport: { width: 820, height: 720 }, deviceScaleFactor: 1, locale: "ru-RU",
+    viewport: { width: 820, height: 720 }, deviceScaleFactor: 1, locale: "ru-RU", ...options,
   });
 }
 
@@ -76,23 +79,27 @@ async function launch() {
 
 const pageUrl = pathToFileURL(path.join(pageDir, "index.html")).href;
 
-// Each page opens in Russian and in the usual colours unless keepLanguage:
-// the choices made on an earlier page are remembered. contrast: as if the
-// contrast colours had been chosen before.
-async function openPage(context, query = "", keepLanguage = false, contrast = false) {
+// Each page opens in Russian, in the usual colours and at the window's
+// scale of 100 % unless keepLanguage: the choices made on an earlier page are
+// remembered. contrast: as if the contrast colours had been chosen before;
+// scale: «Вид → Масштаб» as if chosen before, "fit" or a per cent (null: as
+// a first visit). url: the page served from elsewhere.
+async function openPage(context, query = "", keepLanguage = false, contrast = false, scale = "100", url = pageUrl) {
   const page = await context.newPage();
   if (!keepLanguage) {
-    await page.addInitScript((c) => {
+    await page.addInitScript(([c, s]) => {
       localStorage.removeItem("orlek2.language");
       localStorage.setItem("orlek2.contrast", c ? "1" : "0");
-    }, contrast);
+      if (s) localStorage.setItem("orlek2.scale", s);
+      else localStorage.removeItem("orlek2.scale");
+    }, [contrast, scale]);
   }
   page.errors = [];
   page.on("pageerror", (e) => page.errors.push(e.message));
   page.on("console", (m) => {
     if (m.type() === "error" || m.type() === "warning") page.errors.push(m.text());
   });
-  await page.goto(pageUrl + query);
+  await page.goto(url + query);
   await page.waitForFunction(() => document.body.dataset.ready === "1", null, { timeout: 30000 });
   return page;
 }
@@ -877,13 +884,14 @@ for (const language of ["ru", "en"]) {
     await page.selectOption("#SpeedBox", "2");  // ×0,25
     await setStopTime(page, language === "ru" ? "0,25" : "0.25");
     const before = await runsDone(page);
+    await page.evaluate(() => { window.described.length = 0; });
     await page.click("#Command1");
-    const seen = new Set();
-    while (!(await page.evaluate((n) => +(document.body.dataset.runsDone || 0) > n && document.body.dataset.runDepth === "0",
-                                 before))) {
-      seen.add((await axTree(page)).description("Picture1"));
-      await page.waitForTimeout(100);
-    }
+    // Every description the animation got (a sample of the tree now and
+    // then would miss a short slide on a busy machine), and the tree's.
+    const seen = new Set([(await axTree(page)).description("Picture1")]);
+    await page.waitForFunction((n) => +(document.body.dataset.runsDone || 0) > n && document.body.dataset.runDepth === "0",
+                               before, { timeout: 120000 });
+    for (const d of await page.evaluate(() => window.described)) seen.add(d);
     await page.close();
     const slides = language === "ru" ? "скользит по листу" : "slides on the sheet";
     const slip = language === "ru" ? "Книга начала скользить по листу, T = 0,001 с" : "The book began to slide on the sheet, T = 0.001 s";
@@ -1050,6 +1058,352 @@ test("every control shows a focus ring of 2 px, and every check box and option b
   }, 24);
   expect(short.length === 0, "smaller than 24 × 24: " + short.join(", "));
   await page.close();
+});
+
+// ---------------------------------------------------------------------------
+// Any screen: the form fitted to the browser's window, or at a chosen scale.
+
+// Where the form and some of its controls are on the screen, the controls
+// as fractions of the form's rectangle; the page's widths; what is on top
+// at each control's centre.
+const placedControls = ["Text1", "Text13", "Text24", "Text10", "Text30", "Text56", "Command1", "Command4", "Frame1",
+                        "Picture1", "Picture2", "Image1", "Option1", "Check1", "L"];
+async function screenPlaces(page) {
+  return page.evaluate((ids) => {
+    const f = document.getElementById("Form1").getBoundingClientRect();
+    const controls = {};
+    const covered = [];
+    for (const id of ids) {
+      const el = document.getElementById(id);
+      if (!el) continue;
+      const r = el.getBoundingClientRect();
+      controls[id] = [(r.left - f.left) / f.width, (r.top - f.top) / f.height, r.width / f.width, r.height / f.height];
+      const at = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      if (!at || !(at === el || el.contains(at) || at.contains(el) || (at.closest && at.closest("label") === el.closest("label")))) {
+        covered.push(id + " under " + (at ? at.id || at.tagName : "nothing"));
+      }
+    }
+    const root = document.documentElement;
+    return { form: [f.left, f.top, f.right, f.bottom], controls, covered, scrollWidth: root.scrollWidth,
+             width: root.clientWidth, height: root.clientHeight, scale: +document.body.dataset.scale };
+  }, placedControls);
+}
+
+// Two frames of the page: what a resize lays out is done.
+const frames = (page) => page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+
+// The smallest font of the form's words on the screen, in the screen's pixels.
+const smallestWords = (page) => page.evaluate(() => {
+  let least = Infinity;
+  for (const el of document.querySelectorAll("#Form1 .fit, #Form1 .axis, #Form1 legend")) {
+    if (el.textContent.trim()) least = Math.min(least, parseFloat(getComputedStyle(el).fontSize));
+  }
+  return least * +document.body.dataset.scale * window.devicePixelRatio;
+});
+
+// The box of a selector within the window (across only: within its width,
+// the page scrolling down to it) and no sideways scrolling.
+async function withinWindow(page, selector, what, across = false) {
+  const [r, vw, vh, sw] = await page.$eval(selector, (el) => {
+    const b = el.getBoundingClientRect();
+    return [[b.left, b.top, b.right, b.bottom], document.documentElement.clientWidth, document.documentElement.clientHeight,
+            document.documentElement.scrollWidth];
+  });
+  expect(r[0] >= -0.5 && r[2] <= vw + 0.5 && (across || (r[1] >= -0.5 && r[3] <= vh + 0.5)),
+         `${what} at ${r.map((v) => v.toFixed(1))}, outside the window of ${vw} x ${vh}`);
+  expect(sw <= vw, `${what}: the page is ${sw} px wide in ${vw}`);
+}
+
+// The form at one screen size: whole within the window, filling its width
+// or its height, no sideways panning, every control in its place in the
+// form (at100: the fractions at 100 %) and on top there, no word smaller
+// than 7 screen pixels; the menus, a submenu, About, a message and the
+// loop's panel within the window.
+async function fittedCase(page, at100, name, tap) {
+  const p = await screenPlaces(page);
+  const [l, t, r, b] = p.form;
+  expect(p.scrollWidth <= p.width, `${name}: the page is ${p.scrollWidth} px wide in ${p.width}`);
+  expect(l >= -0.5 && t >= -0.5 && r <= p.width + 0.5 && b <= p.height + 0.5,
+         `${name}: the form at ${p.form.map((v) => v.toFixed(1))}, outside ${p.width} x ${p.height}`);
+  expect(r - l >= p.width - 2 || b >= p.height - 2, `${name}: the form at ${p.form.map((v) => v.toFixed(1))} fills neither side`);
+  const moved = [];
+  for (const [id, want] of Object.entries(at100)) {
+    const got = p.controls[id];
+    if (!got || got.some((v, i) => Math.abs(v - want[i]) > 1e-3)) moved.push(`${id}: ${got && got.map((v) => v.toFixed(4))} at 100 % ${want.map((v) => v.toFixed(4))}`);
+  }
+  expect(moved.length === 0, `${name}: moved in the form: ${moved.join("; ")}`);
+  expect(p.covered.length === 0, `${name}: covered: ${p.covered.join(", ")}`);
+  const least = await smallestWords(page);
+  expect(least >= 7, `${name}: a word of ${least.toFixed(2)} screen pixels`);
+  await shot(page, "fit-" + name);
+  const click = (selector) => (tap ? page.tap(selector) : page.click(selector));
+  for (const menu of ["FileMenu", "ViewMenu", "HelpMenu"]) {
+    await click("#" + menu + "Title");
+    await withinWindow(page, "#" + menu, `${name}: the menu ${menu}`);
+    await click("#" + menu + "Title");
+  }
+  await click("#ViewMenuTitle");
+  await click("#ScaleMenuTitle");
+  await withinWindow(page, "#ScaleMenu", `${name}: the submenu «Масштаб»`);
+  await shot(page, "fit-" + name + "-menu");
+  await page.keyboard.press("Escape");
+  await page.keyboard.press("Escape");
+  await page.keyboard.press("F1");
+  await page.waitForSelector("#Form2[open]");
+  await withinWindow(page, "#Form2", `${name}: About`);
+  await shot(page, "fit-" + name + "-about");
+  await click("#AboutClose");
+  await page.fill("#Text13", "x");
+  await click("#Command1");
+  await messageShown(page);
+  await withinWindow(page, "#MessageBox", `${name}: the message`);
+  await click("#MessageOk");
+  await page.waitForSelector("#MessageBox:not([open])", { state: "attached" });
+  await page.waitForFunction(() => document.activeElement && document.activeElement.id === "Text13");
+  await page.fill("#Text13", "0,001");
+  await page.keyboard.press("Control+l");
+  await page.waitForSelector("#LoopPanel:not([hidden])");
+  await page.waitForTimeout(100);
+  await withinWindow(page, "#LoopPanel", `${name}: the loop's panel`, true);
+  // The loop is drawn at the screen's pixels.
+  const [css, pixels, ratio] = await page.$eval("#LoopCanvas", (c) => [c.getBoundingClientRect().width, c.width, window.devicePixelRatio]);
+  expect(Math.abs(pixels - css * ratio) <= 1, `${name}: the loop's canvas has ${pixels} pixels for ${css} CSS px at ${ratio}`);
+  await shot(page, "fit-" + name + "-loop");
+  await page.keyboard.press("Control+l");
+}
+
+test("the form fitted at 390 × 844 (a phone, by touch), 768 × 1024, 1366 × 768 and 1920 × 1080: whole, in its places, no sideways panning",
+     async (context) => {
+  const page = await openPage(context);
+  await page.setViewportSize({ width: 1920, height: 1080 });
+  const at100 = (await screenPlaces(page)).controls;
+  expect(Object.keys(at100).length === placedControls.length, "controls found: " + Object.keys(at100).join(" "));
+  await page.close();
+  for (const [width, height] of [[768, 1024], [1366, 768], [1920, 1080]]) {
+    const fitted = await openPage(context, "", false, false, null);
+    await fitted.setViewportSize({ width, height });
+    await frames(fitted);
+    await fittedCase(fitted, at100, `${width}x${height}`, false);
+    expect(fitted.errors.length === 0, fitted.errors.join("; "));
+    await fitted.close();
+  }
+  // A phone: three screen pixels to the CSS pixel, touch; every button of
+  // the bars as tall as a finger needs; a tap reaches the form's controls.
+  const phone = await launch({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  try {
+    const page = await openPage(phone, "", false, false, null);
+    await fittedCase(page, at100, "390x844", true);
+    await page.tap("#FileMenuTitle");
+    const short = await page.evaluate(() => [...document.querySelectorAll("#MenuBar button, #MenuBar select, #ToolBar button, #ToolBar select, #ToolBar input")]
+      .filter((b) => b.getClientRects().length && b.getBoundingClientRect().height < 32).map((b) => b.id || b.textContent));
+    const reached = await page.evaluate(() => document.querySelectorAll("#FileMenu > button").length);
+    expect(short.length === 0 && reached > 5, `bars' controls lower than 32 px: ${short.join(", ")} (items of the file menu: ${reached})`);
+    await page.tap("#FileMenuTitle");
+    await page.tap("#Text1");
+    expect((await focusedId(page)) === "Text1", "a tap focuses a field: " + (await focusedId(page)));
+    const box = await page.evaluate(() => document.querySelector("input.channel").id);
+    const was = await page.isChecked("#" + box);
+    await page.tap("#" + box);
+    expect((await page.isChecked("#" + box)) !== was, "a tap ticks a channel box");
+    await page.tap("#Option1");
+    expect(await page.isChecked("#Option1"), "a tap chooses a law");
+    await setStopTime(page, "0,05");
+    const before = await runsDone(page);
+    await page.tap("#Command1");
+    await page.waitForFunction((n) => +(document.body.dataset.runsDone || 0) > n && document.body.dataset.runDepth === "0", before);
+    expect((await page.textContent("#Text10")).startsWith("0,05"), "a tap on «Начать» ran to T = 0,05: " + (await page.textContent("#Text10")));
+    await shot(page, "fit-390x844-run");
+    expect(page.errors.length === 0, page.errors.join("; "));
+  } finally {
+    await phone.close();
+  }
+});
+
+test("«Вид → Масштаб»: fitted to the window by default, the window's per cents, applied and remembered; the pictures keep the window's pixels",
+     async (context) => {
+  const page = await openPage(context, "", false, false, null);
+  await page.setViewportSize({ width: 1366, height: 768 });
+  await frames(page);
+  const items = await page.evaluate(() => [...document.querySelectorAll("#ScaleMenu button")].map((b) => [b.id, b.textContent, b.getAttribute("aria-checked")]));
+  expect(JSON.stringify(items) === JSON.stringify([["ScaleFit", "По размеру окна", "true"], ["Scale100", "100 %", "false"],
+    ["Scale125", "125 %", "false"], ["Scale150", "150 %", "false"], ["Scale200", "200 %", "false"], ["Scale250", "250 %", "false"]]),
+         "the choices: " + JSON.stringify(items));
+  expect((await page.textContent("#ScaleMenuTitle")) === "Масштаб", "the title: " + (await page.textContent("#ScaleMenuTitle")));
+  const fitted = await screenPlaces(page);
+  expect(fitted.scale > 1.2 && fitted.scale < 1.3, "fitted to 1366 x 768: " + fitted.scale);
+  // A run's pictures at 100 %.
+  await page.click("#ViewMenuTitle");
+  await page.click("#ScaleMenuTitle");
+  await page.click("#Scale100");
+  await maximum(page);
+  await setStopTime(page, "0,1");
+  await runBy(page, "#Command1");
+  const pixels = [await canvasRgb(page, "Picture1"), await canvasRgb(page, "Picture2")];
+  const sizes = await page.evaluate(() => [1, 2].map((n) => [document.getElementById("Picture" + n).width, document.getElementById("Picture" + n).height]));
+  for (const [percent, scale] of [["200", 2], ["125", 1.25], ["250", 2.5]]) {
+    await page.click("#ViewMenuTitle");
+    await page.click("#ScaleMenuTitle");
+    await page.click("#Scale" + percent);
+    await page.waitForFunction(() => localStorage.getItem("orlek2.scale") !== null);
+    expect((await page.evaluate(() => localStorage.getItem("orlek2.scale"))) === percent, "remembered: " + percent);
+    const p = await screenPlaces(page);
+    expect(Math.abs(p.scale - scale) < 1e-9 && Math.abs(p.form[2] - p.form[0] - 797 * scale) < 0.5,
+           `${percent} %: the form ${(p.form[2] - p.form[0]).toFixed(1)} px wide at ${p.scale}`);
+    if (percent === "200") await shot(page, "scale-200");
+    // Each of the picture's pixels a square of whole canvas pixels, the window's.
+    const times = Math.ceil(scale);
+    for (const n of [1, 2]) {
+      const [w, h] = sizes[n - 1];
+      const shown = await page.evaluate((id) => [document.getElementById(id).width, document.getElementById(id).height], "Picture" + n);
+      expect(shown[0] === w * times && shown[1] === h * times, `${percent} %: Picture${n} has ${shown} pixels for ${w} x ${h}`);
+      const big = await canvasRgb(page, "Picture" + n);
+      let differ = 0;
+      for (let y = 0; y < h; ++y) {
+        for (let x = 0; x < w; ++x) {
+          for (let dy = 0; dy < times; dy += times - 1 || 1) {
+            for (let dx = 0; dx < times; dx += times - 1 || 1) {
+              const a = ((y * times + dy) * w * times + x * times + dx) * 3, b = (y * w + x) * 3;
+              if (big[a] !== pixels[n - 1][b] || big[a + 1] !== pixels[n - 1][b + 1] || big[a + 2] !== pixels[n - 1][b + 2]) ++differ;
+            }
+          }
+        }
+      }
+      expect(differ === 0, `${percent} %: Picture${n}: ${differ} pixels are not the window's`);
+    }
+  }
+  // The downloads are the window's pictures at any scale.
+  const saved = [];
+  page.on("download", (d) => saved.push(d));
+  await menuItem(page, "FileMenu", "ActionSavePictures");
+  for (let i = 0; i < 100 && saved.length < 2; ++i) await page.waitForTimeout(50);
+  for (const d of saved) {
+    const file = path.join(work, "scaled-" + d.suggestedFilename());
+    await d.saveAs(file);
+    const size = [fs.readFileSync(file).readUInt32BE(16), fs.readFileSync(file).readUInt32BE(20)];
+    const want = sizes[d.suggestedFilename().includes("animation") ? 0 : 1];
+    expect(size.join(" ") === want.join(" "), `${d.suggestedFilename()} is ${size.join(" x ")}, the window's ${want.join(" x ")}`);
+  }
+  // Remembered on the next visit, with its mark; in English; back to fitting.
+  const again = await openPage(context, "", true);
+  await again.setViewportSize({ width: 1366, height: 768 });
+  await frames(again);
+  expect((await screenPlaces(again)).scale === 2.5 && (await again.getAttribute("#Scale250", "aria-checked")) === "true",
+         "250 % on the next visit");
+  await again.selectOption("#LanguageBox", "en");
+  expect((await again.textContent("#ScaleMenuTitle")) === "Scale" && (await again.textContent("#ScaleFit")) === "Fit to window",
+         "in English: " + (await again.textContent("#ScaleMenuTitle")) + ", " + (await again.textContent("#ScaleFit")));
+  await again.click("#ViewMenuTitle");
+  await again.click("#ScaleMenuTitle");
+  await again.click("#ScaleFit");
+  expect(Math.abs((await screenPlaces(again)).scale - fitted.scale) < 1e-9, "fitted again");
+  expect((await again.evaluate(() => localStorage.getItem("orlek2.scale"))) === "fit", "fitting remembered");
+  await again.close();
+  await page.close();
+});
+
+// ---------------------------------------------------------------------------
+// Installable, offline.
+
+// A static server of a copy of the page on 127.0.0.1, as a school's would
+// serve it; down, it answers nothing (the connection is cut).
+async function serveCopy() {
+  const dir = fs.mkdtempSync(path.join(work, "served-"));
+  for (const f of fs.readdirSync(pageDir)) fs.copyFileSync(path.join(pageDir, f), path.join(dir, f));
+  const types = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css", ".svg": "image/svg+xml",
+                  ".png": "image/png", ".webmanifest": "application/manifest+json" };
+  const served = { dir, down: false, requests: [] };
+  served.server = http.createServer((request, response) => {
+    if (served.down) {
+      request.socket.destroy();
+      return;
+    }
+    const name = decodeURIComponent(new URL(request.url, "http://x").pathname).replace(/^\/+/, "") || "index.html";
+    served.requests.push(name);
+    const file = path.join(dir, path.basename(name));
+    if (name.includes("/") || !fs.existsSync(file)) {
+      response.writeHead(404);
+      response.end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" });
+    response.end(fs.readFileSync(file));
+  });
+  await new Promise((resolve) => served.server.listen(0, "127.0.0.1", resolve));
+  served.url = `http://127.0.0.1:${served.server.address().port}/index.html`;
+  return served;
+}
+
+// The names of the files in the page's caches, by cache.
+const cachedFiles = (page) => page.evaluate(async () => {
+  const out = {};
+  for (const name of await caches.keys()) {
+    out[name] = (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname.replace(/^.*\//, "")).sort();
+  }
+  return out;
+});
+
+test("served over http from 127.0.0.1: installable; after one visit it reloads and runs with the server down; a new build is taken",
+     async (context) => {
+  // From a disk: no manifest, no worker.
+  const local = await openPage(context);
+  expect((await local.evaluate(() => [!!document.querySelector("link[rel=manifest]"), !!navigator.serviceWorker && !!navigator.serviceWorker.controller]))
+    .every((x) => !x), "a page from a disk has a manifest or a worker");
+  await local.close();
+  const served = await serveCopy();
+  try {
+    const page = await openPage(context, "", false, false, "100", served.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.waitForFunction(() => !!navigator.serviceWorker.controller);
+    // Installable as an app: the manifest, its icons, the worker.
+    const cdp = await context.newCDPSession(page);
+    const manifest = await cdp.send("Page.getAppManifest");
+    const installability = await cdp.send("Page.getInstallabilityErrors");
+    await cdp.detach();
+    const m = JSON.parse(manifest.data || "{}");
+    expect(manifest.errors.length === 0 && m.name === "Orlek2" && m.display === "standalone" && m.start_url &&
+           m.icons.some((i) => i.type === "image/png" && i.sizes === "512x512") && m.icons.some((i) => i.src === "orlek2.svg"),
+           "the manifest: " + manifest.data + " " + JSON.stringify(manifest.errors));
+    expect(installability.installabilityErrors.length === 0,
+           "not installable: " + JSON.stringify(installability.installabilityErrors));
+    // The cache holds the page's own files, all of them, and nothing else.
+    const pageFiles = fs.readdirSync(pageDir).filter((f) => f !== "orlek2-sw.js").sort();
+    const cached = await cachedFiles(page);
+    expect(Object.keys(cached).length === 1 && JSON.stringify(Object.values(cached)[0]) === JSON.stringify(pageFiles),
+           "cached: " + JSON.stringify(cached) + ", the page's: " + pageFiles.join(" "));
+    // The server down: an experiment's link reloads and runs.
+    served.down = true;
+    const asked = served.requests.length;
+    await page.goto(served.url + "?mode=wl&until=0,1&run=1");
+    await page.waitForFunction(() => document.body.dataset.ready === "1" && +(document.body.dataset.runsDone || 0) >= 1 &&
+                               document.body.dataset.runDepth === "0", null, { timeout: 60000 });
+    expect((await page.textContent("#Text10")).startsWith("0,1"), "ran to T = 0,1 offline: " + (await page.textContent("#Text10")));
+    expect(served.requests.length === asked, "asked the server while down: " + served.requests.slice(asked).join(" "));
+    await shot(page, "offline");
+    const errors = page.errors.filter((e) => !/Failed to load resource|net::ERR/.test(e));
+    expect(errors.length === 0, errors.join("; "));
+    // A new build of the page: the next visit takes it, the old cache goes.
+    served.down = false;
+    fs.writeFileSync(path.join(served.dir, "index.html"),
+                     fs.readFileSync(path.join(served.dir, "index.html"), "utf8").replace("<title>Orlek2</title>", "<title>Orlek2 (new)</title>"));
+    execFileSync(process.execPath, [path.join(sourceDir, "web", "make_service_worker.js"), path.join(sourceDir, "web", "page", "orlek2-sw.js"),
+                                    served.dir, ...JSON.parse(/const kFiles = (\[.*\]);/.exec(fs.readFileSync(path.join(pageDir, "orlek2-sw.js"), "utf8"))[1])]);
+    // The visit that finds the new worker is still the old page's; the
+    // browser installs the new one after it, and the next visit is new.
+    await page.goto(served.url);
+    let now = {};
+    for (let i = 0; i < 100; ++i) {
+      now = await cachedFiles(page);
+      if (Object.keys(now).length === 1 && Object.keys(now)[0] !== Object.keys(cached)[0]) break;
+      await page.waitForTimeout(100);
+    }
+    expect(Object.keys(now).length === 1 && Object.keys(now)[0] !== Object.keys(cached)[0], "the caches: " + Object.keys(now).join(", "));
+    await page.goto(served.url);
+    expect((await page.title()) === "Orlek2 (new)", "the new page not taken: " + (await page.title()));
+    await page.close();
+  } finally {
+    served.server.close();
+    served.server.closeAllConnections();
+  }
 });
 
 // ---------------------------------------------------------------------------

@@ -150,6 +150,7 @@ const Orlek2Page = (() => {
     document.documentElement.lang = code;
     for (const item of translated) apply(item);
     fitCaptions();
+    layOut();
     for (const b of document.querySelectorAll("#LanguageMenu button")) {
       b.setAttribute("aria-checked", b.dataset.code === code ? "true" : "false");
     }
@@ -164,11 +165,14 @@ const Orlek2Page = (() => {
     if (tell) post(K.Language, 0, false, code);
   }
 
-  // The width the text of el takes, whatever its alignment.
+  // The width the text of el takes, whatever its alignment, in el's own
+  // pixels: the form may be shown scaled (layOut), which the rectangles on
+  // the screen include and the layout does not.
   function textWidth(el) {
     const range = document.createRange();
     range.selectNodeContents(el);
-    return range.getBoundingClientRect().width;
+    const shown = el.getBoundingClientRect().width;
+    return range.getBoundingClientRect().width * (shown > 0 && el.offsetWidth > 0 ? el.offsetWidth / shown : 1);
   }
   // The room inside el.
   function room(el) {
@@ -185,8 +189,14 @@ const Orlek2Page = (() => {
       el.style.fontSize = size + "px";
     }
   }
+  let smallestCaption = 10;  // px, the smallest font of the form's words
   function fitCaptions() {
     for (const el of document.querySelectorAll("#Form1 .fit")) fit(el);
+    smallestCaption = Infinity;
+    for (const el of document.querySelectorAll("#Form1 .fit, #Form1 .axis, #Form1 legend")) {
+      if (el.textContent.trim()) smallestCaption = Math.min(smallestCaption, parseFloat(getComputedStyle(el).fontSize));
+    }
+    if (!isFinite(smallestCaption)) smallestCaption = 10;
   }
 
   // ---------------------------------------------------------------------------
@@ -293,6 +303,9 @@ const Orlek2Page = (() => {
       const c = canvas.getContext("2d");
       c.fillStyle = "#fff";
       c.fillRect(0, 0, canvas.width, canvas.height);
+      const picture = make("canvas", { width: p.rect[2], height: p.rect[3] });
+      picture.getContext("2d").drawImage(canvas, 0, 0);
+      pictures[i + 1] = picture;
     });
     const image = place(make("img", { id: "Image1", src: "explanation.svg", "aria-describedby": "Image1Description" },
                              form), d.image);
@@ -320,7 +333,7 @@ const Orlek2Page = (() => {
       saved = "ru";
     }
     setLanguage(saved, false);
-    byId(d.inputs[0].id).focus();
+    byId(d.inputs[0].id).focus({ preventScroll: true });
     document.body.dataset.ready = "1";
   }
 
@@ -415,6 +428,7 @@ const Orlek2Page = (() => {
     const title = menuTitles[i];
     const menu = byId(title.getAttribute("aria-controls"));
     menu.hidden = false;
+    keepInWindow(menu);
     title.setAttribute("aria-expanded", "true");
     rove(title);
     const list = entries(menu);
@@ -424,6 +438,7 @@ const Orlek2Page = (() => {
   }
   function openSub(sub, focusFirst) {
     sub.classList.add("open");
+    keepInWindow(sub.lastElementChild);
     sub.firstElementChild.setAttribute("aria-expanded", "true");
     const list = entries(sub.lastElementChild);
     if (focusFirst && list.length) list[0].focus();
@@ -625,6 +640,18 @@ const Orlek2Page = (() => {
     contrast.setAttribute("role", "menuitemcheckbox");
     contrast.setAttribute("aria-checked", savedContrast() ? "true" : "false");
     show(contrast, t.contrastTip, { attr: "title" });
+    const scales = addSub(view, t.scaleMenu, "ScaleMenu");
+    for (const choice of ["fit"].concat(kScalePercents.map(String))) {
+      const b = make("button", { type: "button", role: "menuitemradio", "data-scale": choice, tabindex: "-1",
+                                 id: choice === "fit" ? "ScaleFit" : "Scale" + choice }, scales);
+      if (choice === "fit") show(make("span", {}, b), t.scaleFit, { underline: true });
+      else make("span", { text: choice + " %" }, b);
+      b.addEventListener("click", (e) => {
+        e.stopPropagation();
+        activate(() => setScale(choice));
+      });
+    }
+    markScale();
     make("hr", {}, view);
     const languages = addSub(view, t.language, "LanguageMenu");
     for (const [code, name] of data.languages) {
@@ -665,6 +692,211 @@ const Orlek2Page = (() => {
     post(K.Contrast, 0, on);
   }
 
+  // ---------------------------------------------------------------------------
+  // The scale, as the window's «Вид → Масштаб»: the form at a chosen per cent
+  // or, the page's default, fitted to the browser's window: larger on a large
+  // screen, smaller on a small one. The form keeps its layout in its own
+  // pixels (the window's) and is shown scaled as a whole, by a transform, so
+  // that every control keeps its place in it. Its two pictures keep the
+  // window's pixels, one per pixel of the form, so that a saved picture is the
+  // window's at any scale; the screen shows them enlarged or reduced without
+  // smoothing (image-rendering: pixelated), sharp-edged. The bars, the menus,
+  // the boxes and the friction loop's panel go with the scale but never below
+  // their own size, so that a phone's form is small and its menus are not; no
+  // box grows past the window. The loop is drawn at the screen's pixels. The
+  // choice is kept as the language is.
+  const kScalePercents = [100, 125, 150, 200, 250];
+  // The fitted form is never smaller than this, nor so small that the
+  // smallest of its words gets fewer than kReadable of the screen's pixels
+  // of font size, below which letters lose their strokes: a desktop's window
+  // narrower than about 650 px pans rather than shrink the form further; a
+  // phone of 360 px (2 or 3 screen pixels to the CSS pixel) shows it whole,
+  // its words small, for a pinch to zoom in on.
+  const kMinFit = 0.25;
+  const kReadable = 7;
+  // The friction loop's drawing at 100 %, as the window opens it; narrower
+  // when the window is.
+  const kLoopSize = [780, 460];
+  let scaleChosen = "fit";  // when the browser keeps nothing
+  // The pictures' pixels (putPicture), and how many of the canvas's stand for
+  // each: at 100 % on a screen of one pixel per CSS pixel one, and the canvas
+  // is the picture itself, pixel for pixel; otherwise the least whole number
+  // that gives at least the screen's pixels, each picture pixel a square of
+  // them (no smoothing), which the screen then reduces to its pixels evenly:
+  // a line of one pixel is as wide on the screen everywhere, and sharp.
+  const pictures = [];
+  let pictureTimes = 1;
+  let formScale = 1;
+  let barScale = 1;
+  let loopSize = kLoopSize.slice();
+
+  function savedScale() {
+    let v;
+    try {
+      v = localStorage.getItem("orlek2.scale");
+    } catch (e) {
+      v = scaleChosen;
+    }
+    return v === "fit" || kScalePercents.map(String).includes(v) ? v : "fit";
+  }
+  function markScale() {
+    const now = savedScale();
+    for (const b of document.querySelectorAll("#ScaleMenu button")) {
+      b.setAttribute("aria-checked", b.dataset.scale === now ? "true" : "false");
+    }
+  }
+  function setScale(choice) {
+    scaleChosen = choice;
+    try {
+      localStorage.setItem("orlek2.scale", choice);
+    } catch (e) {
+      // No storage: the choice lasts as long as the page.
+    }
+    markScale();
+    layOut();
+  }
+
+  function viewport() { return [document.documentElement.clientWidth, document.documentElement.clientHeight]; }
+  function barsHeight() { return byId("MenuBar").getBoundingClientRect().height + byId("ToolBar").getBoundingClientRect().height; }
+
+  // The form, the bars, the loop's panel and the open boxes at the scale.
+  function layOut() {
+    if (!design) return;
+    const [fw, fh] = design.client;
+    const [vw, vh] = viewport();
+    const app = byId("App");
+    const apply = (s, c) => {
+      formScale = s;
+      barScale = c;
+      app.style.setProperty("--bars", String(c));
+      app.style.width = fw * s + "px";
+      const area = byId("FormArea");
+      area.style.width = fw * s + "px";
+      area.style.height = fh * s + "px";
+      byId("Form1").style.transform = s === 1 ? "" : "scale(" + s + ")";
+    };
+    const choice = savedScale();
+    if (choice === "fit") {
+      // The bars over the form's width take a height b at their own size:
+      // the form and the bars at one scale when that is 1 or more, else the
+      // bars at theirs and the form in what is left. The bars may wrap
+      // otherwise in the new width: measured again.
+      apply(Math.min(1, (vw - 1) / fw), 1);
+      for (let i = 0; i < 3; ++i) {
+        const b = barsHeight() / barScale;
+        let s = Math.min((vw - 1) / fw, (vh - 1) / (fh + b));
+        if (s < 1) s = Math.min((vw - 1) / fw, (vh - 1 - b) / fh);
+        s = Math.max(kMinFit, kReadable / (smallestCaption * (window.devicePixelRatio || 1)), s);
+        if (Math.abs(s - formScale) < 1e-9 && Math.max(1, s) === barScale) break;
+        apply(s, Math.max(1, s));
+      }
+    } else {
+      apply(+choice / 100, +choice / 100);
+    }
+    document.body.dataset.scale = String(formScale);
+    showPictures();
+    layOutLoop();
+    for (const box of document.querySelectorAll("dialog[open]")) fitBox(box);
+  }
+
+  function showPicture(n) {
+    const picture = pictures[n];
+    const canvas = byId("Picture" + n);
+    if (!picture || !canvas) return;
+    const w = picture.width * pictureTimes, h = picture.height * pictureTimes;
+    if (canvas.width !== w || canvas.height !== h) {
+      canvas.width = w;
+      canvas.height = h;
+    }
+    const c = canvas.getContext("2d");
+    c.imageSmoothingEnabled = false;
+    c.drawImage(picture, 0, 0, w, h);
+  }
+  function showPictures() {
+    const screenPixels = formScale * (window.devicePixelRatio || 1);
+    const times = Math.max(1, Math.ceil(screenPixels - 1e-6));
+    // Shown at exactly its pixels, a canvas needs no resampling; otherwise a
+    // smooth one, from the squares down to the screen's pixels.
+    document.body.classList.toggle("resampled", Math.abs(screenPixels - times) > 1e-6);
+    if (times === pictureTimes) return;
+    pictureTimes = times;
+    for (const n of [1, 2]) showPicture(n);
+  }
+
+  // The loop's drawing as wide as the form allows, up to its size at 100 %,
+  // in the bars' pixels; the canvas's own pixels are the screen's.
+  function layOutLoop() {
+    const canvas = byId("LoopCanvas");
+    const room = (design.client[0] * formScale - 12) / barScale;  // the panel's padding: 6 px each side
+    const w = Math.max(160, Math.min(kLoopSize[0], Math.floor(room)));
+    loopSize = [w, Math.round((w * kLoopSize[1]) / kLoopSize[0])];
+    canvas.style.width = loopSize[0] * barScale + "px";
+    canvas.style.height = loopSize[1] * barScale + "px";
+  }
+
+  // A box at the bars' scale, never larger than the window; About where the
+  // window puts it, but within the window.
+  function fitBox(box) {
+    if (!box.open) return;
+    const [vw, vh] = viewport();
+    const w = box.offsetWidth, h = box.offsetHeight;
+    if (!w || !h) return;
+    const z = Math.min(barScale, (vw - 8) / w, (vh - 8) / h);
+    if (box.id === "Form2") {
+      box.style.left = Math.max(4, Math.min(33 * barScale, vw - w * z - 4)) + "px";
+      box.style.top = Math.max(4, Math.min(60 * barScale, vh - h * z - 4)) + "px";
+    }
+    box.style.transform = z === 1 ? "" : "scale(" + z + ")";
+  }
+
+  // A menu that would pass the window's right edge opens leftwards of its
+  // title; a submenu that has room on neither side opens below its title,
+  // over its menu. One that would pass the bottom scrolls.
+  function keepInWindow(items) {
+    items.classList.remove("leftward", "below");
+    items.style.maxHeight = "";
+    items.style.overflowY = "";
+    const [vw, vh] = viewport();
+    let r = items.getBoundingClientRect();
+    if (r.right > vw) {
+      items.classList.add("leftward");
+      r = items.getBoundingClientRect();
+      if (r.left < 0 && items.parentElement.classList.contains("menu-sub")) {
+        items.classList.replace("leftward", "below");
+        r = items.getBoundingClientRect();
+      }
+    }
+    if (r.bottom > vh && r.top < vh) {
+      items.style.maxHeight = (vh - r.top - 4) / barScale + "px";
+      items.style.overflowY = "auto";
+    }
+  }
+
+  let layOutPending = false;
+  function layOutSoon() {
+    if (layOutPending) return;
+    layOutPending = true;
+    requestAnimationFrame(() => {
+      layOutPending = false;
+      layOut();
+    });
+  }
+  window.addEventListener("resize", layOutSoon);
+  // A scroll bar that comes or goes narrows or widens the page without a resize.
+  new ResizeObserver(layOutSoon).observe(document.documentElement);
+
+  // ---------------------------------------------------------------------------
+  // Offline: served over http(s), the page has a manifest to be installed by
+  // and a service worker (orlek2-sw.js) that keeps its own files for when
+  // there is no network. Opened from a disk it needs neither.
+  function installOffline() {
+    if (!/^https?:$/.test(location.protocol) || !("serviceWorker" in navigator)) return;
+    const link = make("link", { rel: "manifest", href: "orlek2.webmanifest" });
+    document.head.appendChild(link);
+    navigator.serviceWorker.register("orlek2-sw.js").catch((e) => console.log("Orlek2: no offline copy: " + e));
+  }
+  installOffline();
+
   function fillExamples() {
     const menu = byId("ExamplesMenu");
     if (!menu) return;
@@ -695,15 +927,18 @@ const Orlek2Page = (() => {
       if (c.key) b.title = c.key;
       b.addEventListener("click", () => command(c.command));
     }
+    // Each caption with its box: a narrow bar wraps between them, not inside.
     make("span", { className: "separator" }, bar);
-    show(make("label", { for: "SpeedBox", id: "SpeedLabel" }, bar), t.speed);
-    const speed = make("select", { id: "SpeedBox" }, bar);
+    const speedGroup = make("span", { className: "group" }, bar);
+    show(make("label", { for: "SpeedBox", id: "SpeedLabel" }, speedGroup), t.speed);
+    const speed = make("select", { id: "SpeedBox" }, speedGroup);
     d.speeds.forEach((pair, i) => show(make("option", { value: String(i) }, speed), pair));
     speed.value = String(d.speed);
     speed.addEventListener("change", () => post(K.Speed, +speed.value));
     make("span", { className: "separator" }, bar);
-    show(make("label", { for: "StopTimeField", id: "StopTimeLabel" }, bar), t.stopTime);
-    const stop = make("input", { id: "StopTimeField", type: "text", autocomplete: "off" }, bar);
+    const stopGroup = make("span", { className: "group" }, bar);
+    show(make("label", { for: "StopTimeField", id: "StopTimeLabel" }, stopGroup), t.stopTime);
+    const stop = make("input", { id: "StopTimeField", type: "text", autocomplete: "off" }, stopGroup);
     stop.addEventListener("input", () => post(K.StopTimeText, 0, false, stop.value));
     stop.addEventListener("blur", () => post(K.StopTimeDone));
     stop.addEventListener("keydown", (e) => { if (e.key === "Enter") post(K.StopTimeDone); });
@@ -745,14 +980,14 @@ const Orlek2Page = (() => {
     const panel = byId("LoopPanel");
     panel.hidden = !panel.hidden;
     post(K.LoopShown, 0, !panel.hidden);
+    layOut();
     if (!panel.hidden) panel.scrollIntoView({ block: "nearest" });
   }
 
   function loopBegin() {
     const canvas = byId("LoopCanvas");
-    const dpr = window.devicePixelRatio || 1;
-    const w = canvas.clientWidth || 780;
-    const h = canvas.clientHeight || 460;
+    const dpr = (window.devicePixelRatio || 1) * barScale;
+    const [w, h] = loopSize;
     canvas.width = Math.round(w * dpr);
     canvas.height = Math.round(h * dpr);
     const c = canvas.getContext("2d");
@@ -782,6 +1017,7 @@ const Orlek2Page = (() => {
     if (!box.open) {
       box.focusBefore = document.activeElement;
       box.show();
+      fitBox(box);
     }
     boxes = boxes.filter((b) => b !== box);
     boxes.push(box);
@@ -829,6 +1065,7 @@ const Orlek2Page = (() => {
         resolve();
       }, { once: true });
       box.showModal();
+      fitBox(box);
       byId("MessageOk").focus();
     });
   }
@@ -901,9 +1138,10 @@ const Orlek2Page = (() => {
 
   function download(name, mime, bytes) { saveBlob(name, new Blob([bytes], { type: mime })); }
 
+  // The pictures as the window saves them, at their own pixels whatever the scale.
   function downloadPictures(base) {
-    for (const [id, suffix] of [["Picture1", "-animation.png"], ["Picture2", "-oscillogram.png"]]) {
-      byId(id).toBlob((blob) => saveBlob(base + suffix, blob), "image/png");
+    for (const [n, suffix] of [[1, "-animation.png"], [2, "-oscillogram.png"]]) {
+      pictures[n].toBlob((blob) => saveBlob(base + suffix, blob), "image/png");
     }
   }
 
@@ -997,9 +1235,20 @@ const Orlek2Page = (() => {
       // A window the user opened stays: the notice says what to do.
     }
   }
+  // A picture's pixels, the window's, are kept as they come (pictures[n]);
+  // the canvas on the form shows them at the scale (showPicture).
   function putPicture(n, rgba, w, h) {
+    const picture = pictures[n];
+    if (!picture) return;
+    const image = new ImageData(new Uint8ClampedArray(rgba), w, h);
+    if (picture.width !== w || picture.height !== h) {
+      picture.width = w;
+      picture.height = h;
+    }
+    picture.getContext("2d").putImageData(image, 0, 0);
     const canvas = byId("Picture" + n);
-    canvas.getContext("2d").putImageData(new ImageData(new Uint8ClampedArray(rgba), w, h), 0, 0);
+    if (pictureTimes === 1 && canvas.width === w && canvas.height === h) canvas.getContext("2d").putImageData(image, 0, 0);
+    else showPicture(n);
   }
 
   function address() { return location.href.replace(/[?#].*$/, ""); }
