@@ -139,6 +139,7 @@ void ExperimentSession::PlotPoints() { orlek2::PlotPoints(state_, host_.Picture(
 void ExperimentSession::DrawFrame() { orlek2::DrawFrame(state_, state_, anim_, host_.Picture(1)); }
 
 bool ExperimentSession::DisplayDone() {
+    recording_.Add(state_);
     if (!host_.Displayed(state_)) {
         state_.stopFlag = 1;
         return false;
@@ -246,6 +247,7 @@ bool ExperimentSession::PrepareStart() {
     }
     Notice(notice);
     ArmStopTime();
+    recording_.Clear();
     host_.Started(state_);
     return true;
 }

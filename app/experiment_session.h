@@ -37,6 +37,7 @@
 #include "form/commands.h"
 #include "form/control_numbers.h"
 #include "form/inputs.h"
+#include "io/trace_recording.h"
 #include "model/display_sink.h"
 #include "model/input_bounds.h"
 #include "model/model_state.h"
@@ -84,6 +85,10 @@ public:
 
     ModelState& State() { return state_; }
     const ModelState& State() const { return state_; }
+    // Every display of the run since the last Start (through Continue and
+    // Steps), in the runner's columns: the data both faces export.
+    TraceRecording& Recording() { return recording_; }
+    const TraceRecording& Recording() const { return recording_; }
     // How many runs of the commands are going, one inside the other's yield.
     int RunDepth() const { return runDepth_; }
     // Runs ended by an error so far.
@@ -171,6 +176,7 @@ private:
     SessionPacer& pacer_;
 
     ModelState state_;
+    TraceRecording recording_;
     // The animation's memory of its last frame (the book's centre is the
     // record's FrameStart, which Start places).
     AnimMemory anim_;

@@ -131,11 +131,11 @@ void WebForm::SaveExperiment() {
 }
 
 void WebForm::ExportCsv() {
-    if (recording_.Rows() == 0) {
+    if (session_.Recording().Rows() == 0) {
         ShowMessageBox(T(menu_text::kMenuContext, menu_text::kNoData));
         return;
     }
-    Download(BaseName() + ".csv", "text/csv", recording_.Csv());
+    Download(BaseName() + ".csv", "text/csv", session_.Recording().Csv());
 }
 
 void WebForm::SavePictures() {

@@ -89,8 +89,7 @@ void WebForm::SetLabelCaption(int labelNo, std::string_view text) {
 
 Surface& WebForm::Picture(int pictureNo) { return pictureNo == 1 ? picture1_ : picture2_; }
 
-bool WebForm::Displayed(const ModelState& s) {
-    recording_.Add(s);
+bool WebForm::Displayed(const ModelState&) {
     LoopDisplay();
     WatchScene();
     return true;
@@ -102,7 +101,6 @@ void WebForm::StopTimeReached(double time) {
 }
 
 void WebForm::Started(const ModelState&) {
-    recording_.Clear();
     LoopStart();
     started_ = true;
     sceneWatch_.Reset();

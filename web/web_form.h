@@ -145,7 +145,6 @@ private:
     int speedChoice_ = 0;
 
     // The experiments.
-    TraceRecording recording_;
     ExperimentDocument document_;  // the experiment as a file holds it, the name it came by
     std::vector<std::pair<std::string, std::string>> examples_;
 
