@@ -59,6 +59,12 @@ EM_JS(void, orlek2_js_description, (const char* id, const char* text), {
     Orlek2Page.setDescription(UTF8ToString(id), UTF8ToString(text));
 });
 EM_JS(void, orlek2_js_announce, (const char* text), { Orlek2Page.announce(UTF8ToString(text)); });
+EM_JS(void, orlek2_js_status_line, (const char* notice, const char* state, const char* time, const char* file), {
+    Orlek2Page.setStatusLine(UTF8ToString(notice), UTF8ToString(state), UTF8ToString(time), UTF8ToString(file));
+});
+EM_JS(void, orlek2_js_mark_field, (int textNo, int on), { Orlek2Page.markField(textNo, on != 0); });
+EM_JS(void, orlek2_js_show_task, (const char* json), { Orlek2Page.showTask(JSON.parse(UTF8ToString(json))); });
+EM_JS(char*, orlek2_js_language, (), { return Orlek2Page.cString(Orlek2Page.language()); });
 EM_JS(void, orlek2_js_run_depth, (int depth), { Orlek2Page.setRunDepth(depth); });
 EM_JS(void, orlek2_js_closed, (), { Orlek2Page.setClosed(); });
 EM_JS(void, orlek2_js_put_picture, (int n, const unsigned char* rgba, int w, int h), {
@@ -126,6 +132,13 @@ void SetDescription(std::string_view id, std::string_view text) {
     orlek2_js_description(std::string(id).c_str(), std::string(text).c_str());
 }
 void Announce(std::string_view text) { orlek2_js_announce(std::string(text).c_str()); }
+void SetStatusLine(std::string_view notice, std::string_view state, std::string_view time, std::string_view file) {
+    orlek2_js_status_line(std::string(notice).c_str(), std::string(state).c_str(), std::string(time).c_str(),
+                          std::string(file).c_str());
+}
+void MarkField(int textNo, bool marked) { orlek2_js_mark_field(textNo, marked ? 1 : 0); }
+void ShowTask(const std::string& json) { orlek2_js_show_task(json.c_str()); }
+std::string PageLanguage() { return Take(orlek2_js_language()); }
 void SetRunDepth(int depth) { orlek2_js_run_depth(depth); }
 void SetClosed() { orlek2_js_closed(); }
 

@@ -42,6 +42,11 @@ enum class EventKind : int {
     LoopClear = 18,
     LoopContact = 19,  // number: the contact; flag: shown
     Contrast = 20,     // flag: the drawings in the contrast colours
+    // The panel «Задание» (web_lesson.cpp).
+    TaskEditing = 40,   // flag: «Править» pressed in
+    TaskLanguage = 41,  // text: the language an edit changes ("" the file's own)
+    TaskTitle = 42,     // text: the title as edited
+    TaskText = 43,      // text: the task as edited
 };
 
 struct PageEvent {
@@ -83,6 +88,15 @@ void SetDescription(std::string_view id, std::string_view text);
 // A text for the page's one polite status region, which a screen reader
 // reads out; the page tells what comes close together at once.
 void Announce(std::string_view text);
+// The status line under the form: the notice (a refusal's reason, the
+// warnings), the run's state, T and the file.
+void SetStatusLine(std::string_view notice, std::string_view state, std::string_view time, std::string_view file);
+// The orange frame of an implausible input (TextN).
+void MarkField(int textNo, bool marked);
+// The panel «Задание»: what it shows and edits, as JSON.
+void ShowTask(const std::string& json);
+// The code of the language in use ("ru", "en").
+std::string PageLanguage();
 // The number of runs going, for the page's status.
 void SetRunDepth(int depth);
 // The page after Exit.

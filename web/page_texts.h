@@ -34,4 +34,30 @@ inline constexpr const char* kDropHint = ORLEK2_TRANSLATE_NOOP(
     "orlek2::WebPage", "Файл эксперимента (.orlek2) можно открыть и перетащив его на страницу.");
 
 }  // namespace text
+
+// The texts the page shares with the window's panel «Задание», its status bar
+// and its export dialog, in the window's contexts.
+namespace lesson_text {
+
+inline constexpr const char* kTaskContext = "orlek2::TaskPanel";
+inline constexpr const char* kTaskTitle = ORLEK2_TRANSLATE_NOOP("orlek2::TaskPanel", "Задание");
+inline constexpr const char* kTaskItem = ORLEK2_TRANSLATE_NOOP("orlek2::TaskPanel", "За&дание");
+inline constexpr const char* kEdit = ORLEK2_TRANSLATE_NOOP("orlek2::TaskPanel", "Править");
+inline constexpr const char* kEditTip = ORLEK2_TRANSLATE_NOOP(
+    "orlek2::TaskPanel", "Править название и текст задания; они сохраняются вместе с экспериментом");
+inline constexpr const char* kLanguageCaption = ORLEK2_TRANSLATE_NOOP("orlek2::TaskPanel", "Язык текста:");
+inline constexpr const char* kTaskName = ORLEK2_TRANSLATE_NOOP("orlek2::TaskPanel", "Текст задания");
+inline constexpr const char* kTitleName = ORLEK2_TRANSLATE_NOOP("orlek2::TaskPanel", "Название опыта");
+inline constexpr const char* kNoTask = ORLEK2_TRANSLATE_NOOP(
+    "orlek2::TaskPanel",
+    "Задания нет. Учитель может написать его: «Править», затем «Файл → Сохранить эксперимент…».");
+inline constexpr const char* kFileLanguage = ORLEK2_TRANSLATE_NOOP("orlek2::TaskPanel", "основной язык файла");
+
+inline constexpr const char* kNoFile = ORLEK2_TRANSLATE_NOOP("orlek2::RunStatusBar", "без файла");
+
+inline constexpr const char* kExportContext = "orlek2::ExperimentMenu";
+inline constexpr const char* kUnitsLine = ORLEK2_TRANSLATE_NOOP(
+    "orlek2::ExperimentMenu", "Вторая строка заголовка — единицы величин (СИ; fik и Alfa в радианах)");
+
+}  // namespace lesson_text
 }  // namespace orlek2::web

@@ -60,8 +60,8 @@ bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != 
 
 }  // namespace
 
-// The document told what the controls hold; the title and the task, which
-// the page shows no control for, stay as the file gave them.
+// The document told what the controls hold; the title and the task are the
+// panel «Задание»'s (web_lesson.cpp), which tells the document at each edit.
 const Experiment& WebForm::Current() {
     document_.SetForm(Settings(), session_.Checks());
     document_.SetStopTimeText(session_.StopTimeText());
@@ -106,6 +106,7 @@ bool WebForm::OpenBytes(const std::string& name, std::string_view bytes) {
         return false;
     }
     Apply(document_.Current());
+    LessonOpened();
     return true;
 }
 
@@ -130,12 +131,14 @@ void WebForm::SaveExperiment() {
     document_.Saved(document_.Path());
 }
 
-void WebForm::ExportCsv() {
+// With the units line under the header when the file menu's choice is ticked,
+// as the window's export dialog offers it.
+void WebForm::ExportCsv(bool units) {
     if (session_.Recording().Rows() == 0) {
         ShowMessageBox(T(menu_text::kMenuContext, menu_text::kNoData));
         return;
     }
-    Download(BaseName() + ".csv", "text/csv", session_.Recording().Csv());
+    Download(BaseName() + ".csv", "text/csv", session_.Recording().Csv(units));
 }
 
 void WebForm::SavePictures() {

@@ -122,6 +122,8 @@ void WebForm::ShowRunMessage(std::string_view text) {
 // status bar says it.
 void WebForm::StartNoticed(const app::StartNotice& notice) {
     startNotice_ = notice;
+    statusNotice_ = NoticeWords();
+    UpdateStatusLine();
     if (notice.refusedBefore == app::RefusedBefore::StopTime)
         Announce(FieldNotNumberText(Translate(menu_text::kMainWindowContext, menu_text::kStopTimeCaption),
                                     session_.StopTimeText(), Translate));
@@ -206,6 +208,7 @@ void WebForm::Frame() {
         ++pictureNo;
     }
     DrawLoop();
+    UpdateStatusLine();
 }
 
 // ---------------------------------------------------------------------------
@@ -236,14 +239,20 @@ void WebForm::Dispatch(const PageEvent& e) {
     case EventKind::OpenFile: OpenBytes(e.text, e.bytes); return;
     case EventKind::Example: OpenExample(e.number); return;
     case EventKind::SaveExperiment: SaveExperiment(); return;
-    case EventKind::ExportCsv: ExportCsv(); return;
+    case EventKind::ExportCsv: ExportCsv(e.flag); return;
     case EventKind::SavePictures: SavePictures(); return;
     case EventKind::CopyLink: CopyLink(); return;
     case EventKind::ResetInputs: ResetInputs(); return;
     case EventKind::Language:
         LoopTexts();
         NameControls();
+        ShowLesson();
+        statusNotice_ = NoticeWords();
         return;
+    case EventKind::TaskEditing:
+    case EventKind::TaskLanguage:
+    case EventKind::TaskTitle:
+    case EventKind::TaskText: LessonEvent(e); return;
     case EventKind::LoopShown: LoopShown(e.flag); return;
     case EventKind::LoopFit: LoopFit(); return;
     case EventKind::LoopClear: LoopClear(); return;

@@ -25,6 +25,7 @@
 
 #include "app/experiment_document.h"
 #include "app/experiment_session.h"
+#include "app/run_words.h"
 #include "app/session_host.h"
 #include "form/commands.h"
 #include "form/control_numbers.h"
@@ -67,7 +68,7 @@ public:
     void ShowRunMessage(std::string_view text) override;
     void FocusInput(Input input) override;
     void FocusStopTime() override;
-    void MarkImplausible(Input, bool) override {}
+    void MarkImplausible(Input input, bool marked) override;
     void WriteText(int textNo, std::string_view text) override;
     void WriteDisplay(const DisplayValues& values, bool endsRun) override;
     void SetLabelCaption(int labelNo, std::string_view text) override;
@@ -77,7 +78,10 @@ public:
     bool YieldToEvents() override;
     void RunScopeBegins(int depth) override;
     void RunScopeEnds(int depth) override;
-    void RunBegins() override { runBegun_ = true; }
+    void RunBegins() override {
+        runBegun_ = true;
+        shownState_ = RunState::Running;
+    }
     void Started(const ModelState& s) override;
     void StartNoticed(const app::StartNotice& notice) override;
     void PlotsCleared() override { LoopClear(); }
@@ -104,7 +108,7 @@ private:
     void SetStopTimeText(const std::string& text);
     bool OpenBytes(const std::string& name, std::string_view bytes);
     void SaveExperiment();
-    void ExportCsv();
+    void ExportCsv(bool units);
     void SavePictures();
     void CopyLink();
     void OpenLink();
@@ -122,6 +126,16 @@ private:
     void LoopFit();
     void LoopContact(int contact, bool shown);
     void DrawLoop();
+
+    // web_lesson.cpp: the panel «Задание» and the status line.
+    void LessonOpened();
+    void LessonEvent(const PageEvent& event);
+    void ShowLesson();
+    void ChooseLessonKeys();
+    void UpdateStatusLine();
+    // The last Start's notice in the language in use: why it was refused,
+    // the implausible inputs.
+    std::string NoticeWords() const;
 
     // web_scene.cpp.
     void NameControls();
@@ -167,6 +181,17 @@ private:
     double stopReachedAt_ = 0;
     unsigned faultsBefore_ = 0;
     app::StartNotice startNotice_;
+
+    // The panel «Задание»: every language's texts, the edits made included;
+    // the keys of the texts shown, and whether «Править» is pressed in.
+    LessonTexts lesson_;
+    std::string titleKey_, taskKey_, editLanguage_;
+    bool taskEditing_ = false;
+    // The status line: the state the last run left, the notice of the last
+    // Start, what the page shows now.
+    RunState shownState_ = RunState::Stopped;
+    std::string statusNotice_;
+    std::string statusShown_;
 
     double lastFrameMs_ = 0;
 

@@ -63,6 +63,7 @@ void WebForm::TellRunEnds() {
     const RunState end = session_.Faults() != faultsBefore_ ? RunState::Failed
                          : stopReached_                     ? RunState::Reached
                                                             : RunState::Stopped;
+    shownState_ = end;
     Announce(RunEndText(end, stopReachedAt_, State().t, Translate));
 }
 

@@ -29,6 +29,7 @@ const Orlek2Page = (() => {
     Command: 1, InputText: 2, Option: 3, Check: 4, Speed: 5, StopTimeText: 6, StopTimeDone: 7, OpenFile: 8,
     Example: 9, SaveExperiment: 10, ExportCsv: 11, SavePictures: 12, CopyLink: 13, ResetInputs: 14, Language: 15,
     LoopShown: 16, LoopFit: 17, LoopClear: 18, LoopContact: 19, Contrast: 20,
+    TaskEditing: 40, TaskLanguage: 41, TaskTitle: 42, TaskText: 43,
   };
   // The commands, as enum class Command numbers them (form/commands.h).
   const Cmd = { Start: 0, Stop: 1, Continue: 2, Steps: 3, ClearPlots: 4, About: 5, Exit: 6 };
@@ -325,6 +326,7 @@ const Orlek2Page = (() => {
     buildMenus(d);
     buildToolBar(d);
     buildLoop(d);
+    buildLesson(d);
     buildDialogs(d);
     let saved = "ru";
     try {
@@ -624,7 +626,10 @@ const Orlek2Page = (() => {
     addItem(file, t.save, "Ctrl+S", () => post(K.SaveExperiment), "ActionSaveExperiment");
     addItem(file, t.link, "", () => post(K.CopyLink), "ActionCopyLink");
     make("hr", {}, file);
-    addItem(file, t.exportCsv, "", () => post(K.ExportCsv), "ActionExportCsv");
+    addItem(file, t.exportCsv, "", () => post(K.ExportCsv, 0, savedUnitsLine()), "ActionExportCsv");
+    const units = addItem(file, t.unitsLine, "", () => setUnitsLine(!savedUnitsLine()), "ActionUnitsLine");
+    units.setAttribute("role", "menuitemcheckbox");
+    units.setAttribute("aria-checked", savedUnitsLine() ? "true" : "false");
     addItem(file, t.savePictures, "", () => post(K.SavePictures), "ActionSavePictures");
     make("hr", {}, file);
     for (const c of d.commands) {
@@ -636,6 +641,8 @@ const Orlek2Page = (() => {
     addItem(run, t.resetInputs, "", () => post(K.ResetInputs), "ActionResetInputs");
 
     addItem(view, t.loopItem, "Ctrl+L", () => toggleLoop(), "LoopWindowAction");
+    const task = addItem(view, t.taskItem, "Ctrl+T", () => toggleTask(), "TaskPanelAction");
+    task.setAttribute("role", "menuitemcheckbox");
     const contrast = addItem(view, t.contrast, "", () => setContrast(!savedContrast()), "ContrastAction");
     contrast.setAttribute("role", "menuitemcheckbox");
     contrast.setAttribute("aria-checked", savedContrast() ? "true" : "false");
@@ -1279,6 +1286,112 @@ const Orlek2Page = (() => {
   }
 
   // ---------------------------------------------------------------------------
+  // The lesson and the class, as the window has them: the panel «Задание»
+  // under the form (shown or hidden by «Вид → Задание», Ctrl+T, kept as the
+  // language is), the status line between them, the orange frame of an
+  // implausible input, and the export's units line (kept too). The program
+  // chooses the texts shown (web_lesson.cpp); the panel passes on the edits.
+
+  function stored(key, fallback) {
+    try {
+      const v = localStorage.getItem(key);
+      return v === null ? fallback : v === "1";
+    } catch (e) {
+      return key in unstored ? unstored[key] : fallback;
+    }
+  }
+  const unstored = {};
+  function store(key, on) {
+    unstored[key] = on;
+    try {
+      localStorage.setItem(key, on ? "1" : "0");
+    } catch (e) {
+      // No storage: the choice lasts as long as the page.
+    }
+  }
+  function savedUnitsLine() { return stored("orlek2.unitsLine", false); }
+  function setUnitsLine(on) {
+    store("orlek2.unitsLine", on);
+    byId("ActionUnitsLine").setAttribute("aria-checked", on ? "true" : "false");
+  }
+
+  let task = { title: "", task: "", editing: false, language: "", fileLanguages: [] };
+  function buildLesson(d) {
+    const t = d.texts;
+    show(byId("TaskPanelTitle"), t.taskTitle);
+    show(byId("TaskEdit"), t.taskEdit);
+    show(byId("TaskEdit"), t.taskEditTip, { attr: "title", after: (s) => s + " (F2)" });
+    show(byId("TaskLanguageLabel"), t.taskLanguage);
+    show(byId("TaskText"), t.taskName, { attr: "aria-label" });
+    show(byId("TaskText"), t.noTask, { attr: "placeholder" });
+    show(byId("TaskTitleEdit"), t.titleName, { attr: "aria-label" });
+    show(byId("TaskTitleEdit"), t.titleName, { attr: "placeholder" });
+    fileLanguageText = t.fileLanguage;
+    byId("TaskEdit").addEventListener("click", () => post(K.TaskEditing, 0, !task.editing));
+    byId("TaskLanguage").addEventListener("change", (e) => post(K.TaskLanguage, 0, false, e.target.value));
+    byId("TaskTitleEdit").addEventListener("input", (e) => post(K.TaskTitle, 0, false, e.target.value));
+    byId("TaskText").addEventListener("input", (e) => post(K.TaskText, 0, false, e.target.value));
+    byId("TaskPanel").addEventListener("keydown", (e) => {
+      if (e.key === "F2") {
+        e.preventDefault();
+        post(K.TaskEditing, 0, !task.editing);
+      }
+    });
+    shownTask(stored("orlek2.taskShown", true));
+  }
+  let fileLanguageText = null;
+  function shownTask(on) {
+    byId("TaskPanel").hidden = !on;
+    const item = byId("TaskPanelAction");
+    if (item) item.setAttribute("aria-checked", on ? "true" : "false");
+  }
+  function toggleTask() {
+    const on = byId("TaskPanel").hidden;
+    store("orlek2.taskShown", on);
+    shownTask(on);
+    if (on) byId("TaskPanel").scrollIntoView({ block: "nearest" });
+  }
+  function showTask(t) {
+    const was = task.editing;
+    task = t;
+    const title = byId("TaskTitle"), edit = byId("TaskTitleEdit"), text = byId("TaskText");
+    title.textContent = t.title;
+    title.hidden = t.editing || !t.title;
+    edit.hidden = !t.editing;
+    if (edit.value !== t.title) edit.value = t.title;
+    if (text.value !== t.task) text.value = t.task;
+    text.readOnly = !t.editing;
+    byId("TaskLanguageRow").hidden = !t.editing;
+    const button = byId("TaskEdit");
+    button.setAttribute("aria-pressed", t.editing ? "true" : "false");
+    button.classList.toggle("pressed", t.editing);
+    if (t.editing) {
+      const select = byId("TaskLanguage");
+      select.textContent = "";
+      const option = make("option", { value: "" }, select);
+      if (fileLanguageText) option.textContent = trText(fileLanguageText);
+      const codes = data.languages.map((l) => l[0]);
+      for (const [code, name] of data.languages) make("option", { value: code, text: name + " (" + code + ")" }, select);
+      for (const code of t.fileLanguages) if (!codes.includes(code)) make("option", { value: code, text: code }, select);
+      select.value = t.language;
+      if (!was) edit.focus();
+    }
+  }
+
+  function setStatusLine(notice, state, time, file) {
+    const n = byId("StatusNotice");
+    n.textContent = notice;
+    n.title = notice;
+    byId("StatusState").textContent = state;
+    byId("StatusTime").textContent = time;
+    byId("StatusFile").textContent = file;
+  }
+  function markField(no, on) {
+    const el = byId("Text" + no);
+    if (el) el.classList.toggle("implausible", on);
+  }
+
+  // ---------------------------------------------------------------------------
   // Keys, files dropped on the page, the file chooser.
 
   const keys = { F5: Cmd.Start, Escape: Cmd.Stop, F6: Cmd.Continue, F10: Cmd.Steps, F1: Cmd.About };
@@ -1299,6 +1412,7 @@ const Orlek2Page = (() => {
       if (k === "o") openChooser();
       else if (k === "s") post(K.SaveExperiment);
       else if (k === "l") toggleLoop();
+      else if (k === "t") toggleTask();
       else return;
       e.preventDefault();
     }
@@ -1327,6 +1441,7 @@ const Orlek2Page = (() => {
     takeEvent: () => queue.shift(), yieldTurn, waitEvent, cString, tr, build, setFieldText, setOutputs, setLabel,
     setChecked, setOption, setSpeed, focus, setControlName, setDescription, announce, setRunDepth, setClosed, putPicture, messageBox, showAbout, download,
     downloadPictures, showLink, address, linkParameters, examples, setExampleTitles, loopBegin,
-    loopContext: () => loopContext, colour, setLanguage, savedContrast,
+    loopContext: () => loopContext, colour, setLanguage, savedContrast, setStatusLine, markField, showTask,
+    language: () => language,
   };
 })();
