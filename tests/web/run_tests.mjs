@@ -604,6 +604,163 @@ test("an example opened and saved keeps its title and task: the window's save of
   await again.close();
 });
 
+// The panel «Задание» as the program shows it now.
+const taskShown = (page) => page.evaluate(() => ({
+  hidden: document.getElementById("TaskPanel").hidden,
+  title: document.getElementById("TaskTitle").hidden ? "" : document.getElementById("TaskTitle").textContent,
+  task: document.getElementById("TaskText").value,
+  editing: document.getElementById("TaskEdit").getAttribute("aria-pressed") === "true",
+}));
+const fileLines = (bytes, key) => {
+  const text = bytes.toString();
+  const title = (text.match(new RegExp("^" + key.replace(".", "\\.") + "=(.*)$", "m")) || [])[1];
+  return title;
+};
+
+test("«Задание»: an example's title and task shown in the language in use; «Править» edits, the save holds the edit; " +
+     "Ctrl+T hides and shows it, remembered", async (context) => {
+  const name = "01-carried.orlek2";
+  const source = fs.readFileSync(path.join(sourceDir, "examples", name), "utf8");
+  const block = (key) => source.split("\n" + key + ":\n")[1].split("\nend-task")[0];
+  const page = await openPage(context);
+  await page.evaluate(() => localStorage.removeItem("orlek2.taskShown"));
+  let shown = await taskShown(page);
+  expect(!shown.hidden && shown.title === "" && shown.task === "", "shown at first, empty: " + JSON.stringify(shown));
+  const files = fs.readdirSync(path.join(sourceDir, "examples")).filter((f) => f.endsWith(".orlek2")).sort();
+  await page.click("#FileMenuTitle");
+  await page.hover("#ExamplesMenu >> xpath=..");
+  await page.click("#Example" + (files.indexOf(name) + 1));
+  await page.waitForFunction(() => document.getElementById("TaskText").value !== "");
+  shown = await taskShown(page);
+  expect(shown.title === "Книга едет вместе с листом, не проскальзывая", "the title: " + shown.title);
+  expect(shown.task === block("task"), "the task: " + shown.task);
+  await page.selectOption("#LanguageBox", "en");
+  await page.waitForFunction(() => document.getElementById("TaskTitle").textContent.startsWith("The book"));
+  shown = await taskShown(page);
+  expect(shown.task === block("task.en"), "the English task: " + shown.task);
+  expect((await page.textContent("#TaskEdit")) === "Edit" && (await page.textContent("#TaskPanelTitle")) === "Task",
+         "the panel's words in English: " + (await page.textContent("#TaskEdit")));
+  // «Править»: the texts shown are edited; another language chosen beside it.
+  await page.click("#TaskEdit");
+  await page.waitForSelector("#TaskTitleEdit:not([hidden])");
+  expect((await page.inputValue("#TaskLanguage")) === "en", "the edit's language: " + (await page.inputValue("#TaskLanguage")));
+  await page.fill("#TaskTitleEdit", "Riding along");
+  await page.fill("#TaskText", "Watch VXk.\nThen Vl.");
+  await page.selectOption("#TaskLanguage", "");
+  await page.waitForFunction(() => document.getElementById("TaskTitleEdit").value.startsWith("Книга"));
+  await page.fill("#TaskTitleEdit", "Книга на листе");
+  await page.click("#TaskEdit");
+  await page.waitForSelector("#TaskTitleEdit[hidden]", { state: "attached" });
+  shown = await taskShown(page);
+  expect(shown.title === "Riding along" && shown.task === "Watch VXk.\nThen Vl." && !shown.editing,
+         "the edit shown: " + JSON.stringify(shown));
+  const saved = await downloaded(page, "FileMenu", "ActionSaveExperiment");
+  expect(fileLines(saved.bytes, "title") === "Книга на листе" && fileLines(saved.bytes, "title.en") === "Riding along",
+         "the save holds both titles:\n" + saved.bytes.toString());
+  expect(saved.bytes.toString().includes("\ntask.en:\nWatch VXk.\nThen Vl.\nend-task"), "the save holds the task");
+  await page.selectOption("#LanguageBox", "ru");
+  await page.waitForFunction(() => document.getElementById("TaskTitle").textContent === "Книга на листе");
+  // The save opens again with the edit.
+  const file = path.join(work, "edited.orlek2");
+  fs.writeFileSync(file, saved.bytes);
+  const again = await openPage(context);
+  await again.setInputFiles("#FileChooser", file);
+  await again.waitForFunction(() => document.getElementById("TaskTitle").textContent === "Книга на листе");
+  // Ctrl+T and «Вид → Задание» hide and show it; the choice is remembered.
+  await again.click("#Text12");
+  await again.keyboard.press("Control+t");
+  expect((await taskShown(again)).hidden, "Ctrl+T hides the panel");
+  await again.close();
+  const third = await openPage(context);
+  expect((await taskShown(third)).hidden, "hidden is remembered");
+  expect((await third.getAttribute("#TaskPanelAction", "aria-checked")) === "false", "the item unticked");
+  await menuItem(third, "ViewMenu", "TaskPanelAction");
+  expect(!(await taskShown(third)).hidden, "«Вид → Задание» shows it");
+  expect(page.errors.length === 0 && third.errors.length === 0, page.errors.concat(third.errors).join("; "));
+  await third.close();
+  await page.close();
+});
+
+// The status line as the page shows it.
+const statusLine = (page) => page.evaluate(() =>
+  ["StatusNotice", "StatusState", "StatusTime", "StatusFile"].map((id) => document.getElementById(id).textContent));
+
+test("the status line: the state, T and the file, a refusal's reason; kfD = 0,5 > kfP gets the orange frame and " +
+     "«Неправдоподобно», in both languages", async (context) => {
+  const page = await openPage(context);
+  let [notice, state, time, file] = await statusLine(page);
+  expect(notice === "" && state === "Остановлено" && time === "T = 0,0000 с" && file === "без файла",
+         "at first: " + [notice, state, time, file].join(" | "));
+  await maximum(page);
+  await setStopTime(page, "0,25");
+  await runBy(page, "#Command1");
+  await page.waitForFunction(() => document.getElementById("StatusState").textContent.startsWith("Достигнуто"));
+  [notice, state, time, file] = await statusLine(page);
+  expect(state === "Достигнуто T = 0,25 с", "the state: " + state);
+  expect(/^T = 0,2[5-9]\d\d с$/.test(time), "T: " + time);
+  // A refusal: why, under the form.
+  await page.fill("#Text13", "0,0x1");  // S0
+  await page.click("#Command1");
+  await messageShown(page);
+  await dismissMessage(page);
+  await page.waitForFunction(() => document.getElementById("StatusNotice").textContent === "S0: «0,0x1» — не число");
+  // An implausible input: the orange frame of 2 px and the words, and the run goes on.
+  await page.fill("#Text13", "0,001");
+  const kfD = await page.evaluate(() => document.querySelector("input[data-name=kfD]").id);
+  const kfP = await page.evaluate(() => document.querySelector("input[data-name=kfP]").id);
+  await page.fill("#" + kfD, "0,5");
+  await runBy(page, "#Command1");
+  const frame = await page.evaluate((id) => {
+    const s = getComputedStyle(document.getElementById(id));
+    return [s.borderTopColor, s.borderTopWidth, s.boxShadow];
+  }, kfD);
+  expect(frame[0] === "rgb(255, 140, 0)" && frame[1] === "1px" && frame[2].includes("rgb(255, 140, 0)") &&
+         frame[2].includes("1px"), "the orange frame: " + frame.join(" | "));
+  const plain = await page.evaluate((id) => getComputedStyle(document.getElementById(id)).borderTopColor, kfP);
+  expect(plain !== "rgb(255, 140, 0)", "kfP unframed");
+  [notice] = await statusLine(page);
+  const kfPText = await page.inputValue("#" + kfP);
+  expect(notice === "Неправдоподобно: kfD = 0,5 (должно быть ≤ kfP = " + kfPText + ")", "the warning: " + notice);
+  await page.selectOption("#LanguageBox", "en");
+  await page.waitForFunction(() => document.getElementById("StatusTime").textContent.endsWith(" s"));
+  [notice, state, time, file] = await statusLine(page);
+  expect(notice.startsWith("Implausible: kfD = 0,5") && state.startsWith("Reached T = 0,25") && file === "no file",
+         "in English: " + [notice, state, time, file].join(" | "));
+  await page.selectOption("#LanguageBox", "ru");
+  // Taken back: the frame goes at the next Start.
+  await page.fill("#" + kfD, "0,3");
+  await runBy(page, "#Command1");
+  expect((await page.evaluate((id) => document.getElementById(id).classList.contains("implausible"), kfD)) === false,
+         "the frame gone");
+  // A file opened names it.
+  await page.setInputFiles("#FileChooser", path.join(sourceDir, "examples", "01-carried.orlek2"));
+  await page.waitForFunction(() => document.getElementById("StatusFile").textContent === "01-carried.orlek2");
+  expect(page.errors.length === 0, page.errors.join("; "));
+  await page.close();
+});
+
+test("the CSV export with the units line: orlek2-run's --header=units, byte for byte; remembered", async (context) => {
+  const page = await openPage(context);
+  await page.evaluate(() => localStorage.removeItem("orlek2.unitsLine"));
+  await maximum(page);
+  await setStopTime(page, "0,2");
+  await runBy(page, "#Command1");
+  const plain = await downloaded(page, "FileMenu", "ActionExportCsv");
+  expectSameCsv(plain.bytes, orlek2Run(["--until=0.2"]), "pm");
+  await menuItem(page, "FileMenu", "ActionUnitsLine");
+  expect((await page.getAttribute("#ActionUnitsLine", "aria-checked")) === "true", "ticked");
+  const units = await downloaded(page, "FileMenu", "ActionExportCsv");
+  expectSameCsv(units.bytes, orlek2Run(["--until=0.2", "--header=units"]), "pm");
+  expect(units.bytes.toString().split("\n")[1] !== plain.bytes.toString().split("\n")[1], "a second header line");
+  // A page opened while this one is (the browser keeps a file page's storage as long as one is open).
+  const again = await openPage(context);
+  expect((await again.getAttribute("#ActionUnitsLine", "aria-checked")) === "true", "remembered");
+  await menuItem(again, "FileMenu", "ActionUnitsLine");
+  expect((await again.evaluate(() => localStorage.getItem("orlek2.unitsLine"))) === "0", "and unticked");
+  await again.close();
+  await page.close();
+});
+
 test("English from the translations, and back", async (context) => {
   const page = await openPage(context);
   await page.selectOption("#LanguageBox", "en");
