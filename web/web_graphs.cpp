@@ -11,7 +11,6 @@
 // exported as SVG here as well (web/svg_plot_surface.h).
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include <emscripten.h>
@@ -144,12 +143,18 @@ void WebForm::GraphEvent(const PageEvent& e) {
 }
 
 void WebForm::GraphPointer(const std::string& text) {
-    std::istringstream in(text);
-    std::string what;
+    // The word, then up to four numbers; what is not a number reads as 0.
+    const std::size_t space = text.find(' ');
+    const std::string what = text.substr(0, space);
     double a[4] = {};
-    in >> what >> a[0] >> a[1] >> a[2] >> a[3];
-    for (double& v : a)
+    const char* p = space == std::string::npos ? "" : text.c_str() + space;
+    for (double& v : a) {
+        char* end = nullptr;
+        v = std::strtod(p, &end);
+        if (end == p) break;
+        p = end;
         if (!std::isfinite(v)) v = 0;
+    }
     const GraphLayout& L = graphLayout_;
     if (what == "leave") {
         graphView_.ClearCursor();

@@ -842,6 +842,26 @@ test("the graphs: zoom by wheel and drag, «Вписать», «Сравнить
          "the band: " + JSON.stringify(band));
   await page.dblclick("#GraphCanvas");
   await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.following === "1");
+  // Two fingers spread apart: the time axis zoomed in about their middle.
+  await page.evaluate(([cx, cy]) => {
+    const c = document.getElementById("GraphCanvas");
+    const touch = (type, id, x) => c.dispatchEvent(new PointerEvent(type, { pointerId: id, pointerType: "touch", clientX: x, clientY: cy,
+                                                                            bubbles: true, isPrimary: id === 11 }));
+    touch("pointerdown", 11, cx - 20);
+    touch("pointerdown", 12, cx + 20);
+    for (let i = 1; i <= 4; ++i) {
+      touch("pointermove", 11, cx - 20 - 10 * i);
+      touch("pointermove", 12, cx + 20 + 10 * i);
+    }
+    touch("pointerup", 11, cx - 60);
+    touch("pointerup", 12, cx + 60);
+  }, await canvasPoint(page, 0.5, 0.2));
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.following === "0");
+  const pinched = await graphAxes(page);
+  const ratio = (pinched.t[1] - pinched.t[0]) / (whole.t[1] - whole.t[0]);
+  expect(Math.abs(ratio - 1 / 3) < 0.02, "the pinch from 40 to 120 px: " + JSON.stringify(pinched));
+  await page.click("#GraphFit");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.following === "1");
   // The previous run beneath, kept for the next visit.
   await page.check("#GraphCompare");
   await page.fill("#Text1", "2");  // mk

@@ -1144,9 +1144,16 @@ const Orlek2Page = (() => {
     const canvas = byId("GraphCanvas");
     const list = byId("GraphList");
     if (!canvas || !list) return;
-    const listWidth = list.getBoundingClientRect().width || 150 * barScale;
-    const room = (Math.max(design.client[0] * formScale, 160) - 18 - listWidth) / barScale;
-    const w = Math.max(200, Math.min(kGraphSize[0], Math.floor(room)));
+    // Where there is no room beside the list (a phone), the list goes above.
+    const full = (design.client[0] * formScale - 18) / barScale;
+    const body = byId("GraphBody");
+    body.classList.remove("stacked");
+    let room = full - 8 - (list.getBoundingClientRect().width || 150 * barScale) / barScale;
+    if (room < 300) {
+      room = full;
+      body.classList.add("stacked");
+    }
+    const w = Math.max(160, Math.min(kGraphSize[0], Math.floor(room)));
     graphSize = [w, Math.max(260, Math.round((w * kGraphSize[1]) / kGraphSize[0]))];
     canvas.style.width = graphSize[0] * barScale + "px";
     canvas.style.height = graphSize[1] * barScale + "px";
@@ -1206,7 +1213,11 @@ const Orlek2Page = (() => {
       }
       if (e.button === 1 || (e.button === 0 && e.shiftKey) || e.pointerType === "touch") drag = { kind: "pan", from: p, last: p };
       else if (e.button === 0) drag = { kind: "band", from: p, last: p };
-      canvas.setPointerCapture(e.pointerId);
+      try {
+        canvas.setPointerCapture(e.pointerId);
+      } catch (error) {
+        // A pointer the browser no longer has: nothing to capture.
+      }
       e.preventDefault();
     });
     canvas.addEventListener("pointermove", (e) => {
