@@ -43,7 +43,7 @@ enum class EventKind : int {
     LoopContact = 19,  // number: the contact; flag: shown
     Contrast = 20,     // flag: the drawings in the contrast colours
     // The graphs' panel (web_graphs.cpp) and the loop's own choices.
-    GraphShown = 21,     // flag: the panel shown
+    GraphShown = 21,  // flag: the panel shown
     GraphFit = 22,
     GraphClear = 23,
     GraphQuantity = 24,  // number: the quantity (graph_quantities.h); flag: shown

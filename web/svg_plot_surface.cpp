@@ -102,9 +102,9 @@ void SvgPlotSurface::Dot(double x, double y, double radius, long fill, long outl
 void SvgPlotSurface::Text(double x, double y, std::string_view text, long colour, HAlign h, VAlign v) {
     static const char* const kAnchor[] = {"start", "middle", "end"};
     static const char* const kBaseline[] = {"text-before-edge", "central", "text-after-edge"};
-    body_ += "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" fill=\"" + Colour(colour) + "\" text-anchor=\"" +
-             kAnchor[static_cast<int>(h)] + "\" dominant-baseline=\"" + kBaseline[static_cast<int>(v)] + "\">" +
-             SvgEscaped(text) + "</text>\n";
+    body_ += "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\" fill=\"" + Colour(colour) +
+             "\" text-anchor=\"" + kAnchor[static_cast<int>(h)] + "\" dominant-baseline=\"" +
+             kBaseline[static_cast<int>(v)] + "\">" + SvgEscaped(text) + "</text>\n";
 }
 
 void SvgPlotSurface::ClipTo(double x, double y, double width, double height) {
@@ -122,9 +122,10 @@ void SvgPlotSurface::NoClip() {
 }
 
 std::string SvgPlotSurface::Document() const {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
-                      Number(width_) + "\" height=\"" + Number(height_) + "\" viewBox=\"0 0 " + Number(width_) + " " +
-                      Number(height_) + "\" font-family=\"sans-serif\" font-size=\"12\">\n";
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        Number(width_) + "\" height=\"" + Number(height_) + "\" viewBox=\"0 0 " + Number(width_) + " " +
+        Number(height_) + "\" font-family=\"sans-serif\" font-size=\"12\">\n";
     out += body_;
     if (clipped_) out += "</g>\n";
     out += "</svg>\n";

@@ -53,7 +53,9 @@ std::string Json(std::string_view s) {
     return out + "\"";
 }
 
-std::string Pair(const char* context, const char* source) { return "[" + Json(context) + "," + Json(source) + "]"; }
+std::string Pair(const char* context, const char* source) {
+    return "[" + Json(context) + "," + Json(source) + "]";
+}
 
 }  // namespace
 
@@ -61,15 +63,15 @@ std::string Pair(const char* context, const char* source) { return "[" + Json(co
 // context and its Russian source, translated there as the language changes).
 void WebForm::GraphBuild() {
     using namespace graph_text;
-    std::string json = "{\"menuItem\":" + Pair(kContext, kMenuItem) + ",\"title\":" + Pair(kContext, kWindowTitle) +
-                       ",\"compare\":" + Pair(kContext, kCompare) + ",\"compareTip\":" + Pair(kContext, kCompareTip) +
-                       ",\"fit\":" + Pair(kContext, kFit) + ",\"fitTip\":" + Pair(kContext, kFitTip) +
-                       ",\"clear\":" + Pair(kContext, kClear) + ",\"copy\":" + Pair(kContext, kCopyImage) +
-                       ",\"png\":" + Pair(kContext, kSavePng) + ",\"svg\":" +
-                       Pair(kContext, page_graph_text::kGraphSaveSvg) + ",\"hint\":" + Pair(kContext, kMouseHint) +
-                       ",\"fileName\":" + Pair(kContext, kDefaultFileName) + ",\"sheetTip\":" +
-                       Pair(kContext, kSheetLoadTip) + ",\"tableTip\":" + Pair(kContext, kTableLoadTip) +
-                       ",\"units\":[";
+    std::string json =
+        "{\"menuItem\":" + Pair(kContext, kMenuItem) + ",\"title\":" + Pair(kContext, kWindowTitle) +
+        ",\"compare\":" + Pair(kContext, kCompare) + ",\"compareTip\":" + Pair(kContext, kCompareTip) +
+        ",\"fit\":" + Pair(kContext, kFit) + ",\"fitTip\":" + Pair(kContext, kFitTip) +
+        ",\"clear\":" + Pair(kContext, kClear) + ",\"copy\":" + Pair(kContext, kCopyImage) +
+        ",\"png\":" + Pair(kContext, kSavePng) + ",\"svg\":" + Pair(kContext, page_graph_text::kGraphSaveSvg) +
+        ",\"hint\":" + Pair(kContext, kMouseHint) + ",\"fileName\":" + Pair(kContext, kDefaultFileName) +
+        ",\"sheetTip\":" + Pair(kContext, kSheetLoadTip) + ",\"tableTip\":" + Pair(kContext, kTableLoadTip) +
+        ",\"units\":[";
     for (int u = 0; u < kGraphUnits; ++u) json += (u ? "," : "") + Pair(kContext, kUnit[u]);
     json += "],\"quantities\":[";
     for (std::size_t q = 0; q < kGraphQuantityCount; ++q)
@@ -210,8 +212,8 @@ void WebForm::GraphReadout() {
             const GraphViewTexts& words = graphView_.Texts();
             text = "t = " + GraphView::ReadoutText(r->t) + " " + words.seconds;
             for (const auto& [q, value] : r->values)
-                text += "\n" + std::string(kGraphQuantities[q].name) + " = " + GraphView::ReadoutText(value) + " " +
-                        words.unit[static_cast<int>(kGraphQuantities[q].unit)];
+                text += "\n" + std::string(kGraphQuantities[q].name) + " = " + GraphView::ReadoutText(value) +
+                        " " + words.unit[static_cast<int>(kGraphQuantities[q].unit)];
         }
     }
     if (text != graphReadout_) {
