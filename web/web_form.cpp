@@ -43,6 +43,8 @@ void WebForm::Load() {
     BuildPage(PageDesignJson());
     NameControls();
     LoopTexts();
+    GraphBuild();
+    GraphTexts();
     ListExamples();
     // The window's load.
     session_.Load();
@@ -91,6 +93,7 @@ Surface& WebForm::Picture(int pictureNo) { return pictureNo == 1 ? picture1_ : p
 
 bool WebForm::Displayed(const ModelState&) {
     LoopDisplay();
+    GraphDisplay(State());
     WatchScene();
     return true;
 }
@@ -100,8 +103,9 @@ void WebForm::StopTimeReached(double time) {
     stopReachedAt_ = time;
 }
 
-void WebForm::Started(const ModelState&) {
+void WebForm::Started(const ModelState& s) {
     LoopStart();
+    GraphStart(s);
     started_ = true;
     sceneWatch_.Reset();
     // The run's first frame describes it.
@@ -208,6 +212,7 @@ void WebForm::Frame() {
         ++pictureNo;
     }
     DrawLoop();
+    DrawGraph();
     UpdateStatusLine();
 }
 
@@ -245,6 +250,7 @@ void WebForm::Dispatch(const PageEvent& e) {
     case EventKind::ResetInputs: ResetInputs(); return;
     case EventKind::Language:
         LoopTexts();
+        GraphTexts();
         NameControls();
         ShowLesson();
         statusNotice_ = NoticeWords();
@@ -258,6 +264,15 @@ void WebForm::Dispatch(const PageEvent& e) {
     case EventKind::LoopClear: LoopClear(); return;
     case EventKind::LoopContact: LoopContact(e.number, e.flag); return;
     case EventKind::Contrast: SetContrast(e.flag); return;
+    case EventKind::LoopAbscissa: LoopAbscissaChosen(e.number); return;
+    case EventKind::LoopSvg: LoopSvg(); return;
+    case EventKind::GraphShown:
+    case EventKind::GraphFit:
+    case EventKind::GraphClear:
+    case EventKind::GraphQuantity:
+    case EventKind::GraphCompare:
+    case EventKind::GraphPointer:
+    case EventKind::GraphSvg: GraphEvent(e); return;
     }
 }
 
@@ -274,6 +289,7 @@ void WebForm::SetContrast(bool contrast) {
     session_.DrawAnimGrid();
     session_.DrawOscGrid();
     loopDirty_ = true;
+    graphDirty_ = true;
 }
 
 void WebForm::OpenAbout() { ShowAbout(); }
