@@ -14,6 +14,7 @@
 // web_form.cpp: the session's face, the yield and the events;
 // web_experiments.cpp: the files, the link, the examples, the exports;
 // web_loop.cpp: the friction loop's panel;
+// web_lesson.cpp: the panel «Задание», the status line, the implausible marks;
 // web_graphs.cpp: the graphs' panel;
 // web_scene.cpp: the drawings in words and the run told in the page's status
 // region, for a screen reader.
