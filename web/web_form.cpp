@@ -263,7 +263,7 @@ void WebForm::Dispatch(const PageEvent& e) {
         // that the run has passed.
         if (stopText_ != armedStopText_) ArmStopTime();
         return;
-    case EventKind::OpenFile: OpenBytes(e.text, e.bytes); return;
+    case EventKind::OpenFile: OpenPageFile(e); return;
     case EventKind::Example: OpenExample(e.number); return;
     case EventKind::SaveExperiment: SaveExperiment(); return;
     case EventKind::ExportCsv: ExportCsv(); return;
