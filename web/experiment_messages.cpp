@@ -115,7 +115,7 @@ std::string LinkProblemText(const ExperimentError& error) {
                    {name, error.value});
     case ExperimentProblem::TaskNotBlock:
         return Arg(L(ORLEK2_TRANSLATE_NOOP("orlek2::WebPage",
-                                           "ключа «%1» в ссылке не бывает: задание хранится только в файле эксперимента")),
+                                           "ключа «%1» в ссылке не бывает: ссылка не передаёт задание")),
                    {name});
     default: return ExperimentProblemText(error);
     }
