@@ -110,9 +110,10 @@ std::string LinkProblemText(const ExperimentError& error) {
         return Arg(L(ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "в тексте ключа «%1» есть управляющий знак")),
                    {name});
     case ExperimentProblem::BadLanguage:
-        return Arg(L(ORLEK2_TRANSLATE_NOOP("orlek2::WebPage",
-                                           "в ключе «%1» после точки должен быть код языка (en, ru, pt_BR), а не «%2»")),
-                   {name, error.value});
+        return Arg(
+            L(ORLEK2_TRANSLATE_NOOP("orlek2::WebPage",
+                                    "в ключе «%1» после точки должен быть код языка (en, ru, pt_BR), а не «%2»")),
+            {name, error.value});
     case ExperimentProblem::TaskNotBlock:
         return Arg(L(ORLEK2_TRANSLATE_NOOP("orlek2::WebPage",
                                            "ключа «%1» в ссылке не бывает: ссылка не передаёт задание")),

@@ -282,12 +282,12 @@ void WebForm::OpenLink() {
         if (endless != EndlessKind::None) {
             const std::string h = ShownText(texts_[Input::h]);
             const std::string until = ShownText(stopText_);
-            const std::string why = endless == EndlessKind::TooManySteps
-                                        ? Arg(T(kPageContext, text::kEndlessTooManySteps), {h, until})
-                                    : stop->has_value() ? Arg(T(kPageContext, text::kEndlessNotPositive), {h, until})
-                                                        : Arg(T(kPageContext, text::kEndlessNoStop), {h});
-            ShowMessageBox(T(kPageContext, text::kLinkNotRun) + "\n" + T(kPageContext, text::kLinkPlace) + ": " +
-                           why);
+            const std::string why =
+                endless == EndlessKind::TooManySteps ? Arg(T(kPageContext, text::kEndlessTooManySteps), {h, until})
+                : stop->has_value()                  ? Arg(T(kPageContext, text::kEndlessNotPositive), {h, until})
+                                                     : Arg(T(kPageContext, text::kEndlessNoStop), {h});
+            ShowMessageBox(
+                T(kPageContext, text::kLinkNotRun) + "\n" + T(kPageContext, text::kLinkPlace) + ": " + why);
             if (!closed_) FocusControl("Text" + std::to_string(Row(Input::h).textNo));
             return;
         }
