@@ -34,11 +34,44 @@
 #include "ui/loop_window.h"
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"
+#include "ui/views/surface.h"
 
 namespace orlek2 {
 namespace {
 
 constexpr double kModelSeconds = 0.5;
+
+// A picture that adds up the wall time spent drawing on it.
+class TimedSurface final : public Surface {
+public:
+    TimedSurface(Surface& picture, qint64& ns) : picture_(picture), ns_(ns) {}
+    void SetScale(double left, double top, double right, double bottom) override {
+        Timed([&] { picture_.SetScale(left, top, right, bottom); });
+    }
+    void Line(double x1, double y1, double x2, double y2, long colour) override {
+        Timed([&] { picture_.Line(x1, y1, x2, y2, colour); });
+    }
+    void Circle(double x, double y, double radius, long colour) override {
+        Timed([&] { picture_.Circle(x, y, radius, colour); });
+    }
+    void SetPoint(double x, double y, long colour) override {
+        Timed([&] { picture_.SetPoint(x, y, colour); });
+    }
+    void Clear() override {
+        Timed([&] { picture_.Clear(); });
+    }
+
+private:
+    template <class Draw>
+    void Timed(const Draw& draw) {
+        QElapsedTimer clock;
+        clock.start();
+        draw();
+        ns_ += clock.nsecsElapsed();
+    }
+    Surface& picture_;
+    qint64& ns_;
+};
 
 // The experiment form, with a look at every yield: counts the displays, measures
 // the longest wall time between two yields, and stops the run once the model
@@ -48,37 +81,31 @@ public:
     double stopAt = 1e300;
     long yields = 0;
     qint64 longestGapNs = 0;
-    // With timeViews, the wall time spent in the two views' procedures.
+    // With timeViews, the wall time spent drawing on the two pictures: the
+    // oscillogram's (its dots, and its grid when the sweep restarts) and the
+    // animation's (its frames).
     bool timeViews = false;
     qint64 plotNs = 0;
     qint64 frameNs = 0;
 
-    void PlotPoints() override {
-        if (!timeViews) return ExperimentForm::PlotPoints();
-        QElapsedTimer clock;
-        clock.start();
-        ExperimentForm::PlotPoints();
-        plotNs += clock.nsecsElapsed();
-    }
-    void DrawFrame() override {
-        if (!timeViews) return ExperimentForm::DrawFrame();
-        QElapsedTimer clock;
-        clock.start();
-        ExperimentForm::DrawFrame();
-        frameNs += clock.nsecsElapsed();
+    Surface& Picture(int pictureNo) override {
+        if (!timeViews) return ExperimentForm::Picture(pictureNo);
+        return pictureNo == 2 ? plotPicture_ : framePicture_;
     }
 
-    bool ProcessEvents() override {
+    bool YieldToEvents() override {
         ++yields;
         if (sinceYield_.isValid()) longestGapNs = std::max(longestGapNs, sinceYield_.nsecsElapsed());
         if (State().t >= stopAt && State().stopFlag == 0) OnStop();
-        const bool open = ExperimentForm::ProcessEvents();
+        const bool open = ExperimentForm::YieldToEvents();
         sinceYield_.start();
         return open;
     }
 
 private:
     QElapsedTimer sinceYield_;
+    TimedSurface plotPicture_{ExperimentForm::Picture(2), plotNs};
+    TimedSurface framePicture_{ExperimentForm::Picture(1), frameNs};
 };
 
 void TickEveryChannel(QWidget& window) {

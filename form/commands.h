@@ -3,8 +3,8 @@
 // the button on the form, the menu item of the program window, its key and
 // its tool bar button. The form's buttons, the window's menus and tool bar,
 // and the lookups of a command's button and menu item are all built from
-// kCommands; the form's handler of each command is ExperimentForm::
-// CommandHandler.
+// kCommands; what each command does is written once for the window and the
+// page, in ExperimentSession::Do (app/experiment_session.h).
 //
 // The button's caption is translated in the form's context, the menu item's
 // and the tool bar's texts in the program window's.

@@ -577,6 +577,10 @@
         <source>Под ними — прошлый запуск.</source>
         <translation>The previous run is drawn beneath them.</translation>
     </message>
+    <message>
+        <source>Сохранить как SVG…</source>
+        <translation>Save as SVG…</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::HelpText</name>
@@ -798,6 +802,10 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     <message>
         <source>, перемещение %1 мм</source>
         <translation>, displacement %1 mm</translation>
+    </message>
+    <message>
+        <source>Сохранить как SVG…</source>
+        <translation>Save as SVG…</translation>
     </message>
 </context>
 <context>

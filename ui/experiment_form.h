@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Form1, the experiment form: the input fields, the run commands, the output
 // fields, the animation view Picture1, the oscillogram Picture2 with its axis
-// labels and the explanatory picture. It owns the model record and the
-// animation's memory, and plays the three roles the core asks of a window:
-// its inputs are read (InputSource), each display is shown on it
-// (DisplaySink), and it hosts the run's messages and the hand-over to its
-// event processing (RunHost).
+// labels and the explanatory picture. The rules of the commands and the runs
+// are the experiment session's (app/experiment_session.h), which owns the
+// model record and plays the core's roles; the form builds and shows the
+// controls, passes on what the user does to them, and is the session's face
+// (SessionHost: the message boxes, the focus, the pictures, the hand-over to
+// the event loop, the listeners of the run) and its pacer (RunPacer).
 //
-// experiment_form.cpp: the core's roles, the yield and the commands;
+// experiment_form.cpp: the session's face, the yield and the commands;
 // experiment_form_build.cpp: the builders of the form; screen_throttle.h: the
 // screen frames during a run.
 #pragma once
@@ -21,20 +22,18 @@
 #include <QString>
 #include <QWidget>
 
+#include "app/experiment_session.h"
+#include "app/session_host.h"
 #include "form/commands.h"
 #include "form/control_numbers.h"
-#include "model/display_sink.h"
 #include "model/input_bounds.h"
 #include "model/model_state.h"
-#include "model/run_host.h"
 #include "model/run_settings.h"
 #include "model/run_steps.h"
 #include "model/start_reasons.h"
 #include "ui/form_layout.h"
 #include "ui/run_pacer.h"
 #include "ui/screen_throttle.h"
-#include "ui/views/anim_view.h"
-#include "ui/views/osc_view.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -47,23 +46,25 @@ namespace orlek2 {
 
 class PictureBox;
 
-class ExperimentForm : public QWidget, public InputSource, public DisplaySink, public RunHost, public ChannelBoxes {
+class ExperimentForm : public QWidget, public app::SessionHost, public app::SessionPacer {
     Q_OBJECT
 public:
     // Runs nested inside the yields of other runs at most this deep; beyond it
-    // Start, Continue and Steps act on the running loop instead (see OnStart).
-    static constexpr int kMaxNestedRuns = 32;
+    // Start, Continue and Steps act on the running loop instead.
+    static constexpr int kMaxNestedRuns = app::ExperimentSession::kMaxNestedRuns;
 
     explicit ExperimentForm(QWidget* parent = nullptr);
     ~ExperimentForm() override;
 
-    ModelState& State() { return state_; }
-    const ModelState& State() const { return state_; }
+    app::ExperimentSession& Session() { return session_; }
+    const app::ExperimentSession& Session() const { return session_; }
+    ModelState& State() { return session_.State(); }
+    const ModelState& State() const { return session_.State(); }
 
     // How many runs of the commands are going, one inside the other's yield.
-    int RunDepth() const { return runDepth_; }
+    int RunDepth() const { return session_.RunDepth(); }
     // Whether the window has been closed (Exit or the window frame).
-    bool IsClosed() const { return closed_; }
+    bool IsClosed() const { return session_.IsClosed(); }
 
     // Called at every yield after the pending events have been processed, with
     // the output fields up to date; for tests, which act inside a run there.
@@ -114,10 +115,14 @@ public:
     }
 
     // Fields outside the form that Start depends on: each check is asked, in
-    // the order added, before Start reads the form; one that answers with a
-    // field refuses the Start as a bad input field does ("Введите правильно
-    // данные", then that field focused), with nothing of the form read.
+    // the order added, before Start reads the form (after the stop time); one
+    // that answers with a field refuses the Start as a bad input field does
+    // ("Введите правильно данные", then that field focused), with nothing of
+    // the form read.
     void AddStartCheck(std::function<QLineEdit*()> check) { startChecks_.push_back(std::move(check)); }
+    // The stop time's field (ui/stop_time.h), which the session reads: the
+    // field focused and named when its text refuses a Start.
+    void SetStopTimeField(QLineEdit* field) { stopTimeField_ = field; }
     // Asked after every display, after the display listeners: true ends the
     // run there, as if a Stop had taken effect at this display (the stop flag
     // set, so that runs it is nested in end at their next display too).
@@ -130,45 +135,72 @@ public:
 
     // What Start is given: the input texts, the law and the options as the
     // controls hold them now.
-    RunSettings Settings() const;
-    // InputSource.
-    std::string_view InputText(Input input) override;
-    RunOptions Options() override;
-    // ChannelBoxes: CheckN's value, 1 when ticked.
-    int CheckBoxValue(int checkNo) override;
+    RunSettings Settings() const { return session_.Settings(); }
+    std::string_view InputText(Input input) { return session_.InputText(input); }
+    RunOptions Options() { return session_.Options(); }
+    // CheckN's value, 1 when ticked.
+    int CheckBoxValue(int checkNo) { return session_.CheckBoxValue(checkNo); }
     // TextN's current text, an input or an output field.
     std::string ReadText(int textNo);
     // Whether OptionN is the selected button of its frame.
-    bool OptionSelected(int optionNo) const;
-    // DisplaySink.
-    void WriteText(int textNo, std::string_view text) override;
-    void SetLabelCaption(int labelNo, std::string_view text) override;
-    void WriteDisplay(const DisplayValues& values) override;
-    void DrawAnimGrid() override;
-    void DrawOscGrid() override;
-    void RestartSweep() override;
-    void PlotPoints() override;
-    void DrawFrame() override;
-    bool DisplayDone() override;
-    // RunHost.
-    void ShowMessage(std::string_view text) override;
-    bool ProcessEvents() override;
+    bool OptionSelected(int optionNo) const { return session_.OptionSelected(optionNo); }
+    // The grids drawn again (over what the pictures show).
+    void DrawAnimGrid() { session_.DrawAnimGrid(); }
+    void DrawOscGrid() { session_.DrawOscGrid(); }
+    // As at the end of a display: the listeners told, the stop conditions
+    // and the stop time asked; false ends the run.
+    bool DisplayDone() { return session_.DisplayDone(); }
+    // A run's message box, as the core shows it.
+    void ShowMessage(std::string_view text) { session_.ShowMessage(text); }
+    // The yield a run makes after a display.
+    bool ProcessEvents() { return session_.ProcessEvents(); }
 
-    // What a command does: its button, its menu item and its key call it.
-    using Handler = void (ExperimentForm::*)();
-    static Handler CommandHandler(Command command);
+    // A command, as its button, its menu item and its key give it.
+    void Do(Command command) { session_.Do(command); }
     // The command's button; null for a command without a row in form::kCommands.
     QPushButton* CommandButton(Command command) const;
 
+    // SessionHost.
+    void ShowRunMessage(std::string_view text) override;
+    void FocusInput(Input input) override;
+    void FocusStopTime() override { FocusField(stopTimeField_); }
+    int RefusingOwnField() override;
+    void FocusOwnField(int field) override;
+    void MarkImplausible(Input input, bool marked) override;
+    void WriteText(int textNo, std::string_view text) override;
+    void WriteDisplay(const DisplayValues& values, bool endsRun) override;
+    void SetLabelCaption(int labelNo, std::string_view text) override;
+    Surface& Picture(int pictureNo) override;
+    bool Displayed(const ModelState& s) override;
+    void StopTimeReached(double time) override;
+    bool YieldToEvents() override;
+    void AfterYield() override;
+    void RunScopeBegins(int depth) override;
+    void RunScopeEnds(int depth) override;
+    void RunBegins() override;
+    void RunEnds(RunEnd end) override;
+    void Started(const ModelState& s) override;
+    void StartNoticed(const app::StartNotice& notice) override;
+    void PlotsCleared() override;
+    void OpenAbout() override;
+    void Close() override;
+    // SessionPacer: the window's RunPacer.
+    void Reset() override { pacer_.Reset(); }
+    void Pace(double modelTime, Wait& wait) override;
+
+signals:
+    // A run has reached the stop time and ends at this display.
+    void StopTimeReachedAt(double time);
+
 public slots:
-    // The commands, as CommandHandler gives them.
-    void OnStart();
-    void OnStop();
-    void OnContinue();
-    void OnSteps();
-    void OnClearPlots();
-    void OnAbout();
-    void OnExit();
+    // The commands.
+    void OnStart() { Do(Command::Start); }
+    void OnStop() { Do(Command::Stop); }
+    void OnContinue() { Do(Command::Continue); }
+    void OnSteps() { Do(Command::Steps); }
+    void OnClearPlots() { Do(Command::ClearPlots); }
+    void OnAbout() { Do(Command::About); }
+    void OnExit() { Do(Command::Exit); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -182,6 +214,7 @@ private:
     void BuildInputFields();
     void BuildOutputFields();
     void BuildCheckBoxes(QList<QWidget*>& captioned);
+    void TellTicks(QCheckBox* box, int checkNo);
     void BuildFrame(QList<QWidget*>& captioned);
     void BuildButtons(QList<QWidget*>& captioned);
     void BuildPictures();
@@ -193,33 +226,11 @@ private:
     void RetranslateForm();
     QLabel* AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align);
 
-    RunOptions CurrentOptions() const;
-    bool Ticked(int checkNo) const;
-    void NotifyStart();
-    // Tells the run begin listeners.
-    void NoteRunBegin();
-    // Counts the runs that end by an error, for the yields they happened in,
-    // and tells the run end listeners.
-    void NoteRunEnd(RunEnd end);
-    void NotifyStartNotice(const StartNotice& notice);
-    // Marks the fields of these inputs, and only those.
-    void MarkImplausible(const std::vector<BoundWarning>& warnings);
-    // Start up to its run: the start checks, the form read and the run
-    // prepared; on a bad input the message, then the field at fault focused.
-    bool PrepareStart();
     void FocusField(QLineEdit* field);
 
-    // Around every run started by a command: counts the nesting and throttles
-    // the screen while the outermost run goes.
-    class RunScope;
-
-    ModelState state_;
-    // The animation's memory of its last frame (the book's centre is the
-    // record's FrameStart, which Start places).
-    AnimMemory anim_;
+    app::ExperimentSession session_{*this, *this};
 
     std::array<QLineEdit*, kMaxTextNo + 1> inputs_{};
-    InputTexts inputTexts_;  // the input fields' texts, kept as they change
     std::array<QLabel*, kMaxLabelNo + 1> labels_{};
     std::array<Qt::Alignment, kMaxLabelNo + 1> labelAlignment_{};
     std::array<QCheckBox*, check::kMax + 1> checks_{};
@@ -232,12 +243,8 @@ private:
     QList<QWidget*> captioned_;  // the controls whose captions must fit
     ScreenThrottle throttle_{this};
     RunPacer pacer_;
-
-    int runDepth_ = 0;
-    bool closed_ = false;
-    // Runs ended by an error so far. A yield during which it grew belongs to
-    // a run that the error interrupted: that run ends at once (ProcessEvents).
-    unsigned runFaults_ = 0;
+    QLineEdit* stopTimeField_ = nullptr;
+    QLineEdit* refusingField_ = nullptr;  // the start check's field that refused the last Start
 
     std::function<void()> yieldHook_;
     std::vector<std::function<void(const ModelState&)>> displayListeners_;

@@ -127,18 +127,12 @@ void ExperimentForm::BuildInputFields() {
         edit->setGeometry(Place(row.place.left, row.place.top, row.place.width, form::kFieldHeight));
         HoldLongTexts(edit);
         inputs_[row.textNo] = edit;
-        // The run loop reads eight of them at every display: their texts are
-        // kept ready, as they change.
-        std::string& text = inputTexts_[input];
-        text = edit->text().toStdString();
-        // An edit takes back the mark of an implausible value.
-        connect(edit, &QLineEdit::textChanged, this, [&text, edit](const QString& now) {
-            text = now.toStdString();
-            if (edit->property(kImplausibleProperty).toBool()) {
-                edit->setProperty(kImplausibleProperty, false);
-                edit->update();
-            }
-        });
+        // The run loop reads eight of them at every display: the session
+        // keeps their texts ready, as they change (an edit takes back the
+        // mark of an implausible value).
+        session_.SetInputText(input, edit->text().toStdString());
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, input](const QString& now) { session_.SetInputText(input, now.toStdString()); });
     }
 }
 
@@ -157,6 +151,12 @@ void ExperimentForm::BuildOutputFields() {
     }
 }
 
+// The session keeps what the box holds, as it changes.
+void ExperimentForm::TellTicks(QCheckBox* box, int checkNo) {
+    session_.SetTicked(checkNo, box->isChecked());
+    connect(box, &QCheckBox::toggled, this, [this, checkNo](bool on) { session_.SetTicked(checkNo, on); });
+}
+
 void ExperimentForm::BuildCheckBoxes(QList<QWidget*>& captioned) {
     // The channel boxes beside the main output block are nearly as tall as
     // their row's field, so that the box sits at the field's middle.
@@ -169,6 +169,7 @@ void ExperimentForm::BuildCheckBoxes(QList<QWidget*>& captioned) {
         box->resize(box->size().expandedTo(IndicatorSize(box)));
         box->setChecked(c.tickedAtStart);
         checks_[c.checkNo] = box;
+        TellTicks(box, c.checkNo);
     }
     NameChannelBoxes();
     for (const form::BoxDesign& d : form::kFrictionBoxDesign) {
@@ -177,6 +178,7 @@ void ExperimentForm::BuildCheckBoxes(QList<QWidget*>& captioned) {
         box->setGeometry(Place(d.left, d.top, d.width, d.height));
         box->setChecked(d.checked);
         checks_[d.checkNo] = box;
+        TellTicks(box, d.checkNo);
         captioned << box;
     }
 }
@@ -193,6 +195,9 @@ void ExperimentForm::BuildFrame(QList<QWidget*>& captioned) {
         option->setGeometry(Place(d.left, d.top, d.width, d.height));
         option->setChecked(d.checked);
         options_[d.optionNo] = option;
+        session_.SetOptionSelected(d.optionNo, option->isChecked());
+        connect(option, &QRadioButton::toggled, this,
+                [this, optionNo = d.optionNo](bool on) { session_.SetOptionSelected(optionNo, on); });
         captioned << option;
     }
     // Tab comes into the law at the chosen button; the arrow keys move
@@ -214,7 +219,7 @@ void ExperimentForm::BuildButtons(QList<QWidget*>& captioned) {
         // Enter clicks the focused button, as Space does.
         button->setAutoDefault(true);
         captioned << button;
-        connect(button, &QPushButton::clicked, this, CommandHandler(d.command));
+        connect(button, &QPushButton::clicked, this, [this, command = d.command] { Do(command); });
         buttons_[i] = button;
     }
 }

@@ -73,6 +73,8 @@ QList<PictureFile> PictureFiles(const QString& path) {
 
 }  // namespace
 
+TraceRecording& ExperimentMenu::Recording() { return window_.Form().Session().Recording(); }
+
 ExperimentMenu::ExperimentMenu(MainWindow& window)
     : QObject(&window), window_(window), openingStopTime_(window.StopTimeText()) {
     setObjectName(QStringLiteral("ExperimentMenu"));
@@ -110,8 +112,6 @@ ExperimentMenu::ExperimentMenu(MainWindow& window)
         if (auto* picture = window.Form().findChild<PictureBox*>(QString::fromLatin1(view)))
             picture->SetSuggestedFileName(QString::fromLatin1(name));
 
-    window.Form().AddStartListener([this](const ModelState&) { recording_.Clear(); });
-    window.Form().AddDisplayListener([this](const ModelState& s) { recording_.Add(s); });
 
     Experiment opening = OpeningExperiment();
     if (!IsNoStopTime(openingStopTime_)) opening.until = openingStopTime_.toStdString();
@@ -250,11 +250,11 @@ bool ExperimentMenu::Save(const QString& path) {
 }
 
 bool ExperimentMenu::ExportCsv(const QString& path, bool units) {
-    if (recording_.Rows() == 0) {
+    if (Recording().Rows() == 0) {
         ShowMessageBox(&window_, tr(menu_text::kNoData));
         return false;
     }
-    if (const FileError error = WriteWholeFile(Native(path), recording_.Csv(units))) {
+    if (const FileError error = WriteWholeFile(Native(path), Recording().Csv(units))) {
         ShowMessageBox(&window_,
                        tr("Данные не сохранены.") + QLatin1Char('\n') + Problem(path, FileErrorText(error)));
         return false;

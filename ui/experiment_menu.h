@@ -64,7 +64,7 @@ public:
     // when it may go on: saved, dropped, or nothing to save.
     bool MaySaveChanges();
 
-    TraceRecording& Recording() { return recording_; }
+    TraceRecording& Recording();
 
 signals:
     // The file or Modified() may have changed.
@@ -119,7 +119,6 @@ private:
     void Retranslate();
 
     MainWindow& window_;
-    TraceRecording recording_;
     ExperimentDocument document_;
     bool applying_ = false;     // the document being put on the controls
     bool wasModified_ = false;  // Modified() when last told

@@ -208,7 +208,7 @@ void MainWindow::AddCommands() {
         action->setShortcut(Key(d.key));
         // The shortcuts answer wherever the focus is in this window.
         action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, form_, ExperimentForm::CommandHandler(d.command));
+        connect(action, &QAction::triggered, form_, [form = form_, command = d.command] { form->Do(command); });
         commandActions_[i] = action;
     }
 }

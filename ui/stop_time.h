@@ -22,6 +22,9 @@ class QWidget;
 namespace orlek2 {
 
 class ExperimentForm;
+namespace app {
+class ExperimentSession;
+}
 
 // Whether the text of the field means no stop: empty, or spaces and tabs only.
 bool IsNoStopTime(const QString& text);
@@ -29,8 +32,8 @@ bool IsNoStopTime(const QString& text);
 class StopTime : public QObject {
     Q_OBJECT
 public:
-    // The field is made with fieldParent (the tool bar) and the form asks it
-    // at every Start and every display.
+    // The field is made with fieldParent (the tool bar); the form's session
+    // reads it at every Start and every display.
     StopTime(ExperimentForm& form, QWidget* fieldParent);
 
     QLineEdit* Field() const { return field_; }
@@ -39,20 +42,18 @@ public:
     void SetText(const QString& text);
 
     // Whether a stop is waiting, and at which time.
-    bool Armed() const { return armed_; }
-    double Time() const { return time_; }
+    bool Armed() const;
+    double Time() const;
 
 signals:
     // A run has reached the stop time and ends at this display.
     void Reached(double time);
 
 private:
-    void Arm();
-
+    // What the field holds and whether it is armed: the session's, which the
+    // window and the page share (app/experiment_session.h).
+    app::ExperimentSession& session_;
     QLineEdit* field_ = nullptr;
-    QString armedText_;  // the text when the field was last read
-    bool armed_ = false;
-    double time_ = 0;
 };
 
 }  // namespace orlek2

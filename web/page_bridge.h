@@ -42,6 +42,16 @@ enum class EventKind : int {
     LoopClear = 18,
     LoopContact = 19,  // number: the contact; flag: shown
     Contrast = 20,     // flag: the drawings in the contrast colours
+    // The graphs' panel (web_graphs.cpp) and the loop's own choices.
+    GraphShown = 21,  // flag: the panel shown
+    GraphFit = 22,
+    GraphClear = 23,
+    GraphQuantity = 24,  // number: the quantity (graph_quantities.h); flag: shown
+    GraphCompare = 25,   // flag: the previous run drawn beneath
+    GraphPointer = 26,   // text: what the pointer did over the plot, and where
+    GraphSvg = 27,
+    LoopAbscissa = 28,  // number: 0 S, 1 the relative displacement
+    LoopSvg = 29,
 };
 
 // What the page made of what it was given to open (OpenFile's number).

@@ -140,8 +140,8 @@ LinkRead ReadLink(const std::vector<std::pair<std::string, std::string>>& parame
 // The document told what the controls hold; the title and the task, which
 // the page shows no control for, stay as the file gave them.
 const Experiment& WebForm::Current() {
-    document_.SetForm(Settings(), checks_);
-    document_.SetStopTimeText(stopText_);
+    document_.SetForm(Settings(), session_.Checks());
+    document_.SetStopTimeText(session_.StopTimeText());
     return document_.Current();
 }
 
@@ -149,16 +149,16 @@ const Experiment& WebForm::Current() {
 // converted, a bad one is reported by Start as a typed one is.
 void WebForm::Apply(const Experiment& e) {
     for (const Input input : kFileOrder) {
-        texts_[input] = e.texts[input];
+        session_.SetInputText(input, e.texts[input]);
         SetFieldText("Text" + std::to_string(Row(input).textNo), e.texts[input]);
     }
     const int optionNo = e.law == SheetLawKind::Wl    ? option::Wl
                          : e.law == SheetLawKind::Sin ? option::Sin
                                                       : option::Pm;
-    for (int n = 1; n <= 3; ++n) options_[n] = n == optionNo;
+    session_.ChooseOption(optionNo);
     SetOption(optionNo);
     auto tick = [this](int checkNo, bool on) {
-        checks_[checkNo] = on;
+        session_.SetTicked(checkNo, on);
         SetChecked(checkNo, on);
     };
     tick(check::SleepS0, e.sleepS0);
@@ -169,9 +169,8 @@ void WebForm::Apply(const Experiment& e) {
 
 // As if typed and confirmed: counts at once.
 void WebForm::SetStopTimeText(const std::string& text) {
-    stopText_ = text;
     SetFieldText("StopTimeField", text);
-    ArmStopTime();
+    session_.SetStopTime(text);
 }
 
 bool WebForm::OpenBytes(const std::string& name, std::string_view bytes) {
@@ -222,11 +221,11 @@ void WebForm::SaveExperiment() {
 }
 
 void WebForm::ExportCsv() {
-    if (recording_.Rows() == 0) {
+    if (session_.Recording().Rows() == 0) {
         ShowMessageBox(T(menu_text::kMenuContext, menu_text::kNoData));
         return;
     }
-    Download(BaseName() + ".csv", "text/csv", recording_.Csv());
+    Download(BaseName() + ".csv", "text/csv", session_.Recording().Csv());
 }
 
 void WebForm::SavePictures() {
@@ -276,25 +275,25 @@ void WebForm::OpenLink() {
     if (!link.run) return;
     // Inputs Start refuses are refused by Start, with its reason, as the
     // batch runner refuses them before it looks at the stop.
-    const std::optional<std::optional<double>> stop = ParseStopTime(stopText_);
-    if (ConversionRefusal(texts_).kind == RefusalKind::None && stop) {
-        const EndlessKind endless = EndlessRun(texts_, *stop);
+    const std::optional<std::optional<double>> stop = ParseStopTime(session_.StopTimeText());
+    if (ConversionRefusal(session_.Texts()).kind == RefusalKind::None && stop) {
+        const EndlessKind endless = EndlessRun(session_.Texts(), *stop);
         if (endless != EndlessKind::None) {
-            const std::string h = ShownText(texts_[Input::h]);
-            const std::string until = ShownText(stopText_);
+            const std::string h = ShownText(session_.Texts()[Input::h]);
+            const std::string until = ShownText(session_.StopTimeText());
             const std::string why =
                 endless == EndlessKind::TooManySteps ? Arg(T(kPageContext, text::kEndlessTooManySteps), {h, until})
                 : stop->has_value()                  ? Arg(T(kPageContext, text::kEndlessNotPositive), {h, until})
                                                      : Arg(T(kPageContext, text::kEndlessNoStop), {h});
             ShowMessageBox(
                 T(kPageContext, text::kLinkNotRun) + "\n" + T(kPageContext, text::kLinkPlace) + ": " + why);
-            if (!closed_) FocusControl("Text" + std::to_string(Row(Input::h).textNo));
+            if (!session_.IsClosed()) FocusControl("Text" + std::to_string(Row(Input::h).textNo));
             return;
         }
     }
     Frame();
     Yield();
-    OnStart();
+    session_.Do(Command::Start);
 }
 
 // ---------------------------------------------------------------------------

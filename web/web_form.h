@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The experiment form Form1 on the web page, and the tool bar above it: it
-// owns the model record and plays the three roles the core asks of a window,
-// as the desktop's ExperimentForm (ui/experiment_form.h) does: its inputs
-// are read (InputSource), each display is shown on it (DisplaySink), and it
-// hosts the run's messages and the hand-over to the browser (RunHost). The
-// controls themselves are the page's (web/page/orlek2-page.js); the form
-// keeps what they hold, as the user's events tell it, and tells the page
-// what to show.
+// The experiment form Form1 on the web page, and the tool bar above it. The
+// rules of the commands and the runs are the experiment session's
+// (app/experiment_session.h), shared with the desktop's ExperimentForm: it
+// owns the model record, plays the core's roles and keeps what the controls
+// hold. The controls themselves are the page's (web/page/orlek2-page.js);
+// the form passes on the user's events to the session and is its face
+// (SessionHost: the message boxes, the focus, the pictures as PixelSurfaces,
+// the hand-over to the browser) and its pacer (WebPacer).
 //
-// The commands behave as on the desktop: pressed during a run they run inside
-// its yield, and Start, Continue and Steps then start a nested run on the
-// same record, up to kMaxNestedRuns deep; a run that ends by an error ends
-// every run it interrupted. A run yields to the browser at most once a screen
-// frame (and while its pace makes it wait), through Asyncify.
+// A run yields to the browser at most once a screen frame (and while its
+// pace makes it wait), through Asyncify.
 //
-// web_form.cpp: the core's roles, the yield and the commands;
+// web_form.cpp: the session's face, the yield and the events;
 // web_experiments.cpp: the files, the link, the examples, the exports;
 // web_loop.cpp: the friction loop's panel;
+// web_graphs.cpp: the graphs' panel;
 // web_scene.cpp: the drawings in words and the run told in the page's status
 // region, for a screen reader.
 #pragma once
@@ -27,19 +25,19 @@
 #include <string_view>
 
 #include "app/experiment_document.h"
+#include "app/experiment_session.h"
+#include "app/session_host.h"
 #include "form/commands.h"
 #include "form/control_numbers.h"
 #include "io/experiment_file.h"
 #include "io/trace_recording.h"
-#include "model/display_sink.h"
 #include "model/model_state.h"
-#include "model/run_host.h"
 #include "model/run_settings.h"
 #include "model/run_steps.h"
-#include "ui/views/anim_view.h"
+#include "ui/views/graph_trace.h"
+#include "ui/views/graph_view.h"
 #include "ui/views/loop_trace.h"
 #include "ui/views/loop_view.h"
-#include "ui/views/osc_view.h"
 #include "ui/views/pixel_surface.h"
 #include "ui/views/scene_words.h"
 #include "web/page_bridge.h"
@@ -47,9 +45,8 @@
 
 namespace orlek2::web {
 
-class WebForm final : public InputSource, public DisplaySink, public RunHost, public ChannelBoxes {
+class WebForm final : public app::SessionHost, public app::SessionPacer {
 public:
-    static constexpr int kMaxNestedRuns = 32;
     // How often the page is brought up to date during a run: a screen frame.
     static constexpr double kFrameMs = 1000.0 / 60;
     // How often the pictures' descriptions follow a run: a listener takes in
@@ -65,53 +62,47 @@ public:
     // returns.
     [[noreturn]] void Run();
 
-    // InputSource.
-    std::string_view InputText(Input input) override { return texts_[input]; }
-    RunOptions Options() override;
-    // ChannelBoxes.
-    int CheckBoxValue(int checkNo) override;
-    // DisplaySink.
+    // What the last Start of the commands made of the inputs: the field at
+    // fault and why, the implausible inputs (the session marks them).
+    const app::StartNotice& LastStartNotice() const { return startNotice_; }
+
+    // SessionHost.
+    void ShowRunMessage(std::string_view text) override;
+    void FocusInput(Input input) override;
+    void FocusStopTime() override;
+    void MarkImplausible(Input, bool) override {}
     void WriteText(int textNo, std::string_view text) override;
+    void WriteDisplay(const DisplayValues& values, bool endsRun) override;
     void SetLabelCaption(int labelNo, std::string_view text) override;
-    void WriteDisplay(const DisplayValues& values) override;
-    void DrawAnimGrid() override { orlek2::DrawAnimGrid(picture1_); }
-    void DrawOscGrid() override { orlek2::DrawOscGrid(picture2_); }
-    void RestartSweep() override;
-    void PlotPoints() override { orlek2::PlotPoints(state_, picture2_, *this); }
-    void DrawFrame() override { orlek2::DrawFrame(state_, state_, anim_, picture1_); }
-    bool DisplayDone() override;
-    // RunHost.
-    void ShowMessage(std::string_view text) override;
-    bool ProcessEvents() override;
+    Surface& Picture(int pictureNo) override;
+    bool Displayed(const ModelState& s) override;
+    void StopTimeReached(double time) override;
+    bool YieldToEvents() override;
+    void RunScopeBegins(int depth) override;
+    void RunScopeEnds(int depth) override;
+    void RunBegins() override { runBegun_ = true; }
+    void Started(const ModelState& s) override;
+    void StartNoticed(const app::StartNotice& notice) override;
+    void PlotsCleared() override {
+        LoopClear();
+        GraphClear();
+    }
+    void OpenAbout() override;
+    void Close() override;
+    // SessionPacer: the browser's clock.
+    void Reset() override { pacer_.Reset(); }
+    void Pace(double modelTime, Wait& wait) override;
 
 private:
-    class RunScope;
-
-    // The commands.
-    void OnCommand(Command command);
-    void OnStart();
-    void OnStop();
-    void OnContinue();
-    void OnSteps();
-    void OnClearPlots();
-    void OnAbout();
-    void OnExit();
     void SetContrast(bool contrast);
-    bool PrepareStart();
-    void NoteRunEnd(RunEnd end) {
-        if (end == RunEnd::Failed) ++runFaults_;
-    }
 
     // The events.
     void DispatchEvents();
     void Dispatch(const PageEvent& event);
     // The page brought up to date: the output fields, the pictures, the loop.
     void Frame();
-    RunSettings Settings() const;
-
-    // The stop time of the tool bar (as ui/stop_time.h).
-    void ArmStopTime();
-    bool StopTimeIsGood() const;
+    RunSettings Settings() const { return session_.Settings(); }
+    const ModelState& State() const { return session_.State(); }
 
     // web_experiments.cpp.
     const Experiment& Current();
@@ -139,22 +130,31 @@ private:
     void LoopContact(int contact, bool shown);
     void DrawLoop();
 
+    // web_graphs.cpp: the graphs' panel, the loop's abscissa and the SVG exports.
+    void GraphBuild();
+    void GraphTexts();
+    void GraphStart(const ModelState& s);
+    void GraphDisplay(const ModelState& s);
+    void GraphClear();
+    void GraphEvent(const PageEvent& e);
+    void GraphPointer(const std::string& text);
+    void GraphReadout();
+    void DrawGraph(bool now = false);
+    void GraphSvg();
+    void LoopSvg();
+    void LoopAbscissaChosen(int index);
+
     // web_scene.cpp.
     void NameControls();
     void Describe();
     void WatchScene();
-    void RunBegins();
-    void RunEnds();
+    // The outermost run's scope begins and ends: what it did told.
+    void TellRunBegins();
+    void TellRunEnds();
 
-    ModelState state_;
-    AnimMemory anim_;
     PixelSurface picture1_;
     PixelSurface picture2_;
     std::vector<std::uint8_t> rgba_;  // a picture's pixels for the page
-
-    InputTexts texts_;
-    std::array<bool, 4> options_{};               // OptionN selected
-    std::array<bool, check::kMax + 1> checks_{};  // CheckN ticked
     // The output fields: the latest display's values, formatted when the
     // page is brought up to date (a display outruns the screen many times).
     std::array<double, kMaxTextNo + 1> outputValues_{};
@@ -164,13 +164,8 @@ private:
     // The tool bar.
     WebPacer pacer_;
     int speedChoice_ = 0;
-    std::string stopText_;
-    std::string armedStopText_;
-    bool stopArmed_ = false;
-    double stopTime_ = 0;
 
     // The experiments.
-    TraceRecording recording_;
     ExperimentDocument document_;  // the experiment as a file holds it, the name it came by
     std::vector<std::pair<std::string, std::string>> examples_;
 
@@ -179,6 +174,15 @@ private:
     LoopView loopView_{loopTrace_};
     bool loopShown_ = false;
     bool loopDirty_ = true;
+
+    // The graphs.
+    GraphTrace graphTrace_;
+    GraphView graphView_{graphTrace_};
+    GraphLayout graphLayout_;  // as last drawn: where the pointer is
+    bool graphShown_ = false;
+    bool graphDirty_ = true;
+    double lastGraphMs_ = 0;
+    std::string graphReadout_;
 
     // The drawings in words, and the moments of a run told once a run.
     SceneWatch sceneWatch_;
@@ -190,12 +194,14 @@ private:
     // begins none), whether it reached the stop time, the faults before it.
     bool runBegun_ = false;
     bool stopReached_ = false;
+    double stopReachedAt_ = 0;
     unsigned faultsBefore_ = 0;
+    app::StartNotice startNotice_;
 
-    int runDepth_ = 0;
-    bool closed_ = false;
-    unsigned runFaults_ = 0;
     double lastFrameMs_ = 0;
+
+    // Declared last: the session's face is whole when it is made.
+    app::ExperimentSession session_{*this, *this};
 };
 
 }  // namespace orlek2::web

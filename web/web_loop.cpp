@@ -19,7 +19,9 @@ void WebForm::LoopTexts() {
     LoopViewTexts texts;
     for (int c = 0; c < kContacts; ++c) texts.contactLegend[c] = T(loop_text::kContactLegend[c]);
     texts.guideLegend = T(loop_text::kGuideLegend);
+    texts.guideLegendForces = T(loop_text::kGuideLegendForces);
     texts.axisS = T(loop_text::kAxisS);
+    texts.axisR = T(loop_text::kAxisR);
     texts.axisF = T(loop_text::kAxisF);
     texts.noRunYet = T(loop_text::kNoRunYet);
     loopView_.SetTexts(std::move(texts));
@@ -27,13 +29,13 @@ void WebForm::LoopTexts() {
 }
 
 void WebForm::LoopStart() {
-    loopTrace_.Start(state_);
+    loopTrace_.Start(State());
     loopView_.Fit();
     loopDirty_ = true;
 }
 
 void WebForm::LoopDisplay() {
-    loopTrace_.Add(state_);
+    loopTrace_.Add(State());
     // The first display of a trace sets the axes: before it the normal force
     // is not known yet.
     if (loopTrace_.Displays() == 1) loopView_.Fit();

@@ -25,14 +25,14 @@ void WebForm::NameControls() {
 void WebForm::Describe() {
     lastDescribedMs_ = NowMs();
     std::string anim =
-        AnimDescription(SceneFactsOf(state_, started_, checks_[check::KineticOnly]), Translate);
+        AnimDescription(SceneFactsOf(State(), started_, session_.Ticked(check::KineticOnly)), Translate);
     if (anim != animDescription_) {
         animDescription_ = std::move(anim);
         SetDescription("Picture1Description", animDescription_);
     }
     std::vector<int> ticked;
     for (const ChannelRow& row : kChannels)
-        if (checks_[row.checkNo]) ticked.push_back(row.checkNo);
+        if (session_.Ticked(row.checkNo)) ticked.push_back(row.checkNo);
     std::string osc = OscDescription(ticked, Translate);
     if (osc != oscDescription_) {
         oscDescription_ = std::move(osc);
@@ -44,26 +44,26 @@ void WebForm::Describe() {
 // comes close together into one announcement).
 void WebForm::WatchScene() {
     for (const SceneEvent event :
-         sceneWatch_.Update(SceneFactsOf(state_, started_, checks_[check::KineticOnly])))
-        Announce(SceneEventText(event, state_.t, Translate));
+         sceneWatch_.Update(SceneFactsOf(State(), started_, session_.Ticked(check::KineticOnly))))
+        Announce(SceneEventText(event, State().t, Translate));
 }
 
-void WebForm::RunBegins() {
-    if (runDepth_ != 1) return;
+void WebForm::TellRunBegins() {
+    if (session_.RunDepth() != 1) return;
     runBegun_ = false;
     stopReached_ = false;
-    faultsBefore_ = runFaults_;
+    faultsBefore_ = session_.Faults();
 }
 
 // The outermost run has ended: how, as the window's status bar says it, with
 // T unless the words name it.
-void WebForm::RunEnds() {
-    if (runDepth_ != 0 || !runBegun_ || closed_) return;
+void WebForm::TellRunEnds() {
+    if (session_.RunDepth() != 0 || !runBegun_ || session_.IsClosed()) return;
     runBegun_ = false;
-    const RunState end = runFaults_ != faultsBefore_ ? RunState::Failed
-                         : stopReached_              ? RunState::Reached
-                                                     : RunState::Stopped;
-    Announce(RunEndText(end, stopTime_, state_.t, Translate));
+    const RunState end = session_.Faults() != faultsBefore_ ? RunState::Failed
+                         : stopReached_                     ? RunState::Reached
+                                                            : RunState::Stopped;
+    Announce(RunEndText(end, stopReachedAt_, State().t, Translate));
 }
 
 }  // namespace orlek2::web

@@ -943,6 +943,207 @@ test("PNG pictures, the friction loop's panel, Exit", async (context) => {
   await page.close();
 });
 
+// ---------------------------------------------------------------------------
+// The graphs' panel and the friction loop's own choices.
+
+// A download a button of the page makes.
+async function downloadedBy(page, selector) {
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click(selector)]);
+  const file = path.join(work, "dl-" + Date.now() + "-" + download.suggestedFilename());
+  await download.saveAs(file);
+  return { name: download.suggestedFilename(), bytes: fs.readFileSync(file) };
+}
+
+// An SVG's text parsed by the browser: the names of its elements and its
+// texts, or an error when it is not well-formed.
+async function parsedSvg(page, text) {
+  return page.evaluate((t) => {
+    const doc = new DOMParser().parseFromString(t, "image/svg+xml");
+    if (doc.getElementsByTagName("parsererror").length || doc.documentElement.localName !== "svg") return { error: t.slice(0, 200) };
+    return { elements: [...new Set([...doc.querySelectorAll("*")].map((e) => e.localName))],
+             texts: [...doc.querySelectorAll("text")].map((e) => e.textContent) };
+  }, text);
+}
+
+// A canvas's picture as a PNG's data URL.
+const canvasPicture = (page, id) => page.$eval("#" + id, (c) => c.toDataURL());
+
+const graphAxes = (page) => page.$eval("#GraphCanvas", (c) => ({ t: (c.dataset.t || "").split(" ").map(Number),
+                                                                   following: c.dataset.following, previous: c.dataset.previous }));
+
+// The point of the plot at a fraction of the canvas, in the page's pixels.
+async function canvasPoint(page, fx, fy) {
+  const r = await page.$eval("#GraphCanvas", (c) => { c.scrollIntoView({ block: "center" }); const b = c.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; });
+  return [r[0] + r[2] * fx, r[1] + r[3] * fy];
+}
+
+test("the graphs: Ctrl+G, the ticked quantities with their units, the readout is the CSV's row", async (context) => {
+  const page = await openPage(context);
+  await page.evaluate(() => localStorage.removeItem("orlek2.graphQuantities"));
+  await maximum(page);
+  await setStopTime(page, "0,3");
+  await page.keyboard.press("Control+g");
+  await page.waitForSelector("#GraphPanel:not([hidden])");
+  // The window's first ticks, each with its unit.
+  const ticked = await page.$$eval("#GraphList label", (ls) => ls.filter((l) => l.querySelector("input").checked).map((l) => l.textContent));
+  expect(ticked.join("; ") === "Xk, м; VXk, м/с; FXlk, Н", "ticked: " + ticked.join("; "));
+  await page.check("#GraphList input[data-name='NsL+NsP']");
+  await runBy(page, "#Command1");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.t);
+  await page.click("#GraphFit");  // the whole run across: the middle is within it
+  await shot(page, "graphs");
+  const [x, y] = await canvasPoint(page, 0.5, 0.2);
+  await page.mouse.move(x, y);
+  await page.waitForFunction(() => /^t = /.test(document.getElementById("GraphReadout").textContent));
+  const lines = (await page.textContent("#GraphReadout")).split("\n");
+  const number = (text) => +text.replace(",", ".").replace("−", "-");
+  const read = {};
+  for (const line of lines) {
+    const m = /^(\S+) = (\S+) (\S+)$/.exec(line);
+    expect(m, "a readout line: " + line);
+    read[m[1]] = { value: number(m[2]), unit: m[3] };
+  }
+  expect(Object.keys(read).join(" ") === "t Xk VXk FXlk NsL+NsP", "the readout: " + lines.join(" | "));
+  expect(read.Xk.unit === "м" && read.VXk.unit === "м/с" && read.FXlk.unit === "Н" && read.t.unit === "с",
+         "the readout's units: " + lines.join(" | "));
+  const csv = (await downloaded(page, "FileMenu", "ActionExportCsv")).bytes.toString().trim().split("\n");
+  const names = csv[0].split(",");
+  const rows = csv.slice(1).map((r) => r.split(",").map(Number));
+  const col = (n) => names.indexOf(n);
+  let best = rows[0];
+  for (const r of rows) if (Math.abs(r[0] - read.t.value) < Math.abs(best[0] - read.t.value)) best = r;
+  // Five significant digits, as the readout shows them.
+  const same = (a, b) => Math.abs(a - b) <= 5e-5 * Math.max(Math.abs(a), Math.abs(b)) + 1e-300;
+  expect(same(best[0], read.t.value), `t ${read.t.value}: the nearest row is at ${best[0]}`);
+  for (const n of ["Xk", "VXk", "FXlk"]) expect(same(best[col(n)], read[n].value), `${n} at t = ${best[0]}: ${read[n].value}, the CSV ${best[col(n)]}`);
+  expect(same(best[col("NsL")] + best[col("NsP")], read["NsL+NsP"].value), "NsL+NsP: " + read["NsL+NsP"].value);
+  // The ticks are kept for the next visit.
+  expect(JSON.parse(await page.evaluate(() => localStorage.getItem("orlek2.graphQuantities"))).includes("NsL+NsP"), "the ticks kept");
+  await page.mouse.move(1, 1);
+  await page.waitForFunction(() => document.getElementById("GraphReadout").textContent === "");
+  expect(page.errors.length === 0, page.errors.join("; "));
+  await page.close();
+  const again = await openPage(context);
+  await again.keyboard.press("Control+g");
+  const kept = await again.$$eval("#GraphList input", (bs) => bs.filter((b) => b.checked).map((b) => b.dataset.name));
+  expect(kept.join(" ") === "Xk VXk FXlk NsL+NsP", "kept: " + kept.join(" "));
+  await again.evaluate(() => localStorage.removeItem("orlek2.graphQuantities"));
+  await again.close();
+});
+
+test("the graphs: zoom by wheel and drag, «Вписать», «Сравнить с прошлым запуском», PNG and SVG", async (context) => {
+  const page = await openPage(context);
+  await page.evaluate(() => { localStorage.removeItem("orlek2.graphQuantities"); localStorage.removeItem("orlek2.graphCompare"); });
+  await maximum(page);
+  await setStopTime(page, "0,2");
+  await menuItem(page, "ViewMenu", "GraphWindowAction");
+  await page.waitForSelector("#GraphPanel:not([hidden])");
+  await runBy(page, "#Command1");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.t);
+  const sweep = await graphAxes(page);
+  expect(sweep.following === "1" && sweep.t[1] >= 0.2, "the run followed: " + JSON.stringify(sweep));
+  await page.click("#GraphFit");
+  await page.waitForFunction((t) => document.getElementById("GraphCanvas").dataset.t !== t, sweep.t.join(" "));
+  const whole = await graphAxes(page);
+  expect(whole.t[0] <= 1e-9 && Math.abs(whole.t[1] - 0.2) < 0.01, "«Вписать»: the whole run: " + JSON.stringify(whole));
+  const [x, y] = await canvasPoint(page, 0.5, 0.3);
+  await page.mouse.move(x, y);
+  await page.mouse.wheel(0, -300);
+  await page.waitForFunction((w) => document.getElementById("GraphCanvas").dataset.following === "0", whole);
+  const zoomed = await graphAxes(page);
+  expect(zoomed.t[1] - zoomed.t[0] < 0.7 * (whole.t[1] - whole.t[0]), "the wheel zooms in: " + JSON.stringify(zoomed));
+  await page.click("#GraphFit");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.following === "1");
+  const fitted = await graphAxes(page);
+  expect(fitted.t[0] === whole.t[0] && fitted.t[1] === whole.t[1],
+         "«Вписать» shows the whole run again: " + JSON.stringify(fitted));
+  // A drag's band: the time axis is what the band spans.
+  const [x0, y0] = await canvasPoint(page, 0.4, 0.3);
+  const [x1, y1] = await canvasPoint(page, 0.6, 0.35);
+  await page.mouse.move(x0, y0);
+  await page.mouse.down();
+  await page.mouse.move(x1, y1, { steps: 4 });
+  await page.mouse.up();
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.following === "0");
+  const band = await graphAxes(page);
+  expect(band.t[0] > whole.t[0] && band.t[1] < whole.t[1] && band.t[1] - band.t[0] < 0.4 * (whole.t[1] - whole.t[0]),
+         "the band: " + JSON.stringify(band));
+  await page.dblclick("#GraphCanvas");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.following === "1");
+  // Two fingers spread apart: the time axis zoomed in about their middle.
+  await page.evaluate(([cx, cy]) => {
+    const c = document.getElementById("GraphCanvas");
+    const touch = (type, id, x) => c.dispatchEvent(new PointerEvent(type, { pointerId: id, pointerType: "touch", clientX: x, clientY: cy,
+                                                                            bubbles: true, isPrimary: id === 11 }));
+    touch("pointerdown", 11, cx - 20);
+    touch("pointerdown", 12, cx + 20);
+    for (let i = 1; i <= 4; ++i) {
+      touch("pointermove", 11, cx - 20 - 10 * i);
+      touch("pointermove", 12, cx + 20 + 10 * i);
+    }
+    touch("pointerup", 11, cx - 60);
+    touch("pointerup", 12, cx + 60);
+  }, await canvasPoint(page, 0.5, 0.2));
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.following === "0");
+  const pinched = await graphAxes(page);
+  const ratio = (pinched.t[1] - pinched.t[0]) / (whole.t[1] - whole.t[0]);
+  expect(Math.abs(ratio - 1 / 3) < 0.02, "the pinch from 40 to 120 px: " + JSON.stringify(pinched));
+  await page.click("#GraphFit");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.following === "1");
+  // The previous run beneath, kept for the next visit.
+  await page.check("#GraphCompare");
+  await page.fill("#Text1", "2");  // mk
+  await runBy(page, "#Command1");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.previous === "1");
+  expect((await page.evaluate(() => localStorage.getItem("orlek2.graphCompare"))) === "1", "the comparison kept");
+  const withPrevious = await canvasPicture(page, "GraphCanvas");
+  await page.uncheck("#GraphCompare");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.previous === "0");
+  const without = await canvasPicture(page, "GraphCanvas");
+  expect(withPrevious !== without, "the previous run is drawn");
+  await shot(page, "graphs-compare");
+  const png = await downloadedBy(page, "#GraphSave");
+  expect(png.name === "графики.png" && png.bytes.subarray(1, 4).toString() === "PNG", "PNG: " + png.name);
+  const svg = await downloadedBy(page, "#GraphSaveSvg");
+  expect(svg.name === "графики.svg", "SVG: " + svg.name);
+  const parsed = await parsedSvg(page, svg.bytes.toString());
+  expect(!parsed.error, "the SVG is not well-formed: " + parsed.error);
+  expect(parsed.elements.includes("polyline"), "the SVG draws no lines: " + parsed.elements.join(" "));
+  for (const word of ["t, с", "Xk", "VXk", "FXlk"]) expect(parsed.texts.some((t) => t.includes(word)), `the SVG says no «${word}»: ${parsed.texts.join(" | ")}`);
+  expect(page.errors.length === 0, page.errors.join("; "));
+  await page.evaluate(() => localStorage.removeItem("orlek2.graphCompare"));
+  await page.close();
+});
+
+test("the friction loop: «По горизонтали» and its SVG", async (context) => {
+  const page = await openPage(context);
+  await maximum(page);
+  await setStopTime(page, "0,3");
+  await page.keyboard.press("Control+l");
+  await runBy(page, "#Command1");
+  const options = await page.$$eval("#LoopAbscissa option", (os) => os.map((o) => o.textContent));
+  expect(options.length === 2, "the choices: " + options.join(" | "));
+  const words = async () => {
+    const svg = await downloadedBy(page, "#LoopSaveSvg");
+    expect(svg.name === "петля-трения.svg", "SVG: " + svg.name);
+    const parsed = await parsedSvg(page, svg.bytes.toString());
+    expect(!parsed.error, "the SVG is not well-formed: " + parsed.error);
+    expect(parsed.elements.includes("polyline"), "the SVG draws no lines");
+    return parsed.texts;
+  };
+  const alongS = await words();
+  expect(alongS.includes("S, мм") && alongS.includes("F, Н"), "along S: " + alongS.join(" | "));
+  const before = await canvasPicture(page, "LoopCanvas");
+  await page.selectOption("#LoopAbscissa", "1");
+  const alongR = await words();
+  expect(alongR.some((t) => /перемещение тел контакта/.test(t)) && !alongR.includes("S, мм"), "along r: " + alongR.join(" | "));
+  const after = await canvasPicture(page, "LoopCanvas");
+  expect(before !== after, "the loop's canvas drawn anew along r");
+  await shot(page, "loop-relative");
+  expect(page.errors.length === 0, page.errors.join("; "));
+  await page.close();
+});
+
 test("the page's files stay within 600 KB gzipped and load nothing from the network", async (context) => {
   const zlib = await import("node:zlib");
   let total = 0;
