@@ -29,7 +29,7 @@ enum class EventKind : int {
     Speed = 5,         // number: the index into kSpeedChoices
     StopTimeText = 6,  // text: the stop time's field now
     StopTimeDone = 7,  // the stop time's edit finished (Enter, or the field left)
-    OpenFile = 8,      // text: the file's name; bytes: its contents
+    OpenFile = 8,      // text: the file's name; bytes: its contents; number: a FileRead
     Example = 9,       // number: the index of the example
     SaveExperiment = 10,
     ExportCsv = 11,
@@ -57,6 +57,14 @@ enum class EventKind : int {
     TaskLanguage = 41,  // text: the language an edit changes ("" the file's own)
     TaskTitle = 42,     // text: the title as edited
     TaskText = 43,      // text: the task as edited
+};
+
+// What the page made of what it was given to open (OpenFile's number).
+enum class FileRead : int {
+    Read = 0,     // bytes: the file's contents
+    Folder = 1,   // a folder dropped; text: its name
+    Failed = 2,   // a file the browser could not read; bytes: the browser's reason
+    NotFile = 3,  // something dropped that is no file (a text, a link)
 };
 
 struct PageEvent {

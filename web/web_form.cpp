@@ -241,7 +241,7 @@ void WebForm::Dispatch(const PageEvent& e) {
         return;
     case EventKind::StopTimeText: session_.EditStopTime(e.text); return;
     case EventKind::StopTimeDone: session_.FinishStopTimeEdit(); return;
-    case EventKind::OpenFile: OpenBytes(e.text, e.bytes); return;
+    case EventKind::OpenFile: OpenPageFile(e); return;
     case EventKind::Example: OpenExample(e.number); return;
     case EventKind::SaveExperiment: SaveExperiment(); return;
     case EventKind::ExportCsv: ExportCsv(e.flag); return;

@@ -114,6 +114,7 @@ private:
     void Apply(const Experiment& e);
     void SetStopTimeText(const std::string& text);
     bool OpenBytes(const std::string& name, std::string_view bytes);
+    void OpenPageFile(const PageEvent& file);
     void SaveExperiment();
     void ExportCsv(bool units);
     void SavePictures();

@@ -146,6 +146,16 @@ async function dismissMessage(page) {
   await page.click("#MessageOk");
   await page.waitForSelector("#MessageBox:not([open])", { state: "attached" });
 }
+// Dismisses the box and waits until the page has taken its closing: till
+// then the page is modal, and a drop, say, is not taken.
+async function dismissMessageFully(page) {
+  await page.evaluate(() => {
+    window.boxClosed = new Promise((resolve) =>
+      document.getElementById("MessageBox").addEventListener("close", () => setTimeout(resolve, 0), { once: true }));
+  });
+  await page.click("#MessageOk");
+  await page.evaluate(() => window.boxClosed);
+}
 
 // The RGB bytes of a canvas.
 async function canvasRgb(page, id) {
@@ -524,8 +534,176 @@ test("a bad value in a link is refused as a bad file is, naming the key, and not
   expect((await runsDone(page)) === 0, "no run");
   await page.close();
   const other = await openPage(context, "?mass=2");
-  expect((await messageShown(other)).endsWith("неизвестное имя «mass»"), "an unknown key");
+  expect((await messageShown(other)).endsWith("неизвестный ключ «mass»"), "an unknown key");
   await other.close();
+});
+
+// orlek2-run's exit status and standard error with these arguments.
+function runnerRefusal(args) {
+  try {
+    execFileSync(runner, args, { maxBuffer: 1 << 30, stdio: ["ignore", "ignore", "pipe"] });
+    return { status: 0, stderr: "" };
+  } catch (e) {
+    return { status: e.status, stderr: e.stderr.toString() };
+  }
+}
+
+test("a link with run=1 whose run would never end is set, refused with the reason, and not run; Start by hand runs it", async (context) => {
+  const notRun = "Эксперимент из ссылки открыт, но расчёт не запущен.\nссылка: ";
+  const cases = [
+    // The link; the box; orlek2-run's arguments for the same inputs.
+    ["?h=0&run=1", "«h=0»: шаг не больше нуля, время не пойдёт вперёд, и расчёт никогда не закончится", ["h=0"]],
+    ["?h=-1&run=1", "«h=-1»: шаг не больше нуля, время не пойдёт вперёд, и расчёт никогда не закончится", ["h=-1"]],
+    ["?h=0&until=5&run=1", "«h=0»: шаг не больше нуля, время не пойдёт вперёд и не дойдёт до «until=5»",
+     ["h=0", "--until=5"]],
+    // A stop already reached does not make a step that stands still end.
+    ["?h=-0&until=0&run=1", "«h=-0»: шаг не больше нуля, время не пойдёт вперёд и не дойдёт до «until=0»",
+     ["h=-0", "--until=0"]],
+    ["?until=1e9&run=1", "«h=0,00001» слишком мал для «until=1e9»: расчёт занял бы больше 10⁹ шагов", ["--until=1e9"]],
+    ["?h=1e-300&until=1&run=1", "«h=1e-300» слишком мал для «until=1»: расчёт занял бы больше 10⁹ шагов",
+     ["h=1e-300", "--until=1"]],
+    ["?h=0,001&until=1e308&run=1", "«h=0,001» слишком мал для «until=1e308»: расчёт занял бы больше 10⁹ шагов",
+     ["h=0,001", "--until=1e308"]],
+    // A few steps beyond 10^9 are too many.
+    ["?h=0,00001&until=10000,5&run=1", "«h=0,00001» слишком мал для «until=10000,5»: расчёт занял бы больше 10⁹ шагов",
+     ["h=0,00001", "--until=10000,5"]],
+  ];
+  for (const [query, reason, args] of cases) {
+    // The runner refuses the same inputs for the same cause.
+    const desktop = runnerRefusal(args);
+    const cause = reason.includes("слишком мал") ? "is too small for" : "is not positive";
+    expect(desktop.status === 2 && desktop.stderr.includes(cause), "orlek2-run " + args.join(" ") + ": " + desktop.stderr);
+    const page = await openPage(context, query);
+    const text = await messageShown(page);
+    expect(text === notRun + reason, query + ": " + text);
+    await dismissMessage(page);
+    await page.waitForTimeout(300);
+    expect((await runsDone(page)) === 0 && (await page.evaluate(() => document.body.dataset.runDepth || "0")) === "0",
+           query + ": no run");
+    expect((await page.textContent("#Text10")) === "Text10", query + ": T shows no run");
+    expect((await focusedId(page)) === "Text18", query + ": h focused");
+    // The experiment is set as the link gave it.
+    const h = /[?&]h=([^&]*)/.exec(query);
+    expect((await page.inputValue("#Text18")) === (h ? decodeURIComponent(h[1]) : "0,00001"), query + ": h set");
+    const until = /[?&]until=([^&]*)/.exec(query);
+    expect((await page.inputValue("#StopTimeField")) === (until ? until[1] : ""), query + ": the stop time set");
+    if (query === "?h=0&run=1") {
+      // Start by hand runs it as the window's does: t stands at 0 until Stop.
+      await page.click("#Command1");
+      await page.waitForFunction(() => document.body.dataset.runDepth === "1");
+      await page.waitForTimeout(500);
+      expect(!(await page.isVisible("#MessageBox[open]")), "no box for Start by hand");
+      expect(+(await page.textContent("#Text10")).replace(",", ".") === 0, "t stands at 0");
+      await page.click("#Command2");
+      await page.waitForFunction(() => document.body.dataset.runDepth === "0" && +document.body.dataset.runsDone === 1);
+    }
+    expect(page.errors.length === 0, query + ": " + page.errors.join("; "));
+    await page.close();
+  }
+  // Without run=1 the link only sets the experiment; inputs Start refuses are
+  // refused by Start, as orlek2-run refuses them before it looks at h.
+  const quiet = await openPage(context, "?h=0&run=0");
+  await quiet.waitForTimeout(300);
+  expect(!(await quiet.isVisible("#MessageBox[open]")) && (await quiet.inputValue("#Text18")) === "0", "run=0: set, no box");
+  await quiet.close();
+  expect(runnerRefusal(["mk=abc", "h=0"]).stderr.includes("mk=\"abc\" is not a number"), "orlek2-run refuses mk=abc first");
+  const bad = await openPage(context, "?mk=abc&h=0&run=1");
+  expect((await messageShown(bad)) === "Введите правильно данные", "Start's refusal first");
+  await dismissMessage(bad);
+  await bad.waitForFunction(() => document.activeElement && document.activeElement.id === "Text1");
+  await bad.close();
+
+  // In English, the box in English.
+  const first = await openPage(context);
+  await first.selectOption("#LanguageBox", "en");
+  await first.close();
+  const english = await openPage(context, "?until=1e9&run=1", true);
+  const text = await messageShown(english);
+  expect(text === "The experiment of the link is open, but its run was not started.\nlink: " +
+                  "\"h=0,00001\" is too small for \"until=1e9\": the run would take more than 10⁹ steps", text);
+  await english.close();
+});
+
+test("a link's problems name its keys, never a line or a file", async (context) => {
+  const long = (n) => "1".repeat(n);
+  const cases = [
+    ["?mk=1&Lk=0,2&mk=2", "ключ «mk» повторяется в ссылке"],
+    ["?run=1&run=1", "ключ «run» повторяется в ссылке"],
+    ["?run=yes", "«run» должен быть 0 или 1, а не «yes»"],
+    ["?mass=2", "неизвестный ключ «mass»"],
+    // A key a file would read as a comment line is no key of a link.
+    ["?%23mk=1", "неизвестный ключ «#mk»"],
+    ["?=5", "неизвестный ключ «»"],
+    ["?m%0Ak=1", "неизвестный ключ «m\\x0ak»"],
+    ["?mk=1%0A2", "в тексте ключа «mk» есть управляющий знак"],
+    ["?title=a%09b", "в тексте ключа «title» есть управляющий знак"],
+    ["?mk=" + long(40000), "текст ключа «mk» слишком длинный: 40000 знаков, а бывает не больше 32767"],
+    ["?mk=" + long(30000) + "&Lk=" + long(30001) + "&Bk=" + long(10000), "ссылка слишком длинная; длиннее всех в ней текст ключа «Lk»"],
+    ["?task=x", "ключа «task» в ссылке не бывает: ссылка не передаёт задание"],
+    ["?title.x1=a", "в ключе «title.x1» после точки должен быть код языка (en, ru, pt_BR), а не «x1»"],
+    ["?sleep-s0=2", "«sleep-s0» должен быть 0 или 1, а не «2»"],
+    ["?channels=NlL,NlL", "канал «NlL» указан дважды"],
+    ["?until=soon", "«until» должен быть числом, а не «soon»"],
+  ];
+  for (const [query, problem] of cases) {
+    const page = await openPage(context, query);
+    const text = await messageShown(page);
+    expect(text === "Эксперимент из ссылки не открыт.\nссылка: " + problem, query.slice(0, 60) + ": " + text.slice(0, 200));
+    expect(!/строк|файл|КиБ/.test(text), "no line, file or size: " + text);
+    await dismissMessage(page);
+    expect((await page.inputValue("#Text1")) === "1" && (await runsDone(page)) === 0, query.slice(0, 60) + ": nothing taken");
+    await page.close();
+  }
+});
+
+// Links made to do harm: markup, script and odd bytes in the keys and
+// values. Each is refused or taken as plain text; nothing of it runs, and a
+// box shows it as text.
+test("hostile links are refused or taken as text; no script of theirs runs", async (context) => {
+  const payload = "<img src=x onerror=window.pwned=1><script>window.pwned=1</script>";
+  const e = encodeURIComponent;
+  const links = [
+    `?${e(payload)}=1`,
+    `?mk=${e(payload)}&run=1`,
+    `?title=${e(payload)}`,
+    `?title=${e(payload)}&mk=x&run=1`,
+    `?mode=${e(payload)}`,
+    `?channels=${e(payload)}`,
+    `?until=${e(payload)}&run=1`,
+    `?run=${e(payload)}`,
+    `?h=${e("0" + payload)}&run=1`,
+    `?mk=javascript:window.pwned=1`,
+    `?${e("\"'><svg onload=window.pwned=1>")}=${e("</dialog><script>window.pwned=1</script>")}`,
+    "?mk=%00&run=1",
+    "?mk=%FF%FE&run=1",
+    "?%ZZ=1",
+    "?mk=1%E2%80%AEevil",
+    "?__proto__=1",
+    "?constructor=1&toString=2",
+    "?" + Array.from({ length: 2000 }, (_, i) => "k" + i + "=" + i).join("&"),
+    "?mk=" + "%" + "E2%80%8B".repeat(20000),
+    `?h=0&until=${e(payload)}&run=1`,
+  ];
+  for (const query of links) {
+    const page = await openPage(context, query);
+    await page.waitForTimeout(200);
+    if (await page.isVisible("#MessageBox[open]")) {
+      const markup = await page.evaluate(() => document.getElementById("MessageText").children.length);
+      expect(markup === 0, query.slice(0, 60) + ": the box holds text only");
+      await dismissMessage(page);
+    }
+    await page.waitForTimeout(200);
+    while (await page.isVisible("#MessageBox[open]")) await dismissMessage(page);
+    const stop = async () => {
+      if ((await page.evaluate(() => document.body.dataset.runDepth || "0")) !== "0") await page.click("#Command2");
+    };
+    await stop();
+    expect((await page.evaluate(() => window.pwned)) === undefined, query.slice(0, 60) + ": no script ran");
+    expect((await page.evaluate(() => document.querySelectorAll("script:not([src]), img[src='x'], svg[onload]").length)) === 0,
+           query.slice(0, 60) + ": no markup of the link in the page");
+    expect(page.errors.length === 0, query.slice(0, 60) + ": " + page.errors.join("; "));
+    await page.close();
+  }
 });
 
 test("a file saved and opened again, by the chooser and by a drop; a bad file refused", async (context) => {
@@ -556,6 +734,56 @@ test("a file saved and opened again, by the chooser and by a drop; a bad file re
   await dismissMessage(again);
   expect((await again.inputValue("#Text1")) === "2,5", "nothing of the bad file taken");
   await again.close();
+});
+
+test("a dropped folder, a file that cannot be read and a dropped text each get a message", async (context) => {
+  const page = await openPage(context);
+  await page.fill("#Text1", "2,5");
+  // A file gone from the disk after it was chosen.
+  const gone = path.join(work, "gone.orlek2");
+  fs.writeFileSync(gone, "orlek2-experiment=1\nmk=3\n");
+  await page.evaluate(() => {
+    const input = document.createElement("input");
+    input.type = "file";
+    input.id = "SpareChooser";
+    input.hidden = true;
+    document.body.appendChild(input);
+  });
+  await page.setInputFiles("#SpareChooser", gone);
+  fs.unlinkSync(gone);
+  await page.evaluate(() => {
+    const t = new DataTransfer();
+    t.items.add(document.getElementById("SpareChooser").files[0]);
+    window.dispatchEvent(new DragEvent("drop", { dataTransfer: t, bubbles: true, cancelable: true }));
+  });
+  let text = await messageShown(page);
+  expect(text.startsWith("Эксперимент не открыт.\ngone.orlek2: не удаётся прочитать файл: ") && text.length > 60, text);
+  await dismissMessageFully(page);
+  // A text dragged from elsewhere.
+  await page.evaluate(() => {
+    const t = new DataTransfer();
+    t.setData("text/plain", "mk=3");
+    window.dispatchEvent(new DragEvent("drop", { dataTransfer: t, bubbles: true, cancelable: true }));
+  });
+  text = await messageShown(page);
+  expect(text === "Эксперимент не открыт.\nна страницу перенесён не файл", text);
+  await dismissMessageFully(page);
+  // A folder from the disk, dropped as the browser's drag and drop gives it.
+  const folder = path.join(work, "a-folder");
+  fs.mkdirSync(folder, { recursive: true });
+  fs.writeFileSync(path.join(folder, "inside.orlek2"), "orlek2-experiment=1\nmk=3\n");
+  const cdp = await page.context().newCDPSession(page);
+  const data = { items: [], files: [folder], dragOperationsMask: 1 };
+  for (const type of ["dragEnter", "dragOver", "drop"]) {
+    await cdp.send("Input.dispatchDragEvent", { type, x: 400, y: 300, data });
+  }
+  await cdp.detach();
+  text = await messageShown(page);
+  expect(text === "Эксперимент не открыт.\na-folder: это папка, а не файл", text);
+  await dismissMessageFully(page);
+  expect((await page.inputValue("#Text1")) === "2,5", "nothing changed");
+  expect(page.errors.length === 0, page.errors.join("; "));
+  await page.close();
 });
 
 test("the examples open from the menu", async (context) => {

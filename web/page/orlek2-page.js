@@ -1390,8 +1390,27 @@ const Orlek2Page = (() => {
 
   function openChooser() { byId("FileChooser").click(); }
 
+  // What the program is told it was given to open (enum class FileRead, web/page_bridge.h).
+  const FileRead = { Read: 0, Folder: 1, Failed: 2, NotFile: 3 };
   function readFile(file) {
-    file.arrayBuffer().then((buffer) => post(K.OpenFile, 0, false, file.name, new Uint8Array(buffer)));
+    file.arrayBuffer().then(
+      (buffer) => post(K.OpenFile, FileRead.Read, false, file.name, new Uint8Array(buffer)),
+      (error) => post(K.OpenFile, FileRead.Failed, false, file.name,
+                      new TextEncoder().encode(String((error && (error.message || error.name)) || error))));
+  }
+  // What was dropped: a file is read, a folder or anything else is said to be
+  // no file. A folder is known by its entry, which is there only while the
+  // drop event lasts; without one, reading it fails.
+  function dropped(transfer) {
+    const file = transfer && transfer.files && transfer.files[0];
+    if (!file) {
+      if (transfer && transfer.types && transfer.types.length) post(K.OpenFile, FileRead.NotFile, false, "");
+      return;
+    }
+    const item = [...(transfer.items || [])].find((i) => i.kind === "file");
+    const entry = item && item.webkitGetAsEntry ? item.webkitGetAsEntry() : null;
+    if (entry && entry.isDirectory) post(K.OpenFile, FileRead.Folder, false, file.name);
+    else readFile(file);
   }
 
   function saveBlob(name, blob) {
@@ -1694,8 +1713,7 @@ const Orlek2Page = (() => {
   window.addEventListener("drop", (e) => {
     e.preventDefault();
     document.body.classList.remove("dragging");
-    const file = e.dataTransfer && e.dataTransfer.files && e.dataTransfer.files[0];
-    if (file && !modalOpen()) readFile(file);
+    if (!modalOpen()) dropped(e.dataTransfer);
   });
 
   return {
