@@ -81,7 +81,8 @@ const pageUrl = pathToFileURL(path.join(pageDir, "index.html")).href;
 
 // Each page opens in Russian, in the usual colours and at the window's
 // scale of 100 % unless keepLanguage: the choices made on an earlier page are
-// remembered. contrast: as if the contrast colours had been chosen before;
+// remembered (the CSV's units line and the panel «Задание» as at a first
+// visit too). contrast: as if the contrast colours had been chosen before;
 // scale: «Вид → Масштаб» as if chosen before, "fit" or a per cent (null: as
 // a first visit). url: the page served from elsewhere.
 async function openPage(context, query = "", keepLanguage = false, contrast = false, scale = "100", url = pageUrl) {
@@ -92,6 +93,8 @@ async function openPage(context, query = "", keepLanguage = false, contrast = fa
       localStorage.setItem("orlek2.contrast", c ? "1" : "0");
       if (s) localStorage.setItem("orlek2.scale", s);
       else localStorage.removeItem("orlek2.scale");
+      localStorage.removeItem("orlek2.unitsLine");
+      localStorage.removeItem("orlek2.taskShown");
     }, [contrast, scale]);
   }
   page.errors = [];
@@ -719,7 +722,7 @@ test("a file saved and opened again, by the chooser and by a drop; a bad file re
 
   const file = path.join(work, "again.orlek2");
   fs.writeFileSync(file, saved.bytes);
-  const again = await openPage(context);
+  const again = await openPage(context, "", true);
   await again.setInputFiles("#FileChooser", file);
   await again.waitForFunction(() => document.getElementById("Text1").value === "2,5");
   expect(await again.isChecked("#Option2") && await again.isChecked("#Check13"), "the law and SleepS0");
@@ -851,7 +854,6 @@ test("«Задание»: an example's title and task shown in the language in u
   const source = fs.readFileSync(path.join(sourceDir, "examples", name), "utf8");
   const block = (key) => source.split("\n" + key + ":\n")[1].split("\nend-task")[0];
   const page = await openPage(context);
-  await page.evaluate(() => localStorage.removeItem("orlek2.taskShown"));
   let shown = await taskShown(page);
   expect(!shown.hidden && shown.title === "" && shown.task === "", "shown at first, empty: " + JSON.stringify(shown));
   const files = fs.readdirSync(path.join(sourceDir, "examples")).filter((f) => f.endsWith(".orlek2")).sort();
@@ -891,7 +893,7 @@ test("«Задание»: an example's title and task shown in the language in u
   // The save opens again with the edit.
   const file = path.join(work, "edited.orlek2");
   fs.writeFileSync(file, saved.bytes);
-  const again = await openPage(context);
+  const again = await openPage(context, "", true);
   await again.setInputFiles("#FileChooser", file);
   await again.waitForFunction(() => document.getElementById("TaskTitle").textContent === "Книга на листе");
   // Ctrl+T and «Вид → Задание» hide and show it; the choice is remembered.
@@ -899,8 +901,9 @@ test("«Задание»: an example's title and task shown in the language in u
   await again.keyboard.press("Control+t");
   expect((await taskShown(again)).hidden, "Ctrl+T hides the panel");
   await again.close();
-  const third = await openPage(context);
-  expect((await taskShown(third)).hidden, "hidden is remembered");
+  const third = await openPage(context, "", true);
+  expect(await third.waitForFunction(() => document.getElementById("TaskPanel").hidden, null, { timeout: 5000 })
+    .then(() => true, () => false), "hidden is remembered");
   expect((await third.getAttribute("#TaskPanelAction", "aria-checked")) === "false", "the item unticked");
   await menuItem(third, "ViewMenu", "TaskPanelAction");
   expect(!(await taskShown(third)).hidden, "«Вид → Задание» shows it");
@@ -969,7 +972,6 @@ test("the status line: the state, T and the file, a refusal's reason; kfD = 0,5 
 
 test("the CSV export with the units line: orlek2-run's --header=units, byte for byte; remembered", async (context) => {
   const page = await openPage(context);
-  await page.evaluate(() => localStorage.removeItem("orlek2.unitsLine"));
   await maximum(page);
   await setStopTime(page, "0,2");
   await runBy(page, "#Command1");
@@ -981,8 +983,10 @@ test("the CSV export with the units line: orlek2-run's --header=units, byte for 
   expectSameCsv(units.bytes, orlek2Run(["--until=0.2", "--header=units"]), "pm");
   expect(units.bytes.toString().split("\n")[1] !== plain.bytes.toString().split("\n")[1], "a second header line");
   // A page opened while this one is (the browser keeps a file page's storage as long as one is open).
-  const again = await openPage(context);
-  expect((await again.getAttribute("#ActionUnitsLine", "aria-checked")) === "true", "remembered");
+  const again = await openPage(context, "", true);
+  // Another renderer: the choice comes by the browser's storage, at once or a moment later.
+  expect(await again.waitForFunction(() => document.getElementById("ActionUnitsLine").getAttribute("aria-checked") === "true",
+                                     null, { timeout: 5000 }).then(() => true, () => false), "remembered");
   await menuItem(again, "FileMenu", "ActionUnitsLine");
   expect((await again.evaluate(() => localStorage.getItem("orlek2.unitsLine"))) === "0", "and unticked");
   await again.close();

@@ -1591,8 +1591,19 @@ const Orlek2Page = (() => {
   function savedUnitsLine() { return stored("orlek2.unitsLine", false); }
   function setUnitsLine(on) {
     store("orlek2.unitsLine", on);
-    byId("ActionUnitsLine").setAttribute("aria-checked", on ? "true" : "false");
+    markUnitsLine();
   }
+  function markUnitsLine() {
+    const item = byId("ActionUnitsLine");
+    if (item) item.setAttribute("aria-checked", savedUnitsLine() ? "true" : "false");
+  }
+  // A choice made in another of the page's tabs counts here too, as it
+  // would at the next start.
+  window.addEventListener("storage", (e) => {
+    if (!design) return;
+    if (e.key === "orlek2.unitsLine") markUnitsLine();
+    else if (e.key === "orlek2.taskShown") shownTask(stored("orlek2.taskShown", true));
+  });
 
   let task = { title: "", task: "", editing: false, language: "", fileLanguages: [] };
   function buildLesson(d) {
