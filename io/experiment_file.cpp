@@ -296,6 +296,8 @@ std::string ExperimentError::What() const {
     return {};
 }
 
+std::string ShownText(std::string_view text) { return Shown(text); }
+
 RunSettings Experiment::Settings() const {
     RunSettings settings;
     settings.texts = texts;

@@ -140,6 +140,10 @@ struct ExperimentError {
 // The channels' names as a problem lists them: "NlL, NlP, …, Xl".
 std::string ChannelNameList();
 
+// A user's text as a problem quotes it: at most 40 characters (then "…"),
+// control characters escaped, as ExperimentError keeps its names and values.
+std::string ShownText(std::string_view text);
+
 struct ExperimentParse {
     std::optional<Experiment> experiment;  // when the whole file is good
     ExperimentError error;                 // otherwise the first thing wrong

@@ -17,6 +17,7 @@
 #include "model/input_bounds.h"
 #include "model/model_state.h"
 #include "model/number_text.h"
+#include "model/run_end.h"
 #include "model/run_steps.h"
 #include "model/start_reasons.h"
 #include "model/start_run.h"
@@ -189,10 +190,6 @@ private:
     std::string message_;
 };
 
-// A run that stops by --until ends only when t gets there: h must move t
-// forward, in at most kMaxUntilSteps steps. Returns the problem, or empty.
-constexpr double kMaxUntilSteps = 1e9;
-
 // The stop time as the user gave it: "--until=T", or the file's key
 // "until=T in FILE".
 std::string UntilName(const BatchConfig& o) {
@@ -202,16 +199,20 @@ std::string UntilName(const BatchConfig& o) {
     return name.str();
 }
 
+// A run that stops by --until ends only when t gets there (model/run_end.h).
+// Returns the problem, or empty.
 std::string UntilProblem(const BatchConfig& o) {
     if (o.displays > 0) return {};
     const std::string& text = o.settings.texts[Input::h];
-    const double h = *ParseNumber(text);
-    if (!(h > 0))
+    switch (EndlessRun(o.settings.texts, o.until)) {
+    case EndlessKind::None: return {};
+    case EndlessKind::NotPositive:
         return "h=\"" + text + "\" is not positive: a run that stops by " +
                (o.untilFile.empty() ? std::string("--until") : UntilName(o)) +
                " would never end (--displays=N stops by count)";
-    if (o.until / h > kMaxUntilSteps)
+    case EndlessKind::TooManySteps:
         return "h=\"" + text + "\" is too small for " + UntilName(o) + ": the run would take more than 10^9 steps";
+    }
     return {};
 }
 

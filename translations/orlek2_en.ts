@@ -577,6 +577,10 @@
         <source>Под ними — прошлый запуск.</source>
         <translation>The previous run is drawn beneath them.</translation>
     </message>
+    <message>
+        <source>Сохранить как SVG…</source>
+        <translation>Save as SVG…</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::HelpText</name>
@@ -798,6 +802,10 @@ Alfa - the angle between the total slip velocity of the book over the sheet and 
     <message>
         <source>, перемещение %1 мм</source>
         <translation>, displacement %1 mm</translation>
+    </message>
+    <message>
+        <source>Сохранить как SVG…</source>
+        <translation>Save as SVG…</translation>
     </message>
 </context>
 <context>
@@ -1572,6 +1580,54 @@ Restart the program now with the same experiment?</translation>
     <message>
         <source>По размеру &amp;окна</source>
         <translation>Fit to &amp;window</translation>
+    </message>
+    <message>
+        <source>ссылка слишком длинная; длиннее всех в ней текст ключа «%1»</source>
+        <translation>the link is too long; its longest text is that of the key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»</source>
+        <translation>unknown key &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>ключ «%1» повторяется в ссылке</source>
+        <translation>the key &quot;%1&quot; is given twice in the link</translation>
+    </message>
+    <message>
+        <source>текст ключа «%1» слишком длинный: %2 знаков, а бывает не больше %3</source>
+        <translation>the text of the key &quot;%1&quot; is too long: %2 characters, at most %3</translation>
+    </message>
+    <message>
+        <source>в тексте ключа «%1» есть управляющий знак</source>
+        <translation>the text of the key &quot;%1&quot; holds a control character</translation>
+    </message>
+    <message>
+        <source>в ключе «%1» после точки должен быть код языка (en, ru, pt_BR), а не «%2»</source>
+        <translation>in the key &quot;%1&quot; a language code (en, ru, pt_BR) must follow the dot, not &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>ключа «%1» в ссылке не бывает: ссылка не передаёт задание</source>
+        <translation>a link has no key &quot;%1&quot;: a link does not carry the task</translation>
+    </message>
+    <message>
+        <source>Эксперимент из ссылки открыт, но расчёт не запущен.</source>
+        <translation>The experiment of the link is open, but its run was not started.</translation>
+    </message>
+    <message>
+        <source>«h=%1»: шаг не больше нуля, время не пойдёт вперёд, и расчёт никогда не закончится</source>
+        <translation>&quot;h=%1&quot;: the step is not positive, time would not move forward, and the run would never end</translation>
+    </message>
+    <message>
+        <source>«h=%1»: шаг не больше нуля, время не пойдёт вперёд и не дойдёт до «until=%2»</source>
+        <translation>&quot;h=%1&quot;: the step is not positive, time would not move forward and never reach &quot;until=%2&quot;</translation>
+    </message>
+    <message>
+        <source>«h=%1» слишком мал для «until=%2»: расчёт занял бы больше 10⁹ шагов</source>
+        <translation>&quot;h=%1&quot; is too small for &quot;until=%2&quot;: the run would take more than 10⁹ steps</translation>
+    </message>
+    <message>
+        <source>на страницу перенесён не файл</source>
+        <translation>what was dropped on the page is not a file</translation>
     </message>
 </context>
 </TS>

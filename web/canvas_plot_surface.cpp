@@ -8,28 +8,30 @@
 #include <emscripten.h>
 
 // clang-format off
-EM_JS(void, orlek2_js_loop_begin, (double* size), {
-    const s = Orlek2Page.loopBegin();
+EM_JS(void, orlek2_js_loop_begin, (int canvas, double* size), {
+    const s = Orlek2Page.plotBegin(canvas);
     HEAPF64[size >> 3] = s[0];
     HEAPF64[(size >> 3) + 1] = s[1];
     HEAPF64[(size >> 3) + 2] = s[2];
     HEAPF64[(size >> 3) + 3] = s[3];
 });
 EM_JS(double, orlek2_js_loop_text_width, (const char* text), {
-    return Orlek2Page.loopContext().measureText(UTF8ToString(text)).width;
+    return Orlek2Page.plotContext().measureText(UTF8ToString(text)).width;
 });
 EM_JS(void, orlek2_js_loop_fill, (double x, double y, double w, double h, int colour), {
-    const c = Orlek2Page.loopContext();
+    const c = Orlek2Page.plotContext();
     c.fillStyle = Orlek2Page.colour(colour);
     c.fillRect(x, y, w, h);
 });
-EM_JS(void, orlek2_js_loop_line, (const double* xy, int count, int colour, double width, int dashed, int smooth), {
-    const c = Orlek2Page.loopContext();
+EM_JS(void, orlek2_js_loop_line, (const double* xy, int count, int colour, double width, int stroke, int smooth), {
+    const c = Orlek2Page.plotContext();
     c.strokeStyle = Orlek2Page.colour(colour);
     c.lineWidth = width;
     c.lineCap = "butt";
     c.lineJoin = "bevel";
-    c.setLineDash(dashed ? [5 * width, 4 * width] : []);
+    // The window's dash patterns, in line widths.
+    const pattern = [[], [5, 4], [1.5, 2.5], [6, 3, 1.5, 3]][stroke] || [];
+    c.setLineDash(pattern.map((d) => d * width));
     c.imageSmoothingEnabled = smooth != 0;
     c.beginPath();
     const p = xy >> 3;
@@ -39,7 +41,7 @@ EM_JS(void, orlek2_js_loop_line, (const double* xy, int count, int colour, doubl
     c.setLineDash([]);
 });
 EM_JS(void, orlek2_js_loop_dot, (double x, double y, double r, int fill, int outline), {
-    const c = Orlek2Page.loopContext();
+    const c = Orlek2Page.plotContext();
     c.beginPath();
     c.arc(x, y, r, 0, 2 * Math.PI);
     c.fillStyle = Orlek2Page.colour(fill);
@@ -49,14 +51,14 @@ EM_JS(void, orlek2_js_loop_dot, (double x, double y, double r, int fill, int out
     c.stroke();
 });
 EM_JS(void, orlek2_js_loop_text, (double x, double y, const char* text, int colour, int h, int v), {
-    const c = Orlek2Page.loopContext();
+    const c = Orlek2Page.plotContext();
     c.fillStyle = Orlek2Page.colour(colour);
     c.textAlign = ["left", "center", "right"][h];
     c.textBaseline = ["top", "middle", "bottom"][v];
     c.fillText(UTF8ToString(text), x, y);
 });
 EM_JS(void, orlek2_js_loop_clip, (double x, double y, double w, double h), {
-    const c = Orlek2Page.loopContext();
+    const c = Orlek2Page.plotContext();
     c.restore();
     c.save();
     c.beginPath();
@@ -64,7 +66,7 @@ EM_JS(void, orlek2_js_loop_clip, (double x, double y, double w, double h), {
     c.clip();
 });
 EM_JS(void, orlek2_js_loop_no_clip, (), {
-    const c = Orlek2Page.loopContext();
+    const c = Orlek2Page.plotContext();
     c.restore();
     c.save();
 });
@@ -72,14 +74,16 @@ EM_JS(void, orlek2_js_loop_no_clip, (), {
 
 namespace orlek2::web {
 
-CanvasPlotSurface::CanvasPlotSurface() {
+CanvasPlotSurface::CanvasPlotSurface(Canvas canvas) {
     double size[4] = {};
-    orlek2_js_loop_begin(size);
+    orlek2_js_loop_begin(static_cast<int>(canvas), size);
     width_ = size[0];
     height_ = size[1];
     dpr_ = size[2] > 0 ? size[2] : 1;
     textHeight_ = size[3];
 }
+
+double CanvasTextWidth(std::string_view text) { return orlek2_js_loop_text_width(std::string(text).c_str()); }
 
 double CanvasPlotSurface::TextWidth(std::string_view text) const {
     return orlek2_js_loop_text_width(std::string(text).c_str());
@@ -101,7 +105,7 @@ void CanvasPlotSurface::Line(double x1, double y1, double x2, double y2, long co
     if (y1 == y2) y1 = y2 = snap(y1);
     if (x1 == x2) x1 = x2 = snap(x1);
     const double xy[4] = {x1, y1, x2, y2};
-    orlek2_js_loop_line(xy, 2, static_cast<int>(colour), w, stroke == Stroke::kDashed, 1);
+    orlek2_js_loop_line(xy, 2, static_cast<int>(colour), w, static_cast<int>(stroke), 1);
 }
 
 void CanvasPlotSurface::Polyline(const PlotPoint* points, int count, long colour, double width, Stroke stroke) {
@@ -113,7 +117,7 @@ void CanvasPlotSurface::Polyline(const PlotPoint* points, int count, long colour
     }
     const int devicePixels = std::max(1, static_cast<int>(std::lround(width * dpr_)));
     orlek2_js_loop_line(coordinates_.data(), count, static_cast<int>(colour), devicePixels / dpr_,
-                        stroke == Stroke::kDashed, 1);
+                        static_cast<int>(stroke), 1);
 }
 
 void CanvasPlotSurface::Polygon(const PlotPoint* points, int count, long fill) {

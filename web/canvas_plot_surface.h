@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A PlotSurface on the friction loop's canvas of the page: logical (CSS)
+// A PlotSurface on a plot's canvas of the page (the friction loop's, the graphs'): logical (CSS)
 // pixels, drawn by the canvas's 2D context at the screen's pixel ratio; text
 // measured in the page's font. Lines along the axes are put on whole device
 // pixels, as the window's painter surface puts them.
@@ -11,10 +11,14 @@
 
 namespace orlek2::web {
 
+// The width of a text in the font of the canvas drawn on last.
+double CanvasTextWidth(std::string_view text);
+
 class CanvasPlotSurface : public PlotSurface {
 public:
+    enum class Canvas { kLoop = 0, kGraphs = 1 };
     // The canvas cleared to its size in logical pixels now.
-    CanvasPlotSurface();
+    explicit CanvasPlotSurface(Canvas canvas = Canvas::kLoop);
 
     double Width() const override { return width_; }
     double Height() const override { return height_; }

@@ -9,8 +9,10 @@ namespace orlek2::web {
 namespace {
 
 constexpr const char* kContext = "orlek2::FileMessages";
+constexpr const char* kLinkContext = "orlek2::WebPage";
 
 std::string T(const char* source) { return Translate(kContext, source); }
+std::string L(const char* source) { return Translate(kLinkContext, source); }
 
 }  // namespace
 
@@ -87,6 +89,42 @@ std::string ExperimentErrorText(std::string_view place, const ExperimentError& e
     if (error.line <= 0) return std::string(place) + ": " + ExperimentProblemText(error);
     return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "%1, строка %2: %3")),
                {place, std::to_string(error.line), ExperimentProblemText(error)});
+}
+
+std::string LinkProblemText(const ExperimentError& error) {
+    const std::string& name = error.name;
+    switch (error.problem) {
+    case ExperimentProblem::TooLarge:
+        return Arg(L(ORLEK2_TRANSLATE_NOOP("orlek2::WebPage",
+                                           "ссылка слишком длинная; длиннее всех в ней текст ключа «%1»")),
+                   {name});
+    case ExperimentProblem::UnknownName:
+        return Arg(L(ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "неизвестный ключ «%1»")), {name});
+    case ExperimentProblem::NameTwice:
+        return Arg(L(ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "ключ «%1» повторяется в ссылке")), {name});
+    case ExperimentProblem::TextTooLong:
+        return Arg(L(ORLEK2_TRANSLATE_NOOP("orlek2::WebPage",
+                                           "текст ключа «%1» слишком длинный: %2 знаков, а бывает не больше %3")),
+                   {name, std::to_string(error.length), std::to_string(error.limit)});
+    case ExperimentProblem::ControlCharacter:
+        return Arg(L(ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "в тексте ключа «%1» есть управляющий знак")),
+                   {name});
+    case ExperimentProblem::BadLanguage:
+        return Arg(
+            L(ORLEK2_TRANSLATE_NOOP("orlek2::WebPage",
+                                    "в ключе «%1» после точки должен быть код языка (en, ru, pt_BR), а не «%2»")),
+            {name, error.value});
+    case ExperimentProblem::TaskNotBlock:
+        return Arg(L(ORLEK2_TRANSLATE_NOOP("orlek2::WebPage",
+                                           "ключа «%1» в ссылке не бывает: ссылка не передаёт задание")),
+                   {name});
+    default: return ExperimentProblemText(error);
+    }
+}
+
+std::string UnreadFileText(bool folder, std::string_view reason) {
+    if (folder) return T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "это папка, а не файл"));
+    return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "не удаётся прочитать файл: %1")), {reason});
 }
 
 }  // namespace orlek2::web

@@ -21,4 +21,13 @@ std::string ExperimentProblemText(const ExperimentError& error);
 // "PLACE, строка N: what", or "PLACE: what" for the file as a whole.
 std::string ExperimentErrorText(std::string_view place, const ExperimentError& error);
 
+// What is wrong with a link, naming its key: a link has no lines, and its
+// length is not a file's, so the problems a file words by them are worded
+// here by the key («ключ «mk» повторяется в ссылке»); the others as a file's.
+std::string LinkProblemText(const ExperimentError& error);
+
+// Why a file the page was given could not be read: a folder, or the
+// browser's reason; the window's words.
+std::string UnreadFileText(bool folder, std::string_view reason);
+
 }  // namespace orlek2::web

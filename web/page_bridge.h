@@ -29,7 +29,7 @@ enum class EventKind : int {
     Speed = 5,         // number: the index into kSpeedChoices
     StopTimeText = 6,  // text: the stop time's field now
     StopTimeDone = 7,  // the stop time's edit finished (Enter, or the field left)
-    OpenFile = 8,      // text: the file's name; bytes: its contents
+    OpenFile = 8,      // text: the file's name; bytes: its contents; number: a FileRead
     Example = 9,       // number: the index of the example
     SaveExperiment = 10,
     ExportCsv = 11,
@@ -42,6 +42,24 @@ enum class EventKind : int {
     LoopClear = 18,
     LoopContact = 19,  // number: the contact; flag: shown
     Contrast = 20,     // flag: the drawings in the contrast colours
+    // The graphs' panel (web_graphs.cpp) and the loop's own choices.
+    GraphShown = 21,  // flag: the panel shown
+    GraphFit = 22,
+    GraphClear = 23,
+    GraphQuantity = 24,  // number: the quantity (graph_quantities.h); flag: shown
+    GraphCompare = 25,   // flag: the previous run drawn beneath
+    GraphPointer = 26,   // text: what the pointer did over the plot, and where
+    GraphSvg = 27,
+    LoopAbscissa = 28,  // number: 0 S, 1 the relative displacement
+    LoopSvg = 29,
+};
+
+// What the page made of what it was given to open (OpenFile's number).
+enum class FileRead : int {
+    Read = 0,     // bytes: the file's contents
+    Folder = 1,   // a folder dropped; text: its name
+    Failed = 2,   // a file the browser could not read; bytes: the browser's reason
+    NotFile = 3,  // something dropped that is no file (a text, a link)
 };
 
 struct PageEvent {

@@ -25,6 +25,18 @@ inline constexpr const char* kLinkNotOpened =
     ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Эксперимент из ссылки не открыт.");
 // Where a problem of the link is, as the file's name is for a file.
 inline constexpr const char* kLinkPlace = ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "ссылка");
+// A link with run=1 whose run would never end: opened, not started, and why.
+inline constexpr const char* kLinkNotRun =
+    ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Эксперимент из ссылки открыт, но расчёт не запущен.");
+inline constexpr const char* kEndlessNoStop = ORLEK2_TRANSLATE_NOOP(
+    "orlek2::WebPage", "«h=%1»: шаг не больше нуля, время не пойдёт вперёд, и расчёт никогда не закончится");
+inline constexpr const char* kEndlessNotPositive = ORLEK2_TRANSLATE_NOOP(
+    "orlek2::WebPage", "«h=%1»: шаг не больше нуля, время не пойдёт вперёд и не дойдёт до «until=%2»");
+inline constexpr const char* kEndlessTooManySteps = ORLEK2_TRANSLATE_NOOP(
+    "orlek2::WebPage", "«h=%1» слишком мал для «until=%2»: расчёт занял бы больше 10⁹ шагов");
+// What the page was given instead of a file to open.
+inline constexpr const char* kDroppedNotFile =
+    ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "на страницу перенесён не файл");
 inline constexpr const char* kLanguage = ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Язык");
 inline constexpr const char* kClosed =
     ORLEK2_TRANSLATE_NOOP("orlek2::WebPage", "Программа закрыта. Чтобы начать снова, обновите страницу.");

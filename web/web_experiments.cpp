@@ -6,10 +6,16 @@
 // what is set now.
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <set>
+
+#include "app/stop_time_text.h"
 
 #include "form/channels.h"
 #include "form/control_numbers.h"
 #include "form/inputs.h"
+#include "model/run_end.h"
+#include "model/start_reasons.h"
 #include "web/experiment_messages.h"
 #include "web/page_texts.h"
 #include "web/web_form.h"
@@ -57,6 +63,77 @@ std::string Encode(std::string_view text) {
 }
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
+
+struct LinkRead {
+    std::optional<Experiment> experiment;  // when every key is good
+    bool run = false;                      // run=1: start it at once
+    ExperimentError error;                 // otherwise the first thing wrong, by its key
+};
+
+ExperimentError LinkProblem(ExperimentProblem problem, std::string_view key, std::string_view value = {}) {
+    ExperimentError error;
+    error.problem = problem;
+    error.name = ShownText(key);
+    error.value = ShownText(value);
+    return error;
+}
+
+// The link's keys as an experiment file's lines, each key once. What the
+// file's reader finds wrong is its problem of that key; what only a link
+// can have (a key twice, a key the file would take for a comment, run=, a
+// link longer than a file) is found here.
+LinkRead ReadLink(const std::vector<std::pair<std::string, std::string>>& parameters) {
+    LinkRead link;
+    std::string text(kExperimentHeader);
+    text += '\n';
+    std::set<std::string> seen;
+    std::string longestKey;
+    std::size_t longest = 0;
+    for (const auto& [key, value] : parameters) {
+        if (key.empty() && value.empty()) continue;
+        if (!seen.insert(key).second) {
+            link.error = LinkProblem(ExperimentProblem::NameTwice, key);
+            return link;
+        }
+        if (key == kRunKey) {
+            if (value != "1" && value != "0") {
+                link.error = LinkProblem(ExperimentProblem::NotZeroOrOne, key, value);
+                return link;
+            }
+            link.run = value == "1";
+            continue;
+        }
+        // A key with a line break or one that would begin a comment line is
+        // no key; a line break inside a value is a control character of that
+        // key's text.
+        if (HasLineBreak(key) || (!key.empty() && key.front() == '#')) {
+            link.error = LinkProblem(ExperimentProblem::UnknownName, key);
+            return link;
+        }
+        if (HasLineBreak(value)) {
+            link.error = LinkProblem(ExperimentProblem::ControlCharacter, key);
+            return link;
+        }
+        if (value.size() >= longest) {
+            longest = value.size();
+            longestKey = key;
+        }
+        text += key + "=" + value + "\n";
+    }
+    if (text.size() > kMaxExperimentBytes) {
+        link.error = LinkProblem(ExperimentProblem::TooLarge, longestKey);
+        return link;
+    }
+    ExperimentParse parse = ParseExperiment(text);
+    if (!parse.experiment) {
+        link.error = parse.error;
+        // The lines are the link's own making: the problem is its key's.
+        link.error.line = 0;
+        return link;
+    }
+    link.experiment = std::move(parse.experiment);
+    return link;
+}
 
 }  // namespace
 
@@ -107,6 +184,19 @@ bool WebForm::OpenBytes(const std::string& name, std::string_view bytes) {
     }
     Apply(document_.Current());
     return true;
+}
+
+// A file chosen or dropped: opened, or a box that says why not.
+void WebForm::OpenPageFile(const PageEvent& file) {
+    const std::string notOpened = T(menu_text::kMenuContext, menu_text::kNotOpened);
+    switch (static_cast<FileRead>(file.number)) {
+    case FileRead::Read: OpenBytes(file.text, file.bytes); return;
+    case FileRead::Folder: ShowMessageBox(notOpened + "\n" + file.text + ": " + UnreadFileText(true, {})); return;
+    case FileRead::Failed:
+        ShowMessageBox(notOpened + "\n" + file.text + ": " + UnreadFileText(false, file.bytes));
+        return;
+    case FileRead::NotFile: ShowMessageBox(notOpened + "\n" + T(kPageContext, text::kDroppedNotFile)); return;
+    }
 }
 
 std::string WebForm::BaseName() const {
@@ -169,54 +259,41 @@ void WebForm::CopyLink() {
 }
 
 // The page's query as an experiment file's lines, plus run=1 to start it at
-// once. A bad key or value is refused as a file's is, naming the key, and
-// nothing changes.
+// once. A bad key or value is refused naming the key, and nothing changes. A
+// run that would never end is not started: the experiment is set, and the box
+// says why; Start pressed then runs it as given, as the window's does.
 void WebForm::OpenLink() {
     const std::vector<std::pair<std::string, std::string>> parameters = LinkParameters();
     if (parameters.empty()) return;
-    std::string text(kExperimentHeader);
-    text += '\n';
-    bool run = false;
-    ExperimentError error;
-    for (const auto& [key, value] : parameters) {
-        if (key.empty() && value.empty()) continue;
-        if (key == kRunKey) {
-            if (value == "1" || value == "0") {
-                run = value == "1";
-                continue;
-            }
-            error.problem = ExperimentProblem::NotZeroOrOne;
-            error.name = key;
-            error.value = value;
-            break;
-        }
-        // A line of its own for each key: a line break inside a value is a
-        // control character of that key's text.
-        if (HasLineBreak(key) || HasLineBreak(value)) {
-            error.problem = ExperimentProblem::ControlCharacter;
-            error.name = HasLineBreak(key) ? std::string() : key;
-            break;
-        }
-        text += key + "=" + value + "\n";
-    }
-    ExperimentParse parse;
-    if (error.problem == ExperimentProblem::None) {
-        parse = ParseExperiment(text);
-        if (!parse.experiment) error = parse.error;
-    }
-    if (error.problem != ExperimentProblem::None) {
-        // The lines are the link's own making: the problem is shown without them.
-        error.line = 0;
-        ShowMessageBox(T(kPageContext, text::kLinkNotOpened) + "\n" +
-                       ExperimentErrorText(T(kPageContext, text::kLinkPlace), error));
+    const LinkRead link = ReadLink(parameters);
+    if (link.error.problem != ExperimentProblem::None) {
+        ShowMessageBox(T(kPageContext, text::kLinkNotOpened) + "\n" + T(kPageContext, text::kLinkPlace) + ": " +
+                       LinkProblemText(link.error));
         return;
     }
-    Apply(*parse.experiment);
-    if (run) {
-        Frame();
-        Yield();
-        session_.Do(Command::Start);
+    Apply(*link.experiment);
+    if (!link.run) return;
+    // Inputs Start refuses are refused by Start, with its reason, as the
+    // batch runner refuses them before it looks at the stop.
+    const std::optional<std::optional<double>> stop = ParseStopTime(session_.StopTimeText());
+    if (ConversionRefusal(session_.Texts()).kind == RefusalKind::None && stop) {
+        const EndlessKind endless = EndlessRun(session_.Texts(), *stop);
+        if (endless != EndlessKind::None) {
+            const std::string h = ShownText(session_.Texts()[Input::h]);
+            const std::string until = ShownText(session_.StopTimeText());
+            const std::string why =
+                endless == EndlessKind::TooManySteps ? Arg(T(kPageContext, text::kEndlessTooManySteps), {h, until})
+                : stop->has_value()                  ? Arg(T(kPageContext, text::kEndlessNotPositive), {h, until})
+                                                     : Arg(T(kPageContext, text::kEndlessNoStop), {h});
+            ShowMessageBox(
+                T(kPageContext, text::kLinkNotRun) + "\n" + T(kPageContext, text::kLinkPlace) + ": " + why);
+            if (!session_.IsClosed()) FocusControl("Text" + std::to_string(Row(Input::h).textNo));
+            return;
+        }
     }
+    Frame();
+    Yield();
+    session_.Do(Command::Start);
 }
 
 // ---------------------------------------------------------------------------

@@ -43,6 +43,8 @@ void WebForm::Load() {
     BuildPage(PageDesignJson());
     NameControls();
     LoopTexts();
+    GraphBuild();
+    GraphTexts();
     ListExamples();
     // The window's load.
     session_.Load();
@@ -91,6 +93,7 @@ Surface& WebForm::Picture(int pictureNo) { return pictureNo == 1 ? picture1_ : p
 
 bool WebForm::Displayed(const ModelState&) {
     LoopDisplay();
+    GraphDisplay(State());
     WatchScene();
     return true;
 }
@@ -100,8 +103,9 @@ void WebForm::StopTimeReached(double time) {
     stopReachedAt_ = time;
 }
 
-void WebForm::Started(const ModelState&) {
+void WebForm::Started(const ModelState& s) {
     LoopStart();
+    GraphStart(s);
     started_ = true;
     sceneWatch_.Reset();
     // The run's first frame describes it.
@@ -206,6 +210,7 @@ void WebForm::Frame() {
         ++pictureNo;
     }
     DrawLoop();
+    DrawGraph();
 }
 
 // ---------------------------------------------------------------------------
@@ -233,7 +238,7 @@ void WebForm::Dispatch(const PageEvent& e) {
         return;
     case EventKind::StopTimeText: session_.EditStopTime(e.text); return;
     case EventKind::StopTimeDone: session_.FinishStopTimeEdit(); return;
-    case EventKind::OpenFile: OpenBytes(e.text, e.bytes); return;
+    case EventKind::OpenFile: OpenPageFile(e); return;
     case EventKind::Example: OpenExample(e.number); return;
     case EventKind::SaveExperiment: SaveExperiment(); return;
     case EventKind::ExportCsv: ExportCsv(); return;
@@ -242,6 +247,7 @@ void WebForm::Dispatch(const PageEvent& e) {
     case EventKind::ResetInputs: ResetInputs(); return;
     case EventKind::Language:
         LoopTexts();
+        GraphTexts();
         NameControls();
         return;
     case EventKind::LoopShown: LoopShown(e.flag); return;
@@ -249,6 +255,15 @@ void WebForm::Dispatch(const PageEvent& e) {
     case EventKind::LoopClear: LoopClear(); return;
     case EventKind::LoopContact: LoopContact(e.number, e.flag); return;
     case EventKind::Contrast: SetContrast(e.flag); return;
+    case EventKind::LoopAbscissa: LoopAbscissaChosen(e.number); return;
+    case EventKind::LoopSvg: LoopSvg(); return;
+    case EventKind::GraphShown:
+    case EventKind::GraphFit:
+    case EventKind::GraphClear:
+    case EventKind::GraphQuantity:
+    case EventKind::GraphCompare:
+    case EventKind::GraphPointer:
+    case EventKind::GraphSvg: GraphEvent(e); return;
     }
 }
 
@@ -265,6 +280,7 @@ void WebForm::SetContrast(bool contrast) {
     session_.DrawAnimGrid();
     session_.DrawOscGrid();
     loopDirty_ = true;
+    graphDirty_ = true;
 }
 
 void WebForm::OpenAbout() { ShowAbout(); }

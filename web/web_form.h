@@ -14,6 +14,7 @@
 // web_form.cpp: the session's face, the yield and the events;
 // web_experiments.cpp: the files, the link, the examples, the exports;
 // web_loop.cpp: the friction loop's panel;
+// web_graphs.cpp: the graphs' panel;
 // web_scene.cpp: the drawings in words and the run told in the page's status
 // region, for a screen reader.
 #pragma once
@@ -33,6 +34,8 @@
 #include "model/model_state.h"
 #include "model/run_settings.h"
 #include "model/run_steps.h"
+#include "ui/views/graph_trace.h"
+#include "ui/views/graph_view.h"
 #include "ui/views/loop_trace.h"
 #include "ui/views/loop_view.h"
 #include "ui/views/pixel_surface.h"
@@ -80,7 +83,10 @@ public:
     void RunBegins() override { runBegun_ = true; }
     void Started(const ModelState& s) override;
     void StartNoticed(const app::StartNotice& notice) override;
-    void PlotsCleared() override { LoopClear(); }
+    void PlotsCleared() override {
+        LoopClear();
+        GraphClear();
+    }
     void OpenAbout() override;
     void Close() override;
     // SessionPacer: the browser's clock.
@@ -103,6 +109,7 @@ private:
     void Apply(const Experiment& e);
     void SetStopTimeText(const std::string& text);
     bool OpenBytes(const std::string& name, std::string_view bytes);
+    void OpenPageFile(const PageEvent& file);
     void SaveExperiment();
     void ExportCsv();
     void SavePictures();
@@ -122,6 +129,20 @@ private:
     void LoopFit();
     void LoopContact(int contact, bool shown);
     void DrawLoop();
+
+    // web_graphs.cpp: the graphs' panel, the loop's abscissa and the SVG exports.
+    void GraphBuild();
+    void GraphTexts();
+    void GraphStart(const ModelState& s);
+    void GraphDisplay(const ModelState& s);
+    void GraphClear();
+    void GraphEvent(const PageEvent& e);
+    void GraphPointer(const std::string& text);
+    void GraphReadout();
+    void DrawGraph(bool now = false);
+    void GraphSvg();
+    void LoopSvg();
+    void LoopAbscissaChosen(int index);
 
     // web_scene.cpp.
     void NameControls();
@@ -153,6 +174,15 @@ private:
     LoopView loopView_{loopTrace_};
     bool loopShown_ = false;
     bool loopDirty_ = true;
+
+    // The graphs.
+    GraphTrace graphTrace_;
+    GraphView graphView_{graphTrace_};
+    GraphLayout graphLayout_;  // as last drawn: where the pointer is
+    bool graphShown_ = false;
+    bool graphDirty_ = true;
+    double lastGraphMs_ = 0;
+    std::string graphReadout_;
 
     // The drawings in words, and the moments of a run told once a run.
     SceneWatch sceneWatch_;

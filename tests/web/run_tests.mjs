@@ -146,6 +146,16 @@ async function dismissMessage(page) {
   await page.click("#MessageOk");
   await page.waitForSelector("#MessageBox:not([open])", { state: "attached" });
 }
+// Dismisses the box and waits until the page has taken its closing: till
+// then the page is modal, and a drop, say, is not taken.
+async function dismissMessageFully(page) {
+  await page.evaluate(() => {
+    window.boxClosed = new Promise((resolve) =>
+      document.getElementById("MessageBox").addEventListener("close", () => setTimeout(resolve, 0), { once: true }));
+  });
+  await page.click("#MessageOk");
+  await page.evaluate(() => window.boxClosed);
+}
 
 // The RGB bytes of a canvas.
 async function canvasRgb(page, id) {
@@ -534,8 +544,176 @@ test("a bad value in a link is refused as a bad file is, naming the key, and not
   expect((await runsDone(page)) === 0, "no run");
   await page.close();
   const other = await openPage(context, "?mass=2");
-  expect((await messageShown(other)).endsWith("неизвестное имя «mass»"), "an unknown key");
+  expect((await messageShown(other)).endsWith("неизвестный ключ «mass»"), "an unknown key");
   await other.close();
+});
+
+// orlek2-run's exit status and standard error with these arguments.
+function runnerRefusal(args) {
+  try {
+    execFileSync(runner, args, { maxBuffer: 1 << 30, stdio: ["ignore", "ignore", "pipe"] });
+    return { status: 0, stderr: "" };
+  } catch (e) {
+    return { status: e.status, stderr: e.stderr.toString() };
+  }
+}
+
+test("a link with run=1 whose run would never end is set, refused with the reason, and not run; Start by hand runs it", async (context) => {
+  const notRun = "Эксперимент из ссылки открыт, но расчёт не запущен.\nссылка: ";
+  const cases = [
+    // The link; the box; orlek2-run's arguments for the same inputs.
+    ["?h=0&run=1", "«h=0»: шаг не больше нуля, время не пойдёт вперёд, и расчёт никогда не закончится", ["h=0"]],
+    ["?h=-1&run=1", "«h=-1»: шаг не больше нуля, время не пойдёт вперёд, и расчёт никогда не закончится", ["h=-1"]],
+    ["?h=0&until=5&run=1", "«h=0»: шаг не больше нуля, время не пойдёт вперёд и не дойдёт до «until=5»",
+     ["h=0", "--until=5"]],
+    // A stop already reached does not make a step that stands still end.
+    ["?h=-0&until=0&run=1", "«h=-0»: шаг не больше нуля, время не пойдёт вперёд и не дойдёт до «until=0»",
+     ["h=-0", "--until=0"]],
+    ["?until=1e9&run=1", "«h=0,00001» слишком мал для «until=1e9»: расчёт занял бы больше 10⁹ шагов", ["--until=1e9"]],
+    ["?h=1e-300&until=1&run=1", "«h=1e-300» слишком мал для «until=1»: расчёт занял бы больше 10⁹ шагов",
+     ["h=1e-300", "--until=1"]],
+    ["?h=0,001&until=1e308&run=1", "«h=0,001» слишком мал для «until=1e308»: расчёт занял бы больше 10⁹ шагов",
+     ["h=0,001", "--until=1e308"]],
+    // A few steps beyond 10^9 are too many.
+    ["?h=0,00001&until=10000,5&run=1", "«h=0,00001» слишком мал для «until=10000,5»: расчёт занял бы больше 10⁹ шагов",
+     ["h=0,00001", "--until=10000,5"]],
+  ];
+  for (const [query, reason, args] of cases) {
+    // The runner refuses the same inputs for the same cause.
+    const desktop = runnerRefusal(args);
+    const cause = reason.includes("слишком мал") ? "is too small for" : "is not positive";
+    expect(desktop.status === 2 && desktop.stderr.includes(cause), "orlek2-run " + args.join(" ") + ": " + desktop.stderr);
+    const page = await openPage(context, query);
+    const text = await messageShown(page);
+    expect(text === notRun + reason, query + ": " + text);
+    await dismissMessage(page);
+    await page.waitForTimeout(300);
+    expect((await runsDone(page)) === 0 && (await page.evaluate(() => document.body.dataset.runDepth || "0")) === "0",
+           query + ": no run");
+    expect((await page.textContent("#Text10")) === "Text10", query + ": T shows no run");
+    expect((await focusedId(page)) === "Text18", query + ": h focused");
+    // The experiment is set as the link gave it.
+    const h = /[?&]h=([^&]*)/.exec(query);
+    expect((await page.inputValue("#Text18")) === (h ? decodeURIComponent(h[1]) : "0,00001"), query + ": h set");
+    const until = /[?&]until=([^&]*)/.exec(query);
+    expect((await page.inputValue("#StopTimeField")) === (until ? until[1] : ""), query + ": the stop time set");
+    if (query === "?h=0&run=1") {
+      // Start by hand runs it as the window's does: t stands at 0 until Stop.
+      await page.click("#Command1");
+      await page.waitForFunction(() => document.body.dataset.runDepth === "1");
+      await page.waitForTimeout(500);
+      expect(!(await page.isVisible("#MessageBox[open]")), "no box for Start by hand");
+      expect(+(await page.textContent("#Text10")).replace(",", ".") === 0, "t stands at 0");
+      await page.click("#Command2");
+      await page.waitForFunction(() => document.body.dataset.runDepth === "0" && +document.body.dataset.runsDone === 1);
+    }
+    expect(page.errors.length === 0, query + ": " + page.errors.join("; "));
+    await page.close();
+  }
+  // Without run=1 the link only sets the experiment; inputs Start refuses are
+  // refused by Start, as orlek2-run refuses them before it looks at h.
+  const quiet = await openPage(context, "?h=0&run=0");
+  await quiet.waitForTimeout(300);
+  expect(!(await quiet.isVisible("#MessageBox[open]")) && (await quiet.inputValue("#Text18")) === "0", "run=0: set, no box");
+  await quiet.close();
+  expect(runnerRefusal(["mk=abc", "h=0"]).stderr.includes("mk=\"abc\" is not a number"), "orlek2-run refuses mk=abc first");
+  const bad = await openPage(context, "?mk=abc&h=0&run=1");
+  expect((await messageShown(bad)) === "Введите правильно данные", "Start's refusal first");
+  await dismissMessage(bad);
+  await bad.waitForFunction(() => document.activeElement && document.activeElement.id === "Text1");
+  await bad.close();
+
+  // In English, the box in English.
+  const first = await openPage(context);
+  await first.selectOption("#LanguageBox", "en");
+  await first.close();
+  const english = await openPage(context, "?until=1e9&run=1", true);
+  const text = await messageShown(english);
+  expect(text === "The experiment of the link is open, but its run was not started.\nlink: " +
+                  "\"h=0,00001\" is too small for \"until=1e9\": the run would take more than 10⁹ steps", text);
+  await english.close();
+});
+
+test("a link's problems name its keys, never a line or a file", async (context) => {
+  const long = (n) => "1".repeat(n);
+  const cases = [
+    ["?mk=1&Lk=0,2&mk=2", "ключ «mk» повторяется в ссылке"],
+    ["?run=1&run=1", "ключ «run» повторяется в ссылке"],
+    ["?run=yes", "«run» должен быть 0 или 1, а не «yes»"],
+    ["?mass=2", "неизвестный ключ «mass»"],
+    // A key a file would read as a comment line is no key of a link.
+    ["?%23mk=1", "неизвестный ключ «#mk»"],
+    ["?=5", "неизвестный ключ «»"],
+    ["?m%0Ak=1", "неизвестный ключ «m\\x0ak»"],
+    ["?mk=1%0A2", "в тексте ключа «mk» есть управляющий знак"],
+    ["?title=a%09b", "в тексте ключа «title» есть управляющий знак"],
+    ["?mk=" + long(40000), "текст ключа «mk» слишком длинный: 40000 знаков, а бывает не больше 32767"],
+    ["?mk=" + long(30000) + "&Lk=" + long(30001) + "&Bk=" + long(10000), "ссылка слишком длинная; длиннее всех в ней текст ключа «Lk»"],
+    ["?task=x", "ключа «task» в ссылке не бывает: ссылка не передаёт задание"],
+    ["?title.x1=a", "в ключе «title.x1» после точки должен быть код языка (en, ru, pt_BR), а не «x1»"],
+    ["?sleep-s0=2", "«sleep-s0» должен быть 0 или 1, а не «2»"],
+    ["?channels=NlL,NlL", "канал «NlL» указан дважды"],
+    ["?until=soon", "«until» должен быть числом, а не «soon»"],
+  ];
+  for (const [query, problem] of cases) {
+    const page = await openPage(context, query);
+    const text = await messageShown(page);
+    expect(text === "Эксперимент из ссылки не открыт.\nссылка: " + problem, query.slice(0, 60) + ": " + text.slice(0, 200));
+    expect(!/строк|файл|КиБ/.test(text), "no line, file or size: " + text);
+    await dismissMessage(page);
+    expect((await page.inputValue("#Text1")) === "1" && (await runsDone(page)) === 0, query.slice(0, 60) + ": nothing taken");
+    await page.close();
+  }
+});
+
+// Links made to do harm: markup, script and odd bytes in the keys and
+// values. Each is refused or taken as plain text; nothing of it runs, and a
+// box shows it as text.
+test("hostile links are refused or taken as text; no script of theirs runs", async (context) => {
+  const payload = "<img src=x onerror=window.pwned=1><script>window.pwned=1</script>";
+  const e = encodeURIComponent;
+  const links = [
+    `?${e(payload)}=1`,
+    `?mk=${e(payload)}&run=1`,
+    `?title=${e(payload)}`,
+    `?title=${e(payload)}&mk=x&run=1`,
+    `?mode=${e(payload)}`,
+    `?channels=${e(payload)}`,
+    `?until=${e(payload)}&run=1`,
+    `?run=${e(payload)}`,
+    `?h=${e("0" + payload)}&run=1`,
+    `?mk=javascript:window.pwned=1`,
+    `?${e("\"'><svg onload=window.pwned=1>")}=${e("</dialog><script>window.pwned=1</script>")}`,
+    "?mk=%00&run=1",
+    "?mk=%FF%FE&run=1",
+    "?%ZZ=1",
+    "?mk=1%E2%80%AEevil",
+    "?__proto__=1",
+    "?constructor=1&toString=2",
+    "?" + Array.from({ length: 2000 }, (_, i) => "k" + i + "=" + i).join("&"),
+    "?mk=" + "%" + "E2%80%8B".repeat(20000),
+    `?h=0&until=${e(payload)}&run=1`,
+  ];
+  for (const query of links) {
+    const page = await openPage(context, query);
+    await page.waitForTimeout(200);
+    if (await page.isVisible("#MessageBox[open]")) {
+      const markup = await page.evaluate(() => document.getElementById("MessageText").children.length);
+      expect(markup === 0, query.slice(0, 60) + ": the box holds text only");
+      await dismissMessage(page);
+    }
+    await page.waitForTimeout(200);
+    while (await page.isVisible("#MessageBox[open]")) await dismissMessage(page);
+    const stop = async () => {
+      if ((await page.evaluate(() => document.body.dataset.runDepth || "0")) !== "0") await page.click("#Command2");
+    };
+    await stop();
+    expect((await page.evaluate(() => window.pwned)) === undefined, query.slice(0, 60) + ": no script ran");
+    expect((await page.evaluate(() => document.querySelectorAll("script:not([src]), img[src='x'], svg[onload]").length)) === 0,
+           query.slice(0, 60) + ": no markup of the link in the page");
+    expect(page.errors.length === 0, query.slice(0, 60) + ": " + page.errors.join("; "));
+    await page.close();
+  }
 });
 
 test("a file saved and opened again, by the chooser and by a drop; a bad file refused", async (context) => {
@@ -566,6 +744,56 @@ test("a file saved and opened again, by the chooser and by a drop; a bad file re
   await dismissMessage(again);
   expect((await again.inputValue("#Text1")) === "2,5", "nothing of the bad file taken");
   await again.close();
+});
+
+test("a dropped folder, a file that cannot be read and a dropped text each get a message", async (context) => {
+  const page = await openPage(context);
+  await page.fill("#Text1", "2,5");
+  // A file gone from the disk after it was chosen.
+  const gone = path.join(work, "gone.orlek2");
+  fs.writeFileSync(gone, "orlek2-experiment=1\nmk=3\n");
+  await page.evaluate(() => {
+    const input = document.createElement("input");
+    input.type = "file";
+    input.id = "SpareChooser";
+    input.hidden = true;
+    document.body.appendChild(input);
+  });
+  await page.setInputFiles("#SpareChooser", gone);
+  fs.unlinkSync(gone);
+  await page.evaluate(() => {
+    const t = new DataTransfer();
+    t.items.add(document.getElementById("SpareChooser").files[0]);
+    window.dispatchEvent(new DragEvent("drop", { dataTransfer: t, bubbles: true, cancelable: true }));
+  });
+  let text = await messageShown(page);
+  expect(text.startsWith("Эксперимент не открыт.\ngone.orlek2: не удаётся прочитать файл: ") && text.length > 60, text);
+  await dismissMessageFully(page);
+  // A text dragged from elsewhere.
+  await page.evaluate(() => {
+    const t = new DataTransfer();
+    t.setData("text/plain", "mk=3");
+    window.dispatchEvent(new DragEvent("drop", { dataTransfer: t, bubbles: true, cancelable: true }));
+  });
+  text = await messageShown(page);
+  expect(text === "Эксперимент не открыт.\nна страницу перенесён не файл", text);
+  await dismissMessageFully(page);
+  // A folder from the disk, dropped as the browser's drag and drop gives it.
+  const folder = path.join(work, "a-folder");
+  fs.mkdirSync(folder, { recursive: true });
+  fs.writeFileSync(path.join(folder, "inside.orlek2"), "orlek2-experiment=1\nmk=3\n");
+  const cdp = await page.context().newCDPSession(page);
+  const data = { items: [], files: [folder], dragOperationsMask: 1 };
+  for (const type of ["dragEnter", "dragOver", "drop"]) {
+    await cdp.send("Input.dispatchDragEvent", { type, x: 400, y: 300, data });
+  }
+  await cdp.detach();
+  text = await messageShown(page);
+  expect(text === "Эксперимент не открыт.\na-folder: это папка, а не файл", text);
+  await dismissMessageFully(page);
+  expect((await page.inputValue("#Text1")) === "2,5", "nothing changed");
+  expect(page.errors.length === 0, page.errors.join("; "));
+  await page.close();
 });
 
 test("the examples open from the menu", async (context) => {
@@ -722,6 +950,207 @@ test("PNG pictures, the friction loop's panel, Exit", async (context) => {
   await page.$eval("#Command1", (b) => b.click());  // under the notice
   await page.waitForTimeout(100);
   expect((await runsDone(page)) === 1, "no command after Exit");
+  await page.close();
+});
+
+// ---------------------------------------------------------------------------
+// The graphs' panel and the friction loop's own choices.
+
+// A download a button of the page makes.
+async function downloadedBy(page, selector) {
+  const [download] = await Promise.all([page.waitForEvent("download"), page.click(selector)]);
+  const file = path.join(work, "dl-" + Date.now() + "-" + download.suggestedFilename());
+  await download.saveAs(file);
+  return { name: download.suggestedFilename(), bytes: fs.readFileSync(file) };
+}
+
+// An SVG's text parsed by the browser: the names of its elements and its
+// texts, or an error when it is not well-formed.
+async function parsedSvg(page, text) {
+  return page.evaluate((t) => {
+    const doc = new DOMParser().parseFromString(t, "image/svg+xml");
+    if (doc.getElementsByTagName("parsererror").length || doc.documentElement.localName !== "svg") return { error: t.slice(0, 200) };
+    return { elements: [...new Set([...doc.querySelectorAll("*")].map((e) => e.localName))],
+             texts: [...doc.querySelectorAll("text")].map((e) => e.textContent) };
+  }, text);
+}
+
+// A canvas's picture as a PNG's data URL.
+const canvasPicture = (page, id) => page.$eval("#" + id, (c) => c.toDataURL());
+
+const graphAxes = (page) => page.$eval("#GraphCanvas", (c) => ({ t: (c.dataset.t || "").split(" ").map(Number),
+                                                                   following: c.dataset.following, previous: c.dataset.previous }));
+
+// The point of the plot at a fraction of the canvas, in the page's pixels.
+async function canvasPoint(page, fx, fy) {
+  const r = await page.$eval("#GraphCanvas", (c) => { c.scrollIntoView({ block: "center" }); const b = c.getBoundingClientRect(); return [b.left, b.top, b.width, b.height]; });
+  return [r[0] + r[2] * fx, r[1] + r[3] * fy];
+}
+
+test("the graphs: Ctrl+G, the ticked quantities with their units, the readout is the CSV's row", async (context) => {
+  const page = await openPage(context);
+  await page.evaluate(() => localStorage.removeItem("orlek2.graphQuantities"));
+  await maximum(page);
+  await setStopTime(page, "0,3");
+  await page.keyboard.press("Control+g");
+  await page.waitForSelector("#GraphPanel:not([hidden])");
+  // The window's first ticks, each with its unit.
+  const ticked = await page.$$eval("#GraphList label", (ls) => ls.filter((l) => l.querySelector("input").checked).map((l) => l.textContent));
+  expect(ticked.join("; ") === "Xk, м; VXk, м/с; FXlk, Н", "ticked: " + ticked.join("; "));
+  await page.check("#GraphList input[data-name='NsL+NsP']");
+  await runBy(page, "#Command1");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.t);
+  await page.click("#GraphFit");  // the whole run across: the middle is within it
+  await shot(page, "graphs");
+  const [x, y] = await canvasPoint(page, 0.5, 0.2);
+  await page.mouse.move(x, y);
+  await page.waitForFunction(() => /^t = /.test(document.getElementById("GraphReadout").textContent));
+  const lines = (await page.textContent("#GraphReadout")).split("\n");
+  const number = (text) => +text.replace(",", ".").replace("−", "-");
+  const read = {};
+  for (const line of lines) {
+    const m = /^(\S+) = (\S+) (\S+)$/.exec(line);
+    expect(m, "a readout line: " + line);
+    read[m[1]] = { value: number(m[2]), unit: m[3] };
+  }
+  expect(Object.keys(read).join(" ") === "t Xk VXk FXlk NsL+NsP", "the readout: " + lines.join(" | "));
+  expect(read.Xk.unit === "м" && read.VXk.unit === "м/с" && read.FXlk.unit === "Н" && read.t.unit === "с",
+         "the readout's units: " + lines.join(" | "));
+  const csv = (await downloaded(page, "FileMenu", "ActionExportCsv")).bytes.toString().trim().split("\n");
+  const names = csv[0].split(",");
+  const rows = csv.slice(1).map((r) => r.split(",").map(Number));
+  const col = (n) => names.indexOf(n);
+  let best = rows[0];
+  for (const r of rows) if (Math.abs(r[0] - read.t.value) < Math.abs(best[0] - read.t.value)) best = r;
+  // Five significant digits, as the readout shows them.
+  const same = (a, b) => Math.abs(a - b) <= 5e-5 * Math.max(Math.abs(a), Math.abs(b)) + 1e-300;
+  expect(same(best[0], read.t.value), `t ${read.t.value}: the nearest row is at ${best[0]}`);
+  for (const n of ["Xk", "VXk", "FXlk"]) expect(same(best[col(n)], read[n].value), `${n} at t = ${best[0]}: ${read[n].value}, the CSV ${best[col(n)]}`);
+  expect(same(best[col("NsL")] + best[col("NsP")], read["NsL+NsP"].value), "NsL+NsP: " + read["NsL+NsP"].value);
+  // The ticks are kept for the next visit.
+  expect(JSON.parse(await page.evaluate(() => localStorage.getItem("orlek2.graphQuantities"))).includes("NsL+NsP"), "the ticks kept");
+  await page.mouse.move(1, 1);
+  await page.waitForFunction(() => document.getElementById("GraphReadout").textContent === "");
+  expect(page.errors.length === 0, page.errors.join("; "));
+  await page.close();
+  const again = await openPage(context);
+  await again.keyboard.press("Control+g");
+  const kept = await again.$$eval("#GraphList input", (bs) => bs.filter((b) => b.checked).map((b) => b.dataset.name));
+  expect(kept.join(" ") === "Xk VXk FXlk NsL+NsP", "kept: " + kept.join(" "));
+  await again.evaluate(() => localStorage.removeItem("orlek2.graphQuantities"));
+  await again.close();
+});
+
+test("the graphs: zoom by wheel and drag, «Вписать», «Сравнить с прошлым запуском», PNG and SVG", async (context) => {
+  const page = await openPage(context);
+  await page.evaluate(() => { localStorage.removeItem("orlek2.graphQuantities"); localStorage.removeItem("orlek2.graphCompare"); });
+  await maximum(page);
+  await setStopTime(page, "0,2");
+  await menuItem(page, "ViewMenu", "GraphWindowAction");
+  await page.waitForSelector("#GraphPanel:not([hidden])");
+  await runBy(page, "#Command1");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.t);
+  const sweep = await graphAxes(page);
+  expect(sweep.following === "1" && sweep.t[1] >= 0.2, "the run followed: " + JSON.stringify(sweep));
+  await page.click("#GraphFit");
+  await page.waitForFunction((t) => document.getElementById("GraphCanvas").dataset.t !== t, sweep.t.join(" "));
+  const whole = await graphAxes(page);
+  expect(whole.t[0] <= 1e-9 && Math.abs(whole.t[1] - 0.2) < 0.01, "«Вписать»: the whole run: " + JSON.stringify(whole));
+  const [x, y] = await canvasPoint(page, 0.5, 0.3);
+  await page.mouse.move(x, y);
+  await page.mouse.wheel(0, -300);
+  await page.waitForFunction((w) => document.getElementById("GraphCanvas").dataset.following === "0", whole);
+  const zoomed = await graphAxes(page);
+  expect(zoomed.t[1] - zoomed.t[0] < 0.7 * (whole.t[1] - whole.t[0]), "the wheel zooms in: " + JSON.stringify(zoomed));
+  await page.click("#GraphFit");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.following === "1");
+  const fitted = await graphAxes(page);
+  expect(fitted.t[0] === whole.t[0] && fitted.t[1] === whole.t[1],
+         "«Вписать» shows the whole run again: " + JSON.stringify(fitted));
+  // A drag's band: the time axis is what the band spans.
+  const [x0, y0] = await canvasPoint(page, 0.4, 0.3);
+  const [x1, y1] = await canvasPoint(page, 0.6, 0.35);
+  await page.mouse.move(x0, y0);
+  await page.mouse.down();
+  await page.mouse.move(x1, y1, { steps: 4 });
+  await page.mouse.up();
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.following === "0");
+  const band = await graphAxes(page);
+  expect(band.t[0] > whole.t[0] && band.t[1] < whole.t[1] && band.t[1] - band.t[0] < 0.4 * (whole.t[1] - whole.t[0]),
+         "the band: " + JSON.stringify(band));
+  await page.dblclick("#GraphCanvas");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.following === "1");
+  // Two fingers spread apart: the time axis zoomed in about their middle.
+  await page.evaluate(([cx, cy]) => {
+    const c = document.getElementById("GraphCanvas");
+    const touch = (type, id, x) => c.dispatchEvent(new PointerEvent(type, { pointerId: id, pointerType: "touch", clientX: x, clientY: cy,
+                                                                            bubbles: true, isPrimary: id === 11 }));
+    touch("pointerdown", 11, cx - 20);
+    touch("pointerdown", 12, cx + 20);
+    for (let i = 1; i <= 4; ++i) {
+      touch("pointermove", 11, cx - 20 - 10 * i);
+      touch("pointermove", 12, cx + 20 + 10 * i);
+    }
+    touch("pointerup", 11, cx - 60);
+    touch("pointerup", 12, cx + 60);
+  }, await canvasPoint(page, 0.5, 0.2));
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.following === "0");
+  const pinched = await graphAxes(page);
+  const ratio = (pinched.t[1] - pinched.t[0]) / (whole.t[1] - whole.t[0]);
+  expect(Math.abs(ratio - 1 / 3) < 0.02, "the pinch from 40 to 120 px: " + JSON.stringify(pinched));
+  await page.click("#GraphFit");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.following === "1");
+  // The previous run beneath, kept for the next visit.
+  await page.check("#GraphCompare");
+  await page.fill("#Text1", "2");  // mk
+  await runBy(page, "#Command1");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.previous === "1");
+  expect((await page.evaluate(() => localStorage.getItem("orlek2.graphCompare"))) === "1", "the comparison kept");
+  const withPrevious = await canvasPicture(page, "GraphCanvas");
+  await page.uncheck("#GraphCompare");
+  await page.waitForFunction(() => document.getElementById("GraphCanvas").dataset.previous === "0");
+  const without = await canvasPicture(page, "GraphCanvas");
+  expect(withPrevious !== without, "the previous run is drawn");
+  await shot(page, "graphs-compare");
+  const png = await downloadedBy(page, "#GraphSave");
+  expect(png.name === "графики.png" && png.bytes.subarray(1, 4).toString() === "PNG", "PNG: " + png.name);
+  const svg = await downloadedBy(page, "#GraphSaveSvg");
+  expect(svg.name === "графики.svg", "SVG: " + svg.name);
+  const parsed = await parsedSvg(page, svg.bytes.toString());
+  expect(!parsed.error, "the SVG is not well-formed: " + parsed.error);
+  expect(parsed.elements.includes("polyline"), "the SVG draws no lines: " + parsed.elements.join(" "));
+  for (const word of ["t, с", "Xk", "VXk", "FXlk"]) expect(parsed.texts.some((t) => t.includes(word)), `the SVG says no «${word}»: ${parsed.texts.join(" | ")}`);
+  expect(page.errors.length === 0, page.errors.join("; "));
+  await page.evaluate(() => localStorage.removeItem("orlek2.graphCompare"));
+  await page.close();
+});
+
+test("the friction loop: «По горизонтали» and its SVG", async (context) => {
+  const page = await openPage(context);
+  await maximum(page);
+  await setStopTime(page, "0,3");
+  await page.keyboard.press("Control+l");
+  await runBy(page, "#Command1");
+  const options = await page.$$eval("#LoopAbscissa option", (os) => os.map((o) => o.textContent));
+  expect(options.length === 2, "the choices: " + options.join(" | "));
+  const words = async () => {
+    const svg = await downloadedBy(page, "#LoopSaveSvg");
+    expect(svg.name === "петля-трения.svg", "SVG: " + svg.name);
+    const parsed = await parsedSvg(page, svg.bytes.toString());
+    expect(!parsed.error, "the SVG is not well-formed: " + parsed.error);
+    expect(parsed.elements.includes("polyline"), "the SVG draws no lines");
+    return parsed.texts;
+  };
+  const alongS = await words();
+  expect(alongS.includes("S, мм") && alongS.includes("F, Н"), "along S: " + alongS.join(" | "));
+  const before = await canvasPicture(page, "LoopCanvas");
+  await page.selectOption("#LoopAbscissa", "1");
+  const alongR = await words();
+  expect(alongR.some((t) => /перемещение тел контакта/.test(t)) && !alongR.includes("S, мм"), "along r: " + alongR.join(" | "));
+  const after = await canvasPicture(page, "LoopCanvas");
+  expect(before !== after, "the loop's canvas drawn anew along r");
+  await shot(page, "loop-relative");
+  expect(page.errors.length === 0, page.errors.join("; "));
   await page.close();
 });
 

@@ -29,6 +29,8 @@ const Orlek2Page = (() => {
     Command: 1, InputText: 2, Option: 3, Check: 4, Speed: 5, StopTimeText: 6, StopTimeDone: 7, OpenFile: 8,
     Example: 9, SaveExperiment: 10, ExportCsv: 11, SavePictures: 12, CopyLink: 13, ResetInputs: 14, Language: 15,
     LoopShown: 16, LoopFit: 17, LoopClear: 18, LoopContact: 19, Contrast: 20,
+    GraphShown: 21, GraphFit: 22, GraphClear: 23, GraphQuantity: 24, GraphCompare: 25, GraphPointer: 26,
+    GraphSvg: 27, LoopAbscissa: 28, LoopSvg: 29,
   };
   // The commands, as enum class Command numbers them (form/commands.h).
   const Cmd = { Start: 0, Stop: 1, Continue: 2, Steps: 3, ClearPlots: 4, About: 5, Exit: 6 };
@@ -729,6 +731,9 @@ const Orlek2Page = (() => {
   let formScale = 1;
   let barScale = 1;
   let loopSize = kLoopSize.slice();
+  // The graphs' drawing at 100 %, beside their list: the window's plot.
+  const kGraphSize = [740, 520];
+  let graphSize = kGraphSize.slice();
 
   function savedScale() {
     let v;
@@ -796,6 +801,7 @@ const Orlek2Page = (() => {
     document.body.dataset.scale = String(formScale);
     showPictures();
     layOutLoop();
+    layOutGraphs();
     for (const box of document.querySelectorAll("dialog[open]")) fitBox(box);
   }
 
@@ -984,10 +990,14 @@ const Orlek2Page = (() => {
     if (!panel.hidden) panel.scrollIntoView({ block: "nearest" });
   }
 
-  function loopBegin() {
-    const canvas = byId("LoopCanvas");
+  // A plot's canvas (0 the loop's, 1 the graphs') made ready to be drawn on
+  // whole: its pixels the screen's, cleared, the font set; its logical size,
+  // pixel ratio and text height for the drawing.
+  let plotContext = null;
+  function plotBegin(which) {
+    const canvas = byId(which === 1 ? "GraphCanvas" : "LoopCanvas");
     const dpr = (window.devicePixelRatio || 1) * barScale;
-    const [w, h] = loopSize;
+    const [w, h] = which === 1 ? graphSize : loopSize;
     canvas.width = Math.round(w * dpr);
     canvas.height = Math.round(h * dpr);
     const c = canvas.getContext("2d");
@@ -997,11 +1007,261 @@ const Orlek2Page = (() => {
     const m = c.measureText("Mg");
     const height = Math.ceil((m.fontBoundingBoxAscent || 11) + (m.fontBoundingBoxDescent || 3));
     c.save();
-    loopContext = c;
+    plotContext = c;
+    if (which !== 1) loopContext = c;
     return [w, h, dpr, height];
+  }
+  function loopBegin() { return plotBegin(0); }
+
+  // A canvas's picture on the clipboard, where the browser lets the page put one.
+  function copyCanvas(canvas) {
+    canvas.toBlob((blob) => {
+      if (!blob || !navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem !== "function") return;
+      navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]).catch((e) => console.log("Orlek2: " + e));
+    }, "image/png");
   }
 
   function colour(n) { return "rgb(" + (n & 255) + "," + ((n >> 8) & 255) + "," + ((n >> 16) & 255) + ")"; }
+
+
+  // ---------------------------------------------------------------------------
+  // The graphs' panel, as the window's «Графики» (web/web_graphs.cpp draws
+  // them): the list of quantities to tick, kept as the language is, «Сравнить
+  // с прошлым запуском», the buttons; over the plot the cursor's reading, the
+  // wheel's zoom (with Ctrl the values'), a drag's band to zoom into (with
+  // Shift it moves the graphs), two fingers' pinch, a double click to fit.
+  // The friction loop's own choices beside its panel: «По горизонтали», copy
+  // and SVG.
+
+  const kFirstShown = ["Xk", "VXk", "FXlk"];
+  let graphWords = null;
+
+  function savedGraphs() {
+    let names = null, compare = false;
+    try {
+      const v = localStorage.getItem("orlek2.graphQuantities");
+      if (v !== null) names = JSON.parse(v);
+      compare = localStorage.getItem("orlek2.graphCompare") === "1";
+    } catch (e) {
+      names = null;
+    }
+    return { names: Array.isArray(names) ? names.filter((n) => typeof n === "string") : kFirstShown, compare };
+  }
+  function rememberGraphs() {
+    const names = [];
+    for (const box of document.querySelectorAll("#GraphList input")) if (box.checked) names.push(box.dataset.name);
+    try {
+      localStorage.setItem("orlek2.graphQuantities", JSON.stringify(names));
+      localStorage.setItem("orlek2.graphCompare", byId("GraphCompare").checked ? "1" : "0");
+    } catch (e) {
+      // No storage: the ticks last as long as the page.
+    }
+  }
+
+  function button(bar, id, pair, action, tip) {
+    const b = make("button", { type: "button", id }, bar);
+    show(b, pair, { mnemonic: true });
+    if (tip) show(b, tip, { attr: "title" });
+    b.addEventListener("click", action);
+    return b;
+  }
+
+  function buildGraphs(w) {
+    graphWords = w;
+    const view = byId("ViewMenu");
+    const loopItem = byId("LoopWindowAction");
+    if (view && !byId("GraphWindowAction")) {
+      const item = addItem(view, w.menuItem, "Ctrl+G", () => toggleGraphs(), "GraphWindowAction");
+      if (loopItem) loopItem.after(item);
+    }
+    show(byId("GraphTitle"), w.title);
+    const saved = savedGraphs();
+    const list = byId("GraphList");
+    list.textContent = "";
+    w.quantities.forEach(([name, unit], q) => {
+      const label = make("label", {}, list);
+      const box = make("input", { type: "checkbox", id: "GraphQ" + q, "data-name": name }, label);
+      box.checked = saved.names.includes(name);
+      show(make("span", {}, label), w.units[unit], { after: (u) => name + ", " + u });
+      if (name === "NlL+NlP") show(label, w.sheetTip, { attr: "title" });
+      if (name === "NsL+NsP") show(label, w.tableTip, { attr: "title" });
+      if (box.checked) post(K.GraphQuantity, q, true);
+      box.addEventListener("change", () => {
+        post(K.GraphQuantity, q, box.checked);
+        rememberGraphs();
+      });
+    });
+    const bar = byId("GraphBar");
+    bar.textContent = "";
+    const label = make("label", {}, bar);
+    const compare = make("input", { type: "checkbox", id: "GraphCompare" }, label);
+    compare.checked = saved.compare;
+    show(make("span", {}, label), w.compare);
+    show(label, w.compareTip, { attr: "title" });
+    if (compare.checked) post(K.GraphCompare, 0, true);
+    compare.addEventListener("change", () => {
+      post(K.GraphCompare, 0, compare.checked);
+      rememberGraphs();
+    });
+    button(bar, "GraphFit", w.fit, () => post(K.GraphFit), w.fitTip);
+    button(bar, "GraphClear", w.clear, () => post(K.GraphClear));
+    button(bar, "GraphCopy", w.copy, () => copyCanvas(byId("GraphCanvas")));
+    button(bar, "GraphSave", w.png, () => {
+      byId("GraphCanvas").toBlob((blob) => saveBlob(tr(w.fileName[0], w.fileName[1]), blob), "image/png");
+    });
+    button(bar, "GraphSaveSvg", w.svg, () => post(K.GraphSvg));
+    show(byId("GraphHint"), w.hint);
+    watchGraphPointer(byId("GraphCanvas"));
+    new ResizeObserver(() => { if (!byId("GraphPanel").hidden) post(K.GraphShown, 0, true); }).observe(byId("GraphCanvas"));
+
+    // The loop's «По горизонтали», copy and SVG.
+    const loopBar = byId("LoopBar");
+    if (loopBar && !byId("LoopAbscissa")) {
+      const group = make("span", { className: "group" }, loopBar);
+      show(make("label", { for: "LoopAbscissa", id: "LoopAbscissaLabel" }, group), w.loopAbscissa);
+      const select = make("select", { id: "LoopAbscissa" }, group);
+      show(make("option", { value: "0" }, select), w.loopAbscissaS);
+      show(make("option", { value: "1" }, select), w.loopAbscissaR);
+      show(select, w.loopAbscissaTip, { attr: "title" });
+      select.addEventListener("change", () => post(K.LoopAbscissa, +select.value));
+      loopBar.prepend(group);
+      button(loopBar, "LoopCopy", w.loopCopy, () => copyCanvas(byId("LoopCanvas")));
+      button(loopBar, "LoopSaveSvg", w.loopSvg, () => post(K.LoopSvg));
+    }
+  }
+
+  function toggleGraphs() {
+    const panel = byId("GraphPanel");
+    panel.hidden = !panel.hidden;
+    post(K.GraphShown, 0, !panel.hidden);
+    layOut();
+    if (!panel.hidden) panel.scrollIntoView({ block: "nearest" });
+  }
+
+  // The plot beside its list, as wide as the form allows, up to the
+  // window's size at 100 %.
+  function layOutGraphs() {
+    const canvas = byId("GraphCanvas");
+    const list = byId("GraphList");
+    if (!canvas || !list) return;
+    // Where there is no room beside the list (a phone), the list goes above.
+    const full = (design.client[0] * formScale - 18) / barScale;
+    const body = byId("GraphBody");
+    body.classList.remove("stacked");
+    let room = full - 8 - (list.getBoundingClientRect().width || 150 * barScale) / barScale;
+    if (room < 300) {
+      room = full;
+      body.classList.add("stacked");
+    }
+    const w = Math.max(160, Math.min(kGraphSize[0], Math.floor(room)));
+    graphSize = [w, Math.max(260, Math.round((w * kGraphSize[1]) / kGraphSize[0]))];
+    canvas.style.width = graphSize[0] * barScale + "px";
+    canvas.style.height = graphSize[1] * barScale + "px";
+  }
+
+  function graphAxes(lo, hi, following, previous) {
+    const d = byId("GraphCanvas").dataset;
+    d.t = lo + " " + hi;
+    d.following = String(following);
+    d.previous = String(previous);
+  }
+
+  function graphReadout(text) {
+    const out = byId("GraphReadout");
+    if (out) out.textContent = text;
+  }
+
+  // The pointer over the plot, in the drawing's logical pixels. A move
+  // replaces one still queued, so that a busy run is not handed a backlog.
+  function watchGraphPointer(canvas) {
+    const at = (e) => {
+      const r = canvas.getBoundingClientRect();
+      return [((e.clientX - r.left) * graphSize[0]) / r.width, ((e.clientY - r.top) * graphSize[1]) / r.height];
+    };
+    const pointer = (text) => {
+      const last = queue[queue.length - 1];
+      if (last && last.k === K.GraphPointer && /^move /.test(last.s) && /^move /.test(text)) last.s = text;
+      else post(K.GraphPointer, 0, false, text);
+    };
+    const band = byId("GraphBand");
+    let drag = null;  // {kind, from: [x, y], last: [x, y]}
+    const touches = new Map();
+    let pinchSpan = 0;
+    const span = () => {
+      const p = [...touches.values()];
+      return p.length < 2 ? 0 : Math.hypot(p[0][0] - p[1][0], p[0][1] - p[1][1]);
+    };
+    const showBand = (a, b) => {
+      const r = canvas.getBoundingClientRect(), pr = canvas.parentElement.getBoundingClientRect();
+      const k = r.width / graphSize[0];
+      band.hidden = false;
+      band.style.left = r.left - pr.left + Math.min(a[0], b[0]) * k + "px";
+      band.style.top = r.top - pr.top + Math.min(a[1], b[1]) * k + "px";
+      band.style.width = Math.abs(a[0] - b[0]) * k + "px";
+      band.style.height = Math.abs(a[1] - b[1]) * k + "px";
+    };
+    canvas.addEventListener("pointerdown", (e) => {
+      const p = at(e);
+      if (e.pointerType === "touch") {
+        touches.set(e.pointerId, p);
+        if (touches.size === 2) {
+          pinchSpan = span();
+          drag = null;
+          band.hidden = true;
+          return;
+        }
+      }
+      if (e.button === 1 || (e.button === 0 && e.shiftKey) || e.pointerType === "touch") drag = { kind: "pan", from: p, last: p };
+      else if (e.button === 0) drag = { kind: "band", from: p, last: p };
+      try {
+        canvas.setPointerCapture(e.pointerId);
+      } catch (error) {
+        // A pointer the browser no longer has: nothing to capture.
+      }
+      e.preventDefault();
+    });
+    canvas.addEventListener("pointermove", (e) => {
+      const p = at(e);
+      if (e.pointerType === "touch" && touches.has(e.pointerId)) {
+        touches.set(e.pointerId, p);
+        if (touches.size === 2) {
+          const now = span();
+          const q = [...touches.values()];
+          if (pinchSpan > 0 && now > 0) {
+            pointer("pinch " + (q[0][0] + q[1][0]) / 2 + " " + (q[0][1] + q[1][1]) / 2 + " " + pinchSpan / now);
+          }
+          pinchSpan = now;
+          return;
+        }
+      }
+      if (drag && drag.kind === "band") showBand(drag.from, p);
+      if (drag && drag.kind === "pan") {
+        pointer("pan " + drag.last[0] + " " + drag.last[1] + " " + p[0] + " " + p[1]);
+      }
+      if (drag) drag.last = p;
+      pointer("move " + p[0] + " " + p[1]);
+    });
+    const end = (e) => {
+      touches.delete(e.pointerId);
+      if (drag && drag.kind === "band") {
+        const p = at(e);
+        pointer("band " + drag.from[0] + " " + drag.from[1] + " " + p[0] + " " + p[1]);
+      }
+      band.hidden = true;
+      drag = null;
+    };
+    canvas.addEventListener("pointerup", end);
+    canvas.addEventListener("pointercancel", end);
+    canvas.addEventListener("pointerleave", (e) => { if (!drag && e.pointerType !== "touch") pointer("leave"); });
+    canvas.addEventListener("dblclick", () => pointer("fit"));
+    canvas.addEventListener("wheel", (e) => {
+      e.preventDefault();
+      const p = at(e);
+      const unit = e.deltaMode === 1 ? 3 : e.deltaMode === 2 ? 30 : 100;
+      const steps = -(e.deltaY / unit);
+      if (steps) pointer("wheel " + p[0] + " " + p[1] + " " + steps + " " + (e.ctrlKey ? 1 : 0));
+    }, { passive: false });
+  }
 
   // ---------------------------------------------------------------------------
   // The dialogs.
@@ -1123,8 +1383,27 @@ const Orlek2Page = (() => {
 
   function openChooser() { byId("FileChooser").click(); }
 
+  // What the program is told it was given to open (enum class FileRead, web/page_bridge.h).
+  const FileRead = { Read: 0, Folder: 1, Failed: 2, NotFile: 3 };
   function readFile(file) {
-    file.arrayBuffer().then((buffer) => post(K.OpenFile, 0, false, file.name, new Uint8Array(buffer)));
+    file.arrayBuffer().then(
+      (buffer) => post(K.OpenFile, FileRead.Read, false, file.name, new Uint8Array(buffer)),
+      (error) => post(K.OpenFile, FileRead.Failed, false, file.name,
+                      new TextEncoder().encode(String((error && (error.message || error.name)) || error))));
+  }
+  // What was dropped: a file is read, a folder or anything else is said to be
+  // no file. A folder is known by its entry, which is there only while the
+  // drop event lasts; without one, reading it fails.
+  function dropped(transfer) {
+    const file = transfer && transfer.files && transfer.files[0];
+    if (!file) {
+      if (transfer && transfer.types && transfer.types.length) post(K.OpenFile, FileRead.NotFile, false, "");
+      return;
+    }
+    const item = [...(transfer.items || [])].find((i) => i.kind === "file");
+    const entry = item && item.webkitGetAsEntry ? item.webkitGetAsEntry() : null;
+    if (entry && entry.isDirectory) post(K.OpenFile, FileRead.Folder, false, file.name);
+    else readFile(file);
   }
 
   function saveBlob(name, blob) {
@@ -1299,6 +1578,7 @@ const Orlek2Page = (() => {
       if (k === "o") openChooser();
       else if (k === "s") post(K.SaveExperiment);
       else if (k === "l") toggleLoop();
+      else if (k === "g") toggleGraphs();
       else return;
       e.preventDefault();
     }
@@ -1319,14 +1599,14 @@ const Orlek2Page = (() => {
   window.addEventListener("drop", (e) => {
     e.preventDefault();
     document.body.classList.remove("dragging");
-    const file = e.dataTransfer && e.dataTransfer.files && e.dataTransfer.files[0];
-    if (file && !modalOpen()) readFile(file);
+    if (!modalOpen()) dropped(e.dataTransfer);
   });
 
   return {
     takeEvent: () => queue.shift(), yieldTurn, waitEvent, cString, tr, build, setFieldText, setOutputs, setLabel,
     setChecked, setOption, setSpeed, focus, setControlName, setDescription, announce, setRunDepth, setClosed, putPicture, messageBox, showAbout, download,
-    downloadPictures, showLink, address, linkParameters, examples, setExampleTitles, loopBegin,
-    loopContext: () => loopContext, colour, setLanguage, savedContrast,
+    downloadPictures, showLink, address, linkParameters, examples, setExampleTitles, loopBegin, plotBegin,
+    loopContext: () => loopContext, plotContext: () => plotContext, colour, setLanguage, savedContrast,
+    buildGraphs, graphReadout, graphAxes,
   };
 })();
