@@ -420,12 +420,11 @@ TEST_F(SessionTest, ExitClosesTheFaceAndTheCommandsThenDoNothing) {
     EXPECT_EQ(S().tStart, tAtExit);  // not a step more
     EXPECT_EQ(face_.ends, std::vector<RunEnd>{RunEnd::HostEnded});
     const std::size_t logged = face_.log.size();
-    for (const Command command :
-         {Command::Start, Command::Continue, Command::Steps, Command::ClearPlots, Command::About, Command::Exit}) {
-        session_.Do(command);
-    }
+    const double t = S().t;
+    for (const form::CommandDesign& d : form::kCommands) session_.Do(d.command);
     EXPECT_EQ(face_.log.size(), logged);
     EXPECT_EQ(S().tStart, tAtExit);
+    EXPECT_EQ(S().t, t);
 }
 
 TEST_F(SessionTest, ClearPlotsClearsBothPicturesAndTellsTheFace) {

@@ -10,11 +10,11 @@ namespace {
 
 constexpr std::size_t kRowBytes = kTraceColumnCount * sizeof(double);
 
-// Display n of a made-up run: t = n, and a second value that differs too.
+// Display n of a made-up run: t = n, and the last column's value differs too.
 ModelState Display(long long n) {
     ModelState s;
     s.t = static_cast<double>(n);
-    s.LXls = -0.5 * static_cast<double>(n);
+    s.*kTraceColumns[kTraceColumnCount - 1].field = -0.5 * static_cast<double>(n);
     return s;
 }
 

@@ -76,7 +76,10 @@ def test_numbers_are_the_texts_the_runner_reads():
 def test_inputs_and_options_as_run(runner):
     result = orlek2.run(experiment=EXAMPLES / "05-sleep-s0.orlek2", kfD="0,25", displays=1)
     assert list(result.inputs) == list(orlek2.inputs)
-    assert len(result.inputs) == 24
+    # The runner's NAME=TEXT list, in the same order.
+    usage, _, _ = runner("--help")
+    names = " ".join(usage.split()).split("decimal comma or point): ")[1].split(";")[0].split()
+    assert list(result.inputs) == names
     assert result.inputs["kfD"] == "0,25"
     assert result.sleep_s0 is True
     defaults = orlek2.run(displays=1)

@@ -430,13 +430,13 @@ TEST_F(LayoutTest, NoControlOverlapsAnother) {
 }
 
 TEST_F(LayoutTest, TabRunsThroughTheInputFieldsColumnByColumn) {
-    const char* order[] = {"Text8",  "Text9",  "Text2",  "Text7",  "Text13", "Text27", "Text21", "Text17",
-                           "Text52", "Text1",  "Text4",  "Text5",  "Text3",  "Text16", "Text24", "Text20",
-                           "Text22", "Text14", "Text18", "Text11", "Text12", "Text6",  "Text15", "Text19"};
-    QWidget* w = Find<QWidget>(order[0]);
-    for (const char* name : order) {
+    // The designed order, column by column, is the table's (tabOrder in
+    // form/inputs.h): V0, w0, dVl, … down the first column, then mk, Lk, ….
+    EXPECT_EQ(kTabOrder.front(), Input::V0);
+    QWidget* w = Find<QWidget>(("Text" + std::to_string(Row(kTabOrder.front()).textNo)).c_str());
+    for (const Input input : kTabOrder) {
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->objectName(), name);
+        EXPECT_EQ(w->objectName(), QStringLiteral("Text%1").arg(Row(input).textNo)) << Row(input).name;
         // The next control that the Tab key reaches.
         do {
             w = w->nextInFocusChain();
@@ -451,7 +451,9 @@ TEST_F(LayoutTest, TabRunsThroughTheInputFieldsColumnByColumn) {
         } while (from && !(from->focusPolicy() & Qt::TabFocus));
         return from;
     };
-    for (int i = 0; i < 7 + 1 + 2 + 13; ++i) {  // the law at its chosen button
+    // The law at its chosen button.
+    const std::size_t others = form::kCommandCount + 1 + std::size(form::kFrictionBoxDesign) + std::size(kChannels);
+    for (std::size_t i = 0; i < others; ++i) {
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->objectName().startsWith(QStringLiteral("Text"))) << qPrintable(w->objectName());
         w = next(w);
@@ -459,11 +461,13 @@ TEST_F(LayoutTest, TabRunsThroughTheInputFieldsColumnByColumn) {
     for (const OutputRow& row : kOutputs) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->objectName(), QStringLiteral("Text%1").arg(row.textNo));
-        EXPECT_TRUE(qobject_cast<QLineEdit*>(w)->isReadOnly());
+        auto* field = qobject_cast<QLineEdit*>(w);
+        ASSERT_NE(field, nullptr) << qPrintable(w->objectName());
+        EXPECT_TRUE(field->isReadOnly());
         w = next(w);
     }
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->objectName(), QStringLiteral("Text8"));
+    EXPECT_EQ(w->objectName(), QStringLiteral("Text%1").arg(Row(kTabOrder.front()).textNo));
 }
 
 }  // namespace

@@ -210,7 +210,7 @@ protected:
 // The choice.
 
 TEST_F(LanguageTest, OnlyTheKnownLanguagesApply) {
-    EXPECT_FALSE(ApplyLanguage(QStringLiteral("de")));
+    EXPECT_FALSE(ApplyLanguage(QStringLiteral("xx")));
     EXPECT_FALSE(ApplyLanguage(QString()));
     EXPECT_EQ(CurrentLanguage(), "ru");
     EXPECT_TRUE(ApplyLanguage(QStringLiteral("en")));
@@ -251,7 +251,7 @@ TEST(LanguageOptionTest, TakesTheOptionOutOfTheArguments) {
         {{"orlek2", "--lang=ru", "--lang=en"}, {"orlek2"}, "en", nullptr},
         {{"orlek2", "--language=en"}, {"orlek2", "--language=en"}, "", nullptr},
         {{"orlek2", "--", "--lang=en"}, {"orlek2", "--", "--lang=en"}, "", nullptr},
-        {{"orlek2", "--lang=de"}, {"orlek2"}, "", "\"de\""},
+        {{"orlek2", "--lang=xx"}, {"orlek2"}, "", "\"xx\""},
         {{"orlek2", "--lang="}, {"orlek2"}, "", "needs a language"},
         {{"orlek2", "--lang"}, {"orlek2"}, "", "needs a language"},
     };
@@ -271,7 +271,9 @@ TEST(LanguageOptionTest, TakesTheOptionOutOfTheArguments) {
         EXPECT_EQ(option.code, QString::fromLatin1(c.code));
         if (c.error) {
             EXPECT_NE(option.error.find(c.error), std::string::npos) << option.error;
-            EXPECT_NE(option.error.find("ru or en"), std::string::npos) << option.error;
+            // It names every language there is.
+            for (const Language& language : Languages())
+                EXPECT_NE(option.error.find(language.code), std::string::npos) << option.error;
         } else {
             EXPECT_EQ(option.error, "");
         }

@@ -5,7 +5,10 @@
 // scroll area.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include <QAction>
@@ -13,6 +16,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -106,18 +110,27 @@ struct CommandCase {
     bool onToolBar;
 };
 
-// Made on first use: a standard key needs the application.
+// The commands as their table gives them (form/commands.h), the key as the
+// window should bind it. Made on first use: a standard key needs the
+// application.
 const std::vector<CommandCase>& Commands() {
-    static const std::vector<CommandCase> commands = {
-        {Command::Start, QKeySequence(Qt::Key_F5), true},
-        {Command::Stop, QKeySequence(Qt::Key_Escape), true},
-        {Command::Continue, QKeySequence(Qt::Key_F6), true},
-        {Command::Steps, QKeySequence(Qt::Key_F10), true},
-        {Command::ClearPlots, QKeySequence(), true},
-        {Command::About, QKeySequence(Qt::Key_F1), false},
-        {Command::Exit, QKeySequence(QKeySequence::Quit), false},
-    };
+    static const std::vector<CommandCase> commands = [] {
+        std::vector<CommandCase> out;
+        for (const form::CommandDesign& d : form::kCommands) {
+            const QKeySequence key = d.key.standard == form::StandardKey::Quit
+                                         ? QKeySequence(QKeySequence::Quit)
+                                         : QKeySequence(QString::fromLatin1(d.key.portable), QKeySequence::PortableText);
+            out.push_back({d.command, key, d.onToolBar});
+        }
+        return out;
+    }();
     return commands;
+}
+
+const CommandCase& CaseOf(Command command) {
+    for (const CommandCase& c : Commands())
+        if (c.command == command) return c;
+    throw std::logic_error("a command without a row in form/commands.h");
 }
 
 class CommandWays : public MainWindowTest {
@@ -236,10 +249,10 @@ TEST_F(CommandWays, KeysAndMenuItemsInsideAYieldNestARun) {
         Form().SetYieldHook([&] {
             ++yields;
             deepest = std::max(deepest, Form().RunDepth());
-            if (Form().RunDepth() == 1 && yields == 2) Give(Commands()[2], way);  // Continue
-            if (Form().RunDepth() == 2 && yields == 4) Give(Commands()[1], way);  // Stop
+            if (Form().RunDepth() == 1 && yields == 2) Give(CaseOf(Command::Continue), way);
+            if (Form().RunDepth() == 2 && yields == 4) Give(CaseOf(Command::Stop), way);
         });
-        Give(Commands()[0], way);  // Start
+        Give(CaseOf(Command::Start), way);
         EXPECT_EQ(deepest, 2);
         EXPECT_EQ(Form().RunDepth(), 0);
         EXPECT_EQ(S().stopFlag, 1);
@@ -265,6 +278,29 @@ TEST_F(MainWindowTest, MenusHaveTheirMnemonicsAndTheCommandsTheirKeys) {
         EXPECT_EQ(action->shortcut(), c.key) << form::ButtonName(c.command);
         EXPECT_EQ(action->shortcutContext(), Qt::WindowShortcut);
     }
+    // The designed keys of the form's commands.
+    EXPECT_EQ(window_->CommandAction(Command::Start)->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(window_->CommandAction(Command::Stop)->shortcut(), QKeySequence(Qt::Key_Escape));
+    EXPECT_EQ(window_->CommandAction(Command::Continue)->shortcut(), QKeySequence(Qt::Key_F6));
+    EXPECT_EQ(window_->CommandAction(Command::Steps)->shortcut(), QKeySequence(Qt::Key_F10));
+    EXPECT_EQ(window_->CommandAction(Command::About)->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(window_->CommandAction(Command::Exit)->shortcut(), QKeySequence(QKeySequence::Quit));
+    // No key of the menus means two things: Qt would only warn of an
+    // ambiguous shortcut when it is pressed, and do neither.
+    std::map<QString, QString> owners;
+    std::function<void(const QList<QAction*>&)> walk = [&](const QList<QAction*>& actions) {
+        for (const QAction* a : actions) {
+            if (a->menu()) walk(a->menu()->actions());
+            for (const QKeySequence& key : a->shortcuts()) {
+                const auto [at, added] = owners.emplace(key.toString(), a->objectName());
+                EXPECT_TRUE(added || at->second == a->objectName())
+                    << qPrintable(key.toString()) << ": " << qPrintable(at->second) << " and "
+                    << qPrintable(a->objectName());
+            }
+        }
+    };
+    walk(window_->menuBar()->actions());
+    EXPECT_GT(owners.size(), form::kCommandCount);
 }
 
 // Each command's item in its menu, in the order of the form's buttons, with a

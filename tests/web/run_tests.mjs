@@ -396,9 +396,19 @@ test("«Вид → Контрастные цвета» redraws the grids, is rem
   await page.close();
 });
 
+// Every named control of the window's form, [name, x, y, width, height], as
+// the tables of form/ build it (orlek2-web-reference geometry).
+let windowControls = null;
+function windowGeometry() {
+  if (!windowControls) {
+    windowControls = execFileSync(reference, ["geometry"], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } })
+      .toString().trim().split("\n").map((line) => line.split(" "));
+  }
+  return windowControls;
+}
+
 test("every control of the form stands where the window has it", async (context) => {
-  const window = execFileSync(reference, ["geometry"], { env: { ...process.env, QT_QPA_PLATFORM: "offscreen" } })
-    .toString().trim().split("\n").map((line) => line.split(" "));
+  const window = windowGeometry();
   const page = await openPage(context);
   const places = await page.evaluate((names) => {
     const out = {};
@@ -1393,7 +1403,10 @@ for (const language of ["ru", "en"]) {
       boxes: [...document.querySelectorAll("#Form1 input[type=checkbox]:not(.channel), #Form1 input[type=radio]")]
         .map((b) => [b.id, b.closest("label").textContent.trim()]),
     }));
-    expect(form.fields.length === 24 + 31, "fields: " + form.fields.length);
+    // The window's fields, inputs and outputs, as the tables give them.
+    const windowFields = windowGeometry().map((w) => w[0]).filter((name) => /^Text\d+$/.test(name)).sort();
+    const pageFields = form.fields.map((f) => f[0]).sort();
+    expect(pageFields.join(" ") === windowFields.join(" "), "fields: " + pageFields.join(" ") + "; the window's: " + windowFields.join(" "));
     const wrong = [];
     for (const [id, tag, caption] of form.fields) {
       // An output field is a read-only text box, not a live region.
@@ -1401,7 +1414,11 @@ for (const language of ["ru", "en"]) {
       if (role !== "textbox" || ax.name(id) !== caption || ax.live(id) !== undefined)
         wrong.push(`${id} (${tag}): ${role} «${ax.name(id)}» live ${ax.live(id)}, caption «${caption}»`);
     }
-    expect(form.channels.length === 13, "channel boxes: " + form.channels.length);
+    // The window's check boxes but the page's captioned ones (SleepS0, VSlk=VX+VZ).
+    const boxIds = new Set(form.boxes.map((b) => b[0]));
+    const windowChannels = windowGeometry().map((w) => w[0]).filter((name) => /^Check\d+$/.test(name) && !boxIds.has(name));
+    expect(form.channels.length === windowChannels.length && windowChannels.length > 0,
+           "channel boxes: " + form.channels.length + ", the window's: " + windowChannels.length);
     const channelNames = new Set();
     for (const [id, quantity] of form.channels) {
       const name = ax.name(id) || "";
@@ -1410,7 +1427,7 @@ for (const language of ["ru", "en"]) {
       if (ax.role(id) !== "checkbox" || !name.includes(quantity) || !words(name.replace(/[A-Za-z0-9,:\s]+$/, "")))
         wrong.push(`${id}: ${ax.role(id)} «${name}»`);
     }
-    expect(channelNames.size === 13, "13 different names of the channel boxes");
+    expect(channelNames.size === form.channels.length, "a different name for each channel box: " + channelNames.size);
     for (const [id, caption] of form.boxes) {
       if (!["checkbox", "radio"].includes(ax.role(id)) || ax.name(id) !== caption) wrong.push(`${id}: «${ax.name(id)}»`);
     }
