@@ -16,7 +16,7 @@ inline constexpr const char* kMenuItem = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWin
 inline constexpr const char* kWindowTitle = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Графики");
 
 // The units of the axes, by GraphUnit (graph_quantities.h), and millimetres.
-inline constexpr const char* kUnit[6] = {
+inline constexpr const char* kUnit[] = {
     ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "м"),   ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "°"),
     ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "м/с"), ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "рад/с"),
     ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Н"),   ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Дж"),

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,11 +38,20 @@
 
 namespace orlek2 {
 
+// A kind of axis added to GraphUnit needs its unit's text in graph_texts.h.
+static_assert(std::size(graph_text::kUnit) == kGraphUnits, "every kind of axis has its unit's text");
+
+// The units' Russian sources, by GraphUnit.
+inline std::array<std::string, kGraphUnits> SourceUnitTexts() {
+    std::array<std::string, kGraphUnits> units;
+    for (int u = 0; u < kGraphUnits; ++u) units[u] = graph_text::kUnit[u];
+    return units;
+}
+
 // The words the view draws, in the window's language (UTF-8); by default the
 // Russian sources of graph_texts.h.
 struct GraphViewTexts {
-    std::array<std::string, kGraphUnits> unit = {graph_text::kUnit[0], graph_text::kUnit[1], graph_text::kUnit[2],
-                                                 graph_text::kUnit[3], graph_text::kUnit[4], graph_text::kUnit[5]};
+    std::array<std::string, kGraphUnits> unit = SourceUnitTexts();
     std::string millimetres = graph_text::kMillimetres;
     std::string axisT = graph_text::kAxisT;
     std::string seconds = graph_text::kSeconds;
