@@ -199,7 +199,6 @@ void ClearFaults() {
     if (kHaveFaultFlags) std::feclearexcept(kFaultFlags);
 }
 
-
 // The exponent bits of every number, each plus one in its lowest place,
 // ORed: the sign bit is set when any number's exponent is all ones (an
 // infinity or a NaN). The part holds numbers only; the loop is unrolled.

@@ -41,7 +41,7 @@ inline constexpr double kU = 0x1p-53;
 inline constexpr double kRest = 0x1p-85;
 
 struct Approx {
-    double hi;   // hi + lo normalized: |lo| <= ulp(hi)/2, so hi is the double nearest to hi + lo
+    double hi;  // hi + lo normalized: |lo| <= ulp(hi)/2, so hi is the double nearest to hi + lo
     double lo;
     double err;  // |exact - (hi + lo)| <= err
 };
@@ -363,7 +363,8 @@ ORLEK2_CR_INLINE Approx TanPoly(double x) {
 ORLEK2_CR_INLINE Approx AtanPoly(double x) {
     const double x2 = x * x, x3 = x * x2, x4 = x2 * x2, x5 = x3 * x2, x9 = x5 * x4, x13 = x9 * x4;
     return OddPoly(x, (x3 * kAtan3 + x5 * (kAtan5 + x2 * kAtan7)) +
-                          (x9 * (kAtan9 + x2 * kAtan11) + x13 * ((kAtan13 + x2 * kAtan15) + x4 * (kAtan17 + x2 * kAtan19))));
+                          (x9 * (kAtan9 + x2 * kAtan11) +
+                           x13 * ((kAtan13 + x2 * kAtan15) + x4 * (kAtan17 + x2 * kAtan19))));
 }
 // cos x = 1 + t, t = x^2 (-1/2 + x^2/4!) + x^6 (...) to the x^12 term (the
 // next below 2^-92): the leading group within 2.5u of it (x^2's u, the sum's
@@ -566,11 +567,13 @@ ORLEK2_CR_INLINE Approx AtanQuick(double x, double ax) {
         const double c = k * 0.0625;
         const double u = (ax - c) / (1.0 + ax * c);
         const double u2 = u * u, u3 = u * u2, u4 = u2 * u2, u5 = u3 * u2, u9 = u5 * u4;
-        const double pu = (u3 * kAtan3 + u5 * (kAtan5 + u2 * kAtan7)) + u9 * (kAtan9 + u2 * (kAtan11 + u2 * kAtan13));
+        const double pu = (u3 * kAtan3 + u5 * (kAtan5 + u2 * kAtan7)) +
+                          u9 * (kAtan9 + u2 * (kAtan11 + u2 * kAtan13));
         const double* e = kAtanSixteenths[static_cast<int>(k) - 16];
         const double t = u + (e[1] + pu);
         const DoubleDouble v = FastTwoSum(e[0], t);
-        out = {v.hi, v.lo, std::fabs(u) * (3.2 * kU) + std::fabs(pu) * (6 * kU) + std::fabs(t) * kU + e[0] * 0x1p-68};
+        out = {v.hi, v.lo,
+               std::fabs(u) * (3.2 * kU) + std::fabs(pu) * (6 * kU) + std::fabs(t) * kU + e[0] * 0x1p-68};
     } else if (ax > 1.0) {
         constexpr double kShift = 0x1.8p52;
         const double k = (256.0 / ax + kShift) - kShift;  // j, an integer from 0 to 256

@@ -54,7 +54,6 @@ ORLEK2_CR_NOINLINE double AtanAccurateOrSlow(double x, double ax) {
     return cr::SlowAtan(x);
 }
 
-
 }  // namespace
 
 double CrSin(double x) {

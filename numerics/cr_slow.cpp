@@ -260,8 +260,10 @@ bool TrigExact(const Fixed& fx, int n, double x, TrigParts& out) {
     for (std::uint32_t i = 1;; ++i) {
         term = fx.DivSmall(fx.Mul(term, y2), (2 * i) * (2 * i + 1));
         if (fx.IsZero(term)) break;
-        if (i % 2) neg = fx.Add(neg, term);
-        else pos = fx.Add(pos, term);
+        if (i % 2)
+            neg = fx.Add(neg, term);
+        else
+            pos = fx.Add(pos, term);
     }
     if (fx.Less(pos, neg)) return false;  // |y| within the error of 0: more bits
     out.sin = fx.Sub(pos, neg);
@@ -271,8 +273,10 @@ bool TrigExact(const Fixed& fx, int n, double x, TrigParts& out) {
     for (std::uint32_t i = 1;; ++i) {
         term = fx.DivSmall(fx.Mul(term, y2), (2 * i - 1) * (2 * i));
         if (fx.IsZero(term)) break;
-        if (i % 2) neg = fx.Add(neg, term);
-        else pos = fx.Add(pos, term);
+        if (i % 2)
+            neg = fx.Add(neg, term);
+        else
+            pos = fx.Add(pos, term);
     }
     out.cos = fx.Sub(pos, neg);
     return true;
@@ -303,8 +307,6 @@ double Ziv(Attempt attempt) {
 }
 
 double Signed(bool negative, double v) { return negative ? -v : v; }
-
-
 
 }  // namespace
 
@@ -387,8 +389,8 @@ double SlowAtan(double x) {
         const bool inverse = fx.Less(one, a);
         const Fx t = inverse ? fx.Div(one, a) : a;
         // j = round(8 t) from the integer part and the leading fraction bits.
-        const std::uint32_t j =
-            static_cast<std::uint32_t>((t.w[n] << 3) | (t.w[n - 1] >> 61)) + ((t.w[n - 1] >> 60) & 1);
+        const std::uint32_t j = static_cast<std::uint32_t>((t.w[n] << 3) | (t.w[n - 1] >> 61)) +
+                                ((t.w[n - 1] >> 60) & 1);
         const Fx c = fx.ShiftRight(fx.Int(j), 3);
         const bool uNegative = fx.Less(t, c);
         const Fx num = uNegative ? fx.Sub(c, t) : fx.Sub(t, c);
@@ -400,8 +402,10 @@ double SlowAtan(double x) {
             power = fx.Mul(power, u2);
             const Fx term = fx.DivSmall(power, 2 * k + 1);
             if (fx.IsZero(term)) break;
-            if (k % 2) neg = fx.Add(neg, term);
-            else pos = fx.Add(pos, term);
+            if (k % 2)
+                neg = fx.Add(neg, term);
+            else
+                pos = fx.Add(pos, term);
         }
         const Fx au = fx.Sub(pos, neg);
         const Fx base = fx.Constant(0, kAtanEighths[j]);

@@ -77,9 +77,7 @@ void Announce(QWidget* announcer, const QString& text) {
     QAccessible::updateAccessibility(&shown);
 }
 
-void MarkQuietText(QObject* object) {
-    object->setProperty(kQuietProperty, true);
-}
+void MarkQuietText(QObject* object) { object->setProperty(kQuietProperty, true); }
 
 bool HeldBack(QAccessibleEvent* event) {
     if (!quiet || !IsTextChange(event->type())) return false;

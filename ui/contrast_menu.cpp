@@ -67,8 +67,7 @@ QAction* AddContrastMenu(MainWindow& window) {
     action->setCheckable(true);
     action->setChecked(SavedContrast());
     if (action->isChecked()) ApplyContrast(window, true, false);
-    QObject::connect(action, &QAction::toggled, &window,
-                     [&window](bool on) { ApplyContrast(window, on, true); });
+    QObject::connect(action, &QAction::toggled, &window, [&window](bool on) { ApplyContrast(window, on, true); });
     auto retranslate = [action] {
         action->setText(Tr(menu_text::kContrastItem));
         action->setToolTip(Tr(menu_text::kContrastTip));

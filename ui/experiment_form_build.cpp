@@ -292,7 +292,8 @@ void ExperimentForm::PlaceFieldLabels() {
             const bool sameRow = r.y() < row.y() + row.height() && r.y() + r.height() > row.y();
             if (sameRow && rEnd <= right) left = std::max(left, rEnd + kLabelGapLeft);
         }
-        QLabel* label = AddLabel(labelNo, caption, QRect(left, row.y(), right - kLabelGapRight - left, row.height()),
+        QLabel* label = AddLabel(labelNo, caption,
+                                 QRect(left, row.y(), right - kLabelGapRight - left, row.height()),
                                  Qt::AlignRight | Qt::AlignVCenter);
         // The caption names its field for assistive technology.
         label->setBuddy(field);

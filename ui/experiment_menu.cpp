@@ -112,7 +112,6 @@ ExperimentMenu::ExperimentMenu(MainWindow& window)
         if (auto* picture = window.Form().findChild<PictureBox*>(QString::fromLatin1(view)))
             picture->SetSuggestedFileName(QString::fromLatin1(name));
 
-
     Experiment opening = OpeningExperiment();
     if (!IsNoStopTime(openingStopTime_)) opening.until = openingStopTime_.toStdString();
     document_ = ExperimentDocument(opening);

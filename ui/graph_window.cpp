@@ -156,8 +156,9 @@ QString GraphWindow::Description() const {
         if (plot_->View().Shown(static_cast<int>(q))) shown.push_back(static_cast<int>(q));
     const AxisRange t = plot_->View().TRange();
     const bool previous = compare_->isChecked() && trace_.Previous().Rows() > 0;
-    return QString::fromStdString(GraphDescription(
-        GraphFactsOf(shown, t.lo, t.hi, trace_.HasLatest() ? trace_.Latest() : nullptr, previous), QtTranslate));
+    return QString::fromStdString(
+        GraphDescription(GraphFactsOf(shown, t.lo, t.hi, trace_.HasLatest() ? trace_.Latest() : nullptr, previous),
+                         QtTranslate));
 }
 
 void GraphWindow::Retranslate() {

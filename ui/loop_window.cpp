@@ -141,7 +141,8 @@ void LoopWindow::AddKeys() {
 QString LoopWindow::Description() const {
     bool shown[kContacts];
     for (int c = 0; c < kContacts; ++c) shown[c] = boxes_[c]->isChecked();
-    const LoopAbscissa along = abscissa_->currentIndex() == 1 ? LoopAbscissa::kRelative : LoopAbscissa::kPresliding;
+    const LoopAbscissa along =
+        abscissa_->currentIndex() == 1 ? LoopAbscissa::kRelative : LoopAbscissa::kPresliding;
     return QString::fromStdString(LoopDescription(LoopFactsOf(trace_, shown, along), QtTranslate));
 }
 

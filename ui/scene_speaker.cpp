@@ -24,8 +24,7 @@ QString Words(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-SceneSpeaker::SceneSpeaker(ExperimentForm& form, Tell tell)
-    : QObject(&form), form_(form), tell_(std::move(tell)) {
+SceneSpeaker::SceneSpeaker(ExperimentForm& form, Tell tell) : QObject(&form), form_(form), tell_(std::move(tell)) {
     animation_ = form.findChild<QWidget*>(QStringLiteral("Picture1"));
     oscillogram_ = form.findChild<QWidget*>(QStringLiteral("Picture2"));
     image_ = form.findChild<QWidget*>(QStringLiteral("Image1"));
@@ -64,7 +63,8 @@ void SceneSpeaker::NameViews() {
 }
 
 QString SceneSpeaker::AnimationWords() const {
-    return Words(AnimDescription(SceneFactsOf(form_.State(), started_, form_.Options().kineticOnly), &QtTranslate));
+    return Words(
+        AnimDescription(SceneFactsOf(form_.State(), started_, form_.Options().kineticOnly), &QtTranslate));
 }
 
 QString SceneSpeaker::OscillogramWords() const {

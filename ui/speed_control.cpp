@@ -46,9 +46,7 @@ void SpeedControl::Retranslate() {
 }
 
 // The menu item's words without the mnemonic: «×1 — реальное время».
-QString SpeedControl::SpokenChoice(int index) const {
-    return actions_[index]->text().remove(QLatin1Char('&'));
-}
+QString SpeedControl::SpokenChoice(int index) const { return actions_[index]->text().remove(QLatin1Char('&')); }
 
 // The box says the speed chosen in full words.
 void SpeedControl::SayChoice() {

@@ -51,12 +51,15 @@ QAction* AddWindowKey(QWidget* owner, const QKeySequence& key, std::function<voi
 }
 
 void CloseOnEscape(QWidget* window) {
-    AddWindowKey(window, window_key::kClose, [window] { window->close(); })
-        ->setObjectName(QStringLiteral("CloseOnEscape"));
+    AddWindowKey(window, window_key::kClose, [window] {
+        window->close();
+    })->setObjectName(QStringLiteral("CloseOnEscape"));
 }
 
 void AddTaskPanelKeys(QDockWidget& panel, QAbstractButton& edit) {
-    AddWindowKey(&panel, window_key::kEditTask, [&edit] { edit.click(); })->setObjectName(QStringLiteral("EditTaskKey"));
+    AddWindowKey(&panel, window_key::kEditTask, [&edit] {
+        edit.click();
+    })->setObjectName(QStringLiteral("EditTaskKey"));
     panel.installEventFilter(new FloatingEscape(panel));
 }
 

@@ -20,12 +20,12 @@ class QWidget;
 namespace orlek2 {
 
 namespace window_key {
-inline const QKeySequence kFit{Qt::CTRL | Qt::Key_0};           // «Вписать»
-inline const QKeySequence kClear{Qt::CTRL | Qt::Key_Delete};    // «Очистить»
-inline const QKeySequence kCopy{Qt::CTRL | Qt::Key_C};          // the picture onto the clipboard
-inline const QKeySequence kExport{Qt::CTRL | Qt::Key_E};        // the picture for a report
-inline const QKeySequence kCompare{Qt::CTRL | Qt::Key_P};       // «Сравнить с прошлым запуском»
-inline const QKeySequence kEditTask{Qt::Key_F2};                // «Править»
+inline const QKeySequence kFit{Qt::CTRL | Qt::Key_0};         // «Вписать»
+inline const QKeySequence kClear{Qt::CTRL | Qt::Key_Delete};  // «Очистить»
+inline const QKeySequence kCopy{Qt::CTRL | Qt::Key_C};        // the picture onto the clipboard
+inline const QKeySequence kExport{Qt::CTRL | Qt::Key_E};      // the picture for a report
+inline const QKeySequence kCompare{Qt::CTRL | Qt::Key_P};  // «Сравнить с прошлым запуском»
+inline const QKeySequence kEditTask{Qt::Key_F2};           // «Править»
 inline const QKeySequence kClose{Qt::Key_Escape};
 // Ctrl+1, Ctrl+2, Ctrl+3: the friction loop's contacts shown or hidden.
 QKeySequence ContactKey(int contact);

@@ -196,9 +196,11 @@ TEST(CrMath, FastPathErrorBoundsHold) {
         for (const Fn f : kAllFunctions) {
             const int k = static_cast<int>(f);
             EXPECT_EQ(quick[k].violations, 0)
-                << Name(f) << ", quick phase, on " << family.name << ": error up to " << quick[k].ratio << " times the bound";
+                << Name(f) << ", quick phase, on " << family.name << ": error up to " << quick[k].ratio
+                << " times the bound";
             EXPECT_EQ(accurate[k].violations, 0)
-                << Name(f) << ", accurate phase, on " << family.name << ": error up to " << accurate[k].ratio << " times the bound";
+                << Name(f) << ", accurate phase, on " << family.name << ": error up to " << accurate[k].ratio
+                << " times the bound";
         }
     }
     mpfr_clear(exact);

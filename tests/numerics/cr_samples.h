@@ -67,19 +67,30 @@ struct Family {
 // The families, each drawing one argument.
 inline const std::vector<Family>& Families() {
     static const std::vector<Family> families = {
-        {"the book's angle fik, |x| <= pi", [](std::mt19937_64& g) { return Uniform(g, -3.1415926535897931, 3.1415926535897931); }},
-        {"the slip direction Alfa, |x| <= pi/2", [](std::mt19937_64& g) { return Uniform(g, -1.5707963267948966, 1.5707963267948966); }},
-        {"the sheet's phase w0*t, |x| <= 1e6", [](std::mt19937_64& g) { return RandomSign(g, Uniform(g, 0, 1e6)); }},
-        {"small angles, exponent-uniform in [2^-40, 2)", [](std::mt19937_64& g) { return ExponentUniform(g, -40, 0); }},
-        {"moderate, exponent-uniform in [2^-30, 2^30)", [](std::mt19937_64& g) { return ExponentUniform(g, -30, 29); }},
+        {"the book's angle fik, |x| <= pi",
+         [](std::mt19937_64& g) { return Uniform(g, -3.1415926535897931, 3.1415926535897931); }},
+        {"the slip direction Alfa, |x| <= pi/2",
+         [](std::mt19937_64& g) { return Uniform(g, -1.5707963267948966, 1.5707963267948966); }},
+        {"the sheet's phase w0*t, |x| <= 1e6",
+         [](std::mt19937_64& g) { return RandomSign(g, Uniform(g, 0, 1e6)); }},
+        {"small angles, exponent-uniform in [2^-40, 2)",
+         [](std::mt19937_64& g) { return ExponentUniform(g, -40, 0); }},
+        {"moderate, exponent-uniform in [2^-30, 2^30)",
+         [](std::mt19937_64& g) { return ExponentUniform(g, -30, 29); }},
         {"every double, exponent-uniform, subnormals too",
          [](std::mt19937_64& g) {
              const std::uint64_t e = g() % 2047;  // 0: subnormal; no infinities
              return Bits((g() & (std::uint64_t{1} << 63)) | (e << 52) | (g() >> 12));
          }},
         {"any 64 bits", [](std::mt19937_64& g) { return Bits(g()); }},
-        {"next to a multiple of pi/2", [](std::mt19937_64& g) { return RandomSign(g, Step(NearestMultipleOfPi(g, 0.5), static_cast<std::int64_t>(g() % 9) - 4)); }},
-        {"next to a multiple of pi/4", [](std::mt19937_64& g) { return RandomSign(g, Step(NearestMultipleOfPi(g, 0.25), static_cast<std::int64_t>(g() % 9) - 4)); }},
+        {"next to a multiple of pi/2",
+         [](std::mt19937_64& g) {
+             return RandomSign(g, Step(NearestMultipleOfPi(g, 0.5), static_cast<std::int64_t>(g() % 9) - 4));
+         }},
+        {"next to a multiple of pi/4",
+         [](std::mt19937_64& g) {
+             return RandomSign(g, Step(NearestMultipleOfPi(g, 0.25), static_cast<std::int64_t>(g() % 9) - 4));
+         }},
         {"next to the tables' points and midpoints",
          [](std::mt19937_64& g) {
              // j/256 and (j + 1/2)/256 (the sine's and the arctangent's
@@ -98,8 +109,8 @@ inline const std::vector<Family>& Families() {
 // values and the smallest subnormals.
 inline std::vector<double> Boundaries() {
     std::vector<double> out;
-    const double points[] = {0x1p-27,  0x1.921fb54442d18p-1, 0x1p21, 1.0, 0x1p52, 0x1p53, 0x1p54,
-                             0x1p-26,  0x1.921fb54442d18p+0, 0x1p-9, 0x1p-1022};
+    const double points[] = {0x1p-27, 0x1.921fb54442d18p-1, 0x1p21, 1.0,      0x1p52, 0x1p53, 0x1p54,
+                             0x1p-26, 0x1.921fb54442d18p+0, 0x1p-9, 0x1p-1022};
     for (const double p : points)
         for (std::int64_t d = -300; d <= 300; ++d)
             for (const double s : {1.0, -1.0}) out.push_back(s * Step(p, d));

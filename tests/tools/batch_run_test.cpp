@@ -68,8 +68,8 @@ TEST(BatchRun, ReproducesTheReferenceTraces) {
         {"cr/defaults-until05-every50.csv", {"--until=0.5", "--every=50"}},
         {"cr/sin-fast.csv", {"--mode=sin", "w0=100000", "--until=0.05"}},
         {"cr/tall-edge-sin-every20.csv",
-         {"Bk=0,2", "Lk=0,1", "kfP=0,9", "kfD=0,8", "Xl0=-0,12", "--mode=sin", "w0=30", "dVl=1", "V0=0", "--until=0.5",
-          "--every=20"}},
+         {"Bk=0,2", "Lk=0,1", "kfP=0,9", "kfD=0,8", "Xl0=-0,12", "--mode=sin", "w0=30", "dVl=1", "V0=0",
+          "--until=0.5", "--every=20"}},
         {"cr/vz-split-every10.csv", {"VZk=-0,2", "--until=0.3", "--every=10"}},
     };
     for (const Trace& trace : traces) {

@@ -81,9 +81,10 @@ TEST_F(AccessibilityTest, EveryFieldAndBoxIsNamedInTheLanguageInUse) {
         EXPECT_EQ(AccessibleText(Form().findChild<QCheckBox*>(QStringLiteral("Check1")), QAccessible::Name),
                   QString::fromUtf8(language.channelBox));
         for (const ChannelRow& row : kChannels) {
-            const QString name =
-                AccessibleText(Form().findChild<QCheckBox*>(QStringLiteral("Check%1").arg(row.checkNo)), QAccessible::Name);
-            EXPECT_TRUE(name.endsWith(QString::fromUtf8(row.plots.data(), row.plots.size()))) << name.toStdString();
+            const QString name = AccessibleText(
+                Form().findChild<QCheckBox*>(QStringLiteral("Check%1").arg(row.checkNo)), QAccessible::Name);
+            EXPECT_TRUE(name.endsWith(QString::fromUtf8(row.plots.data(), row.plots.size())))
+                << name.toStdString();
         }
         QWidget* animation = Form().findChild<QWidget*>(QStringLiteral("Picture1"));
         EXPECT_EQ(AccessibleRole(animation), QAccessible::Graphic);
@@ -95,8 +96,9 @@ TEST_F(AccessibilityTest, EveryFieldAndBoxIsNamedInTheLanguageInUse) {
             EXPECT_FALSE(AccessibleText(w, QAccessible::Description).isEmpty()) << view;
         }
         // Buttons tell their keys.
-        EXPECT_TRUE(AccessibleText(Form().findChild<QWidget*>(QStringLiteral("Command1")), QAccessible::Description)
-                        .contains(QStringLiteral("F5")));
+        EXPECT_TRUE(
+            AccessibleText(Form().findChild<QWidget*>(QStringLiteral("Command1")), QAccessible::Description)
+                .contains(QStringLiteral("F5")));
     }
 }
 
@@ -128,7 +130,8 @@ TEST_F(AccessibilityTest, TheMomentsOfARunAreShownAndSaidOnceTogetherWithItsEnd)
     // What came close together is said together, the end last.
     QElapsedTimer waited;
     waited.start();
-    while (!Status().LastAnnouncement().endsWith(QStringLiteral("Достигнуто T = 0,8 с")) && waited.elapsed() < 5000)
+    while (!Status().LastAnnouncement().endsWith(QStringLiteral("Достигнуто T = 0,8 с")) &&
+           waited.elapsed() < 5000)
         QTest::qWait(20);
     EXPECT_TRUE(Status().LastAnnouncement().endsWith(QStringLiteral("Достигнуто T = 0,8 с")))
         << Status().LastAnnouncement().toStdString();

@@ -87,7 +87,8 @@ TEST(GraphDescription, SaysTheQuantitiesWithTheirUnitsTheTimeShownAndTheLatestVa
     };
     const Case cases[] = {
         {"nothing ticked", GraphFactsOf({}, 0, 1, row.data(), false), "Ни одна величина не отмечена."},
-        {"before a run", GraphFactsOf({xk}, 0, 1, nullptr, false), "Графики от времени: Xk, м. Расчёт ещё не начат."},
+        {"before a run", GraphFactsOf({xk}, 0, 1, nullptr, false),
+         "Графики от времени: Xk, м. Расчёт ещё не начат."},
         {"values", GraphFactsOf({xk, fik, sum}, 0, 2.5, row.data(), false),
          "Графики от времени: Xk, м, fik, °, NlL+NlP, Н. Показано время от 0 до 2,5 с. При T = 1,25 с: "
          "Xk = 0,123 м; fik = 5 °; NlL+NlP = 3,5 Н."},

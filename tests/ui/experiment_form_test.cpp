@@ -452,7 +452,8 @@ TEST_F(LayoutTest, TabRunsThroughTheInputFieldsColumnByColumn) {
         return from;
     };
     // The law at its chosen button.
-    const std::size_t others = form::kCommandCount + 1 + std::size(form::kFrictionBoxDesign) + std::size(kChannels);
+    const std::size_t others = form::kCommandCount + 1 + std::size(form::kFrictionBoxDesign) +
+                               std::size(kChannels);
     for (std::size_t i = 0; i < others; ++i) {
         ASSERT_NE(w, nullptr);
         EXPECT_FALSE(w->objectName().startsWith(QStringLiteral("Text"))) << qPrintable(w->objectName());

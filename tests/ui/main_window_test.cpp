@@ -117,9 +117,10 @@ const std::vector<CommandCase>& Commands() {
     static const std::vector<CommandCase> commands = [] {
         std::vector<CommandCase> out;
         for (const form::CommandDesign& d : form::kCommands) {
-            const QKeySequence key = d.key.standard == form::StandardKey::Quit
-                                         ? QKeySequence(QKeySequence::Quit)
-                                         : QKeySequence(QString::fromLatin1(d.key.portable), QKeySequence::PortableText);
+            const QKeySequence key =
+                d.key.standard == form::StandardKey::Quit
+                    ? QKeySequence(QKeySequence::Quit)
+                    : QKeySequence(QString::fromLatin1(d.key.portable), QKeySequence::PortableText);
             out.push_back({d.command, key, d.onToolBar});
         }
         return out;

@@ -24,7 +24,7 @@ TEST(SceneWordsTest, SpokenNumbersAreRoundedAndShort) {
         const char* sep;
         const char* spoken;
     } cases[] = {
-        {0.123456, 3, ",", "0,123"}, {4.25, 1, ",", "4,2"},  {-0.0001, 3, ",", "0"},  {2.0, 3, ".", "2"},
+        {0.123456, 3, ",", "0,123"}, {4.25, 1, ",", "4,2"},      {-0.0001, 3, ",", "0"},  {2.0, 3, ".", "2"},
         {0.5, 3, ".", "0.5"},        {-3.14159, 1, ",", "-3,1"}, {1e12, 3, ",", "1e+12"}, {12.5, 0, ",", "12"},
     };
     for (const Case& c : cases) EXPECT_EQ(SpokenNumber(c.value, c.decimals, c.sep), c.spoken) << c.value;

@@ -38,12 +38,9 @@ TEST(ContrastRatio, WcagRelativeLuminanceAndRatio) {
     };
     // White on black is 21 : 1; the greys as the WCAG formula gives them.
     const Case cases[] = {
-        {Rgb(255, 255, 255), Rgb(0, 0, 0), 21.0},
-        {Rgb(0, 0, 0), Rgb(255, 255, 255), 21.0},
-        {Rgb(118, 118, 118), Rgb(255, 255, 255), 4.54},
-        {Rgb(255, 0, 0), Rgb(255, 255, 255), 4.00},
-        {Rgb(0, 0, 255), Rgb(255, 255, 255), 8.59},
-        {Rgb(0, 255, 0), Rgb(255, 255, 255), 1.37},
+        {Rgb(255, 255, 255), Rgb(0, 0, 0), 21.0},       {Rgb(0, 0, 0), Rgb(255, 255, 255), 21.0},
+        {Rgb(118, 118, 118), Rgb(255, 255, 255), 4.54}, {Rgb(255, 0, 0), Rgb(255, 255, 255), 4.00},
+        {Rgb(0, 0, 255), Rgb(255, 255, 255), 8.59},     {Rgb(0, 255, 0), Rgb(255, 255, 255), 1.37},
         {Rgb(77, 77, 77), Rgb(77, 77, 77), 1.0},
     };
     for (const Case& c : cases) EXPECT_NEAR(ContrastRatio(c.a, c.b), c.ratio, 0.01) << c.a << " " << c.b;

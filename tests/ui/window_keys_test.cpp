@@ -99,8 +99,9 @@ TEST_F(WindowKeysTest, TheLoopWindowsKeysDoWhatItsButtonsAndBoxesDo) {
     // The keys are in the tool tips.
     const QString fitKey = QKeySequence(Qt::CTRL | Qt::Key_0).toString(QKeySequence::NativeText);
     EXPECT_TRUE(loop.findChild<QPushButton*>(QStringLiteral("LoopFit"))->toolTip().contains(fitKey));
-    EXPECT_TRUE(loop.ContactBox(kBookTable)->toolTip().contains(
-        QKeySequence(Qt::CTRL | Qt::Key_3).toString(QKeySequence::NativeText)));
+    EXPECT_TRUE(loop.ContactBox(kBookTable)
+                    ->toolTip()
+                    .contains(QKeySequence(Qt::CTRL | Qt::Key_3).toString(QKeySequence::NativeText)));
 }
 
 TEST_F(WindowKeysTest, TheGraphWindowsKeysCompareAndClear) {
@@ -175,18 +176,23 @@ TEST_F(WindowKeysTest, ThePlotsHaveNamesAndDescriptionsThatFollowTheRun) {
     GraphPlot& graphs = window_->Graphs()->Plot();
     EXPECT_EQ(loop.accessibleName(), QStringLiteral("Петля трения"));
     EXPECT_EQ(graphs.accessibleName(), QStringLiteral("Графики"));
-    EXPECT_TRUE(loop.accessibleDescription().endsWith(QStringLiteral("Расчёт ещё не начат."))) << loop.accessibleDescription().toStdString();
+    EXPECT_TRUE(loop.accessibleDescription().endsWith(QStringLiteral("Расчёт ещё не начат.")))
+        << loop.accessibleDescription().toStdString();
     RunDisplays(10);
     // Told a moment after the run's displays.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return loop.accessibleDescription().contains(QStringLiteral("Сейчас")); }, 5000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return loop.accessibleDescription().contains(QStringLiteral("Сейчас")); }, 5000))
         << loop.accessibleDescription().toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return graphs.accessibleDescription().contains(QStringLiteral("При T =")); }, 5000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return graphs.accessibleDescription().contains(QStringLiteral("При T =")); }, 5000))
         << graphs.accessibleDescription().toStdString();
     // A change of what is shown is told at once.
     window_->FrictionLoop()->ContactBox(kBookSheet)->setChecked(false);
-    EXPECT_FALSE(loop.accessibleDescription().contains(QStringLiteral("книга — лист"))) << loop.accessibleDescription().toStdString();
+    EXPECT_FALSE(loop.accessibleDescription().contains(QStringLiteral("книга — лист")))
+        << loop.accessibleDescription().toStdString();
     window_->FrictionLoop()->AbscissaBox()->setCurrentIndex(1);
-    EXPECT_TRUE(loop.accessibleDescription().contains(QStringLiteral("перемещение"))) << loop.accessibleDescription().toStdString();
+    EXPECT_TRUE(loop.accessibleDescription().contains(QStringLiteral("перемещение")))
+        << loop.accessibleDescription().toStdString();
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     QCoreApplication::processEvents();
     orlek2::ExperimentForm& form = window.Form();
 
-    if (mode == QLatin1String("frames") && (args.size() == 5 || (args.size() == 6 && args[5] == QLatin1String("contrast")))) {
+    if (mode == QLatin1String("frames") &&
+        (args.size() == 5 || (args.size() == 6 && args[5] == QLatin1String("contrast")))) {
         orlek2::ApplyContrast(window, args.size() == 6, false);
         orlek2::Experiment e = orlek2::OpeningExperiment();
         if (args[2] != QLatin1String("-")) {

@@ -38,8 +38,8 @@ void DrawAnimGrid(Surface& picture) {
 
 void DrawFrame(const ModelState& s, FrameStart& centre, AnimMemory& m, Surface& picture) {
     const AnimColours& colours = Palette().anim;
-    const long erase = colours.erase, eraseSlip = colours.eraseSlip, book = colours.book,
-               sheet = colours.sheet, force = colours.force, slip = colours.slip;
+    const long erase = colours.erase, eraseSlip = colours.eraseSlip, book = colours.book, sheet = colours.sheet,
+               force = colours.force, slip = colours.slip;
     // 1. Paint the previous frame over at its remembered coordinates. The foot
     // of each force line is not remembered: it comes from the current contact
     // points and the current scale, like the weight line's length.

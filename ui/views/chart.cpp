@@ -82,11 +82,13 @@ void DrawGrid(PlotSurface& p, const PlotFrame& f, const std::vector<double>& xTi
               const std::vector<double>& yTicks) {
     for (double v : xTicks) {
         const double x = f.Map(v, 0).x;
-        p.Line(x, f.top, x, f.bottom, v == 0 ? Colours().zeroLine : Colours().grid, 1, v == 0 ? Stroke::kSolid : Colours().gridStroke);
+        p.Line(x, f.top, x, f.bottom, v == 0 ? Colours().zeroLine : Colours().grid, 1,
+               v == 0 ? Stroke::kSolid : Colours().gridStroke);
     }
     for (double v : yTicks) {
         const double y = f.Map(0, v).y;
-        p.Line(f.left, y, f.right, y, v == 0 ? Colours().zeroLine : Colours().grid, 1, v == 0 ? Stroke::kSolid : Colours().gridStroke);
+        p.Line(f.left, y, f.right, y, v == 0 ? Colours().zeroLine : Colours().grid, 1,
+               v == 0 ? Stroke::kSolid : Colours().gridStroke);
     }
     p.Line(f.left, f.top, f.right, f.top, Colours().frame, 1, Stroke::kSolid);
     p.Line(f.left, f.bottom, f.right, f.bottom, Colours().frame, 1, Stroke::kSolid);

@@ -62,8 +62,9 @@ std::string LoopDescription(const LoopFacts& f, TranslateFn translate) {
                          Number(f.mm[c], translate));
     }
     if (names.empty()) return tr(loop_words::kNoneShown);
-    std::string text = FillIn(tr(loop_words::kShown), names,
-                              tr(f.abscissa == LoopAbscissa::kRelative ? loop_words::kAlongR : loop_words::kAlongS));
+    std::string text =
+        FillIn(tr(loop_words::kShown), names,
+               tr(f.abscissa == LoopAbscissa::kRelative ? loop_words::kAlongR : loop_words::kAlongS));
     text += ' ';
     text += f.hasLatest ? FillIn(tr(loop_words::kNow), values) : tr(loop_words::kNoRunYet);
     return text;

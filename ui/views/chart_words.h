@@ -45,16 +45,14 @@ namespace graph_words {
 inline constexpr const char* kContext = "orlek2::GraphWindow";
 inline constexpr const char* kPlotName = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Графики");
 // %1: the quantities ticked with their units.
-inline constexpr const char* kShown =
-    ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Графики от времени: %1.");
+inline constexpr const char* kShown = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Графики от времени: %1.");
 inline constexpr const char* kNoneShown =
     ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Ни одна величина не отмечена.");
 // %1 and %2: the time span shown, in seconds.
 inline constexpr const char* kSpan = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Показано время от %1 до %2 с.");
 inline constexpr const char* kNoRunYet = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Расчёт ещё не начат.");
 // %1: T of the latest display in seconds, %2: the values.
-inline constexpr const char* kLatest =
-    ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "При T = %1 с: %2.");
+inline constexpr const char* kLatest = ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "При T = %1 с: %2.");
 inline constexpr const char* kPrevious =
     ORLEK2_TRANSLATE_NOOP("orlek2::GraphWindow", "Под ними — прошлый запуск.");
 }  // namespace graph_words
@@ -75,10 +73,10 @@ std::string LoopDescription(const LoopFacts& facts, TranslateFn translate);
 
 // What the graph window shows.
 struct GraphFacts {
-    std::vector<int> shown;  // the quantities ticked, in the list's order
+    std::vector<int> shown;     // the quantities ticked, in the list's order
     double tFrom = 0, tTo = 1;  // the time axis, s
     bool hasLatest = false;
-    double t = 0;               // of the latest display, s
+    double t = 0;                // of the latest display, s
     std::vector<double> latest;  // by shown quantity, in its axis' unit (degrees for angles)
     bool previous = false;       // the previous run drawn beneath
 };

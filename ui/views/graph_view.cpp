@@ -287,8 +287,7 @@ GraphLayout GraphView::Layout(const PlotSurface& surface) const {
     std::vector<double> widths;
     for (std::size_t k = 0; k < shown.size(); ++k) {
         L.legend.push_back({std::string(kGraphQuantities[shown[k]].name), Colour(static_cast<int>(k)),
-                            WidthOf(static_cast<int>(k)),
-                            StrokeOf(static_cast<int>(k))});
+                            WidthOf(static_cast<int>(k)), StrokeOf(static_cast<int>(k))});
     }
     if (compare_ && trace_.Previous().Rows() > 0 && !shown.empty())
         L.legend.push_back({texts_.previousRun, Colours().previousLegend, kPreviousWidth, Stroke::kSolid});
@@ -424,8 +423,8 @@ void GraphView::DrawBase(PlotSurface& p, const GraphLayout& L) const {
         p.Text(kPad, strip.frame.top - 2, strip.title, Colours().text, HAlign::kLeft, VAlign::kBottom);
     }
     DrawXTickNumbers(p, L.strips.back().frame, L.tTicks);
-    p.Text((L.left + L.right) / 2, L.strips.back().frame.bottom + kTickLength + 2 + th + 4, texts_.axisT, Colours().text,
-           HAlign::kCentre, VAlign::kTop);
+    p.Text((L.left + L.right) / 2, L.strips.back().frame.bottom + kTickLength + 2 + th + 4, texts_.axisT,
+           Colours().text, HAlign::kCentre, VAlign::kTop);
     for (std::size_t i = 0; i < L.legend.size(); ++i)
         DrawLegendEntry(p, L.legendPlaces[i], L.rowHeight, L.legend[i]);
 
@@ -438,7 +437,8 @@ void GraphView::DrawBase(PlotSurface& p, const GraphLayout& L) const {
                 DrawRows(p, strip, L, q, trace_.Previous(), 0, PreviousColour(SlotOf(q)), kPreviousWidth,
                          StrokeOf(SlotOf(q)));
         for (const int q : strip.quantities)
-            DrawRows(p, strip, L, q, trace_.Current(), 0, Colour(SlotOf(q)), WidthOf(SlotOf(q)), StrokeOf(SlotOf(q)));
+            DrawRows(p, strip, L, q, trace_.Current(), 0, Colour(SlotOf(q)), WidthOf(SlotOf(q)),
+                     StrokeOf(SlotOf(q)));
         p.NoClip();
     }
 }
@@ -451,8 +451,8 @@ void GraphView::DrawSince(PlotSurface& p, const GraphLayout& L, std::int64_t ser
         const PlotFrame& f = strip.frame;
         p.ClipTo(f.left, f.top, f.right - f.left, f.bottom - f.top);
         for (const int q : strip.quantities)
-            DrawRows(p, strip, L, q, trace_.Current(), first > 0 ? first - 1 : 0, Colour(SlotOf(q)), WidthOf(SlotOf(q)),
-                     StrokeOf(SlotOf(q)));
+            DrawRows(p, strip, L, q, trace_.Current(), first > 0 ? first - 1 : 0, Colour(SlotOf(q)),
+                     WidthOf(SlotOf(q)), StrokeOf(SlotOf(q)));
         p.NoClip();
     }
 }
@@ -460,7 +460,8 @@ void GraphView::DrawSince(PlotSurface& p, const GraphLayout& L, std::int64_t ser
 void GraphView::DrawOverlay(PlotSurface& p, const GraphLayout& L, bool withCursor) const {
     if (!L.Drawable()) {
         if (L.strips.empty() && L.width > 40 && L.height > 40)
-            p.Text(L.width / 2, L.height / 2, texts_.nothingChosen, Colours().hint, HAlign::kCentre, VAlign::kMiddle);
+            p.Text(L.width / 2, L.height / 2, texts_.nothingChosen, Colours().hint, HAlign::kCentre,
+                   VAlign::kMiddle);
         return;
     }
     if (!trace_.HasLatest() && trace_.Previous().Rows() == 0) {
@@ -540,7 +541,8 @@ void GraphView::DrawReadout(PlotSurface& p, const GraphLayout& L, const Reading&
         const double y = top + 4 + rowHeight * static_cast<double>(i) + rowHeight / 2;
         if (i > 0) {
             const int q = reading.values[i - 1].first;
-            p.Line(left + 6, y, left + 6 + kSampleLength, y, Colour(SlotOf(q)), WidthOf(SlotOf(q)), StrokeOf(SlotOf(q)));
+            p.Line(left + 6, y, left + 6 + kSampleLength, y, Colour(SlotOf(q)), WidthOf(SlotOf(q)),
+                   StrokeOf(SlotOf(q)));
         }
         p.Text(left + 6 + kSampleLength + 6, y, lines[i], Colours().text, HAlign::kLeft, VAlign::kMiddle);
     }

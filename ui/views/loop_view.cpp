@@ -145,8 +145,8 @@ void LoopView::DrawBase(PlotSurface& p, const LoopLayout& L) const {
     for (const LegendItem& item : L.legend) {
         const LegendEntry entry =
             item.which < kContacts
-                ? LegendEntry{LegendText(item.which), Colours().contact[item.which], std::max(2.0, Colours().contactWidth),
-                             Colours().contactStroke[item.which]}
+                ? LegendEntry{LegendText(item.which), Colours().contact[item.which],
+                              std::max(2.0, Colours().contactWidth), Colours().contactStroke[item.which]}
                 : LegendEntry{LegendText(item.which), Colours().guide, 1, Stroke::kDashed};
         DrawLegendEntry(p, {item.x, item.y}, L.rowHeight, entry);
     }
@@ -233,8 +233,8 @@ void LoopView::DrawTrace(PlotSurface& p, const LoopLayout& L, int c, std::size_t
 void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
     if (!L.Drawable()) return;
     if (!trace_.HasGuides()) {
-        p.Text((L.left + L.right) / 2, (L.top + L.bottom) / 2, texts_.noRunYet, chart::Colours().hint, HAlign::kCentre,
-               VAlign::kMiddle);
+        p.Text((L.left + L.right) / 2, (L.top + L.bottom) / 2, texts_.noRunYet, chart::Colours().hint,
+               HAlign::kCentre, VAlign::kMiddle);
         return;
     }
     const LoopGuides& g = trace_.Guides();
@@ -283,13 +283,17 @@ void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
         const double wMinus = p.TextWidth(loop_text::kGuideMinusS0);
         const double wPlus = p.TextWidth(loop_text::kGuideS0);
         if (xMinus - 3 - wMinus >= L.left + 2)
-            p.Text(xMinus - 3, L.bottom - 3, loop_text::kGuideMinusS0, Colours().guideText, HAlign::kRight, VAlign::kBottom);
+            p.Text(xMinus - 3, L.bottom - 3, loop_text::kGuideMinusS0, Colours().guideText, HAlign::kRight,
+                   VAlign::kBottom);
         else if (xMinus + 3 + wMinus <= xPlus - 3)
-            p.Text(xMinus + 3, L.bottom - 3, loop_text::kGuideMinusS0, Colours().guideText, HAlign::kLeft, VAlign::kBottom);
+            p.Text(xMinus + 3, L.bottom - 3, loop_text::kGuideMinusS0, Colours().guideText, HAlign::kLeft,
+                   VAlign::kBottom);
         if (xPlus + 3 + wPlus <= L.right - 2)
-            p.Text(xPlus + 3, L.bottom - 3, loop_text::kGuideS0, Colours().guideText, HAlign::kLeft, VAlign::kBottom);
+            p.Text(xPlus + 3, L.bottom - 3, loop_text::kGuideS0, Colours().guideText, HAlign::kLeft,
+                   VAlign::kBottom);
         else if (xPlus - 3 - wPlus >= xMinus + 3)
-            p.Text(xPlus - 3, L.bottom - 3, loop_text::kGuideS0, Colours().guideText, HAlign::kRight, VAlign::kBottom);
+            p.Text(xPlus - 3, L.bottom - 3, loop_text::kGuideS0, Colours().guideText, HAlign::kRight,
+                   VAlign::kBottom);
     }
     const bool staticOnTop = std::fabs(fStatic) >= std::fabs(fKinetic);
     const double fTop = staticOnTop ? std::fabs(fStatic) : std::fabs(fKinetic);

@@ -44,7 +44,8 @@ inline constexpr const char* kOnSheet = ORLEK2_TRANSLATE_NOOP("orlek2::SceneWord
 inline constexpr const char* kOnSheetAndTable =
     ORLEK2_TRANSLATE_NOOP("orlek2::SceneWords", "Книга опирается на лист и на стол");
 inline constexpr const char* kOnTable = ORLEK2_TRANSLATE_NOOP("orlek2::SceneWords", "Книга на столе");
-inline constexpr const char* kInAir = ORLEK2_TRANSLATE_NOOP("orlek2::SceneWords", "Книга не касается ни листа, ни стола");
+inline constexpr const char* kInAir =
+    ORLEK2_TRANSLATE_NOOP("orlek2::SceneWords", "Книга не касается ни листа, ни стола");
 inline constexpr const char* kSlides = ORLEK2_TRANSLATE_NOOP("orlek2::SceneWords", "скользит по листу");
 inline constexpr const char* kSticks = ORLEK2_TRANSLATE_NOOP("orlek2::SceneWords", "движется вместе с листом");
 // %1: the tilt in degrees.
@@ -88,10 +89,10 @@ inline constexpr double kTiltToldDegrees = 3;
 
 // What the animation shows, read off the record after a display.
 struct SceneFacts {
-    bool started = false;   // a Start has prepared a run
-    bool onSheet = false;   // the sheet carries the book (NlL + NlP > 0)
-    bool onTable = false;   // the table carries it (NsL + NsP > 0)
-    bool sliding = false;   // on the sheet and at its friction limit: the law's kinetic case
+    bool started = false;    // a Start has prepared a run
+    bool onSheet = false;    // the sheet carries the book (NlL + NlP > 0)
+    bool onTable = false;    // the table carries it (NsL + NsP > 0)
+    bool sliding = false;    // on the sheet and at its friction limit: the law's kinetic case
     double tiltDegrees = 0;  // fik in degrees
     double t = 0;            // s
     double Vl = 0;           // the sheet's speed, m/s

@@ -42,9 +42,7 @@ double ContrastRatio(long a, long b) {
 void DrawDotMark(Surface& picture, double x, double y, const OscPen& pen, double hx, double hy) {
     const long c = pen.colour;
     switch (pen.mark) {
-    case DotMark::kPixel:
-        picture.SetPoint(x, y, c);
-        return;
+    case DotMark::kPixel: picture.SetPoint(x, y, c); return;
     case DotMark::kSquare:
         picture.Line(x - hx, y - hy, x + hx, y - hy, c);
         picture.Line(x + hx, y - hy, x + hx, y + hy, c);
@@ -70,9 +68,7 @@ void DrawDotMark(Surface& picture, double x, double y, const OscPen& pen, double
         picture.Line(x - hx, y, x + hx, y, c);
         picture.Line(x, y - hy, x, y + hy, c);
         return;
-    case DotMark::kCircle:
-        picture.Circle(x, y, hx, c);
-        break;
+    case DotMark::kCircle: picture.Circle(x, y, hx, c); break;
     }
     // The hollow marks show their value's own pixel too.
     picture.SetPoint(x, y, c);

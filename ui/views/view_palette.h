@@ -53,7 +53,7 @@ struct OscColours {
     const OscPen& Pen(OscKind kind) const { return pen[static_cast<std::size_t>(kind)]; }
 };
 
-inline constexpr std::size_t kGraphSlots = 7;   // colours of the graphs, in turn
+inline constexpr std::size_t kGraphSlots = 7;    // colours of the graphs, in turn
 inline constexpr std::size_t kGraphStrokes = 4;  // strokes, in turn
 
 struct ChartColours {
@@ -85,29 +85,34 @@ struct ViewPalette {
 // The colours the pictures have always had.
 inline constexpr ViewPalette kDefaultPalette = {
     {
-        1,                      // the grid: colour 1, (1, 0, 0), not 0
-        Rgb(200, 200, 200),     // the axes
-        1,                      // the book and the table
-        Rgb(250, 0, 0),         // the sheet
-        Rgb(0, 0, 250),         // the forces
-        Rgb(0, 250, 0),         // the slip velocity
-        Rgb(250, 250, 250),     // an erased element's near-white trace
-        Rgb(255, 255, 255),     // the slip line erased in pure white
+        1,                   // the grid: colour 1, (1, 0, 0), not 0
+        Rgb(200, 200, 200),  // the axes
+        1,                   // the book and the table
+        Rgb(250, 0, 0),      // the sheet
+        Rgb(0, 0, 250),      // the forces
+        Rgb(0, 250, 0),      // the slip velocity
+        Rgb(250, 250, 250),  // an erased element's near-white trace
+        Rgb(255, 255, 255),  // the slip line erased in pure white
     },
     {
         1,
         {
-            {1, DotMark::kPixel},                  // Xk, Yk, fik, Xl
-            {Rgb(0, 0, 255), DotMark::kPixel},     // NlL, NlP
-            {Rgb(0, 0, 250), DotMark::kPixel},     // NsL, NsP
-            {Rgb(255, 0, 0), DotMark::kPixel},     // the friction forces
-            {Rgb(0, 250, 0), DotMark::kPixel},     // the velocities
-            {Rgb(0, 0, 255), DotMark::kPixel},     // the displacements Slk, Sls, Sks
+            {1, DotMark::kPixel},               // Xk, Yk, fik, Xl
+            {Rgb(0, 0, 255), DotMark::kPixel},  // NlL, NlP
+            {Rgb(0, 0, 250), DotMark::kPixel},  // NsL, NsP
+            {Rgb(255, 0, 0), DotMark::kPixel},  // the friction forces
+            {Rgb(0, 250, 0), DotMark::kPixel},  // the velocities
+            {Rgb(0, 0, 255), DotMark::kPixel},  // the displacements Slk, Sls, Sks
         },
     },
     {
-        Rgb(255, 255, 255), Rgb(230, 230, 230), Rgb(165, 165, 165), Rgb(110, 110, 110), Rgb(40, 40, 40),
-        Rgb(120, 120, 120), Stroke::kSolid,
+        Rgb(255, 255, 255),
+        Rgb(230, 230, 230),
+        Rgb(165, 165, 165),
+        Rgb(110, 110, 110),
+        Rgb(40, 40, 40),
+        Rgb(120, 120, 120),
+        Stroke::kSolid,
         // Okabe and Ito's colours, told apart with every kind of colour
         // blindness; their yellow is left out, too pale on white.
         {Rgb(0, 114, 178), Rgb(213, 94, 0), Rgb(0, 158, 115), Rgb(204, 121, 167), Rgb(230, 159, 0),
@@ -121,7 +126,9 @@ inline constexpr ViewPalette kDefaultPalette = {
         {Rgb(255, 0, 0), Rgb(0, 90, 230), Rgb(200, 120, 0)},
         {Stroke::kSolid, Stroke::kSolid, Stroke::kSolid},
         1,
-        Rgb(80, 80, 80), Rgb(80, 80, 80), Rgb(0, 0, 0),
+        Rgb(80, 80, 80),
+        Rgb(80, 80, 80),
+        Rgb(0, 0, 0),
     },
 };
 
@@ -162,8 +169,13 @@ inline constexpr ViewPalette kContrastPalette = {
         },
     },
     {
-        contrast::kWhite, contrast::kGuideGrey, contrast::kGuideGrey, contrast::kInkGrey, Rgb(40, 40, 40),
-        Rgb(90, 90, 90), Stroke::kDotted,
+        contrast::kWhite,
+        contrast::kGuideGrey,
+        contrast::kGuideGrey,
+        contrast::kInkGrey,
+        Rgb(40, 40, 40),
+        Rgb(90, 90, 90),
+        Stroke::kDotted,
         {contrast::kBlue, contrast::kRed, contrast::kGreen, contrast::kPurple, contrast::kBrown, contrast::kTeal,
          contrast::kBlack},
         {Stroke::kSolid, Stroke::kDashed, Stroke::kDotted, Stroke::kDashDot},
@@ -174,7 +186,9 @@ inline constexpr ViewPalette kContrastPalette = {
         {contrast::kRed, contrast::kBlue, contrast::kBrown},
         {Stroke::kSolid, Stroke::kDashed, Stroke::kDashDot},
         2,
-        contrast::kGuideGrey, Rgb(80, 80, 80), contrast::kBlack,
+        contrast::kGuideGrey,
+        Rgb(80, 80, 80),
+        contrast::kBlack,
     },
 };
 

@@ -42,7 +42,8 @@ void Compare(Fn f, const std::vector<double>& xs, Tally& tally) {
     std::vector<double> got(xs.size());
     const auto t0 = Clock::now();
     for (std::size_t i = 0; i < xs.size(); ++i) got[i] = Ours(f, xs[i]);
-    tally.nanosOurs += static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count());
+    tally.nanosOurs += static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count());
     for (std::size_t i = 0; i < xs.size(); ++i) {
         const double want = Mpfr(f, xs[i]);
         if (Same(got[i], want)) continue;
@@ -67,8 +68,8 @@ std::uint64_t SlowCount(Fn f, const CrSlowPathCounts& c) {
 
 int main(int argc, char** argv) {
     const std::uint64_t perFunction = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10000000;
-    const unsigned threads =
-        argc > 2 ? static_cast<unsigned>(std::atoi(argv[2])) : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+    const unsigned threads = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2]))
+                                      : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
     const std::vector<Family>& families = Families();
     std::vector<double> fixed = Boundaries();
     const std::vector<double> closest = ClosestToMultiplesOfHalfPi();
@@ -83,8 +84,8 @@ int main(int argc, char** argv) {
         std::printf("%s\n  %-48s %12s %10s %12s\n", Name(f), "family", "arguments", "slow path", "ns a call");
         std::uint64_t slowRandom = 0;
         for (std::size_t k = 0; k < families.size(); ++k) {
-            const std::uint64_t share =
-                perFunction / families.size() + (k + 1 == families.size() ? perFunction % families.size() : 0);
+            const std::uint64_t share = perFunction / families.size() +
+                                        (k + 1 == families.size() ? perFunction % families.size() : 0);
             const std::uint64_t nanosBefore = tally.nanosOurs.load();
             const CrSlowPathCounts before = CrSlowPathCountsSoFar();
             std::vector<std::thread> pool;
@@ -106,7 +107,8 @@ int main(int argc, char** argv) {
             const std::uint64_t slow = SlowCount(f, CrSlowPathCountsSoFar()) - SlowCount(f, before);
             slowRandom += slow;
             // The time of our function alone, summed over the threads.
-            const double nanos = static_cast<double>(tally.nanosOurs.load() - nanosBefore) / static_cast<double>(share);
+            const double nanos = static_cast<double>(tally.nanosOurs.load() - nanosBefore) /
+                                 static_cast<double>(share);
             std::printf("  %-48s %12llu %10llu %12.1f\n", families[k].name, static_cast<unsigned long long>(share),
                         static_cast<unsigned long long>(slow), nanos);
         }
@@ -122,14 +124,16 @@ int main(int argc, char** argv) {
         std::printf("  %llu random arguments in %.1f s, slow path %llu times (1 in %.0f); then %zu fixed ones "
                     "(boundaries, closest to multiples of pi/2, hard cases), slow path %llu times;\n"
                     "  %llu results differ from MPFR\n",
-                    static_cast<unsigned long long>(perFunction), seconds, static_cast<unsigned long long>(slowRandom),
-                    slowRandom ? static_cast<double>(perFunction) / static_cast<double>(slowRandom) : 0.0, lists.size(),
-                    static_cast<unsigned long long>(SlowCount(f, after) - SlowCount(f, middle)),
+                    static_cast<unsigned long long>(perFunction), seconds,
+                    static_cast<unsigned long long>(slowRandom),
+                    slowRandom ? static_cast<double>(perFunction) / static_cast<double>(slowRandom) : 0.0,
+                    lists.size(), static_cast<unsigned long long>(SlowCount(f, after) - SlowCount(f, middle)),
                     static_cast<unsigned long long>(tally.mismatches.load()));
         std::fflush(stdout);
         if (tally.mismatches.load() != 0) failed = true;
     }
     const CrSlowPathCounts all = CrSlowPathCountsSoFar();
-    std::printf("slow path calls that needed more than 192 bits: %llu\n", static_cast<unsigned long long>(all.higherPrecision));
+    std::printf("slow path calls that needed more than 192 bits: %llu\n",
+                static_cast<unsigned long long>(all.higherPrecision));
     return failed ? 1 : 0;
 }
