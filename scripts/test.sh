@@ -8,7 +8,8 @@
 # (tests/a11y/run_atspi_test.sh).
 # The Python module of the normal build is tested with pytest against its
 # runner, and its example drawn (scripts/python_test.sh).
-# Every build here treats a compiler warning as an error (ORLEK2_WERROR).
+# Every build here treats a compiler warning as an error (ORLEK2_WERROR), and
+# the sources must follow .clang-format (scripts/format_check.sh) first.
 # The normal build is also installed into build/stage/ and packaged as a .deb
 # in build/, and both are checked (scripts/check_install.sh).
 # Then, with clang, fuzzes each parser of outside input for a bounded time
@@ -16,6 +17,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
+scripts/format_check.sh
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
