@@ -1332,6 +1332,121 @@ test("the page's files stay within 600 KB gzipped and load nothing from the netw
 });
 
 // ---------------------------------------------------------------------------
+// The README's table of what differs between the window and the page: its
+// size is the page's, its speed the bound the page is held to, and every
+// feature it gives the page is there (every one it denies the page is not).
+
+// The README's rows under «What differs», each as its cells.
+function differsTable() {
+  const readme = fs.readFileSync(path.join(sourceDir, "README.md"), "utf8");
+  const from = readme.indexOf("**What differs.**");
+  expect(from >= 0, "README.md has no «What differs»");
+  const lines = readme.slice(from).split("\n");
+  const first = lines.findIndex((l) => l.startsWith("|"));
+  const rows = [];
+  for (let i = first + 2; i < lines.length && lines[i].startsWith("|"); ++i) {
+    rows.push(lines[i].split("|").slice(1, -1).map((c) => c.trim()));
+  }
+  expect(first > 0 && lines[first + 1].startsWith("|---") && rows.length > 0, "no table under «What differs»");
+  for (const r of rows) expect(r.length === 3, "a row of " + r.length + " cells: " + r.join(" | "));
+  return rows;
+}
+
+// The page's side of each feature row, by the row's first cell: whether the
+// page has it, asked of the page itself.
+const hidden = (page, id) => page.evaluate((i) => document.getElementById(i).hidden, id);
+const present = (page, ...selectors) => page.evaluate((s) => s.every((x) => document.querySelector(x) !== null), selectors);
+async function toggledBy(page, keys, panel) {
+  const before = await hidden(page, panel);
+  await page.keyboard.press(keys);
+  await page.waitForFunction(([p, b]) => document.getElementById(p).hidden !== b, [panel, before], { timeout: 5000 });
+  await page.keyboard.press(keys);
+  return true;
+}
+const pageHas = {
+  "Opening an experiment": (page) => present(page, "#ActionOpenExperiment", "input#FileChooser[type=file]"),
+  "Saving the experiment, the CSV and the pictures": (page) =>
+    present(page, "#ActionSaveExperiment", "#ActionExportCsv", "#ActionSavePictures"),
+  "The CSV's units line": (page) => present(page, "#ActionUnitsLine[role=menuitemcheckbox]"),
+  "Recent experiments": (page) => page.evaluate(() =>
+    [...document.querySelectorAll("#MenuBar [role=menuitem]")].some((b) => /Недавние/.test(b.textContent))),
+  "«Выход»": (page) => page.evaluate(() => {
+    const exit = [...document.querySelectorAll("#FileMenu [role=menuitem]")].find((b) => b.textContent.includes("Выход"));
+    return exit !== undefined && !exit.hasAttribute("aria-keyshortcuts");
+  }),
+  "A mark of unsaved changes": async (page) => {
+    const kfD = await page.evaluate(() => document.querySelector("input[data-name=kfD]").id);
+    await page.fill("#" + kfD, "0,25");
+    return (await page.title()).includes("*");
+  },
+  "The task «Задание»": (page) => toggledBy(page, "Control+t", "TaskPanel"),
+  "The friction loop": async (page) =>
+    (await toggledBy(page, "Control+l", "LoopPanel")) && present(page, "#LoopAbscissa", "#LoopCopy", "#LoopSaveSvg"),
+  "The graphs «Графики»": (page) => toggledBy(page, "Control+g", "GraphPanel"),
+  "The status line": async (page) => (await present(page, "#StatusNotice", "#StatusFile", "#StatusTime")) &&
+    (await page.textContent("#StatusState")) !== "",
+  "Implausible inputs": async (page) => {
+    const kfD = await page.evaluate(() => document.querySelector("input[data-name=kfD]").id);
+    await page.fill("#" + kfD, "0,5");
+    await maximum(page);
+    await setStopTime(page, "0,01");
+    await runBy(page, "#Command1");
+    return (await page.evaluate((id) => document.getElementById(id).classList.contains("implausible"), kfD)) &&
+           (await page.textContent("#StatusNotice")).startsWith("Неправдоподобно");
+  },
+  "«Вид → Масштаб»": (page) => present(page, "#ScaleFit", "#Scale100", "#Scale250"),
+  "«Вид → Контрастные цвета»": (page) => present(page, "#ContrastAction[role=menuitemcheckbox]"),
+  // Opened from a disk, the page links neither; served, it links both (the
+  // offline test below serves it).
+  "Installing, offline": () => fs.existsSync(path.join(pageDir, "orlek2-sw.js")) &&
+    JSON.parse(fs.readFileSync(path.join(pageDir, "orlek2.webmanifest"), "utf8")).name !== undefined,
+  "Messages about a link": async (page) => {
+    const linked = await openPage(page.context(), "?mode=fast");
+    const text = await messageShown(linked);
+    await linked.close();
+    return text.includes("«mode»") && !/строк|файл/.test(text);
+  },
+};
+
+test("the README's «What differs»: the page's size and speed as stated, and its features there", async (context) => {
+  const rows = differsTable();
+  const row = (feature) => {
+    const r = rows.find((x) => x[0] === feature);
+    expect(r !== undefined, "no row «" + feature + "»");
+    return r;
+  };
+  // The size as scripts/web.sh counts it: the page's files one after
+  // another, gzipped at -9.
+  const zlib = await import("node:zlib");
+  const files = fs.readdirSync(pageDir).sort().map((f) => fs.readFileSync(path.join(pageDir, f)));
+  const real = zlib.gzipSync(Buffer.concat(files), { level: 9 }).length;
+  const size = /^about (\d+(?: \d{3})*) bytes gzipped/.exec(row("Size")[2]);
+  expect(size !== null, "the size: " + row("Size")[2]);
+  const stated = +size[1].replaceAll(" ", "");
+  expect(Math.abs(stated - real) <= 0.1 * real, `the README says ${stated} bytes, the page is ${real}`);
+  // The speed: the bound the page is held to, and measures within it. The
+  // ratio of this machine is measured and printed at the end, not asserted.
+  const speed = /^at least (\d+,\d+) of the window's .*\((\d+,\d+)–(\d+,\d+) measured/.exec(row("Speed at «Максимальная»")[2]);
+  expect(speed !== null, "the speed: " + row("Speed at «Максимальная»")[2]);
+  const [bound, low, high] = speed.slice(1).map((x) => +x.replace(",", "."));
+  expect(bound === 0.8 && low >= bound && high >= low, "the speed: " + speed[0]);
+  speeds.statedBound = bound;
+  // Every feature: «yes» on the page is there, «no» is not.
+  const page = await openPage(context);
+  for (const [feature, , onPage] of rows) {
+    if (feature === "Size" || feature.startsWith("Speed")) continue;
+    if (feature === "The command line") continue;  // a page has none to look for
+    const check = pageHas[feature];
+    expect(check !== undefined, "no check for the row «" + feature + "»");
+    const says = /^yes\b/.test(onPage);
+    expect(says || /^no\b/.test(onPage), `«${feature}»: the page's cell says neither yes nor no: ${onPage}`);
+    expect((await check(page)) === says, `«${feature}»: the README says ${says ? "yes" : "no"}, the page ${says ? "has not" : "has"} it`);
+  }
+  expect(page.errors.length === 0, page.errors.join("; "));
+  await page.close();
+});
+
+// ---------------------------------------------------------------------------
 // The page to a student who cannot see it, as Chromium's accessibility tree
 // gives it to a screen reader.
 
@@ -2043,6 +2158,7 @@ if (speeds.page && speeds.desktop) {
               `model seconds per wall second; page/desktop = ${(speeds.page / speeds.desktop).toFixed(2)}`);
 }
 if (speeds.size) console.log(`the page's files: ${speeds.size} bytes gzipped`);
+if (speeds.statedBound) console.log(`README.md: the page at «Максимальная» at least ${speeds.statedBound} of the window's`);
 for (const language of ["ru", "en"]) {
   if (speeds["told " + language]) console.log(`a default run to T = 1 (${language}): ${speeds["told " + language]}`);
 }
