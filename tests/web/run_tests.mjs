@@ -1190,6 +1190,10 @@ test("the graphs: Ctrl+G, the ticked quantities with their units, the readout is
   expect(same(best[col("NsL")] + best[col("NsP")], read["NsL+NsP"].value), "NsL+NsP: " + read["NsL+NsP"].value);
   // The ticks are kept for the next visit.
   expect(JSON.parse(await page.evaluate(() => localStorage.getItem("orlek2.graphQuantities"))).includes("NsL+NsP"), "the ticks kept");
+  // Printed, the graphs stand alone on one page.
+  const pdf = (await page.pdf({ format: "A4", landscape: true })).toString("latin1");
+  const printed = (pdf.match(/\/Type\s*\/Page(?!s)/g) || []).length;
+  expect(printed === 1, `the graphs print on ${printed} pages`);
   await page.mouse.move(1, 1);
   await page.waitForFunction(() => document.getElementById("GraphReadout").textContent === "");
   expect(page.errors.length === 0, page.errors.join("; "));
