@@ -6,33 +6,14 @@
 // the run's state, T, the file) and the orange frames of the implausible
 // inputs. The words are the window's (app/run_words.h, the panel's and the
 // status bar's contexts).
-#include <cstdio>
 
 #include "form/inputs.h"
+#include "web/page_design.h"
 #include "web/page_texts.h"
 #include "web/web_form.h"
 
 namespace orlek2::web {
 namespace {
-
-// A JSON string of UTF-8 text.
-std::string Quoted(std::string_view text) {
-    std::string out = "\"";
-    for (const char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (ch == '"' || ch == '\\') {
-            out += '\\';
-            out += ch;
-        } else if (c < 0x20) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-            out += buffer;
-        } else {
-            out += ch;
-        }
-    }
-    return out + '"';
-}
 
 std::string TextOf(const std::map<std::string, std::string>& texts, const std::string& key) {
     const auto it = texts.find(key);
@@ -97,17 +78,17 @@ void WebForm::LessonEvent(const PageEvent& e) {
 // and the languages the file has texts in.
 void WebForm::ShowLesson() {
     ChooseLessonKeys();
-    std::string json = "{\"title\":" + Quoted(TextOf(lesson_.titles, titleKey_)) +
-                       ",\"task\":" + Quoted(TextOf(lesson_.tasks, taskKey_)) +
+    std::string json = "{\"title\":" + JsonString(TextOf(lesson_.titles, titleKey_)) +
+                       ",\"task\":" + JsonString(TextOf(lesson_.tasks, taskKey_)) +
                        ",\"editing\":" + (taskEditing_ ? "true" : "false") +
-                       ",\"language\":" + Quoted(editLanguage_) + ",\"fileLanguages\":[";
+                       ",\"language\":" + JsonString(editLanguage_) + ",\"fileLanguages\":[";
     bool first = true;
     std::string listed = "\n";
     for (const auto* texts : {&lesson_.titles, &lesson_.tasks})
         for (const auto& [key, text] : *texts) {
             if (key.empty() || listed.find("\n" + key + "\n") != std::string::npos) continue;
             listed += key + "\n";
-            json += (first ? "" : ",") + Quoted(key);
+            json += (first ? "" : ",") + JsonString(key);
             first = false;
         }
     ShowTask(json + "]}");
