@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include "ui/scene_speaker.h"
 #include "ui/views/graph_texts.h"
 
 namespace orlek2 {
@@ -33,16 +34,7 @@ GraphPlot::GraphPlot(const GraphTrace& trace, QWidget* parent)
 }
 
 void GraphPlot::Retranslate() {
-    auto utf8 = [this](const char* source) { return Text(source).toStdString(); };
-    GraphViewTexts texts;
-    for (int u = 0; u < kGraphUnits; ++u) texts.unit[u] = utf8(graph_text::kUnit[u]);
-    texts.millimetres = utf8(graph_text::kMillimetres);
-    texts.axisT = utf8(graph_text::kAxisT);
-    texts.seconds = utf8(graph_text::kSeconds);
-    texts.previousRun = utf8(graph_text::kPreviousRun);
-    texts.noRunYet = utf8(graph_text::kNoRunYet);
-    texts.nothingChosen = utf8(graph_text::kNothingChosen);
-    view_.SetTexts(std::move(texts));
+    view_.SetTexts(TranslatedGraphTexts(&QtTranslate));
     Redraw();
 }
 

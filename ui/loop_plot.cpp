@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/scene_speaker.h"
 #include "ui/views/loop_texts.h"
 
 namespace orlek2 {
@@ -23,16 +24,7 @@ LoopPlot::LoopPlot(const LoopTrace& trace, QWidget* parent)
 }
 
 void LoopPlot::Retranslate() {
-    auto utf8 = [this](const char* source) { return Text(source).toStdString(); };
-    LoopViewTexts texts;
-    for (int c = 0; c < kContacts; ++c) texts.contactLegend[c] = utf8(loop_text::kContactLegend[c]);
-    texts.guideLegend = utf8(loop_text::kGuideLegend);
-    texts.guideLegendForces = utf8(loop_text::kGuideLegendForces);
-    texts.axisS = utf8(loop_text::kAxisS);
-    texts.axisR = utf8(loop_text::kAxisR);
-    texts.axisF = utf8(loop_text::kAxisF);
-    texts.noRunYet = utf8(loop_text::kNoRunYet);
-    view_.SetTexts(std::move(texts));
+    view_.SetTexts(TranslatedLoopTexts(&QtTranslate));
     Redraw();
 }
 

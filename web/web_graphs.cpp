@@ -88,15 +88,7 @@ void WebForm::GraphBuild() {
 }
 
 void WebForm::GraphTexts() {
-    GraphViewTexts texts;
-    for (int u = 0; u < kGraphUnits; ++u) texts.unit[u] = T(graph_text::kUnit[u]);
-    texts.millimetres = T(graph_text::kMillimetres);
-    texts.axisT = T(graph_text::kAxisT);
-    texts.seconds = T(graph_text::kSeconds);
-    texts.previousRun = T(graph_text::kPreviousRun);
-    texts.noRunYet = T(graph_text::kNoRunYet);
-    texts.nothingChosen = T(graph_text::kNothingChosen);
-    graphView_.SetTexts(std::move(texts));
+    graphView_.SetTexts(TranslatedGraphTexts(&Translate));
     graphDirty_ = true;
 }
 

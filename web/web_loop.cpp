@@ -9,22 +9,9 @@
 #include "web/web_form.h"
 
 namespace orlek2::web {
-namespace {
-
-std::string T(const char* source) { return Translate(loop_text::kContext, source); }
-
-}  // namespace
 
 void WebForm::LoopTexts() {
-    LoopViewTexts texts;
-    for (int c = 0; c < kContacts; ++c) texts.contactLegend[c] = T(loop_text::kContactLegend[c]);
-    texts.guideLegend = T(loop_text::kGuideLegend);
-    texts.guideLegendForces = T(loop_text::kGuideLegendForces);
-    texts.axisS = T(loop_text::kAxisS);
-    texts.axisR = T(loop_text::kAxisR);
-    texts.axisF = T(loop_text::kAxisF);
-    texts.noRunYet = T(loop_text::kNoRunYet);
-    loopView_.SetTexts(std::move(texts));
+    loopView_.SetTexts(TranslatedLoopTexts(&Translate));
     loopDirty_ = true;
 }
 

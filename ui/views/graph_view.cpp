@@ -548,4 +548,17 @@ void GraphView::DrawReadout(PlotSurface& p, const GraphLayout& L, const Reading&
     }
 }
 
+GraphViewTexts TranslatedGraphTexts(TranslateFn translate) {
+    auto t = [translate](const char* source) { return translate(graph_text::kContext, source); };
+    GraphViewTexts texts;
+    for (int u = 0; u < kGraphUnits; ++u) texts.unit[u] = t(graph_text::kUnit[u]);
+    texts.millimetres = t(graph_text::kMillimetres);
+    texts.axisT = t(graph_text::kAxisT);
+    texts.seconds = t(graph_text::kSeconds);
+    texts.previousRun = t(graph_text::kPreviousRun);
+    texts.noRunYet = t(graph_text::kNoRunYet);
+    texts.nothingChosen = t(graph_text::kNothingChosen);
+    return texts;
+}
+
 }  // namespace orlek2

@@ -62,6 +62,10 @@ struct GraphViewTexts {
     bool operator==(const GraphViewTexts&) const = default;
 };
 
+// The words in a face's language: each text of graph_texts.h translated in
+// its context.
+GraphViewTexts TranslatedGraphTexts(TranslateFn translate);
+
 // One strip: the quantities of one kind of unit on an axis of their own.
 struct GraphStrip {
     GraphUnit unit = GraphUnit::kLength;

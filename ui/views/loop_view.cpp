@@ -317,4 +317,17 @@ void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
     }
 }
 
+LoopViewTexts TranslatedLoopTexts(TranslateFn translate) {
+    auto t = [translate](const char* source) { return translate(loop_text::kContext, source); };
+    LoopViewTexts texts;
+    for (int c = 0; c < kContacts; ++c) texts.contactLegend[c] = t(loop_text::kContactLegend[c]);
+    texts.guideLegend = t(loop_text::kGuideLegend);
+    texts.guideLegendForces = t(loop_text::kGuideLegendForces);
+    texts.axisS = t(loop_text::kAxisS);
+    texts.axisR = t(loop_text::kAxisR);
+    texts.axisF = t(loop_text::kAxisF);
+    texts.noRunYet = t(loop_text::kNoRunYet);
+    return texts;
+}
+
 }  // namespace orlek2

@@ -49,6 +49,10 @@ struct LoopViewTexts {
     bool operator==(const LoopViewTexts&) const = default;
 };
 
+// The words in a face's language: each text of loop_texts.h translated in
+// its context.
+LoopViewTexts TranslatedLoopTexts(TranslateFn translate);
+
 // Where everything stands on a surface of a given size.
 struct LoopLayout {
     double width = 0, height = 0;
