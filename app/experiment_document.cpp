@@ -57,6 +57,12 @@ ExperimentError ExperimentDocument::Take(ExperimentParse file, std::string path)
 
 ExperimentDocument::SaveText ExperimentDocument::Save() const {
     SaveText save;
+    // A text too long for a file, or a file too large, by its text.
+    if (ExperimentError limit = SaveLimitProblem(current_); limit.problem != ExperimentProblem::None) {
+        save.problem = SaveText::Problem::Unreadable;
+        save.error = std::move(limit);
+        return save;
+    }
     save.text = FormatExperiment(current_);
     const ExperimentParse back = ParseExperiment(save.text);
     if (!back.experiment) {

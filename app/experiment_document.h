@@ -14,7 +14,9 @@
 // Opening parses the file through io/ (nothing of a bad file is taken, the
 // document stays as it was, and the face words the error as it words every
 // file's); saving formats it through io/, and only what reads back as it is
-// may be saved (a text with a line break, a stop time that is not a number).
+// may be saved (a text with a line break, a stop time that is not a number,
+// a text longer than a file holds or a file over its size, named by the
+// text, are not).
 // Where the text goes, a file or a download, is the face's.
 #pragma once
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "io/experiment_file.h"
 
+#include <utility>
+#include <vector>
+
 #include "io/text_file.h"
 #include "model/number_text.h"
 
@@ -154,17 +157,23 @@ ExperimentError Problem(ExperimentProblem problem, std::string_view name = {}, s
     return error;
 }
 
+// TextTooLong for a text of the key name longer than a file holds; no
+// problem otherwise. The text is valid UTF-8.
+ExperimentError LengthProblem(std::string_view name, std::string_view text) {
+    const std::size_t length = *Utf16Length(text);
+    if (length <= kMaxFieldText) return {};
+    ExperimentError error = Problem(ExperimentProblem::TextTooLong, name);
+    error.length = length;
+    error.limit = kMaxFieldText;
+    return error;
+}
+
 // Reads one key's text into e; no problem when it was good.
 ExperimentError TakeValue(Key key, Input input, std::string_view name, std::string_view value, Experiment& e) {
     switch (key) {
     case Key::Input: {
-        const std::size_t length = *Utf16Length(value);
-        if (length > kMaxFieldText) {
-            ExperimentError error = Problem(ExperimentProblem::TextTooLong, name);
-            error.length = length;
-            error.limit = kMaxFieldText;
+        if (ExperimentError error = LengthProblem(name, value); error.problem != ExperimentProblem::None)
             return error;
-        }
         if (HasControl(value)) return Problem(ExperimentProblem::ControlCharacter, name);
         e.texts[input] = std::string(value);
         return {};
@@ -292,6 +301,11 @@ std::string ExperimentError::What() const {
     case ExperimentProblem::TaskNotBlock:
         return Quote(name) + " пишется блоком: строка «" + name + ":», текст, строка «" + std::string(kTaskEnd) +
                "»";
+    case ExperimentProblem::CrLineEnds:
+        return "строки кончаются знаком CR: в файле эксперимента строки кончаются знаком LF (или CR LF)";
+    case ExperimentProblem::TooLargeToSave:
+        return "файл вышел бы на " + std::to_string(excess) + " Б больше " + std::to_string(limit / 1024) +
+               " КиБ; длиннее всех текст " + Quote(name) + " (" + std::to_string(length) + " знаков)";
     }
     return {};
 }
@@ -359,6 +373,10 @@ ExperimentParse ParseExperiment(std::string_view bytes) {
         if (lineNo == 1) {
             if (line == kExperimentHeader) continue;
             constexpr std::string_view kFormat = "orlek2-experiment=";
+            // More than one line in the first: the lines end in CR alone.
+            const std::size_t cr = line.find('\r');
+            if (line.substr(0, kFormat.size()) == kFormat && cr != std::string_view::npos && cr + 1 < line.size())
+                return fail(1, Problem(ExperimentProblem::CrLineEnds));
             if (line.substr(0, kFormat.size()) == kFormat && Utf16Length(line))
                 return fail(1, Problem(ExperimentProblem::LaterVersion, {}, line.substr(kFormat.size())));
             return fail(1, Problem(ExperimentProblem::NotExperiment));
@@ -392,6 +410,8 @@ ExperimentParse ParseExperiment(std::string_view bytes) {
                 task += EscapedEnd(text) ? text.substr(1) : text;
             }
             if (!ended) return fail(opened, Problem(ExperimentProblem::TaskNotEnded, key));
+            if (ExperimentError error = LengthProblem(key, task); error.problem != ExperimentProblem::None)
+                return fail(opened, std::move(error));
             e.lesson.tasks[language] = std::move(task);
             continue;
         }
@@ -402,13 +422,8 @@ ExperimentParse ParseExperiment(std::string_view bytes) {
         if (LessonKey(name, kTitleKey, language, badLanguage)) {
             if (badLanguage) return fail(lineNo, Problem(ExperimentProblem::BadLanguage, name, language));
             if (twice(name, lessonSeenAt[std::string(name)], lineNo)) return result;
-            const std::size_t length = *Utf16Length(value);
-            if (length > kMaxFieldText) {
-                ExperimentError error = Problem(ExperimentProblem::TextTooLong, name);
-                error.length = length;
-                error.limit = kMaxFieldText;
+            if (ExperimentError error = LengthProblem(name, value); error.problem != ExperimentProblem::None)
                 return fail(lineNo, std::move(error));
-            }
             if (HasControl(value)) return fail(lineNo, Problem(ExperimentProblem::ControlCharacter, name));
             e.lesson.titles[language] = std::string(value);
             continue;
@@ -426,6 +441,40 @@ ExperimentParse ParseExperiment(std::string_view bytes) {
     }
     result.experiment = std::move(e);
     return result;
+}
+
+ExperimentError SaveLimitProblem(const Experiment& e) {
+    // Every text in the file's order, by its key; a text that is not UTF-8
+    // is the reading back's to find.
+    std::vector<std::pair<std::string, const std::string*>> texts;
+    std::map<std::string, bool> languages;
+    for (const auto& [language, text] : e.lesson.titles) languages[language] = true;
+    for (const auto& [language, text] : e.lesson.tasks) languages[language] = true;
+    for (const auto& [language, any] : languages) {
+        (void)any;
+        if (const auto title = e.lesson.titles.find(language); title != e.lesson.titles.end())
+            texts.emplace_back(KeyName(kTitleKey, language), &title->second);
+        if (const auto task = e.lesson.tasks.find(language); task != e.lesson.tasks.end())
+            texts.emplace_back(KeyName(kTaskKey, language), &task->second);
+    }
+    for (const Input input : kFileOrder) texts.emplace_back(std::string(Row(input).name), &e.texts[input]);
+    if (e.until) texts.emplace_back("until", &*e.until);
+
+    const std::pair<std::string, const std::string*>* longest = nullptr;
+    for (const auto& text : texts) {
+        if (!Utf16Length(*text.second)) continue;
+        if (ExperimentError error = LengthProblem(text.first, *text.second);
+            error.problem != ExperimentProblem::None)
+            return error;
+        if (!longest || text.second->size() > longest->second->size()) longest = &text;
+    }
+    const std::size_t size = FormatExperiment(e).size();
+    if (size <= kMaxExperimentBytes || !longest) return {};
+    ExperimentError error = Problem(ExperimentProblem::TooLargeToSave, longest->first);
+    error.excess = size - kMaxExperimentBytes;
+    error.limit = kMaxExperimentBytes;
+    error.length = Utf16Length(*longest->second).value_or(0);
+    return error;
 }
 
 std::string FormatExperiment(const Experiment& e) {

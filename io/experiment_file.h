@@ -51,8 +51,9 @@ inline constexpr std::string_view kExperimentHeader = "orlek2-experiment=1";
 inline constexpr std::string_view kExperimentSuffix = ".orlek2";
 // The largest experiment file; anything bigger is not one.
 inline constexpr std::size_t kMaxExperimentBytes = 64 * 1024;
-// The longest text a file holds for one input, in UTF-16 code units (the
-// window's fields hold longer ones; such a text is not saved).
+// The longest text a file holds: for one input, the stop time, a title or a
+// task, in UTF-16 code units (the window's fields hold longer ones; such a
+// text is not saved). The file as a whole holds at most kMaxExperimentBytes.
 inline constexpr std::size_t kMaxFieldText = 32767;
 // The line that ends a task block.
 inline constexpr std::string_view kTaskEnd = "end-task";
@@ -120,6 +121,8 @@ enum class ExperimentProblem {
     BadLanguage,       // name (title.xx, task.xx) ends in value, which is no language code
     TaskNotEnded,      // the task block name begins on the line and has no end-task
     TaskNotBlock,      // name (task, task.xx) written as name=text instead of a block
+    CrLineEnds,        // the lines end in CR alone, as old Macintosh editors wrote them
+    TooLargeToSave,    // saving: the file would be excess bytes over limit; name, of length, the longest text
 };
 
 struct ExperimentError {
@@ -130,6 +133,7 @@ struct ExperimentError {
     std::size_t length = 0;
     std::size_t limit = 0;
     int earlierLine = 0;
+    std::size_t excess = 0;
     FileError file;
 
     // What is wrong, in Russian, without the file and the line: «неизвестное
@@ -152,6 +156,13 @@ struct ExperimentParse {
 // Reads an experiment from a file's bytes; no input makes it fail other than
 // by returning the error.
 ExperimentParse ParseExperiment(std::string_view bytes);
+
+// What keeps the experiment from being saved as a file: the first text (in
+// the file's order) longer than kMaxFieldText, as TextTooLong; else, when its
+// file would be larger than kMaxExperimentBytes, TooLargeToSave with the
+// bytes over in excess and the longest text (in bytes) by its key in name and
+// its length in length; no problem otherwise.
+ExperimentError SaveLimitProblem(const Experiment& e);
 
 // The experiment as the canonical file text: the header, then every key in
 // the order above, one a line, no comments; the titles and the tasks first,

@@ -3,14 +3,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
+#include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -121,16 +119,26 @@ int CreateNamed(const std::string& folder, const std::string& base, std::string&
     return fd;
 }
 
+// How long a temporary file stays untouched before it is taken for a
+// killed save's leftover, in seconds.
+constexpr std::time_t kStaleAge = 60 * 60;
+
 bool AllDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Removes our own temporary files in folder that a save killed on the way
-// left: regular files of ours, named by TempName for a process that no
-// longer exists.
+// left: regular files of ours, named by TempName, untouched for longer than
+// kStaleAge. Whether their process still runs cannot be told: the number in
+// the name may be a process of another PID namespace (a container, a
+// sandbox) or of another machine sharing the folder, and a number that is
+// free here may be taken again. A save writes its file within moments and
+// renames it at once, so a file that has not changed for an hour is no
+// save's any more.
 void RemoveStaleTemporaries(const std::string& folder) {
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return;
+    const std::time_t now = std::time(nullptr);
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name = entry->d_name;
         const std::size_t mark = name.rfind(kTempMark);
@@ -140,15 +148,12 @@ void RemoveStaleTemporaries(const std::string& folder) {
         if (dash == std::string_view::npos || !AllDigits(tail.substr(0, dash)) ||
             !AllDigits(tail.substr(dash + 1)))
             continue;
-        long long pid = 0;
-        const auto [end, ec] = std::from_chars(tail.data(), tail.data() + dash, pid);
-        (void)end;
-        if (ec != std::errc() || pid <= 0 || pid > std::numeric_limits<pid_t>::max()) continue;
-        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // alive, or not ours to tell
         struct stat st {};
         if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
             st.st_uid != ::geteuid())
             continue;
+        // Its last write; one in the future (a clock ahead of ours) is not old.
+        if (now < st.st_mtime || now - st.st_mtime <= kStaleAge) continue;
         ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
     ::closedir(dir);
@@ -167,6 +172,7 @@ std::string FileError::What() const {
     case FileProblem::NotRegular: return "это не обычный файл";
     case FileProblem::NoName: return "не указано имя файла";
     case FileProblem::ReadOnly: return "файл только для чтения";
+    case FileProblem::ReadOnlyFileSystem: return "файловая система только для чтения";
     case FileProblem::LinkLoop: return because("не удаётся пройти по символическим ссылкам");
     case FileProblem::CannotCreate: return because("не удаётся создать файл в папке «" + folder + "»");
     case FileProblem::CannotSetPermissions: return because("не удаётся задать права файла");
@@ -228,7 +234,8 @@ FileError WriteWholeFile(const std::string& path, std::string_view bytes, WriteC
     if (::lstat(target.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode)) return Problem(FileProblem::IsFolder);
         if (!S_ISREG(old.st_mode)) return Problem(FileProblem::NotRegular);
-        if (const int error = WriteRefusal(target, old)) return Problem(FileProblem::ReadOnly, error);
+        if (const int error = WriteRefusal(target, old))
+            return Problem(error == EROFS ? FileProblem::ReadOnlyFileSystem : FileProblem::ReadOnly, error);
         replacing = true;
     }
 

@@ -21,6 +21,7 @@ enum class FileProblem {
     NotRegular,            // a device, a pipe, a socket
     NoName,                // writing: the path is empty
     ReadOnly,              // writing: the file's permissions do not let us write it
+    ReadOnlyFileSystem,    // writing: the file lies on a file system mounted read-only (EROFS)
     LinkLoop,              // writing: the symbolic links lead round in a circle
     CannotCreate,          // writing: no new file in the folder
     CannotSetPermissions,  // writing: the replaced file's permissions
@@ -72,8 +73,11 @@ using WriteCall = ssize_t (*)(int fd, const void* data, std::size_t size);
 //   is killed leaves nothing behind; once whole it is linked in as
 //   ".NAME.orlek2-tmp-PID-N" (NAME cut so that the name fits the folder's
 //   limit) and renamed at once. Where the file system has no unnamed files it
-//   is written under that name. Such files left by a process that is gone are
-//   removed at the next save into the folder.
+//   is written under that name, and a save killed while it writes leaves
+//   that file. Such files are removed at a save into the folder once they
+//   have not changed for an hour: the process id in the name cannot tell
+//   whether the save is still going, as the process may be of another PID
+//   namespace or another machine that shares the folder.
 FileError WriteWholeFile(const std::string& path, std::string_view bytes, WriteCall write = nullptr);
 
 }  // namespace orlek2

@@ -64,6 +64,13 @@ inline std::vector<BadExperiment> BadExperiments() {
         {"a control character in a title", head + "title=A\x7f\n", 2, "в тексте «title» есть управляющий знак"},
         {"invalid UTF-8 in a task", head + "task:\nраз\n\xd0\nend-task\n", 4, "UTF-8"},
         {"a title longer than a file holds", head + "title=" + std::string(32768, 'x') + "\n", 2, "32768 знаков"},
+        {"a task longer than a file holds",
+         head + "mk=1\ntask.en:\n" + std::string(32767, 'x') + "\ny\nend-task\n", 3,
+         "текст «task.en» длиннее, чем бывает в файле: 32769 знаков"},
+        {"lines ending in CR alone", "orlek2-experiment=1\rtask:\rabc\rend-task\r", 1,
+         "строки кончаются знаком CR"},
+        {"a later version with lines ending in CR alone", "orlek2-experiment=2\rmk=1\r", 1,
+         "строки кончаются знаком CR"},
     };
 }
 

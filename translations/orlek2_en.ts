@@ -426,6 +426,18 @@
         <source>«%1» пишется блоком: строка «%1:», текст, строка «%2»</source>
         <translation>&quot;%1&quot; is written as a block: a line &quot;%1:&quot;, the text, a line &quot;%2&quot;</translation>
     </message>
+    <message>
+        <source>файловая система только для чтения</source>
+        <translation>the file system is read-only</translation>
+    </message>
+    <message>
+        <source>строки кончаются знаком CR: в файле эксперимента строки кончаются знаком LF (или CR LF)</source>
+        <translation>the lines end in CR: the lines of an experiment file end in LF (or CR LF)</translation>
+    </message>
+    <message>
+        <source>файл вышел бы на %1 Б больше %2 КиБ; длиннее всех текст «%3» (%4 знаков)</source>
+        <translation>the file would be %1 B larger than %2 KiB; the longest text is &quot;%3&quot; (%4 characters)</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::GraphWindow</name>

@@ -38,6 +38,8 @@ QString FileErrorText(const FileError& error) {
     case FileProblem::NoName: return QCoreApplication::translate("orlek2::FileMessages", "не указано имя файла");
     case FileProblem::ReadOnly:
         return QCoreApplication::translate("orlek2::FileMessages", "файл только для чтения");
+    case FileProblem::ReadOnlyFileSystem:
+        return QCoreApplication::translate("orlek2::FileMessages", "файловая система только для чтения");
     case FileProblem::LinkLoop:
         return QCoreApplication::translate("orlek2::FileMessages",
                                            "не удаётся пройти по символическим ссылкам: %1")
@@ -120,6 +122,16 @@ QString ExperimentProblemText(const ExperimentError& error) {
         return QCoreApplication::translate("orlek2::FileMessages",
                                            "«%1» пишется блоком: строка «%1:», текст, строка «%2»")
             .arg(name, Text(std::string(kTaskEnd)));
+    case ExperimentProblem::CrLineEnds:
+        return QCoreApplication::translate(
+            "orlek2::FileMessages",
+            "строки кончаются знаком CR: в файле эксперимента строки кончаются знаком LF (или CR LF)");
+    case ExperimentProblem::TooLargeToSave:
+        return QCoreApplication::translate(
+                   "orlek2::FileMessages",
+                   "файл вышел бы на %1 Б больше %2 КиБ; длиннее всех текст «%3» (%4 знаков)")
+            .arg(QString::number(error.excess), QString::number(error.limit / 1024), name,
+                 QString::number(error.length));
     }
     return Text(error.What());
 }

@@ -81,6 +81,16 @@ std::string ExperimentProblemText(const ExperimentError& error) {
         return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages",
                                            "«%1» пишется блоком: строка «%1:», текст, строка «%2»")),
                    {name, kTaskEnd});
+    case ExperimentProblem::CrLineEnds:
+        return T(ORLEK2_TRANSLATE_NOOP(
+            "orlek2::FileMessages",
+            "строки кончаются знаком CR: в файле эксперимента строки кончаются знаком LF (или CR LF)"));
+    case ExperimentProblem::TooLargeToSave:
+        return Arg(
+            T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages",
+                                    "файл вышел бы на %1 Б больше %2 КиБ; длиннее всех текст «%3» (%4 знаков)")),
+            {std::to_string(error.excess), std::to_string(error.limit / 1024), name,
+             std::to_string(error.length)});
     }
     return error.What();
 }

@@ -196,6 +196,80 @@ TEST(ExperimentDocumentTest, OnlyWhatReadsBackAsItIsIsSaved) {
     EXPECT_EQ(ExperimentDocument(odd).Save().problem, ExperimentDocument::SaveText::Problem::NotAsItIs);
 }
 
+// Every text, the task too, holds as many characters in a file as any other
+// (kMaxFieldText), and a file too large for one is refused by its longest
+// text, with the bytes it is over; what a save refuses, a file does too.
+TEST(ExperimentDocumentTest, ASaveTooLongForAFileNamesTheTextAndByHowMuch) {
+    const std::string cyrillic = [] {
+        std::string s;
+        for (std::size_t i = 0; i < kMaxFieldText; ++i) s += "ж";  // two bytes each
+        return s;
+    }();
+    struct Case {
+        const char* what;
+        std::function<void(Experiment&)> make;
+        ExperimentProblem problem;
+        const char* says;  // the whole message, empty for a save
+    };
+    const Case cases[] = {
+        {"a task as long as a text may be",
+         [](Experiment& e) { e.lesson.tasks[""] = std::string(kMaxFieldText, 'x'); }, ExperimentProblem::None, ""},
+        {"a task of 40 000 characters", [](Experiment& e) { e.lesson.tasks[""] = std::string(40000, 'x'); },
+         ExperimentProblem::TextTooLong,
+         "текст «task» длиннее, чем бывает в файле: 40000 знаков, а в файле текст не длиннее 32767"},
+        {"a task of 70 000 characters, more than a file's bytes",
+         [](Experiment& e) { e.lesson.tasks["en"] = std::string(70000, 'x'); }, ExperimentProblem::TextTooLong,
+         "текст «task.en» длиннее, чем бывает в файле: 70000 знаков, а в файле текст не длиннее 32767"},
+        {"a title of 40 000 characters, the first too long in the file's order",
+         [](Experiment& e) {
+             e.lesson.titles["en"] = std::string(40000, 't');
+             e.lesson.tasks["en"] = std::string(50000, 'x');
+         },
+         ExperimentProblem::TextTooLong,
+         "текст «title.en» длиннее, чем бывает в файле: 40000 знаков, а в файле текст не длиннее 32767"},
+        {"a task and a title in Russian, each as long as a text may be",
+         [&cyrillic](Experiment& e) {
+             e.lesson.titles[""] = cyrillic.substr(0, 20000);
+             e.lesson.tasks[""] = cyrillic;
+         },
+         ExperimentProblem::TooLargeToSave, ""},
+        {"a stop time longer than a text may be", [](Experiment& e) { e.until = std::string(32768, '1'); },
+         ExperimentProblem::TextTooLong,
+         "текст «until» длиннее, чем бывает в файле: 32768 знаков, а в файле текст не длиннее 32767"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Experiment e = OpeningExperiment();
+        c.make(e);
+        const ExperimentDocument::SaveText save = ExperimentDocument(e).Save();
+        EXPECT_EQ(save.error.problem, c.problem) << save.error.What();
+        if (c.problem == ExperimentProblem::None) {
+            EXPECT_EQ(save.problem, ExperimentDocument::SaveText::Problem::None);
+            const ExperimentParse back = ParseExperiment(save.text);
+            ASSERT_TRUE(back.experiment) << back.error.What();
+            EXPECT_EQ(*back.experiment, e);
+            continue;
+        }
+        EXPECT_EQ(save.problem, ExperimentDocument::SaveText::Problem::Unreadable);
+        EXPECT_TRUE(save.text.empty());
+        if (*c.says) {
+            EXPECT_EQ(save.error.What(), c.says);
+        }
+        // The file of it would be refused on opening as well.
+        EXPECT_FALSE(ParseExperiment(FormatExperiment(e)).experiment);
+    }
+
+    // Too large: by how many bytes, and which text is the longest.
+    Experiment e = OpeningExperiment();
+    e.lesson.titles[""] = cyrillic.substr(0, 20000);
+    e.lesson.tasks[""] = cyrillic;
+    const std::size_t over = FormatExperiment(e).size() - kMaxExperimentBytes;
+    const ExperimentError error = ExperimentDocument(e).Save().error;
+    EXPECT_EQ(error.excess, over);
+    EXPECT_EQ(error.What(), "файл вышел бы на " + std::to_string(over) +
+                                " Б больше 64 КиБ; длиннее всех текст «task» (32767 знаков)");
+}
+
 TEST(ExperimentDocumentTest, TheBaseNameIsTheFileNameWithoutOrlek2) {
     const struct {
         const char* path;

@@ -121,7 +121,6 @@ TEST(ExperimentFile, MessagesQuoteTextsShortAndPrintable) {
     const std::pair<std::string, const char*> controls[] = {
         {std::string("orlek2-experiment=1\0\n", 21), "версия формата «1\\x00» не читается"},
         {"orlek2-experiment=1\r\r\n", "версия формата «1\\r» не читается"},  // one CR more than a line end
-        {"orlek2-experiment=1\rmk=2\r", "версия формата «1\\rmk=2» не читается"},
         {head + "m\x01k=1\n", "неизвестное имя «m\\x01k»"},
         {head + "mode=wl\t\n", "а не «wl\\t»"},
         {head + "vslk=\x7f\x1f\n", "а не «\\x7f\\x1f»"},

@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <csignal>
 #include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -254,7 +257,7 @@ ssize_t DiesHalfWay(int fd, const void* data, std::size_t size) {
     return ::write(fd, data, std::min<std::size_t>(size, 1000));
 }
 
-TEST_F(WholeFileTest, AKilledSaveLeavesNothingThatStays) {
+TEST_F(WholeFileTest, AKilledSaveLeavesNothingUnnamed) {
     const std::string path = Path("big.csv");
     ASSERT_EQ(WriteWholeFile(path, "old").What(), "");
     const pid_t child = ::fork();
@@ -273,21 +276,106 @@ TEST_F(WholeFileTest, AKilledSaveLeavesNothingThatStays) {
         ::close(unnamed);
         EXPECT_EQ(Names(), std::vector<std::string>{"big.csv"});
     }
+}
 
-    // A named one of a process that is gone goes at the next save into the
-    // folder; one of a live process and the files of others stay.
-    const std::string dead = ".big.csv.orlek2-tmp-" + std::to_string(child) + "-0";
-    const std::string live = ".other.csv.orlek2-tmp-" + std::to_string(::getpid()) + "-3";
-    const std::vector<std::string> others = {"big.csv.orlek2-tmp-" + std::to_string(child) + "-0",
-                                             ".big.csv.orlek2-tmp-" + std::to_string(child) + "-x", "notes.txt"};
-    for (const std::string& name : others) std::ofstream(Path(name.c_str())) << "keep";
-    std::ofstream(Path(dead.c_str())) << std::string(5000, 'n');
-    std::ofstream(Path(live.c_str())) << "in progress";
-    EXPECT_EQ(WriteWholeFile(Path("other.txt"), "new").What(), "");
-    std::vector<std::string> expected = others;
-    expected.insert(expected.end(), {"big.csv", "other.txt", live});
+// Sets a file's times `seconds` into the past.
+void Age(const std::string& path, long seconds) {
+    timespec times[2];
+    ::clock_gettime(CLOCK_REALTIME, &times[0]);
+    times[0].tv_sec -= seconds;
+    times[1] = times[0];
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST_F(WholeFileTest, ASaveRemovesOnlyTemporaryFilesLeftForAnHour) {
+    // The process in a name may be of another PID namespace or machine: one
+    // that does not run here may be saving still. Only a file untouched for
+    // an hour is a killed save's, whatever its number.
+    const pid_t gone = [] {
+        const pid_t child = ::fork();
+        if (child == 0) ::_exit(0);
+        ::waitpid(child, nullptr, 0);
+        return child;
+    }();
+    const std::string self = std::to_string(::getpid());
+    struct Case {
+        std::string name;
+        long age;  // seconds
+        bool stays;
+    };
+    const Case cases[] = {
+        {".big.csv.orlek2-tmp-" + std::to_string(gone) + "-0", 0, true},  // no process here: another's, saving
+        {".a.orlek2.orlek2-tmp-4000000-7", 60, true},                     // a number no process has here
+        {".c.orlek2.orlek2-tmp-" + self + "-3", 0, true},                 // ours, in progress
+        {".d.orlek2.orlek2-tmp-4000000-1", 59 * 60, true},
+        {".e.orlek2.orlek2-tmp-" + std::to_string(gone) + "-0", 61 * 60, false},
+        {".f.orlek2.orlek2-tmp-" + self + "-2", 2 * 60 * 60, false},  // a number reused since
+        {".g.orlek2.orlek2-tmp-4000000-9", 30L * 24 * 60 * 60, false},
+        {".h.orlek2.orlek2-tmp-1-0", -60 * 60, true},  // from a clock ahead of ours
+        // Not a temporary file of ours, however old.
+        {"big.csv.orlek2-tmp-" + std::to_string(gone) + "-0", 2 * 60 * 60, true},
+        {".big.csv.orlek2-tmp-" + std::to_string(gone) + "-x", 2 * 60 * 60, true},
+        {".big.csv.orlek2-tmp--0", 2 * 60 * 60, true},
+        {"notes.txt", 2 * 60 * 60, true},
+    };
+    std::vector<std::string> expected = {"other.txt"};
+    for (const Case& c : cases) {
+        std::ofstream(Path(c.name.c_str())) << "in progress";
+        Age(Path(c.name.c_str()), c.age);
+        if (c.stays) expected.push_back(c.name);
+    }
+    // A folder and a link by such a name stay too.
+    const std::string folder = ".i.orlek2.orlek2-tmp-4000000-0", link = ".j.orlek2.orlek2-tmp-4000000-0";
+    fs::create_directory(Path(folder.c_str()));
+    fs::create_symlink("notes.txt", Path(link.c_str()));
+    expected.insert(expected.end(), {folder, link});
     std::sort(expected.begin(), expected.end());
+
+    EXPECT_EQ(WriteWholeFile(Path("other.txt"), "new").What(), "");
     EXPECT_EQ(Names(), expected);
+    // A file is untouched as long as it is being written.
+    std::ofstream(Path(cases[0].name.c_str()), std::ios::app) << "more";
+    EXPECT_EQ(WriteWholeFile(Path("other.txt"), "newer").What(), "");
+    EXPECT_EQ(Names(), expected);
+}
+
+// A read-only file system is named as such, not as a read-only file.
+TEST_F(WholeFileTest, AReadOnlyFileSystemIsNamed) {
+    const std::string mount = Path("ro");
+    fs::create_directory(mount);
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A mount of its own, in a namespace of its own, as root or as a user
+        // who may make one.
+        ::close(report[0]);
+        auto tell = [&](const std::string& what) {
+            (void)!::write(report[1], what.data(), what.size());
+            ::_exit(0);
+        };
+        if (::unshare(CLONE_NEWNS) != 0 && ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) tell("skip");
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("orlek2", mount.c_str(), "tmpfs", 0, nullptr) != 0)
+            tell("skip");
+        std::ofstream(mount + "/a.orlek2") << "old";
+        if (::mount(nullptr, mount.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0) tell("skip");
+        const FileError replace = WriteWholeFile(mount + "/a.orlek2", "new");
+        const FileError create = WriteWholeFile(mount + "/b.orlek2", "new");
+        tell(replace.What() + "\n" + std::to_string(static_cast<int>(replace.problem)) + "\n" + create.What());
+    }
+    ::close(report[1]);
+    std::string told;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;)
+        told.append(buffer, static_cast<std::size_t>(n));
+    ::close(report[0]);
+    ::waitpid(child, nullptr, 0);
+    if (told == "skip") GTEST_SKIP() << "no mount namespace to make a read-only file system in";
+    EXPECT_EQ(told, "файловая система только для чтения\n" +
+                        std::to_string(static_cast<int>(FileProblem::ReadOnlyFileSystem)) +
+                        "\nне удаётся создать файл в папке «" + mount + "»: " + std::strerror(EROFS));
 }
 
 TEST_F(WholeFileTest, ReadsUpToOneByteBeyondTheLimit) {

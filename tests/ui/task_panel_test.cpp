@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
@@ -149,6 +150,31 @@ TEST_F(TaskPanelTest, TheTeachersTaskIsSavedWithTheExperimentAndTheRunnerReadsIt
     TypeTask("");
     EXPECT_EQ(Menu().Current().lesson.tasks.count(""), 0u);
     EXPECT_EQ(Menu().Current().lesson.tasks.count("en"), 1u);
+}
+
+TEST_F(TaskPanelTest, ASaveTooLongForAFileNamesItsText) {
+    Panel().SetEditing(true);
+    auto* task = Panel().findChild<QPlainTextEdit*>(QStringLiteral("TaskText"));
+    const int limit = static_cast<int>(kMaxFieldText);
+    // Longer than a text may be in a file: named with its length.
+    task->setPlainText(QString(limit + 1, QLatin1Char('d')));
+    EXPECT_FALSE(Menu().Save(QPath("long.orlek2")));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_EQ(messages_[0], QStringLiteral("Эксперимент не сохранён: текст «task» длиннее, чем бывает в файле: "
+                                           "32768 знаков, а в файле текст не длиннее 32767"));
+    // Each as long as a text may be, in Russian a task and a title make a
+    // file over 64 KiB: the save says so by the longest text.
+    TypeTitle("Заголовок");
+    task->setPlainText(QString(limit, QChar(0x0436)));
+    EXPECT_FALSE(Menu().Save(QPath("long.orlek2")));
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_TRUE(messages_[1].contains(QStringLiteral("больше 64 КиБ; длиннее всех текст «task» (32767 знаков)")))
+        << messages_[1].toStdString();
+    EXPECT_FALSE(QFile::exists(QPath("long.orlek2")));
+    // Shortened to what fits, it is saved.
+    task->setPlainText(QString(limit / 2, QChar(0x0436)));
+    EXPECT_TRUE(Menu().Save(QPath("long.orlek2")));
+    EXPECT_EQ(messages_.size(), 2u);
 }
 
 TEST_F(TaskPanelTest, TheTitleNamesTheFileAndMarksUnsavedChanges) {
