@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ui/language.h"
+#include "ui/long_text_field.h"
 #include "ui/window_keys.h"
 
 namespace orlek2 {
@@ -59,7 +60,9 @@ TaskPanel::TaskPanel(QWidget* parent) : QDockWidget(parent) {
     titleEdit_ = new QLineEdit(content);
     titleEdit_->setObjectName(QStringLiteral("TaskTitleEdit"));
     titleEdit_->setFont(bold);
-    titleEdit_->setMaxLength(static_cast<int>(kMaxFieldText));
+    // As every text of the window: held whole, however long; a save names a
+    // text longer than a file holds (kMaxFieldText) rather than cut it.
+    HoldLongTexts(titleEdit_);
     titleEdit_->hide();
     connect(titleEdit_, &QLineEdit::textChanged, this, &TaskPanel::OnTitleEdited);
     layout->addWidget(titleEdit_);

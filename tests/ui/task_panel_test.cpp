@@ -152,7 +152,7 @@ TEST_F(TaskPanelTest, TheTeachersTaskIsSavedWithTheExperimentAndTheRunnerReadsIt
     EXPECT_EQ(Menu().Current().lesson.tasks.count("en"), 1u);
 }
 
-TEST_F(TaskPanelTest, ASaveTooLongForAFileNamesItsText) {
+TEST_F(TaskPanelTest, TheTitleAndTheTaskAreHeldWholeAndASaveTooLongForAFileNamesItsText) {
     Panel().SetEditing(true);
     auto* task = Panel().findChild<QPlainTextEdit*>(QStringLiteral("TaskText"));
     const int limit = static_cast<int>(kMaxFieldText);
@@ -162,19 +162,27 @@ TEST_F(TaskPanelTest, ASaveTooLongForAFileNamesItsText) {
     ASSERT_EQ(messages_.size(), 1u);
     EXPECT_EQ(messages_[0], QStringLiteral("Эксперимент не сохранён: текст «task» длиннее, чем бывает в файле: "
                                            "32768 знаков, а в файле текст не длиннее 32767"));
+    // The title as well, which its field holds whole as the task's does.
+    task->setPlainText(QStringLiteral("Задание"));
+    TypeTitle(std::string(40000, 't').c_str());
+    EXPECT_EQ(Menu().Current().lesson.titles.at("").size(), 40000u);
+    EXPECT_FALSE(Menu().Save(QPath("long.orlek2")));
+    ASSERT_EQ(messages_.size(), 2u);
+    EXPECT_EQ(messages_[1], QStringLiteral("Эксперимент не сохранён: текст «title» длиннее, чем бывает в файле: "
+                                           "40000 знаков, а в файле текст не длиннее 32767"));
     // Each as long as a text may be, in Russian a task and a title make a
     // file over 64 KiB: the save says so by the longest text.
     TypeTitle("Заголовок");
     task->setPlainText(QString(limit, QChar(0x0436)));
     EXPECT_FALSE(Menu().Save(QPath("long.orlek2")));
-    ASSERT_EQ(messages_.size(), 2u);
-    EXPECT_TRUE(messages_[1].contains(QStringLiteral("больше 64 КиБ; длиннее всех текст «task» (32767 знаков)")))
-        << messages_[1].toStdString();
+    ASSERT_EQ(messages_.size(), 3u);
+    EXPECT_TRUE(messages_[2].contains(QStringLiteral("больше 64 КиБ; длиннее всех текст «task» (32767 знаков)")))
+        << messages_[2].toStdString();
     EXPECT_FALSE(QFile::exists(QPath("long.orlek2")));
     // Shortened to what fits, it is saved.
     task->setPlainText(QString(limit / 2, QChar(0x0436)));
     EXPECT_TRUE(Menu().Save(QPath("long.orlek2")));
-    EXPECT_EQ(messages_.size(), 2u);
+    EXPECT_EQ(messages_.size(), 3u);
 }
 
 TEST_F(TaskPanelTest, TheTitleNamesTheFileAndMarksUnsavedChanges) {
