@@ -30,6 +30,14 @@
         <source>Экспорт изображения (PNG, SVG)…</source>
         <translation>Export picture (PNG, SVG)…</translation>
     </message>
+    <message>
+        <source>рисунок %1 × %2 пикселей мал для того, что показано: нужно не меньше %3 × %4</source>
+        <translation>a picture of %1 × %2 pixels is too small for what is shown: it needs at least %3 × %4</translation>
+    </message>
+    <message>
+        <source>рисунок %1 × %2 пикселей мал для того, что показано</source>
+        <translation>a picture of %1 × %2 pixels is too small for what is shown</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::ContrastMenu</name>

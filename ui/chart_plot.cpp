@@ -49,9 +49,15 @@ QRegion Covering(const std::vector<PlotRect>& rects) {
     return region;
 }
 
+// The height of a report's picture up to which its text is as large as on a
+// screen; a taller picture has larger text.
+constexpr int kExportTextHeight = 600;
+
 // The pixels of a report's picture per pixel of its layout: the text as large
 // as on a screen of some 600 pixels' height.
-double ExportScale(QSize pixels) { return std::max(1.0, pixels.height() / 600.0); }
+double ExportScale(QSize pixels) {
+    return std::max(1.0, pixels.height() / static_cast<double>(kExportTextHeight));
+}
 
 bool IsSvg(const QString& path) { return path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive); }
 
@@ -233,7 +239,49 @@ QString ChartPlot::SavePng(const QString& path) {
     return WriteFile(path, png);
 }
 
+bool ChartPlot::FitsAt(QSize pixels) const {
+    pixels = pixels.expandedTo(QSize(1, 1));
+    const double scale = ExportScale(pixels);
+    // Measured as RenderAt draws: the layout's pixels at `scale` device pixels each.
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDevicePixelRatio(scale);
+    const MeasureSurface surface(font(), &device, pixels.width() / scale, pixels.height() / scale);
+    return FitsWhole(surface);
+}
+
+QSize ChartPlot::SmallestFitting(QSize pixels) const {
+    // The layout is not monotone in the size (more ticks on a taller axis
+    // may need wider numbers), so the sizes are tried one by one: a fit
+    // takes some microseconds, and this is asked only when a size is refused.
+    auto first = [](int from, int to, const auto& fits) {
+        for (int v = from; v <= to; ++v)
+            if (fits(v)) return v;
+        return -1;
+    };
+    const int w = std::max(pixels.width(), 1), h = std::max(pixels.height(), 1);
+    // Up to the height at which the text begins to grow with the picture, a
+    // greater height adds room; beyond it only a greater width does.
+    const int tall = std::min(kMaxPictureSide, std::max(h, kExportTextHeight));
+    auto taller = [&](int width) { return first(h, tall, [&](int y) { return FitsAt(QSize(width, y)); }); };
+    if (const int y = taller(w); y > 0) return {w, y};
+    if (const int x = first(w, kMaxPictureSide, [&](int x) { return FitsAt(QSize(x, h)); }); x > 0) return {x, h};
+    if (const int x = first(w, kMaxPictureSide, [&](int x) { return FitsAt(QSize(x, tall)); }); x > 0)
+        return {x, taller(x)};
+    return {};
+}
+
 QString ChartPlot::ExportPicture(const QString& path, QSize pixels) {
+    if (!FitsAt(pixels)) {
+        const QSize fits = SmallestFitting(pixels);
+        const QString tooSmall =
+            fits.isValid()
+                ? tr("рисунок %1 × %2 пикселей мал для того, что показано: нужно не меньше %3 × %4")
+                      .arg(QString::number(pixels.width()), QString::number(pixels.height()),
+                           QString::number(fits.width()), QString::number(fits.height()))
+                : tr("рисунок %1 × %2 пикселей мал для того, что показано")
+                      .arg(QString::number(pixels.width()), QString::number(pixels.height()));
+        return Text(words_.saveFailed).arg(QDir::toNativeSeparators(path), tooSmall);
+    }
     if (IsSvg(path)) return WriteFile(path, SvgAt(pixels));
     QByteArray png;
     QBuffer buffer(&png);

@@ -72,8 +72,16 @@ public:
     QImage RenderAt(QSize pixels);
     QByteArray SvgAt(QSize pixels);
     // Writes it as PNG, or as SVG when the path ends in ".svg", whole or not
-    // at all; the message as SavePng's.
+    // at all; the message as SavePng's. A size too small for what is shown
+    // (the strips, the axes and the legend) is refused, with the smallest
+    // size that holds it, and nothing is written.
     QString ExportPicture(const QString& path, QSize pixels);
+    // Whether what is shown has room on a picture `pixels` large; the
+    // smallest picture at least as large as `pixels` that has it (the same
+    // width when a greater height is enough), or an invalid size when none
+    // up to kMaxPictureSide has.
+    bool FitsAt(QSize pixels) const;
+    QSize SmallestFitting(QSize pixels) const;
     // Asks for the size (remembered; 1600 × 900 the first time) and the file,
     // then exports. The default size of a report's picture:
     static constexpr QSize kDefaultExportSize{1600, 900};
@@ -98,6 +106,12 @@ protected:
     // Base and overlay on a surface of another size, laid out for it; the
     // layout kept for the screen stays.
     virtual void DrawWhole(PlotSurface& surface) const = 0;
+    // Whether DrawWhole has room on the surface for what is shown; a chart
+    // that cannot tell draws on any.
+    virtual bool FitsWhole(const PlotSurface& surface) const {
+        (void)surface;
+        return true;
+    }
     // The axes made larger when something drawn lies outside them; true when
     // they changed.
     virtual bool Widen() = 0;

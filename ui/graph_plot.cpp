@@ -56,6 +56,12 @@ void GraphPlot::DrawWhole(PlotSurface& surface) const {
     view_.DrawOverlay(surface, layout, false);
 }
 
+bool GraphPlot::FitsWhole(const PlotSurface& surface) const {
+    // Nothing chosen is said in words, which fit the smallest picture.
+    const GraphLayout layout = view_.Layout(surface);
+    return layout.strips.empty() || layout.Drawable();
+}
+
 void GraphPlot::Changed() {
     Redraw();
     emit AxesChanged();

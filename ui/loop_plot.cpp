@@ -34,4 +34,6 @@ void LoopPlot::DrawWhole(PlotSurface& surface) const {
     view_.DrawOverlay(surface, layout);
 }
 
+bool LoopPlot::FitsWhole(const PlotSurface& surface) const { return view_.Layout(surface).Drawable(); }
+
 }  // namespace orlek2

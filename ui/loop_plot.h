@@ -26,6 +26,7 @@ protected:
     }
     void DrawOverlay(PlotSurface& surface) const override { view_.DrawOverlay(surface, layout_); }
     void DrawWhole(PlotSurface& surface) const override;
+    bool FitsWhole(const PlotSurface& surface) const override;
     bool Widen() override { return view_.Widen(); }
     std::uint64_t Generation() const override { return trace_.Generation(); }
     std::int64_t LastSerial() const override { return trace_.LastSerial(); }

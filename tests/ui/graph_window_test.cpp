@@ -8,12 +8,14 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QWheelEvent>
 
@@ -226,6 +228,98 @@ TEST_F(GraphWindowTest, ThePictureForAReportHasItsSizeAxesUnitsAndLegend) {
     SetPictureSizeHook(previous);
     EXPECT_EQ(QImage(QString::fromStdString(answer_)).size(), QSize(1600, 900));
     EXPECT_TRUE(messages_.empty());
+}
+
+// Whether a picture shows anything but its background.
+bool Blank(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0)) return false;
+    return true;
+}
+
+// A picture too small for the strips is refused with a size that holds them,
+// and nothing is written; one that holds them is drawn, however small: never
+// a blank picture reported as saved.
+TEST_F(GraphWindowTest, APictureTooSmallForTheStripsIsRefusedWithTheSizeThatHoldsThem) {
+    RunDisplays(100);
+    QTemporaryDir dir;
+    GraphPlot& plot = Graphs().Plot();
+    const std::initializer_list<const char*> five = {"Xk", "fik", "VXk", "wk", "NsL+NsP"};
+    struct Case {
+        std::initializer_list<const char*> shown;
+        QSize size;
+        int fits;  // 1 it does, 0 it does not, -1 by the font: drawn or refused
+    };
+    const Case cases[] = {
+        {{"Xk"}, {100, 100}, 0}, {{"Xk"}, {400, 300}, 1},
+        {five, {400, 200}, 0},   {five, {1600, 900}, 1},
+        {five, {100, 10000}, 0}, {{"Xk", "fik"}, {10000, 100}, 0},
+        {five, {400, 300}, -1},  {{"Xk", "fik"}, {100, 100}, 0},
+        {{}, {100, 100}, 1},  // nothing chosen: said in words
+    };
+    for (const Case& c : cases) {
+        ShowOnly(c.shown);
+        for (const char* suffix : {"png", "svg"}) {
+            const QString name =
+                QStringLiteral("g%1-%2x%3.%4").arg(&c - cases).arg(c.size.width()).arg(c.size.height()).arg(suffix);
+            SCOPED_TRACE(name.toStdString() + ", quantities: " + std::to_string(c.shown.size()));
+            const QString path = dir.filePath(name);
+            const QString error = plot.ExportPicture(path, c.size);
+            const bool fits = plot.FitsAt(c.size);
+            if (c.fits >= 0) {
+                EXPECT_EQ(fits, c.fits == 1);
+            }
+            if (fits) {
+                EXPECT_EQ(error, QString());
+                ASSERT_TRUE(QFile::exists(path));
+                if (std::string_view(suffix) == "png") {
+                    const QImage png(path);
+                    EXPECT_EQ(png.size(), c.size);
+                    EXPECT_FALSE(Blank(png));
+                }
+                continue;
+            }
+            EXPECT_FALSE(QFile::exists(path));
+            const QSize least = plot.SmallestFitting(c.size);
+            ASSERT_TRUE(least.isValid());
+            EXPECT_EQ(error,
+                      QStringLiteral("Не удалось сохранить «%1»: рисунок %2 × %3 пикселей мал для того, что "
+                                     "показано: нужно не меньше %4 × %5")
+                          .arg(QDir::toNativeSeparators(path))
+                          .arg(c.size.width())
+                          .arg(c.size.height())
+                          .arg(least.width())
+                          .arg(least.height()));
+            // The size named holds it: no greater, at the same width, than it must be.
+            EXPECT_GE(least.width(), c.size.width());
+            EXPECT_GE(least.height(), c.size.height());
+            EXPECT_TRUE(plot.FitsAt(least));
+            if (least.width() == c.size.width()) {
+                EXPECT_FALSE(plot.FitsAt(least - QSize(0, 1)));
+            }
+            // And at that size the picture is drawn, every strip's title in it.
+            ASSERT_EQ(plot.ExportPicture(path, least), QString());
+            if (std::string_view(suffix) == "png") {
+                EXPECT_FALSE(Blank(QImage(path)));
+            } else {
+                QFile file(path);
+                ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+                const QString svg = QString::fromUtf8(file.readAll());
+                for (const char* q : c.shown) EXPECT_TRUE(svg.contains(QString::fromUtf8(q))) << q;
+            }
+        }
+    }
+    // «Сохранить изображения…» says so too.
+    ShowOnly(five);
+    Graphs().Open(window_.get());
+    QSettings(QStringLiteral("Orlek2"), QStringLiteral("orlek2"))
+        .setValue(QStringLiteral("exportPictureSize"), QSize(100, 100));
+    EXPECT_FALSE(Menu().SavePictures(QPath("small.png")));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].contains(QStringLiteral("пикселей мал для того, что показано")))
+        << messages_[0].toStdString();
+    EXPECT_FALSE(std::filesystem::exists(Path("small-graphs.png")));
 }
 
 // «Сохранить изображения…» adds the graphs' picture while their window is open.

@@ -290,6 +290,24 @@ TEST_F(LoopWindowTest, ExportedForAReportAtItsSizeWithAxesUnitsAndLegend) {
         EXPECT_TRUE(texts.contains(QString::fromUtf8(text))) << text;
     // The screen's picture is left as it was.
     EXPECT_EQ(plot.Render().size(), plot.size() * plot.devicePixelRatioF());
+    // Too small for the plot and its legend: refused with a size that holds
+    // them, not written blank.
+    const QString small = dir.filePath(QStringLiteral("small.png"));
+    ASSERT_FALSE(plot.FitsAt(QSize(100, 100)));
+    const QSize least = plot.SmallestFitting(QSize(100, 100));
+    EXPECT_EQ(plot.ExportPicture(small, QSize(100, 100)),
+              QStringLiteral("Не удалось сохранить «%1»: рисунок 100 × 100 пикселей мал для того, что показано: "
+                             "нужно не меньше %2 × %3")
+                  .arg(QDir::toNativeSeparators(small))
+                  .arg(least.width())
+                  .arg(least.height()));
+    EXPECT_FALSE(QFile::exists(small));
+    EXPECT_EQ(plot.ExportPicture(small, least), QString());
+    bool drawn = false;
+    const QImage smallPng(small);
+    for (int y = 0; y < smallPng.height() && !drawn; ++y)
+        for (int x = 0; x < smallPng.width() && !drawn; ++x) drawn = smallPng.pixel(x, y) != smallPng.pixel(0, 0);
+    EXPECT_TRUE(drawn);
 
     // Asked for from its menu: the size (remembered for the next time), then the file.
     std::vector<QSize> asked;
