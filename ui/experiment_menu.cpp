@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QFontMetrics>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 
 #include "app/menu_texts.h"
@@ -25,6 +27,7 @@
 #include "ui/graph_window.h"
 #include "ui/language.h"
 #include "ui/experiment_form.h"
+#include "ui/menu_item_text.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/scale_menu.h"
@@ -423,13 +426,13 @@ QList<ExperimentMenu::ExampleFile> ExperimentMenu::Examples() {
         QList<ExampleFile> examples;
         for (const QFileInfo& info : files) {
             const FileBytes bytes = ReadFileBytes(Native(info.absoluteFilePath()), kMaxExperimentBytes);
-            // Its title in the language in use, else its first comment line.
+            // Its title in the language in use, else its first comment line,
+            // else its name: the first with something readable.
             const ExperimentParse parse = ParseExperiment(bytes.bytes);
-            QString title =
-                parse.experiment
-                    ? QString::fromStdString(parse.experiment->lesson.Title(CurrentLanguage().toStdString()))
-                    : QString();
-            if (title.isEmpty()) title = QString::fromStdString(ExperimentTitle(bytes.bytes));
+            QString title = parse.experiment
+                                ? ReadableFileText(parse.experiment->lesson.Title(CurrentLanguage().toStdString()))
+                                : QString();
+            if (title.isEmpty()) title = ReadableFileText(ExperimentTitle(bytes.bytes));
             if (title.isEmpty()) title = info.fileName();
             examples.append({title, info.absoluteFilePath()});
         }
@@ -445,8 +448,12 @@ void ExperimentMenu::FillExamplesMenu() {
         examplesMenu_->addAction(tr(menu_text::kNoExamples))->setEnabled(false);
         return;
     }
+    // One line of a sensible width each, however long a title is.
+    const QFontMetrics metrics(examplesMenu_->font());
+    const QScreen* screen = window_.screen();
+    const int width = MenuItemWidth(metrics, screen ? screen->availableGeometry().width() : 0);
     for (const ExampleFile& example : examples) {
-        QAction* item = examplesMenu_->addAction(MenuText(example.title));
+        QAction* item = examplesMenu_->addAction(MenuItemText(example.title, metrics, width));
         item->setToolTip(Shown(example.path));
         const QString path = example.path;
         connect(item, &QAction::triggered, this, [this, path] { OpenAfterAsking(path); });
