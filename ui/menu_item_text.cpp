@@ -45,7 +45,8 @@ std::size_t DecodeAt(std::string_view bytes, std::size_t i, char32_t& c) {
 
 // The marks and embeddings that change the direction text is shown in.
 bool DirectionControl(char32_t c) {
-    return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+    return c == 0x200E || c == 0x200F || c == 0x061C || (c >= 0x202A && c <= 0x202E) ||
+           (c >= 0x2066 && c <= 0x2069);
 }
 
 bool ShownAsBlank(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }

@@ -6,8 +6,10 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QRadioButton>
+#include <QScreen>
 
 #include "form/control_numbers.h"
 #include "io/experiment_file.h"
@@ -17,6 +19,7 @@
 #include "tools/orlek2_run.h"
 #include "ui/experiment_controls.h"
 #include "ui/language.h"
+#include "ui/menu_item_text.h"
 #include "ui/picture_box.h"
 #include "ui/settings_file.h"
 #include "ui/stop_time.h"
@@ -361,7 +364,13 @@ TEST_F(ExperimentWindowTest, EveryExampleIsListedByItsTitleAndRunsInTheWindowAsI
         const std::string title = parsed.experiment->lesson.Title("ru");
         EXPECT_EQ(example.title.toStdString(), title.empty() ? ExperimentTitle(bytes) : title);
         EXPECT_FALSE(example.title.isEmpty());
-        EXPECT_EQ(menu->actions()[i]->text(), example.title);
+        // On one line, cut only where the screen is narrow for it.
+        const QFontMetrics metrics(menu->font());
+        const int width = MenuItemWidth(metrics, window_->screen()->availableGeometry().width());
+        EXPECT_EQ(menu->actions()[i]->text(), MenuItemText(example.title, metrics, width));
+        if (metrics.horizontalAdvance(example.title) <= width) {
+            EXPECT_EQ(menu->actions()[i]->text(), example.title);
+        }
 
         // Opened from the menu: the controls hold the file, no message.
         window_ = NewWindow();

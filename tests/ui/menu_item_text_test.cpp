@@ -29,14 +29,30 @@ TEST(MenuItemTextTest, AFilesTextIsShownReadableAndAsStored) {
         {"a cut-off sequence at the end", "Книга\xd0", "Книга\xef\xbf\xbd"},
         {"an overlong form and a surrogate", "a\xc0\xaf b\xed\xa0\x80", "a\xef\xbf\xbd b\xef\xbf\xbd"},
         {"nothing but bytes that are not UTF-8", "\xff\xfe\xfd", ""},
-        {"a right-to-left override", "abc\xe2\x80\xae" "evil", "abcevil"},
+        {"a right-to-left override",
+         "abc\xe2\x80\xae"
+         "evil",
+         "abcevil"},
         {"every direction control",
-         "a\xe2\x80\x8e" "b\xe2\x80\x8f" "c\xd8\x9c" "d\xe2\x80\xaa" "e\xe2\x80\xab" "f\xe2\x80\xac" "g\xe2\x80\xad"
-         "h\xe2\x81\xa6" "i\xe2\x81\xa7" "j\xe2\x81\xa8" "k\xe2\x81\xa9" "l",
+         "a\xe2\x80\x8e"
+         "b\xe2\x80\x8f"
+         "c\xd8\x9c"
+         "d\xe2\x80\xaa"
+         "e\xe2\x80\xab"
+         "f\xe2\x80\xac"
+         "g\xe2\x80\xad"
+         "h\xe2\x81\xa6"
+         "i\xe2\x81\xa7"
+         "j\xe2\x81\xa8"
+         "k\xe2\x81\xa9"
+         "l",
          "abcdefghijkl"},
         {"only direction controls", "\xe2\x80\xae\xe2\x81\xa6", ""},
         {"a tab, which a menu takes for the key's column", "Книга\tCtrl+Q", "Книга Ctrl+Q"},
-        {"controls, separators and blanks around", "  a\x01\x7f b\xc2\x85\xe2\x80\xa8" "c  ", "a b c"},
+        {"controls, separators and blanks around",
+         "  a\x01\x7f b\xc2\x85\xe2\x80\xa8"
+         "c  ",
+         "a b c"},
         {"Hebrew, shown right to left by its own letters", "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d 1",
          "\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d 1"},
         {"a character outside the BMP", "\xf0\x9f\x98\x80 a", "\xf0\x9f\x98\x80 a"},
