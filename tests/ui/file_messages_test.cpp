@@ -38,6 +38,10 @@ std::vector<ExperimentError> EveryError() {
     }
     for (const test::BadExperiment& bad : test::BadExperiments())
         errors.push_back(ParseExperiment(bad.bytes).error);
+    // What only a save finds: a file that would be too large, by its longest text.
+    Experiment large = OpeningExperiment();
+    for (const char* language : {"", "en", "de"}) large.lesson.tasks[language] = std::string(30000, 'x');
+    errors.push_back(SaveLimitProblem(large));
     return errors;
 }
 
@@ -93,10 +97,21 @@ TEST_F(FileMessagesTest, InEnglishEveryErrorIsEnglishWithItsLineAndNames) {
          "Sls, Sks, Vl, Xl"},
         {"orlek2-experiment=1\n# " + std::string(70000, 'x') + "\n",
          "f: the file is larger than 64 KiB: not an experiment file"},
+        {"orlek2-experiment=1\rmk=2\r",
+         "f, line 1: the lines end in CR: the lines of an experiment file end in LF (or CR LF)"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ExperimentErrorText(QStringLiteral("f"), ParseExperiment(c.file).error),
                   QString::fromUtf8(c.says));
+    ExperimentError large;
+    large.problem = ExperimentProblem::TooLargeToSave;
+    large.name = "task.en";
+    large.excess = 1234;
+    large.limit = kMaxExperimentBytes;
+    large.length = 32000;
+    EXPECT_EQ(ExperimentProblemText(large),
+              "the file would be 1234 B larger than 64 KiB; the longest text is \"task.en\" (32000 characters)");
+    EXPECT_EQ(FileErrorText({FileProblem::ReadOnlyFileSystem, EROFS, {}}), "the file system is read-only");
     // The system's reason in English too, whatever the user's locale.
     EXPECT_EQ(FileErrorText({FileProblem::CannotOpen, ENOENT, {}}),
               "cannot open the file: No such file or directory");
