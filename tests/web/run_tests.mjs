@@ -749,6 +749,40 @@ test("a file saved and opened again, by the chooser and by a drop; a bad file re
   await again.close();
 });
 
+test("the speed is saved with the experiment and set again when it opens; a file without one leaves it; a link carries it", async (context) => {
+  const page = await openPage(context);
+  await setSpeed(page, "×0,1");
+  const saved = await downloaded(page, "FileMenu", "ActionSaveExperiment");
+  expect(saved.bytes.toString().endsWith("\nchannels=NlL,NsP,FXlk,Xl\nspeed=0,1\n"), saved.bytes.toString());
+  await menuItem(page, "FileMenu", "ActionCopyLink");
+  expect((await page.inputValue("#LinkField")) === pageUrl + "?speed=0,1", await page.inputValue("#LinkField"));
+  await page.close();
+
+  const file = path.join(work, "slow.orlek2");
+  fs.writeFileSync(file, saved.bytes);
+  const again = await openPage(context, "", true);
+  expect((await again.inputValue("#SpeedBox")) === "3", "the page opens at ×1");
+  await again.setInputFiles("#FileChooser", file);
+  await again.waitForFunction(() => document.getElementById("SpeedBox").value === "1");
+  // A file of before: the speed stays as chosen.
+  await again.setInputFiles("#FileChooser", writeExperiment("old", ["mk=3"]));
+  await again.waitForFunction(() => document.getElementById("Text1").value === "3");
+  expect((await again.inputValue("#SpeedBox")) === "1", "a file without a speed leaves it");
+  // One the window does not offer: refused as a bad file is.
+  await again.setInputFiles("#FileChooser", writeExperiment("bad-speed", ["mk=4", "speed=2"]));
+  const message = await messageShown(again);
+  expect(message === "Эксперимент не открыт.\nbad-speed.orlek2, строка 3: «speed» должен быть 0,01, 0,1, 0,25, 1, 4 или max, а не «2»",
+         message);
+  await dismissMessage(again);
+  expect((await again.inputValue("#Text1")) === "3" && (await again.inputValue("#SpeedBox")) === "1", "nothing taken");
+  await again.close();
+
+  const linked = await openPage(context, "?speed=max&mk=2");
+  await linked.waitForFunction(() => document.getElementById("Text1").value === "2");
+  expect((await linked.inputValue("#SpeedBox")) === "5", "a link's speed");
+  await linked.close();
+});
+
 test("a dropped folder, a file that cannot be read and a dropped text each get a message", async (context) => {
   const page = await openPage(context);
   await page.fill("#Text1", "2,5");
