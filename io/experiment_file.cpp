@@ -212,19 +212,20 @@ ExperimentError TakeValue(Key key, Input input, std::string_view name, std::stri
             return Problem(ExperimentProblem::UntilNotNumber, name, value);
         e.until = std::string(value);
         return {};
-    case Key::Speed:
+    case Key::Speed: {
         // As written ("0,25", "max"), or a number that is one of the paced
-        // speeds however it is spelled ("0.25").
+        // speeds however it is spelled ("0.25"); never 0 for «Максимальная».
+        const std::optional<double> number =
+            *Utf16Length(value) <= kMaxFieldText ? ParseNumber(value) : std::nullopt;
         for (std::size_t i = 0; i < std::size(kSpeedChoices); ++i) {
             const SpeedChoice& c = kSpeedChoices[i];
-            const std::optional<double> number =
-                c.speed > 0 && *Utf16Length(value) <= kMaxFieldText ? ParseNumber(value) : std::nullopt;
-            if (value == c.fileText || (number && *number == c.speed)) {
+            if (value == c.fileText || (number && c.speed > 0 && *number == c.speed)) {
                 e.speed = static_cast<int>(i);
                 return {};
             }
         }
         return Problem(ExperimentProblem::UnknownSpeed, name, value);
+    }
     }
     return {};
 }

@@ -23,12 +23,12 @@
 //
 // Every key is optional; an absent one keeps the value the window opens with.
 // The title and the task are for the reader: a run does not depend on them,
-// and the batch runner reads them and goes on without them; so does it the
+// and the batch runner reads them and goes on without them, as it does the
 // channels and the speed, which are the window's. A file without a speed
-// leaves the window's speed as it is. A text without a
-// language is in the file's own language; `.en` (two or three small letters,
-// with `_` and a region of two capitals where needed: `.pt_BR`) marks a text
-// in that language. Inside a task block a line that would read as the block's
+// leaves the window's speed as it is. A text without a language is in the
+// file's own language; `.en` (two or three small letters, with `_` and a
+// region of two capitals where needed: `.pt_BR`) marks a text in that
+// language. Inside a task block a line that would read as the block's
 // end is written with a backslash before it ("\end-task"; a line of
 // backslashes before "end-task" gets one more), and blank lines and leading
 // blanks are kept; tabs are the only control characters a task may hold.
