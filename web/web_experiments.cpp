@@ -230,14 +230,17 @@ void WebForm::SaveExperiment() {
     document_.Saved(document_.Path());
 }
 
-// With the units line under the header when the file menu's choice is ticked,
-// as the window's export dialog offers it.
-void WebForm::ExportCsv(bool units) {
+// With the units line under the header, and the inputs of the run's Start as
+// comment lines before it, when the file menu's choices are ticked, as the
+// window's export dialog offers them.
+void WebForm::ExportCsv(bool units, bool inputs) {
     if (session_.Recording().Rows() == 0) {
         ShowMessageBox(T(menu_text::kMenuContext, menu_text::kNoData));
         return;
     }
-    Download(BaseName() + ".csv", "text/csv", session_.Recording().Csv(units));
+    std::string csv = inputs ? InputComments(session_.StartedSettings()) : std::string();
+    csv += session_.Recording().Csv(units);
+    Download(BaseName() + ".csv", "text/csv", csv);
 }
 
 void WebForm::SavePictures() {
