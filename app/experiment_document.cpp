@@ -11,6 +11,13 @@ namespace orlek2 {
 ExperimentDocument::ExperimentDocument(Experiment opening)
     : opening_(std::move(opening)), current_(opening_), saved_(opening_) {}
 
+bool ExperimentDocument::Modified() const {
+    if (current_.speed == saved_.speed) return !(current_ == saved_);
+    Experiment current = current_;
+    current.speed = saved_.speed;
+    return !(current == saved_);
+}
+
 std::string ExperimentDocument::BaseName() const {
     std::string name = path_.substr(path_.find_last_of('/') + 1);
     if (name.size() > kExperimentSuffix.size() &&
@@ -36,6 +43,8 @@ void ExperimentDocument::SetStopTimeText(std::string_view text) {
         current_.until = std::string(text);
 }
 
+void ExperimentDocument::SetSpeedChoice(int index) { current_.speed = index; }
+
 void ExperimentDocument::SetLesson(const LessonTexts& lesson) { current_.lesson = lesson; }
 
 ExperimentError ExperimentDocument::Open(std::string_view bytes, std::string path) {
@@ -49,6 +58,7 @@ ExperimentError ExperimentDocument::OpenFile(const std::string& file, std::strin
 ExperimentError ExperimentDocument::Take(ExperimentParse file, std::string path) {
     if (!file.experiment) return file.error;
     if (!file.experiment->until) file.experiment->until = opening_.until;
+    if (!file.experiment->speed) file.experiment->speed = current_.speed;
     current_ = std::move(*file.experiment);
     saved_ = current_;
     path_ = std::move(path);
@@ -83,8 +93,10 @@ void ExperimentDocument::Saved(std::string path) {
 
 const Experiment& ExperimentDocument::Reset() {
     LessonTexts lesson = std::move(current_.lesson);
+    const std::optional<int> speed = current_.speed;
     current_ = opening_;
     current_.lesson = std::move(lesson);
+    current_.speed = speed;
     return current_;
 }
 

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The experiment as a document, the one both faces keep: everything a file
 // holds (the 24 input texts, the sheet's law and the two friction options,
-// the channel boxes, the stop time, the title and the task by language), the
-// file it was last opened from or saved to, and what that file held, so that
-// whether it has unsaved changes is one rule (Modified).
+// the channel boxes, the stop time, the speed of the runs, the title and the
+// task by language), the file it was last opened from or saved to, and what
+// that file held, so that whether it has unsaved changes is one rule
+// (Modified).
 //
 // The faces hold the controls; they tell the document what the controls hold
-// as the user changes them (SetForm, SetStopTimeText, SetLesson) and set the
-// controls to what the document holds after Open and Reset. The texts a face
-// shows no control for (the page's title and task) stay as the file gave
-// them, and a save writes them back byte for byte.
+// as the user changes them (SetForm, SetStopTimeText, SetSpeedChoice,
+// SetLesson) and set the controls to what the document holds after Open and
+// Reset. The texts a face shows no control for (the page's title and task)
+// stay as the file gave them, and a save writes them back byte for byte.
 //
 // Opening parses the file through io/ (nothing of a bad file is taken, the
 // document stays as it was, and the face words the error as it words every
@@ -39,8 +40,10 @@ public:
     const Experiment& Current() const { return current_; }
     // What the file last opened or saved held; the opening state before any.
     const Experiment& Saved() const { return saved_; }
-    // Whether Current() differs from Saved().
-    bool Modified() const { return !(current_ == saved_); }
+    // Whether Current() differs from Saved() in anything but the speed: the
+    // speed is saved with the rest and comes back with it, but choosing
+    // another, like the scale or the language, is no change to ask about.
+    bool Modified() const;
 
     // The file last opened or saved as the face names it (the window: its
     // absolute path; the page: the file's name); empty before any.
@@ -54,11 +57,14 @@ public:
     void SetForm(const RunSettings& settings, const std::array<bool, check::kMax + 1>& channels);
     // The stop time's text: empty or blank is no stop time.
     void SetStopTimeText(std::string_view text);
+    // The speed of the runs chosen, an index of kSpeedChoices.
+    void SetSpeedChoice(int index);
     void SetLesson(const LessonTexts& lesson);
 
     // Opens a file's bytes, named `path`; on success the document holds it
-    // (a file without a stop time keeps the opening one), it is what is
-    // saved, and the error's problem is None. A bad file changes nothing.
+    // (a file without a stop time keeps the opening one, a file without a
+    // speed the speed chosen now), it is what is saved, and the error's
+    // problem is None. A bad file changes nothing.
     ExperimentError Open(std::string_view bytes, std::string path);
     // Reads the file at `file` (as the system names it) and opens it, named
     // `path`.
@@ -80,7 +86,7 @@ public:
     void Saved(std::string path);
 
     // The inputs, the options, the channels and the stop time back to the
-    // opening state; the title, the task and the file stay.
+    // opening state; the speed, the title, the task and the file stay.
     const Experiment& Reset();
 
 private:

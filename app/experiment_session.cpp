@@ -248,6 +248,7 @@ bool ExperimentSession::PrepareStart() {
     Notice(notice);
     ArmStopTime();
     recording_.Clear();
+    startedSettings_ = settings;
     host_.Started(state_);
     return true;
 }

@@ -89,6 +89,10 @@ public:
     // Steps), in the runner's columns: the data both faces export.
     TraceRecording& Recording() { return recording_; }
     const TraceRecording& Recording() const { return recording_; }
+    // What the last Start that ran was given: the inputs the recording is of
+    // (the law and the options as they were then; a run reads them anew as
+    // it goes).
+    const RunSettings& StartedSettings() const { return startedSettings_; }
     // How many runs of the commands are going, one inside the other's yield.
     int RunDepth() const { return runDepth_; }
     // Runs ended by an error so far.
@@ -177,6 +181,7 @@ private:
 
     ModelState state_;
     TraceRecording recording_;
+    RunSettings startedSettings_ = DefaultSettings();
     // The animation's memory of its last frame (the book's centre is the
     // record's FrameStart, which Start places).
     AnimMemory anim_;

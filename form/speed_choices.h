@@ -12,16 +12,17 @@ struct SpeedChoice {
     // The Russian sources, translated in the context "orlek2::SpeedControl".
     const char* boxText;   // in the tool bar's box
     const char* menuText;  // in the menu, with its mnemonic
+    const char* fileText;  // the value of an experiment file's key «speed»
 };
 
 inline constexpr SpeedChoice kSpeedChoices[] = {
-    {0.01, "×0,01", ORLEK2_TRANSLATE_NOOP("orlek2::SpeedControl", "×0,01 — &очень медленно")},
-    {0.1, "×0,1", ORLEK2_TRANSLATE_NOOP("orlek2::SpeedControl", "×0,1 — &медленно")},
-    {0.25, "×0,25", ORLEK2_TRANSLATE_NOOP("orlek2::SpeedControl", "×0,25 — &замедленно")},
-    {1, "×1", ORLEK2_TRANSLATE_NOOP("orlek2::SpeedControl", "×1 — &реальное время")},
-    {4, "×4", ORLEK2_TRANSLATE_NOOP("orlek2::SpeedControl", "×4 — &ускоренно")},
+    {0.01, "×0,01", ORLEK2_TRANSLATE_NOOP("orlek2::SpeedControl", "×0,01 — &очень медленно"), "0,01"},
+    {0.1, "×0,1", ORLEK2_TRANSLATE_NOOP("orlek2::SpeedControl", "×0,1 — &медленно"), "0,1"},
+    {0.25, "×0,25", ORLEK2_TRANSLATE_NOOP("orlek2::SpeedControl", "×0,25 — &замедленно"), "0,25"},
+    {1, "×1", ORLEK2_TRANSLATE_NOOP("orlek2::SpeedControl", "×1 — &реальное время"), "1"},
+    {4, "×4", ORLEK2_TRANSLATE_NOOP("orlek2::SpeedControl", "×4 — &ускоренно"), "4"},
     {0, ORLEK2_TRANSLATE_NOOP("orlek2::SpeedControl", "Максимальная"),
-     ORLEK2_TRANSLATE_NOOP("orlek2::SpeedControl", "Ма&ксимальная")},
+     ORLEK2_TRANSLATE_NOOP("orlek2::SpeedControl", "Ма&ксимальная"), "max"},
 };
 // Real time.
 inline constexpr int kDefaultSpeedChoice = 3;

@@ -11,7 +11,7 @@ namespace orlek2 {
 namespace {
 
 // The keys besides the input texts.
-enum class Key { Input, Mode, SleepS0, Vslk, Channels, Until };
+enum class Key { Input, Mode, SleepS0, Vslk, Channels, Until, Speed };
 
 struct KeyName {
     std::string_view name;
@@ -19,7 +19,7 @@ struct KeyName {
 };
 constexpr KeyName kOtherKeys[] = {
     {"mode", Key::Mode},         {"sleep-s0", Key::SleepS0}, {"vslk", Key::Vslk},
-    {"channels", Key::Channels}, {"until", Key::Until},
+    {"channels", Key::Channels}, {"until", Key::Until},      {"speed", Key::Speed},
 };
 
 // Which key a name is: its slot (0 to 23 the inputs in file order, then the
@@ -221,8 +221,63 @@ ExperimentError TakeValue(Key key, Input input, std::string_view name, std::stri
             return Problem(ExperimentProblem::UntilNotNumber, name, value);
         e.until = std::string(value);
         return {};
+    case Key::Speed: {
+        // As written ("0,25", "max"), or a number that is one of the paced
+        // speeds however it is spelled ("0.25"); never 0 for «Максимальная».
+        const std::optional<double> number =
+            *Utf16Length(value) <= kMaxFieldText ? ParseNumber(value) : std::nullopt;
+        for (std::size_t i = 0; i < std::size(kSpeedChoices); ++i) {
+            const SpeedChoice& c = kSpeedChoices[i];
+            if (value == c.fileText || (number && c.speed > 0 && *number == c.speed)) {
+                e.speed = static_cast<int>(i);
+                return {};
+            }
+        }
+        return Problem(ExperimentProblem::UnknownSpeed, name, value);
+    }
     }
     return {};
+}
+
+// The key of the sheet's law, as the file writes it.
+std::string_view LawText(SheetLawKind law) {
+    return law == SheetLawKind::Wl ? "wl" : law == SheetLawKind::Sin ? "sin" : "pm";
+}
+
+// The keys a run is given, in the file's order, each line after `prefix`;
+// texts is the input texts as they are to be written.
+void AppendRunKeys(std::string& out, const InputTexts& texts, const RunOptions& options, std::string_view prefix) {
+    auto line = [&](std::string_view name, std::string_view value) {
+        out += prefix;
+        out += name;
+        out += '=';
+        out += value;
+        out += '\n';
+    };
+    for (const Input input : kFileOrder) line(Row(input).name, texts[input]);
+    line("mode", LawText(options.law));
+    line("sleep-s0", options.sleepS0 ? "1" : "0");
+    line("vslk", options.kineticOnly ? "1" : "0");
+}
+
+// A text with its control characters escaped, as Shown escapes them, and
+// not shortened.
+std::string WithoutControls(std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (const char ch : text) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b == '\t') {
+            out += "\\t";
+        } else if (b < 0x20 || b == 0x7F) {
+            out += "\\x";
+            out += kHex[b >> 4];
+            out += kHex[b & 0xF];
+        } else {
+            out += ch;
+        }
+    }
+    return out;
 }
 
 // The text of `texts` for a reader of `language`, as LessonTexts::Title says.
@@ -293,6 +348,8 @@ std::string ExperimentError::What() const {
         return "неизвестный канал " + Quote(name) + "; каналы: " + ChannelNameList();
     case ExperimentProblem::ChannelTwice: return "канал " + Quote(name) + " указан дважды";
     case ExperimentProblem::UntilNotNumber: return "«until» должен быть числом, а не " + Quote(value);
+    case ExperimentProblem::UnknownSpeed:
+        return "«speed» должен быть 0,01, 0,1, 0,25, 1, 4 или max, а не " + Quote(value);
     case ExperimentProblem::BadLanguage:
         return "в имени " + Quote(name) + " после точки должен быть код языка (en, ru, pt_BR), а не " +
                Quote(value);
@@ -505,19 +562,8 @@ std::string FormatExperiment(const Experiment& e) {
         out += kTaskEnd;
         out += '\n';
     }
-    for (const Input input : kFileOrder) {
-        out += Row(input).name;
-        out += '=';
-        out += e.texts[input];
-        out += '\n';
-    }
-    out += "mode=";
-    out += e.law == SheetLawKind::Wl ? "wl" : e.law == SheetLawKind::Sin ? "sin" : "pm";
-    out += "\nsleep-s0=";
-    out += e.sleepS0 ? '1' : '0';
-    out += "\nvslk=";
-    out += e.kineticOnly ? '1' : '0';
-    out += "\nchannels=";
+    AppendRunKeys(out, e.texts, e.Settings().options, {});
+    out += "channels=";
     bool first = true;
     for (const ChannelRow& c : kChannels) {
         if (!e.channels[c.checkNo]) continue;
@@ -531,6 +577,19 @@ std::string FormatExperiment(const Experiment& e) {
         out += *e.until;
         out += '\n';
     }
+    if (e.speed && *e.speed >= 0 && *e.speed < static_cast<int>(std::size(kSpeedChoices))) {
+        out += "speed=";
+        out += kSpeedChoices[*e.speed].fileText;
+        out += '\n';
+    }
+    return out;
+}
+
+std::string InputComments(const RunSettings& settings) {
+    InputTexts texts;
+    for (const Input input : kFileOrder) texts[input] = WithoutControls(settings.texts[input]);
+    std::string out;
+    AppendRunKeys(out, texts, settings.options, "# ");
     return out;
 }
 

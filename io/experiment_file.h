@@ -18,13 +18,17 @@
 //     vslk=0                       «VSlk=VX+VZ»: 0 or 1
 //     channels=NlL,NsP,FXlk,Xl     the ticked channel boxes by their quantities
 //     until=1                      the stop time, when there is one
+//     speed=1                      the window's speed of the runs, when saved
+//                                  with one: 0,01, 0,1, 0,25, 1, 4 or max
 //
 // Every key is optional; an absent one keeps the value the window opens with.
 // The title and the task are for the reader: a run does not depend on them,
-// and the batch runner reads them and goes on without them. A text without a
-// language is in the file's own language; `.en` (two or three small letters,
-// with `_` and a region of two capitals where needed: `.pt_BR`) marks a text
-// in that language. Inside a task block a line that would read as the block's
+// and the batch runner reads them and goes on without them, as it does the
+// channels and the speed, which are the window's. A file without a speed
+// leaves the window's speed as it is. A text without a language is in the
+// file's own language; `.en` (two or three small letters, with `_` and a
+// region of two capitals where needed: `.pt_BR`) marks a text in that
+// language. Inside a task block a line that would read as the block's
 // end is written with a backslash before it ("\end-task"; a line of
 // backslashes before "end-task" gets one more), and blank lines and leading
 // blanks are kept; tabs are the only control characters a task may hold.
@@ -42,6 +46,7 @@
 #include "form/channels.h"
 #include "form/control_numbers.h"
 #include "form/inputs.h"
+#include "form/speed_choices.h"
 #include "io/text_file.h"
 #include "model/run_settings.h"
 
@@ -85,6 +90,7 @@ struct Experiment {
     bool kineticOnly = false;                      // «VSlk=VX+VZ»
     std::array<bool, check::kMax + 1> channels{};  // ticked channel boxes by CheckN
     std::optional<std::string> until;              // the stop time's text, when there is one
+    std::optional<int> speed;                      // the speed, an index of kSpeedChoices, when there is one
     LessonTexts lesson;                            // the title and the task
 
     // What a run of it is given.
@@ -118,6 +124,7 @@ enum class ExperimentProblem {
     UnknownChannel,    // name is no channel
     ChannelTwice,      // channel name again
     UntilNotNumber,    // «until» is value, not a number
+    UnknownSpeed,      // «speed» is value, none of kSpeedChoices' fileText
     BadLanguage,       // name (title.xx, task.xx) ends in value, which is no language code
     TaskNotEnded,      // the task block name begins on the line and has no end-task
     TaskNotBlock,      // name (task, task.xx) written as name=text instead of a block
@@ -169,6 +176,13 @@ ExperimentError SaveLimitProblem(const Experiment& e);
 // the file's own language before the others, which follow by language code. An experiment
 // without a title or a task has the text it had before there were any.
 std::string FormatExperiment(const Experiment& e);
+
+// The inputs of a run as comment lines in the file's form, "# mk=1" and so on,
+// one a line: the 24 input texts in file order, then mode, sleep-s0 and vslk.
+// A control character in a text is written as an escape (\t, \x0a), so that
+// every line stays one. What a CSV export begins with, when asked to, so that
+// its data carry what they are of and still read as CSV with '#' comments.
+std::string InputComments(const RunSettings& settings);
 
 // The text of the file's first comment line that says something, without
 // the '#' and the blanks around it; empty when there is none. The examples are listed by it.

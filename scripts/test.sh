@@ -12,6 +12,9 @@
 # the sources must follow .clang-format (scripts/format_check.sh) first.
 # The normal build is also installed into build/stage/ and packaged as a .deb
 # in build/, and both are checked (scripts/check_install.sh).
+# The batch runner is cross-built for aarch64 and must give the reference
+# traces byte for byte under qemu-user, and a configure for x87 doubles must
+# be refused (scripts/platform_test.sh).
 # Then, with clang, fuzzes each parser of outside input for a bounded time
 # under both sanitizers (build/fuzz/, fuzz/CMakeLists.txt).
 set -euo pipefail
@@ -28,6 +31,7 @@ scripts/python_test.sh build
 tests/a11y/run_atspi_test.sh build
 scripts/check_install.sh build
 scripts/web_test.sh build
+scripts/platform_test.sh build
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORLEK2_SANITIZE=ON -DORLEK2_BENCH=OFF -DORLEK2_WERROR=ON
 cmake --build build/sanitize -j"$jobs"

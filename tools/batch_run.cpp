@@ -32,7 +32,7 @@ const std::string& Usage() {
         "usage: orlek2-run [--experiment=FILE] [NAME=TEXT ...] [--mode=wl|sin|pm]\n"
         "                  [--sleep-s0[=0|1]] [--vslk[=0|1]]\n"
         "                  [--until=T | --displays=N] [--every=K] [--strict]\n"
-        "                  [--header=names|units]\n"
+        "                  [--header=names|units|inputs|inputs,units]\n"
         "\n"
         "Runs one experiment without a window and writes one CSV row per display.\n"
         "  --experiment=FILE\n"
@@ -59,6 +59,11 @@ const std::string& Usage() {
         "                write a second header line with each column's unit (SI;\n"
         "                fik and Alfa in rad, as in the rows); --header=names, the\n"
         "                default, writes the names only\n"
+        "  --header=inputs\n"
+        "                begin with the run's inputs as comment lines, one a line in\n"
+        "                the experiment file's form (# mk=1 ... # vslk=0), before the\n"
+        "                names; pandas.read_csv(FILE, comment=\"#\") reads it.\n"
+        "                --header=inputs,units writes both\n"
         "  --version     print the version and exit\n"
         "Exit status: 0 done, 2 bad input, 3 run error, 64 usage error,\n"
         "             74 the output could not be written (the cause on stderr).\n";
@@ -121,12 +126,22 @@ std::string ParseArgs(const std::vector<std::string>& args, const Experiment& ba
             } else if (key == "--strict" && !hasValue) {
                 o.strict = true;
             } else if (key == "--header" && hasValue) {
-                if (value == "names")
-                    o.unitsLine = false;
-                else if (value == "units")
-                    o.unitsLine = true;
-                else
-                    return "--header needs names or units, not '" + std::string(value) + "'";
+                // names, units, inputs, or a list of them: inputs,units.
+                bool units = false, inputs = false;
+                for (std::size_t start = 0; start <= value.size();) {
+                    const std::size_t comma = std::min(value.find(',', start), value.size());
+                    const std::string_view item = value.substr(start, comma - start);
+                    if (item == "units")
+                        units = true;
+                    else if (item == "inputs")
+                        inputs = true;
+                    else if (item != "names")
+                        return "--header needs names, units, inputs or a list of them (inputs,units), not '" +
+                               std::string(value) + "'";
+                    start = comma + 1;
+                }
+                o.unitsLine = units;
+                o.inputLines = inputs;
             } else if (key == "--every" && hasValue) {
                 const std::optional<long long> k = ParseCount(value);
                 if (!k) return "--every needs a positive whole number";
@@ -256,7 +271,7 @@ RunOutcome RunChecked(const BatchConfig& config, std::ostream* csv, DisplayWatch
         return {kExitBadInput,
                 RunnerRefusalText(PreparationRefusal(fault, config.settings.texts), config.settings.texts)};
     if (csv && !watcher) {
-        std::string header;
+        std::string header = config.inputLines ? InputComments(config.settings) : std::string();
         AppendTraceHeader(header);
         if (config.unitsLine) AppendTraceUnits(header);
         *csv << header;

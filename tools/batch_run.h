@@ -34,8 +34,9 @@ struct BatchConfig {
     // for the messages about it; empty when --until or the default did.
     std::string untilFile;
     std::string untilText;
-    bool strict = false;     // refuse implausible inputs instead of warning of them
-    bool unitsLine = false;  // --header=units: the columns' units under their names
+    bool strict = false;      // refuse implausible inputs instead of warning of them
+    bool unitsLine = false;   // --header=units: the columns' units under their names
+    bool inputLines = false;  // --header=inputs: the inputs as comment lines before the names
 };
 
 // How a run ended: its exit code and, for any code but kExitOk, why, in the

@@ -311,6 +311,10 @@
         <source>Файлы «%1», «%2» и «%3» уже есть. Заменить их?</source>
         <translation>The files &quot;%1&quot;, &quot;%2&quot; and &quot;%3&quot; already exist. Replace them?</translation>
     </message>
+    <message>
+        <source>Перед заголовком — исходные данные опыта строками комментария («# mk=1» …)</source>
+        <translation>Before the header, the experiment&apos;s inputs as comment lines (&quot;# mk=1&quot; …)</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::FileMessages</name>
@@ -445,6 +449,10 @@
     <message>
         <source>файл вышел бы на %1 Б больше %2 КиБ; длиннее всех текст «%3» (%4 знаков)</source>
         <translation>the file would be %1 B larger than %2 KiB; the longest text is &quot;%3&quot; (%4 characters)</translation>
+    </message>
+    <message>
+        <source>«speed» должен быть 0,01, 0,1, 0,25, 1, 4 или max, а не «%1»</source>
+        <translation>&quot;speed&quot; must be 0.01, 0.1, 0.25, 1, 4 or max, not &quot;%1&quot;</translation>
     </message>
 </context>
 <context>

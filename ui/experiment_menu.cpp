@@ -32,6 +32,7 @@
 #include "ui/picture_box.h"
 #include "ui/scale_menu.h"
 #include "ui/settings_file.h"
+#include "ui/speed_control.h"
 #include "ui/stop_time.h"
 #include "ui/task_panel.h"
 
@@ -40,6 +41,7 @@ namespace {
 
 const char kRecentKey[] = "recentExperiments";
 const char kExportUnitsKey[] = "exportUnits";
+const char kExportInputsKey[] = "exportInputs";
 
 std::string Native(const QString& path) { return QFile::encodeName(path).toStdString(); }
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
@@ -117,6 +119,7 @@ ExperimentMenu::ExperimentMenu(MainWindow& window)
 
     Experiment opening = OpeningExperiment();
     if (!IsNoStopTime(openingStopTime_)) opening.until = openingStopTime_.toStdString();
+    opening.speed = window.Speed().Choice();
     document_ = ExperimentDocument(opening);
     ReadWindow();
     wasModified_ = Modified();
@@ -139,11 +142,13 @@ void ExperimentMenu::WatchChanges() {
     if (auto* stop = window_.findChild<QLineEdit*>(QStringLiteral("StopTimeField")))
         connect(stop, &QLineEdit::textChanged, this, changed);
     connect(&window_.Tasks(), &TaskPanel::Edited, this, changed);
+    connect(&window_.Speed(), &SpeedControl::Chosen, this, changed);
 }
 
 void ExperimentMenu::ReadWindow() {
     ReadControls(window_.Form(), document_);
     document_.SetStopTimeText(window_.StopTimeText().toStdString());
+    document_.SetSpeedChoice(window_.Speed().Choice());
     document_.SetLesson(window_.Tasks().Texts());
 }
 
@@ -152,6 +157,7 @@ void ExperimentMenu::ApplyDocument(bool lesson) {
     applying_ = true;
     ApplyControls(window_.Form(), e);
     window_.SetStopTimeText(e.until ? QString::fromStdString(*e.until) : QString());
+    if (e.speed) window_.Speed().Choose(*e.speed);
     if (lesson) window_.Tasks().SetTexts(e.lesson);
     applying_ = false;
     // As the controls hold it.
@@ -251,12 +257,14 @@ bool ExperimentMenu::Save(const QString& path) {
     return true;
 }
 
-bool ExperimentMenu::ExportCsv(const QString& path, bool units) {
+bool ExperimentMenu::ExportCsv(const QString& path, bool units, bool inputs) {
     if (Recording().Rows() == 0) {
         ShowMessageBox(&window_, tr(menu_text::kNoData));
         return false;
     }
-    if (const FileError error = WriteWholeFile(Native(path), Recording().Csv(units))) {
+    std::string csv = inputs ? InputComments(window_.Form().Session().StartedSettings()) : std::string();
+    csv += Recording().Csv(units);
+    if (const FileError error = WriteWholeFile(Native(path), csv)) {
         ShowMessageBox(&window_,
                        tr("Данные не сохранены.") + QLatin1Char('\n') + Problem(path, FileErrorText(error)));
         return false;
@@ -320,16 +328,21 @@ bool ExperimentMenu::AskSave() {
 }
 
 void ExperimentMenu::AskExport() {
-    // The check box as it was left last time.
+    // The check boxes as they were left last time.
     bool units = Settings()->value(QString::fromLatin1(kExportUnitsKey), false).toBool();
+    bool inputs = Settings()->value(QString::fromLatin1(kExportInputsKey), false).toBool();
     FileDialogRequest request{true, tr("Экспорт данных (CSV)"), Suggested(QStringLiteral(".csv")),
                               tr("Таблицы CSV (*.csv);;Все файлы (*)"), QStringLiteral("csv")};
-    request.optionText = tr("Вторая строка заголовка — единицы величин (СИ; fik и Alfa в радианах)");
-    request.option = &units;
+    request.options = {
+        {tr("Вторая строка заголовка — единицы величин (СИ; fik и Alfa в радианах)"), &units},
+        {tr("Перед заголовком — исходные данные опыта строками комментария («# mk=1» …)"), &inputs},
+    };
     const QString path = AskFileName(&window_, request);
     if (path.isEmpty()) return;
-    Settings()->setValue(QString::fromLatin1(kExportUnitsKey), units);
-    ExportCsv(path, units);
+    const auto settings = Settings();
+    settings->setValue(QString::fromLatin1(kExportUnitsKey), units);
+    settings->setValue(QString::fromLatin1(kExportInputsKey), inputs);
+    ExportCsv(path, units, inputs);
 }
 
 void ExperimentMenu::AskPictures() {

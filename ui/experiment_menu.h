@@ -42,8 +42,9 @@ public:
     // box and returns false; a file is written whole or not at all.
     bool Open(const QString& path);
     bool Save(const QString& path);
-    // units: the line of the columns' units under the header.
-    bool ExportCsv(const QString& path, bool units = false);
+    // units: the line of the columns' units under the header; inputs: the
+    // inputs of the run's Start as comment lines before it (InputComments).
+    bool ExportCsv(const QString& path, bool units = false, bool inputs = false);
     // Two PNG files beside each other: "<path without .png>-animation.png"
     // and "...-oscillogram.png"; and "...-graphs.png" when the graph window
     // is open, at the size of a report's picture (ChartPlot::ExportSize).
@@ -52,7 +53,7 @@ public:
     // the window opens with; nothing else changes.
     void ResetInputs();
 
-    // The window's controls, stop time and task as an experiment.
+    // The window's controls, stop time, speed and task as an experiment.
     const Experiment& Current() const { return document_.Current(); }
     // The file last opened or saved, empty before any; and whether Current()
     // differs from what it held then (from the opening state before any).
@@ -95,12 +96,13 @@ private:
     bool AskSave();
     // Opens from a menu, after MaySaveChanges.
     bool OpenAfterAsking(const QString& path);
-    // Notes a change of the controls, the stop time or the task.
+    // Notes a change of the controls, the stop time, the speed or the task.
     void WatchChanges();
-    // The document told what the controls, the stop time and the task hold.
+    // The document told what the controls, the stop time, the speed and the
+    // task hold.
     void ReadWindow();
-    // The controls and the stop time set to the document's, and the task
-    // when `lesson`.
+    // The controls, the stop time and the speed set to the document's, and
+    // the task when `lesson`.
     void ApplyDocument(bool lesson = true);
     // Tells when Modified() has changed since last told; `always`: tells anyway.
     void NoteChange(bool always = false);

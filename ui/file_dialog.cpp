@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QPair>
 
 namespace orlek2 {
 namespace {
@@ -27,18 +28,22 @@ QString AskFileName(QWidget* parent, const FileDialogRequest& request) {
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!request.defaultSuffix.isEmpty()) dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.confirmOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    QCheckBox* option = nullptr;
-    if (!request.optionText.isEmpty() && request.option) {
+    QList<QPair<QCheckBox*, bool*>> boxes;
+    for (const FileDialogRequest::Option& option : request.options) {
+        if (option.text.isEmpty() || !option.value) continue;
         // The desktop's own dialog takes no widgets of ours: Qt's dialog then.
         dialog.setOption(QFileDialog::DontUseNativeDialog);
-        option = new QCheckBox(request.optionText, &dialog);
-        option->setObjectName(QStringLiteral("FileDialogOption"));
-        option->setChecked(*request.option);
+        auto* box = new QCheckBox(option.text, &dialog);
+        // FileDialogOption, FileDialogOption2, ...
+        box->setObjectName(boxes.isEmpty() ? QStringLiteral("FileDialogOption")
+                                           : QStringLiteral("FileDialogOption%1").arg(boxes.size() + 1));
+        box->setChecked(*option.value);
         if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
-            grid->addWidget(option, grid->rowCount(), 0, 1, grid->columnCount());
+            grid->addWidget(box, grid->rowCount(), 0, 1, grid->columnCount());
+        boxes.append({box, option.value});
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    if (option) *request.option = option->isChecked();
+    for (const auto& [box, value] : boxes) *value = box->isChecked();
     return dialog.selectedFiles().constFirst();
 }
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include <QList>
 #include <QString>
 
 class QWidget;
@@ -21,11 +22,13 @@ struct FileDialogRequest {
     // A save dialog asks before the chosen file is replaced; off where the
     // caller writes other files than the one chosen and asks about those.
     bool confirmOverwrite = true;
-    // A check box under the file list, when optionText is not empty: ticked
-    // as *option is when the dialog opens, and *option set to it when a file
-    // is chosen.
-    QString optionText{};
-    bool* option = nullptr;
+    // Check boxes under the file list, one a line: each ticked as *value is
+    // when the dialog opens, and *value set to it when a file is chosen.
+    struct Option {
+        QString text;
+        bool* value = nullptr;
+    };
+    QList<Option> options{};
 };
 
 // The chosen file's path; empty when the dialog was cancelled.

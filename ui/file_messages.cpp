@@ -110,6 +110,10 @@ QString ExperimentProblemText(const ExperimentError& error) {
     case ExperimentProblem::UntilNotNumber:
         return QCoreApplication::translate("orlek2::FileMessages", "«until» должен быть числом, а не «%1»")
             .arg(value);
+    case ExperimentProblem::UnknownSpeed:
+        return QCoreApplication::translate("orlek2::FileMessages",
+                                           "«speed» должен быть 0,01, 0,1, 0,25, 1, 4 или max, а не «%1»")
+            .arg(value);
     case ExperimentProblem::BadLanguage:
         return QCoreApplication::translate(
                    "orlek2::FileMessages",

@@ -51,6 +51,7 @@ public:
     LoopWindow* FrictionLoop() const { return loopWindow_; }
     // «Вид → Графики», kept from the start as well.
     GraphWindow* Graphs() const { return graphWindow_; }
+    SpeedControl& Speed() const { return *speed_; }
     // The panel «Задание» beside the form.
     TaskPanel& Tasks() const { return *taskPanel_; }
 

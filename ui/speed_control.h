@@ -32,6 +32,10 @@ public:
     int Choice() const { return choice_; }
     void Choose(int index);
 
+signals:
+    // Another speed has been chosen, from the menu, the box or Choose.
+    void Chosen(int index);
+
 private:
     QString SpokenChoice(int index) const;
     void SayChoice();

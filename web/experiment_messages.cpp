@@ -69,6 +69,10 @@ std::string ExperimentProblemText(const ExperimentError& error) {
     case ExperimentProblem::UntilNotNumber:
         return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages", "«until» должен быть числом, а не «%1»")),
                    {value});
+    case ExperimentProblem::UnknownSpeed:
+        return Arg(T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages",
+                                           "«speed» должен быть 0,01, 0,1, 0,25, 1, 4 или max, а не «%1»")),
+                   {value});
     case ExperimentProblem::BadLanguage:
         return Arg(
             T(ORLEK2_TRANSLATE_NOOP("orlek2::FileMessages",

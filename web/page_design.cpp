@@ -346,6 +346,7 @@ std::string PageDesignJson() {
         {"noTask", lesson_text::kTaskContext, lesson_text::kNoTask},
         {"fileLanguage", lesson_text::kTaskContext, lesson_text::kFileLanguage},
         {"unitsLine", lesson_text::kExportContext, lesson_text::kUnitsLine},
+        {"inputLines", lesson_text::kExportContext, lesson_text::kInputLines},
         {"animName", scene_text::kContext, scene_text::kAnimName},
         {"oscName", scene_text::kContext, scene_text::kOscName},
         {"imageName", scene_text::kContext, scene_text::kImageName},

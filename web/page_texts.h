@@ -70,6 +70,8 @@ inline constexpr const char* kNoFile = ORLEK2_TRANSLATE_NOOP("orlek2::RunStatusB
 inline constexpr const char* kExportContext = "orlek2::ExperimentMenu";
 inline constexpr const char* kUnitsLine = ORLEK2_TRANSLATE_NOOP(
     "orlek2::ExperimentMenu", "Вторая строка заголовка — единицы величин (СИ; fik и Alfa в радианах)");
+inline constexpr const char* kInputLines = ORLEK2_TRANSLATE_NOOP(
+    "orlek2::ExperimentMenu", "Перед заголовком — исходные данные опыта строками комментария («# mk=1» …)");
 
 }  // namespace lesson_text
 }  // namespace orlek2::web

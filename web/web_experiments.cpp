@@ -14,6 +14,7 @@
 #include "form/channels.h"
 #include "form/control_numbers.h"
 #include "form/inputs.h"
+#include "form/speed_choices.h"
 #include "model/run_end.h"
 #include "model/start_reasons.h"
 #include "web/experiment_messages.h"
@@ -142,6 +143,7 @@ LinkRead ReadLink(const std::vector<std::pair<std::string, std::string>>& parame
 const Experiment& WebForm::Current() {
     document_.SetForm(Settings(), session_.Checks());
     document_.SetStopTimeText(session_.StopTimeText());
+    document_.SetSpeedChoice(speedChoice_);
     return document_.Current();
 }
 
@@ -165,6 +167,13 @@ void WebForm::Apply(const Experiment& e) {
     tick(check::KineticOnly, e.kineticOnly);
     for (const ChannelRow& c : kChannels) tick(c.checkNo, e.channels[c.checkNo]);
     SetStopTimeText(e.until ? *e.until : std::string());
+    // The box as if chosen; an experiment without a speed leaves it.
+    if (e.speed && *e.speed != speedChoice_ && *e.speed >= 0 &&
+        *e.speed < static_cast<int>(std::size(kSpeedChoices))) {
+        speedChoice_ = *e.speed;
+        pacer_.SetSpeed(kSpeedChoices[speedChoice_].speed);
+        SetSpeedChoice(speedChoice_);
+    }
 }
 
 // As if typed and confirmed: counts at once.
@@ -221,14 +230,17 @@ void WebForm::SaveExperiment() {
     document_.Saved(document_.Path());
 }
 
-// With the units line under the header when the file menu's choice is ticked,
-// as the window's export dialog offers it.
-void WebForm::ExportCsv(bool units) {
+// With the units line under the header, and the inputs of the run's Start as
+// comment lines before it, when the file menu's choices are ticked, as the
+// window's export dialog offers them.
+void WebForm::ExportCsv(bool units, bool inputs) {
     if (session_.Recording().Rows() == 0) {
         ShowMessageBox(T(menu_text::kMenuContext, menu_text::kNoData));
         return;
     }
-    Download(BaseName() + ".csv", "text/csv", session_.Recording().Csv(units));
+    std::string csv = inputs ? InputComments(session_.StartedSettings()) : std::string();
+    csv += session_.Recording().Csv(units);
+    Download(BaseName() + ".csv", "text/csv", csv);
 }
 
 void WebForm::SavePictures() {
@@ -244,9 +256,12 @@ void WebForm::ResetInputs() {
 // ---------------------------------------------------------------------------
 // The link.
 
-// What differs from the opening experiment, key by key in the file's order.
+// What differs from the opening experiment, key by key in the file's order
+// (the speed too: the page opens at real time).
 void WebForm::CopyLink() {
-    const auto opening = KeyLines(FormatExperiment(OpeningExperiment()));
+    Experiment pageOpening = OpeningExperiment();
+    pageOpening.speed = kDefaultSpeedChoice;
+    const auto opening = KeyLines(FormatExperiment(pageOpening));
     std::map<std::string, std::string> atOpening(opening.begin(), opening.end());
     std::string query;
     // The inputs and the stop time; the title and the task are the file's.

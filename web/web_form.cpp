@@ -244,7 +244,7 @@ void WebForm::Dispatch(const PageEvent& e) {
     case EventKind::OpenFile: OpenPageFile(e); return;
     case EventKind::Example: OpenExample(e.number); return;
     case EventKind::SaveExperiment: SaveExperiment(); return;
-    case EventKind::ExportCsv: ExportCsv(e.flag); return;
+    case EventKind::ExportCsv: ExportCsv(e.flag, e.number == 1); return;
     case EventKind::SavePictures: SavePictures(); return;
     case EventKind::CopyLink: CopyLink(); return;
     case EventKind::ResetInputs: ResetInputs(); return;

@@ -116,7 +116,7 @@ private:
     bool OpenBytes(const std::string& name, std::string_view bytes);
     void OpenPageFile(const PageEvent& file);
     void SaveExperiment();
-    void ExportCsv(bool units);
+    void ExportCsv(bool units, bool inputs);
     void SavePictures();
     void CopyLink();
     void OpenLink();

@@ -27,6 +27,13 @@ struct Form {
     void Into(ExperimentDocument& d) const { d.SetForm(settings, channels); }
 };
 
+// What a face opens with: the opening experiment at the speed it starts at.
+Experiment FaceOpening(int speed = kDefaultSpeedChoice) {
+    Experiment opening = OpeningExperiment();
+    opening.speed = speed;
+    return opening;
+}
+
 TEST(ExperimentDocumentTest, AnExampleOpenedAndSavedKeepsItsTitleAndTaskInEveryLanguage) {
     const std::string bytes = Example("01-carried.orlek2");
     const ExperimentParse file = ParseExperiment(bytes);
@@ -95,7 +102,7 @@ TEST(ExperimentDocumentTest, ModifiedFollowsEveryPartOfTheExperimentAndASaveClea
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ExperimentDocument d;
+        ExperimentDocument d(FaceOpening());
         ASSERT_EQ(d.Open(Example("01-carried.orlek2"), "/lessons/01-carried.orlek2").problem,
                   ExperimentProblem::None);
         const Experiment opened = d.Current();
@@ -171,6 +178,53 @@ TEST(ExperimentDocumentTest, AFileWithoutAStopTimeKeepsTheOpeningOneAndResetKeep
     EXPECT_EQ(reset.lesson.titles.at(""), "Опыт");
     EXPECT_EQ(d.Path(), "/tmp/a.orlek2");
     // Wl is back at its opening text: a change from the file.
+    EXPECT_TRUE(d.Modified());
+}
+
+// The speed chosen is saved with the experiment and comes back with it; a
+// file without one (as every file was before) leaves the speed as it is.
+// Choosing a speed is no change to ask about before closing; «Исходные
+// данные» leaves it as it is.
+TEST(ExperimentDocumentTest, TheSpeedGoesThroughSaveAndOpenAndAnOldFileKeepsTheFacesSpeed) {
+    for (int i = 0; i < static_cast<int>(std::size(kSpeedChoices)); ++i) {
+        SCOPED_TRACE(kSpeedChoices[i].fileText);
+        ExperimentDocument d(FaceOpening());
+        ASSERT_EQ(d.Open(Example("02-slipping.orlek2"), "/lessons/02-slipping.orlek2").problem,
+                  ExperimentProblem::None);
+        // The example has no speed: the one chosen stays, and it is no change.
+        EXPECT_EQ(d.Current().speed, kDefaultSpeedChoice);
+        EXPECT_FALSE(d.Modified());
+        d.SetSpeedChoice(i);
+        EXPECT_FALSE(d.Modified());
+        EXPECT_EQ(d.Current().speed, i);
+        const ExperimentDocument::SaveText save = d.Save();
+        ASSERT_EQ(save.problem, ExperimentDocument::SaveText::Problem::None);
+        EXPECT_NE(save.text.find(std::string("\nspeed=") + kSpeedChoices[i].fileText + "\n"), std::string::npos);
+        d.Saved("/lessons/mine.orlek2");
+
+        // Opened by a face that runs at another speed: the file's.
+        const int other = (i + 1) % static_cast<int>(std::size(kSpeedChoices));
+        ExperimentDocument again(FaceOpening(other));
+        ASSERT_EQ(again.Open(save.text, "/lessons/mine.orlek2").problem, ExperimentProblem::None);
+        EXPECT_EQ(again.Current(), d.Current());
+        EXPECT_EQ(again.Current().speed, i);
+        EXPECT_FALSE(again.Modified());
+        EXPECT_EQ(again.Save().text, save.text);
+
+        // Then an old file: the speed of the file before stays.
+        ASSERT_EQ(again.Open("orlek2-experiment=1\nWl=4\n", "/lessons/old.orlek2").problem,
+                  ExperimentProblem::None);
+        EXPECT_EQ(again.Current().speed, i);
+        EXPECT_FALSE(again.Modified());
+        again.SetSpeedChoice(other);
+        EXPECT_EQ(again.Reset().speed, other);
+    }
+    // With another speed, an edit is a change still.
+    ExperimentDocument d(FaceOpening());
+    d.SetSpeedChoice(0);
+    Form f(d.Current());
+    f.settings.texts[Input::Wl] = "2";
+    f.Into(d);
     EXPECT_TRUE(d.Modified());
 }
 

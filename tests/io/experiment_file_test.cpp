@@ -3,6 +3,7 @@
 // every way a file can be wrong, reported with its line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -100,6 +101,65 @@ TEST(ExperimentFile, EdgesThatAreStillGood) {
     const ExperimentParse none = ParseExperiment(head + "channels=\n");
     ASSERT_TRUE(none.experiment);
     for (bool ticked : none.experiment->channels) EXPECT_FALSE(ticked);
+}
+
+// The speed of the runs: absent unless the file has one, written as the file
+// names it and read back, spelled with a comma or a point.
+TEST(ExperimentFile, TheSpeedIsKeptAsOneOfTheWindowsChoices) {
+    EXPECT_FALSE(ParseExperiment("orlek2-experiment=1\nmk=2\n").experiment->speed);
+    const struct {
+        const char* value;
+        int choice;
+    } spellings[] = {
+        {"0,01", 0}, {"0.01", 0}, {"0,1", 1}, {"0.10", 1}, {"0,25", 2}, {"1", 3}, {"1,0", 3}, {"4", 4}, {"max", 5},
+    };
+    for (const auto& c : spellings) {
+        const ExperimentParse got = ParseExperiment(std::string("orlek2-experiment=1\nspeed=") + c.value + "\n");
+        ASSERT_TRUE(got.experiment) << c.value << ": " << got.error.What();
+        EXPECT_EQ(got.experiment->speed, c.choice) << c.value;
+    }
+    for (int i = 0; i < static_cast<int>(std::size(kSpeedChoices)); ++i) {
+        Experiment e = OpeningExperiment();
+        e.until = "0,5";
+        e.speed = i;
+        const std::string text = FormatExperiment(e);
+        // Last, after the stop time.
+        const std::string line = std::string("\nuntil=0,5\nspeed=") + kSpeedChoices[i].fileText + "\n";
+        ASSERT_GE(text.size(), line.size());
+        EXPECT_EQ(text.substr(text.size() - line.size()), line);
+        const ExperimentParse back = ParseExperiment(text);
+        ASSERT_TRUE(back.experiment) << back.error.What();
+        EXPECT_EQ(*back.experiment, e);
+    }
+}
+
+// What a CSV export begins with: the run's keys as the file writes them,
+// each behind "# ", and nothing that would break a line.
+TEST(ExperimentFile, InputCommentsAreTheRunsKeysAsCommentLines) {
+    const std::string opening = InputComments(OpeningExperiment().Settings());
+    std::string expected;
+    std::size_t pos = std::strlen("orlek2-experiment=1\n");
+    const std::string canonical = kOpeningText;
+    const std::size_t channels = canonical.find("channels=");
+    while (pos < channels) {
+        const std::size_t end = canonical.find('\n', pos) + 1;
+        expected += "# " + canonical.substr(pos, end - pos);
+        pos = end;
+    }
+    EXPECT_EQ(opening, expected);
+
+    RunSettings odd = OpeningExperiment().Settings();
+    odd.texts[Input::mk] = "2\n3";
+    odd.texts[Input::Lk] = "0,2\t\r";
+    odd.texts[Input::dY] = "один # два";
+    odd.options.law = SheetLawKind::Sin;
+    odd.options.kineticOnly = true;
+    const std::string comments = InputComments(odd);
+    EXPECT_EQ(comments.substr(0, std::strlen("# mk=2\\x0a3\n# Lk=0,2\\t\\x0d\n")),
+              "# mk=2\\x0a3\n# Lk=0,2\\t\\x0d\n");
+    EXPECT_NE(comments.find("\n# dY=один # два\n# mode=sin\n# sleep-s0=0\n# vslk=1\n"), std::string::npos)
+        << comments;
+    EXPECT_EQ(std::count(comments.begin(), comments.end(), '\n'), static_cast<long>(kFileOrder.size() + 3));
 }
 
 TEST(ExperimentFile, EveryMalformedFileNamesItsLine) {

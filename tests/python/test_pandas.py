@@ -41,3 +41,25 @@ def test_without_pandas(monkeypatch, make, what):
     monkeypatch.setitem(sys.modules, "pandas", None)  # import pandas now fails
     with pytest.raises(ImportError, match=rf"^{what}\(\) needs pandas, .*python3-pandas"):
         result.to_pandas()
+
+
+def test_the_runners_csv_with_its_inputs_reads_as_the_plain_one(runner):
+    """--header=inputs: comment lines that pandas skips with comment="#", and
+    that give back the run's inputs; the table is the plain CSV's."""
+    pandas = pytest.importorskip("pandas")
+    import io
+    args = ("--mode=wl", "Wl=3", "kfP=0,5", "--until=0.05", "--every=50")
+    plain, err, code = runner(*args)
+    assert code == 0, err
+    commented, err, code = runner(*args, "--header=inputs")
+    assert code == 0, err
+    assert commented.endswith(plain) and commented != plain
+    frame = pandas.read_csv(io.StringIO(commented), comment="#")
+    expected = pandas.read_csv(io.StringIO(plain))
+    assert list(frame.columns) == list(expected.columns) and list(frame.columns)[:3] == ["t", "Vl", "Xl"]
+    assert len(frame) == len(expected) == 10
+    for name in frame.columns:
+        assert (bits(frame[name].to_numpy()) == bits(expected[name].to_numpy())).all(), name
+    inputs = dict(line[2:].split("=", 1) for line in commented.splitlines() if line.startswith("# "))
+    assert (inputs["Wl"], inputs["kfP"], inputs["mode"], inputs["vslk"]) == ("3", "0,5", "wl", "0")
+    assert len(inputs) == 27

@@ -152,6 +152,49 @@ TEST(BatchRun, AUnitsLineUnderTheHeaderOnlyWhenAskedFor) {
     EXPECT_EQ(studyUnits.out, study.out);
 }
 
+// --header=inputs: the run's inputs as comment lines before the header, in
+// the experiment file's form, and then the output as it is without them,
+// byte for byte, which is the reference trace's text. With units both.
+TEST(BatchRun, TheInputsAsCommentLinesBeforeTheHeaderOnlyWhenAskedFor) {
+    const std::vector<std::string> tallRock = {"Bk=0,2",   "Lk=0,1", "kfP=0,9",     "kfD=0,8",
+                                               "Xl0=-0,3", "w0=20",  "--until=0.5", "--every=100"};
+    const std::string reference = ReadFile(std::string(ORLEK2_TEST_DATA) + "/golden/tall-rock-every100.csv");
+    const char* const comments =
+        "# mk=1\n# Lk=0,1\n# Bk=0,2\n# Bl=0,01\n# kF=6000\n# kj=20\n# kfP=0,9\n# kfD=0,8\n# S0=0,001\n"
+        "# V0=0,5\n# dVl=0,5\n# w0=20\n# Wl=6\n# VZk=0\n# Xk0=-0,1\n# Xl0=-0,3\n# h=0,00001\n# NC0=10\n"
+        "# Mt=0,05\n# Mx=0,05\n# MF=5\n# MV=1\n# Mw=1\n# dY=0\n# mode=pm\n# sleep-s0=0\n# vslk=0\n";
+    auto with = [&](const std::vector<std::string>& more) {
+        std::vector<std::string> args = tallRock;
+        args.insert(args.end(), more.begin(), more.end());
+        const Result r = RunTool(args);
+        EXPECT_EQ(r.code, kExitOk) << r.err;
+        return r.out;
+    };
+    EXPECT_EQ(with({}), reference);
+    EXPECT_EQ(with({"--header=names"}), reference);
+    EXPECT_EQ(with({"--header=inputs"}), comments + reference);
+    const std::string units = with({"--header=units"});
+    ASSERT_NE(units, reference);
+    EXPECT_EQ(with({"--header=inputs,units"}), comments + units);
+    EXPECT_EQ(with({"--header=units,inputs,names"}), comments + units);
+    // The last --header counts, as every option's last value does.
+    EXPECT_EQ(with({"--header=inputs", "--header=names"}), reference);
+
+    // From a file, with what the command line overrides: as run.
+    const std::string file = testing::TempDir() + "header-inputs.orlek2";
+    std::ofstream(file) << "orlek2-experiment=1\nmk=2\nmode=wl\nsleep-s0=1\nspeed=max\n";
+    const Result r = RunTool({"--experiment=" + file, "mk=3", "--vslk", "--displays=2", "--header=inputs"});
+    ASSERT_EQ(r.code, kExitOk) << r.err;
+    EXPECT_EQ(r.out.substr(0, 7), "# mk=3\n");
+    EXPECT_NE(r.out.find("\n# dY=0\n# mode=wl\n# sleep-s0=1\n# vslk=1\nt,Vl,"), std::string::npos) << r.out;
+
+    for (const char* bad : {"--header=inputs;units", "--header=inputs,", "--header=input"}) {
+        const Result refused = RunTool({bad, "--displays=5"});
+        EXPECT_EQ(refused.code, kExitUsage) << bad;
+        EXPECT_NE(refused.err.find("usage"), std::string::npos) << refused.err;
+    }
+}
+
 TEST(BatchRun, ExitCodesAndMessages) {
     struct Case {
         std::vector<std::string> args;

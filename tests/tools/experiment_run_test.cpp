@@ -74,6 +74,11 @@ TEST_F(ExperimentRunTest, AFileRunsAsTheSameArguments) {
              "title=Опыт\ntitle.en=Run\ntask:\nmk=5\n\\end-task\nend-task\ntask.en:\nmode=sin\nend-task\nmk=2\n",
          {"--displays=25"},
          {"mk=2", "--displays=25"}},
+        {"the speed is the window's only",
+         head + "speed=0,01\nmk=2\n",
+         {"--displays=25"},
+         {"mk=2", "--displays=25"}},
+        {"the fastest too", head + "speed=max\n", {"--displays=25"}, {"--displays=25"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

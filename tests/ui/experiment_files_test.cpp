@@ -4,6 +4,7 @@
 // files and the examples, and «Исходные данные».
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -22,6 +23,7 @@
 #include "ui/menu_item_text.h"
 #include "ui/picture_box.h"
 #include "ui/settings_file.h"
+#include "ui/speed_control.h"
 #include "ui/stop_time.h"
 
 namespace orlek2 {
@@ -44,9 +46,17 @@ void ChangeSome(ExperimentWindowTest& t, MainWindow& window) {
     window.SetStopTimeText(QStringLiteral("0,01"));
 }
 
+// The opening experiment at the speed the window runs at (the fixture's
+// window: unpaced).
+Experiment WindowOpening(const MainWindow& window) {
+    Experiment opening = OpeningExperiment();
+    opening.speed = window.Speed().Choice();
+    return opening;
+}
+
 TEST_F(ExperimentWindowTest, TheWindowOpensInTheFilesOpeningState) {
-    EXPECT_EQ(Menu().Current(), OpeningExperiment());
-    EXPECT_EQ(FormatExperiment(Menu().Current()), FormatExperiment(OpeningExperiment()));
+    EXPECT_EQ(Menu().Current(), WindowOpening(*window_));
+    EXPECT_EQ(FormatExperiment(Menu().Current()), FormatExperiment(OpeningExperiment()) + "speed=max\n");
     // Every field holds at least the longest text a file may give it.
     for (const InputRow& row : kInputs)
         EXPECT_GE(Form().findChild<QLineEdit*>(QStringLiteral("Text%1").arg(row.textNo))->maxLength(),
@@ -60,7 +70,7 @@ TEST_F(ExperimentWindowTest, OpeningFillsTheControlsAsTyped) {
                                    "channels=Sks,Vl\n");
     ASSERT_TRUE(Menu().Open(QString::fromStdString(path)));
     EXPECT_TRUE(messages_.empty());
-    Experiment want = OpeningExperiment();  // absent keys: the opening state
+    Experiment want = WindowOpening(*window_);  // absent keys: the opening state
     want.texts[Input::S0] = "0,00l";
     want.texts[Input::kfP] = " 0,3";
     want.law = SheetLawKind::Sin;
@@ -138,6 +148,54 @@ TEST_F(ExperimentWindowTest, SaveOpenSaveIsByteIdenticalAndRunsAsTheSameArgument
     EXPECT_EQ(fromFile.str().size(), same.str().size());
     EXPECT_EQ(fromFile.str(), same.str());
     EXPECT_GT(fromFile.str().size(), 100 * 28u);
+}
+
+// The speed chosen in the menu or the tool bar's box is saved with the
+// experiment, and opening the file sets it again; a file without one, as
+// every file was before, leaves the speed as it is.
+TEST_F(ExperimentWindowTest, TheSpeedIsSavedAndRestoredAndAFileWithoutOneLeavesIt) {
+    EXPECT_EQ(Menu().Current().speed, 5);  // as the fixture's window runs
+    EXPECT_FALSE(Menu().Modified());
+    // Another speed is no change to ask about, but it is saved.
+    window_->findChild<QAction*>(QStringLiteral("Speed1"))->trigger();  // ×0,1
+    EXPECT_EQ(Menu().Current().speed, 1);
+    EXPECT_FALSE(Menu().Modified());
+    ASSERT_TRUE(Menu().Save(QPath("slow.orlek2")));
+    const std::string slow = Contents(Path("slow.orlek2"));
+    EXPECT_EQ(slow.substr(slow.size() - 11), "\nspeed=0,1\n") << slow;
+    EXPECT_FALSE(Menu().Modified());
+
+    window_ = NewWindow();
+    auto* box = window_->findChild<QComboBox*>(QStringLiteral("SpeedBox"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->currentIndex(), 5);
+    ASSERT_TRUE(Menu().Open(QPath("slow.orlek2")));
+    EXPECT_EQ(window_->Speed().Choice(), 1);
+    EXPECT_EQ(box->currentIndex(), 1);
+    EXPECT_TRUE(window_->findChild<QAction*>(QStringLiteral("Speed1"))->isChecked());
+    EXPECT_EQ(Form().Pacer().Speed(), 0.1);
+    EXPECT_FALSE(Menu().Modified());
+
+    // The box as a user picks from it; then a file of before: the speed stays.
+    box->setCurrentIndex(5);
+    emit box->activated(5);
+    EXPECT_EQ(Form().Pacer().Speed(), 0);
+    EXPECT_EQ(Menu().Current().speed, 5);
+    const std::string old = Write("old.orlek2", "orlek2-experiment=1\nWl=4\n");
+    ASSERT_TRUE(Menu().Open(QString::fromStdString(old)));
+    EXPECT_EQ(window_->Speed().Choice(), 5);
+    EXPECT_EQ(Form().Pacer().Speed(), 0);
+    EXPECT_FALSE(Menu().Modified());
+    ASSERT_TRUE(Menu().Save(QPath("old-saved.orlek2")));
+    EXPECT_NE(Contents(Path("old-saved.orlek2")).find("\nspeed=max\n"), std::string::npos);
+    // A speed the window does not offer: the file is refused, the speed stays.
+    const std::string bad = Write("bad.orlek2", "orlek2-experiment=1\nspeed=3\n");
+    EXPECT_FALSE(Menu().Open(QString::fromStdString(bad)));
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].contains(
+        QStringLiteral("строка 2: «speed» должен быть 0,01, 0,1, 0,25, 1, 4 или max, а не «3»")))
+        << messages_[0].toStdString();
+    EXPECT_EQ(window_->Speed().Choice(), 5);
 }
 
 TEST_F(ExperimentWindowTest, AStopTimeStartTakesIsSavedAndOneItRefusesIsNot) {
@@ -319,7 +377,7 @@ TEST_F(ExperimentWindowTest, ResetInputsRestoresTheOpeningControlsOnly) {
     ASSERT_GT(rows, 0u);
 
     window_->findChild<QAction*>(QStringLiteral("ActionResetInputs"))->trigger();
-    EXPECT_EQ(Menu().Current(), OpeningExperiment());
+    EXPECT_EQ(Menu().Current(), WindowOpening(*window_));
     EXPECT_EQ(window_->StopTimeText(), "");
     EXPECT_EQ(Menu().Recording().Rows(), rows);
     EXPECT_EQ(Form().State().t, state.t);
@@ -378,8 +436,9 @@ TEST_F(ExperimentWindowTest, EveryExampleIsListedByItsTitleAndRunsInTheWindowAsI
         emit menu->aboutToShow();
         menu->actions()[i]->trigger();
         EXPECT_TRUE(messages_.empty());
-        const ExperimentParse file = ParseExperiment(bytes);
+        ExperimentParse file = ParseExperiment(bytes);
         ASSERT_TRUE(file.experiment);
+        if (!file.experiment->speed) file.experiment->speed = window_->Speed().Choice();  // none: as it was
         EXPECT_EQ(Menu().Current(), *file.experiment);
         EXPECT_TRUE(Menu().RecentFiles().isEmpty());  // an example is always at hand
 

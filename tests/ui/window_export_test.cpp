@@ -96,11 +96,11 @@ TEST_F(ExperimentWindowTest, TheExportDialogsBoxAddsTheUnitsLineAndIsRemembered)
     std::vector<bool> openedTicked;
     bool tick = true;
     SetFileDialogHook([&](const FileDialogRequest& request) {
-        EXPECT_FALSE(request.optionText.isEmpty());
-        EXPECT_NE(request.option, nullptr);
-        if (!request.option) return QString();
-        openedTicked.push_back(*request.option);
-        *request.option = tick;
+        EXPECT_EQ(request.options.size(), 2);
+        if (request.options.isEmpty() || !request.options[0].value) return QString();
+        EXPECT_FALSE(request.options[0].text.isEmpty());
+        openedTicked.push_back(*request.options[0].value);
+        *request.options[0].value = tick;
         return QString::fromStdString(answer_);
     });
     QAction* exportCsv = window_->findChild<QAction*>(QStringLiteral("ActionExportCsv"));
@@ -119,6 +119,55 @@ TEST_F(ExperimentWindowTest, TheExportDialogsBoxAddsTheUnitsLineAndIsRemembered)
     EXPECT_EQ(Contents(Path("units.csv")),
               Runner({"--experiment=" + Path("defaults.orlek2"), "--displays=20", "--header=units"}));
     EXPECT_NE(Contents(Path("units.csv")), runner);
+}
+
+// The second box begins the file with the inputs of the run's Start as
+// comment lines, as --header=inputs does, the table after them unchanged;
+// off until ticked, and remembered apart from the units' box. The inputs are
+// the Start's even when the fields have changed since.
+TEST_F(ExperimentWindowTest, TheExportDialogsSecondBoxBeginsWithTheInputsOfTheRun) {
+    Type("Text7", "3");
+    ASSERT_TRUE(Menu().Save(QPath("wl3.orlek2")));
+    RunUntil([n = 0](const ModelState&) mutable { return ++n == 20; });
+    Type("Text7", "5");  // after the run: not what the data are of
+    std::vector<std::pair<bool, bool>> opened;
+    std::pair<bool, bool> tick{false, true};
+    SetFileDialogHook([&](const FileDialogRequest& request) {
+        EXPECT_EQ(request.options.size(), 2);
+        if (request.options.size() != 2) return QString();
+        EXPECT_TRUE(request.options[1].text.contains(QStringLiteral("# mk=1")));
+        opened.emplace_back(*request.options[0].value, *request.options[1].value);
+        *request.options[0].value = tick.first;
+        *request.options[1].value = tick.second;
+        return QString::fromStdString(answer_);
+    });
+    QAction* exportCsv = window_->findChild<QAction*>(QStringLiteral("ActionExportCsv"));
+    answer_ = Path("inputs.csv");
+    exportCsv->trigger();
+    tick = {true, true};
+    answer_ = Path("both.csv");
+    exportCsv->trigger();
+    tick = {false, false};
+    answer_ = Path("plain.csv");
+    exportCsv->trigger();
+    answer_ = Path("again.csv");
+    exportCsv->trigger();
+    EXPECT_EQ(opened,
+              (std::vector<std::pair<bool, bool>>{{false, false}, {false, true}, {true, true}, {false, false}}));
+    EXPECT_TRUE(messages_.empty());
+
+    const std::vector<std::string> run = {"--experiment=" + Path("wl3.orlek2"), "--displays=20"};
+    auto runner = [&](const char* header) {
+        std::vector<std::string> args = run;
+        args.push_back(header);
+        return Runner(args);
+    };
+    EXPECT_EQ(Contents(Path("plain.csv")), Runner(run));
+    const std::string inputs = Contents(Path("inputs.csv"));
+    EXPECT_EQ(inputs, runner("--header=inputs"));
+    EXPECT_EQ(Contents(Path("both.csv")), runner("--header=inputs,units"));
+    EXPECT_NE(inputs.find("# Wl=3\n"), std::string::npos) << inputs;
+    EXPECT_EQ(inputs.substr(inputs.size() - Runner(run).size()), Runner(run));
 }
 
 TEST_F(ExperimentWindowTest, AnExportThatCannotBeWrittenSaysWhy) {

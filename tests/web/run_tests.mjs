@@ -81,7 +81,7 @@ const pageUrl = pathToFileURL(path.join(pageDir, "index.html")).href;
 
 // Each page opens in Russian, in the usual colours and at the window's
 // scale of 100 % unless keepLanguage: the choices made on an earlier page are
-// remembered (the CSV's units line and the panel «Задание» as at a first
+// remembered (the CSV's units and inputs lines and the panel «Задание» as at a first
 // visit too). contrast: as if the contrast colours had been chosen before;
 // scale: «Вид → Масштаб» as if chosen before, "fit" or a per cent (null: as
 // a first visit). url: the page served from elsewhere.
@@ -94,6 +94,7 @@ async function openPage(context, query = "", keepLanguage = false, contrast = fa
       if (s) localStorage.setItem("orlek2.scale", s);
       else localStorage.removeItem("orlek2.scale");
       localStorage.removeItem("orlek2.unitsLine");
+      localStorage.removeItem("orlek2.inputLines");
       localStorage.removeItem("orlek2.taskShown");
     }, [contrast, scale]);
   }
@@ -749,6 +750,40 @@ test("a file saved and opened again, by the chooser and by a drop; a bad file re
   await again.close();
 });
 
+test("the speed is saved with the experiment and set again when it opens; a file without one leaves it; a link carries it", async (context) => {
+  const page = await openPage(context);
+  await setSpeed(page, "×0,1");
+  const saved = await downloaded(page, "FileMenu", "ActionSaveExperiment");
+  expect(saved.bytes.toString().endsWith("\nchannels=NlL,NsP,FXlk,Xl\nspeed=0,1\n"), saved.bytes.toString());
+  await menuItem(page, "FileMenu", "ActionCopyLink");
+  expect((await page.inputValue("#LinkField")) === pageUrl + "?speed=0,1", await page.inputValue("#LinkField"));
+  await page.close();
+
+  const file = path.join(work, "slow.orlek2");
+  fs.writeFileSync(file, saved.bytes);
+  const again = await openPage(context, "", true);
+  expect((await again.inputValue("#SpeedBox")) === "3", "the page opens at ×1");
+  await again.setInputFiles("#FileChooser", file);
+  await again.waitForFunction(() => document.getElementById("SpeedBox").value === "1");
+  // A file of before: the speed stays as chosen.
+  await again.setInputFiles("#FileChooser", writeExperiment("old", ["mk=3"]));
+  await again.waitForFunction(() => document.getElementById("Text1").value === "3");
+  expect((await again.inputValue("#SpeedBox")) === "1", "a file without a speed leaves it");
+  // One the window does not offer: refused as a bad file is.
+  await again.setInputFiles("#FileChooser", writeExperiment("bad-speed", ["mk=4", "speed=2"]));
+  const message = await messageShown(again);
+  expect(message === "Эксперимент не открыт.\nbad-speed.orlek2, строка 3: «speed» должен быть 0,01, 0,1, 0,25, 1, 4 или max, а не «2»",
+         message);
+  await dismissMessage(again);
+  expect((await again.inputValue("#Text1")) === "3" && (await again.inputValue("#SpeedBox")) === "1", "nothing taken");
+  await again.close();
+
+  const linked = await openPage(context, "?speed=max&mk=2");
+  await linked.waitForFunction(() => document.getElementById("Text1").value === "2");
+  expect((await linked.inputValue("#SpeedBox")) === "5", "a link's speed");
+  await linked.close();
+});
+
 test("a dropped folder, a file that cannot be read and a dropped text each get a message", async (context) => {
   const page = await openPage(context);
   await page.fill("#Text1", "2,5");
@@ -980,7 +1015,7 @@ test("the status line: the state, T and the file, a refusal's reason; kfD = 0,5 
   await page.close();
 });
 
-test("the CSV export with the units line: orlek2-run's --header=units, byte for byte; remembered", async (context) => {
+test("the CSV export with the units line and the inputs: orlek2-run's --header=units and inputs, byte for byte; remembered", async (context) => {
   const page = await openPage(context);
   await maximum(page);
   await setStopTime(page, "0,2");
@@ -1000,6 +1035,20 @@ test("the CSV export with the units line: orlek2-run's --header=units, byte for 
   await menuItem(again, "FileMenu", "ActionUnitsLine");
   expect((await again.evaluate(() => localStorage.getItem("orlek2.unitsLine"))) === "0", "and unticked");
   await again.close();
+  // The inputs of the run as comment lines before the header: --header=inputs.
+  await menuItem(page, "FileMenu", "ActionInputLines");
+  expect((await page.getAttribute("#ActionInputLines", "aria-checked")) === "true", "the inputs ticked");
+  await page.fill("#Text1", "2");  // after the run: not what the data are of
+  expect((await page.getAttribute("#ActionUnitsLine", "aria-checked")) === "false", "the units unticked by the other page");
+  const inputs = await downloaded(page, "FileMenu", "ActionExportCsv");
+  expectSameCsv(inputs.bytes, orlek2Run(["--until=0.2", "--header=inputs"]), "pm");
+  expect(inputs.bytes.toString().startsWith("# mk=1\n# Lk=0,2\n"), inputs.bytes.toString().slice(0, 40));
+  await menuItem(page, "FileMenu", "ActionUnitsLine");
+  const both = await downloaded(page, "FileMenu", "ActionExportCsv");
+  expectSameCsv(both.bytes, orlek2Run(["--until=0.2", "--header=inputs,units"]), "pm");
+  await menuItem(page, "FileMenu", "ActionUnitsLine");
+  await menuItem(page, "FileMenu", "ActionInputLines");
+  expect((await page.evaluate(() => localStorage.getItem("orlek2.inputLines"))) === "0", "the inputs unticked");
   await page.close();
 });
 
@@ -1372,6 +1421,7 @@ const pageHas = {
   "Saving the experiment, the CSV and the pictures": (page) =>
     present(page, "#ActionSaveExperiment", "#ActionExportCsv", "#ActionSavePictures"),
   "The CSV's units line": (page) => present(page, "#ActionUnitsLine[role=menuitemcheckbox]"),
+  "The CSV's inputs as comment lines": (page) => present(page, "#ActionInputLines[role=menuitemcheckbox]"),
   "Recent experiments": (page) => page.evaluate(() =>
     [...document.querySelectorAll("#MenuBar [role=menuitem]")].some((b) => /Недавние/.test(b.textContent))),
   "«Выход»": (page) => page.evaluate(() => {

@@ -628,10 +628,14 @@ const Orlek2Page = (() => {
     addItem(file, t.save, "Ctrl+S", () => post(K.SaveExperiment), "ActionSaveExperiment");
     addItem(file, t.link, "", () => post(K.CopyLink), "ActionCopyLink");
     make("hr", {}, file);
-    addItem(file, t.exportCsv, "", () => post(K.ExportCsv, 0, savedUnitsLine()), "ActionExportCsv");
+    addItem(file, t.exportCsv, "", () => post(K.ExportCsv, savedInputLines() ? 1 : 0, savedUnitsLine()),
+            "ActionExportCsv");
     const units = addItem(file, t.unitsLine, "", () => setUnitsLine(!savedUnitsLine()), "ActionUnitsLine");
     units.setAttribute("role", "menuitemcheckbox");
     units.setAttribute("aria-checked", savedUnitsLine() ? "true" : "false");
+    const inputs = addItem(file, t.inputLines, "", () => setInputLines(!savedInputLines()), "ActionInputLines");
+    inputs.setAttribute("role", "menuitemcheckbox");
+    inputs.setAttribute("aria-checked", savedInputLines() ? "true" : "false");
     addItem(file, t.savePictures, "", () => post(K.SavePictures), "ActionSavePictures");
     make("hr", {}, file);
     for (const c of d.commands) {
@@ -1597,11 +1601,22 @@ const Orlek2Page = (() => {
     const item = byId("ActionUnitsLine");
     if (item) item.setAttribute("aria-checked", savedUnitsLine() ? "true" : "false");
   }
+  // The inputs as comment lines before the header, likewise.
+  function savedInputLines() { return stored("orlek2.inputLines", false); }
+  function setInputLines(on) {
+    store("orlek2.inputLines", on);
+    markInputLines();
+  }
+  function markInputLines() {
+    const item = byId("ActionInputLines");
+    if (item) item.setAttribute("aria-checked", savedInputLines() ? "true" : "false");
+  }
   // A choice made in another of the page's tabs counts here too, as it
   // would at the next start.
   window.addEventListener("storage", (e) => {
     if (!design) return;
     if (e.key === "orlek2.unitsLine") markUnitsLine();
+    else if (e.key === "orlek2.inputLines") markInputLines();
     else if (e.key === "orlek2.taskShown") shownTask(stored("orlek2.taskShown", true));
   });
 
