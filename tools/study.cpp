@@ -544,6 +544,8 @@ std::string DescribeRange(const StudyGrid& grid, PointRange range) {
            std::to_string(grid.Points()) + " (" + grid.Name(range.first) + " to " + grid.Name(range.end - 1) + ")";
 }
 
+const char* Are(PointRange range) { return range.Size() == 1 ? " is" : " are"; }
+
 // --count: the number of points; of a part, its first and last point as well.
 int WriteCount(const Study& study, const StudyGrid& grid, std::ostream& out, std::ostream& err) {
     if (study.parts == 1 && study.part == 1) {
@@ -737,11 +739,11 @@ int Merge(const Study& study, const StudyGrid& grid, std::ostream& out, std::ost
         if (rows.Size() == 0) continue;
         if (rows.first > covered) {
             const PointRange missing{covered, rows.first};
-            problems.push_back(DescribeRange(grid, missing) + " are missing: redo " + redo(missing));
+            problems.push_back(DescribeRange(grid, missing) + Are(missing) + " missing: redo " + redo(missing));
         } else if (rows.first < covered) {
             const PointRange doubled{rows.first, std::min(covered, rows.end)};
-            problems.push_back(DescribeRange(grid, doubled) + " are both in " + *last->path + " and in " +
-                               *part.path + " (" + redo(doubled) + "): leave one of them out");
+            problems.push_back(DescribeRange(grid, doubled) + Are(doubled) + " both in " + *last->path +
+                               " and in " + *part.path + " (" + redo(doubled) + "): leave one of them out");
         }
         if (rows.end > covered) {
             covered = rows.end;
@@ -750,7 +752,7 @@ int Merge(const Study& study, const StudyGrid& grid, std::ostream& out, std::ost
     }
     if (covered < points) {
         const PointRange missing{covered, points};
-        problems.push_back(DescribeRange(grid, missing) + " are missing: redo " + redo(missing));
+        problems.push_back(DescribeRange(grid, missing) + Are(missing) + " missing: redo " + redo(missing));
     }
     if (!problems.empty()) {
         for (const std::string& problem : problems) err << "orlek2-run: " << problem << "\n";

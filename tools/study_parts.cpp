@@ -146,7 +146,8 @@ PartScan ScanPart(std::istream& in, const StudyGrid& grid, std::optional<std::ui
 
     bool cut = false;
     if (!next(cut)) return fail(PartScan::Problem::Empty, 1);
-    if (cut || record + '\n' != grid.Header()) return fail(cut ? PartScan::Problem::Cut : PartScan::Problem::Header, 1);
+    if (cut || record + '\n' != grid.Header())
+        return fail(cut ? PartScan::Problem::Cut : PartScan::Problem::Header, 1);
     offset = record.size() + 1;
     scan.bodyBegin = scan.bodyEnd = offset;
     std::optional<std::uint64_t> expected = first;
@@ -158,8 +159,8 @@ PartScan ScanPart(std::istream& in, const StudyGrid& grid, std::optional<std::ui
         // A row of the study's shape whose cells are no point of it is
         // foreign; anything else is no row at all.
         const auto notOurs = [&] {
-            return fail(CellCount(record) == grid.Columns() ? PartScan::Problem::Foreign : PartScan::Problem::NotARow,
-                        at);
+            return fail(
+                CellCount(record) == grid.Columns() ? PartScan::Problem::Foreign : PartScan::Problem::NotARow, at);
         };
         if (!expected) {
             expected = grid.PointOfRow(record);
