@@ -29,79 +29,16 @@ fail() {
 }
 
 [ "$(id -u)" = 0 ] || skip "not root: munged, slurmctld and slurmd cannot be started"
-for program in munged slurmctld slurmd sbatch squeue scancel scontrol sinfo setpriv parallel; do
-    command -v "$program" >/dev/null || skip "$program is not installed (scripts/deps.sh installs it)"
-done
-[ -r /etc/munge/munge.key ] || skip "no munge key in /etc/munge"
-id munge >/dev/null 2>&1 || skip "no munge user"
-
+command -v parallel >/dev/null || skip "parallel is not installed (scripts/deps.sh installs it)"
 dir=$(mktemp -d /tmp/orlek2-cluster.XXXXXX)
-chmod 755 "$dir"
-daemons=()  # munged, slurmctld, slurmd, in the order they started
-jobs_started=()
 stop_all() {
-    # Our jobs first, through our own controller, then the daemons by PID,
-    # the last started first; SIGKILL for one that is still there after 10 s.
-    [ ${#jobs_started[@]} -gt 0 ] && scancel "${jobs_started[@]}" 2>/dev/null
-    local k pid
-    for ((k = ${#daemons[@]} - 1; k >= 0; k--)); do
-        pid=${daemons[k]}
-        kill "$pid" 2>/dev/null || continue
-        for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-        kill -9 "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
+    local_slurm_stop
     [ "${KEEP:-0}" = 1 ] && echo "kept $dir" || rm -rf "$dir"
 }
 trap stop_all EXIT
-
-# munged, as the munge user, on a socket of its own.
-mkdir -p "$dir/munge" "$dir/state" "$dir/spool" "$dir/slurm" "$dir/parallel"
-chown munge:munge "$dir/munge"
-socket=$dir/munge/socket
-setpriv --reuid=munge --regid=munge --init-groups munged -F --socket="$socket" --pid-file="$dir/munge/pid" \
-    --log-file="$dir/munge/log" --seed-file="$dir/munge/seed" >"$dir/munged.out" 2>&1 &
-daemons+=($!)
-for _ in $(seq 50); do [ -S "$socket" ] && break; sleep 0.1; done
-[ -S "$socket" ] || skip "munged did not start: $(tail -n 3 "$dir/munged.out")"
-
-port=$((20000 + $$ % 20000))
-cat >"$dir/slurm.conf" <<EOF
-ClusterName=orlek2test
-SlurmctldHost=localhost
-SlurmctldPort=$port
-SlurmdPort=$((port + 1))
-SlurmUser=root
-SlurmdUser=root
-AuthType=auth/munge
-AuthInfo=socket=$socket
-CredType=cred/munge
-StateSaveLocation=$dir/state
-SlurmdSpoolDir=$dir/spool
-SlurmctldPidFile=$dir/slurmctld.pid
-SlurmdPidFile=$dir/slurmd.pid
-SlurmctldLogFile=$dir/slurmctld.log
-SlurmdLogFile=$dir/slurmd.log
-SelectType=select/cons_tres
-SelectTypeParameters=CR_CPU
-ProctrackType=proctrack/linuxproc
-TaskPlugin=task/none
-JobAcctGatherType=jobacct_gather/none
-MpiDefault=none
-ReturnToService=2
-SchedulerType=sched/backfill
-NodeName=localhost CPUs=$(nproc) State=UNKNOWN
-PartitionName=debug Nodes=localhost Default=YES MaxTime=INFINITE State=UP
-EOF
-export SLURM_CONF=$dir/slurm.conf
-slurmctld -D -f "$SLURM_CONF" >"$dir/slurmctld.out" 2>&1 &
-daemons+=($!)
-slurmd -D -N localhost -f "$SLURM_CONF" >"$dir/slurmd.out" 2>&1 &
-daemons+=($!)
-for _ in $(seq 100); do [ "$(sinfo -h -o %T 2>/dev/null)" = idle ] && break; sleep 0.2; done
-[ "$(sinfo -h -o %T 2>/dev/null)" = idle ] ||
-    skip "the one-node Slurm did not come up: $(tail -n 3 "$dir/slurmctld.out" "$dir/slurmd.out")"
-echo "cluster test: munged, slurmctld and slurmd run (PIDs ${daemons[*]}), Slurm on port $port"
+. "$root/tests/cluster/local_slurm.sh"
+local_slurm_start "$dir"
+mkdir -p "$dir/slurm" "$dir/parallel"
 
 # The study: 4 800 points of 0,5 s each, a few seconds a part on 2 CPUs.
 study=(--mode=wl --until=0,5 --vary=kfD=0.2:0.5:0.1 --vary=Wl=1:12.99:0.01)
@@ -143,7 +80,7 @@ cd "$dir/slurm" || exit 1
 export ORLEK2_RUN=$runner
 start=$(date +%s.%N)
 job=$(sbatch --parsable --array=1-$parts%$parts --cpus-per-task=2 --time=5 "$script" $parts "${study[@]}")
-jobs_started+=("$job")
+local_slurm_jobs+=("$job")
 echo "submitted job array $job"
 if wait_lines part-2.csv.partial 3 part-2.csv; then
     scancel "${job}_2"
@@ -164,7 +101,7 @@ grep -q -- "redo --shard=2/$parts\$" merge.err || fail "the merge does not name 
 
 echo "== Slurm: task 2 submitted again"
 job2=$(sbatch --parsable --array=2 --cpus-per-task=2 --time=5 "$script" $parts "${study[@]}")
-jobs_started+=("$job2")
+local_slurm_jobs+=("$job2")
 wait_job "$job2"
 merge
 [ "$rc" = 0 ] || fail "the merge after the redo: exit status $rc: $err"
