@@ -3,8 +3,8 @@
 # Wall time of two studies in one process against the same study as a Slurm
 # job array on a one-node Slurm started here (tests/cluster/local_slurm.sh),
 # from sbatch to the merged file, which must be the one process's bytes:
-#   - 600 points of 0,1 s each («Wl*t», Wl = 0,01 ... 6);
-#   - 20 000 points of 0,01 s each (Wl = 0,001 ... 20).
+#   - 600 points of 1 s each («Wl*t», Wl = 0,01 ... 6);
+#   - 20 000 points of 0,1 s each (Wl = 0,001 ... 20).
 # Each on all cores in one process, in PARTS parts (default 4) of an equal
 # share of the cores each, and in 200 parts of one core each, to show what
 # short parts cost. Needs root.
@@ -54,5 +54,5 @@ measure() {
     done
 }
 
-measure "600 points" --mode=wl --until=0,1 --vary=Wl=0.01:6:0.01
-measure "20 000 points" --mode=wl --until=0,01 --vary=Wl=0.001:20:0.001
+measure "600 points" --mode=wl --until=1 --vary=Wl=0.01:6:0.01
+measure "20 000 points" --mode=wl --until=0,1 --vary=Wl=0.001:20:0.001
