@@ -30,11 +30,12 @@ TEST(Shards, ThePartsInOrderAreTheWholeGrid) {
         std::uint64_t points, parts;
     };
     const Case cases[] = {
-        {1, 1}, {10, 1},  // one part: the grid
-        {12, 4},          // even
-        {10, 3},          // uneven: 4, 3, 3
-        {7, 5},           // uneven: 2, 2, 1, 1, 1
-        {3, 8},           // more parts than points: the last five empty
+        {1, 1},
+        {10, 1},  // one part: the grid
+        {12, 4},  // even
+        {10, 3},  // uneven: 4, 3, 3
+        {7, 5},   // uneven: 2, 2, 1, 1, 1
+        {3, 8},   // more parts than points: the last five empty
         {1'000'000'000, 7},
         {999'999'999, 1'000'000'000},
     };
@@ -71,8 +72,8 @@ TEST(Shards, ThePartsInOrderAreTheWholeGrid) {
 }
 
 // A study of unequal points: kF = 0 fails at once, a list cell with a comma.
-const std::vector<std::string> kStudy = {"--mode=wl", "--until=0,02", "--vary=kF=0;6000",
-                                         "--vary=Wl=1:3.5:0.5", "--vary=mk=0,5;1"};
+const std::vector<std::string> kStudy = {"--mode=wl", "--until=0,02", "--vary=kF=0;6000", "--vary=Wl=1:3.5:0.5",
+                                         "--vary=mk=0,5;1"};
 
 std::vector<std::string> With(std::vector<std::string> args, const std::vector<std::string>& more) {
     args.insert(args.end(), more.begin(), more.end());
@@ -88,8 +89,8 @@ TEST(Shards, ThePartsJoinedAreTheStudysBytesForAnyJobsAndSplit) {
             SCOPED_TRACE(std::to_string(parts) + " parts, " + jobs);
             std::string joined = header;
             for (int i = 1; i <= parts; ++i) {
-                const Result part =
-                    RunTool(With(kStudy, {"--shard=" + std::to_string(i) + "/" + std::to_string(parts), jobs}));
+                const Result part = RunTool(
+                    With(kStudy, {"--shard=" + std::to_string(i) + "/" + std::to_string(parts), jobs}));
                 ASSERT_EQ(part.code, kExitOk) << part.err;
                 ASSERT_EQ(part.out.rfind(header, 0), 0u);
                 joined += part.out.substr(header.size());
@@ -204,7 +205,8 @@ TEST_F(StudyParts, TheMergeJoinsTheWholeStudyInGridOrder) {
     EXPECT_EQ(merged.err, "");
 
     // To a file, options after the parts too; --jobs is the parts' and changes nothing.
-    const Result toFile = RunTool(With(With(kStudy, {"--jobs=3", "--merge"}), With(files, {"--output=" + Path("all")})));
+    const Result toFile = RunTool(
+        With(With(kStudy, {"--jobs=3", "--merge"}), With(files, {"--output=" + Path("all")})));
     EXPECT_EQ(toFile.code, kExitOk) << toFile.err;
     EXPECT_EQ(toFile.out, "");
     EXPECT_EQ(Read(Path("all")), whole_);
@@ -222,7 +224,9 @@ TEST_F(StudyParts, TheMergeRefusesWhatIsNotExactlyTheStudy) {
     };
     const std::string cut = part_[3].substr(0, part_[3].size() - 10);
     const Case cases[] = {
-        {"missing", "", {"points 13-18 of 24 (kF=6000 Wl=1 mk=0.5 to kF=6000 Wl=2 mk=1) are missing: redo --shard=3/4"}},
+        {"missing",
+         "",
+         {"points 13-18 of 24 (kF=6000 Wl=1 mk=0.5 to kF=6000 Wl=2 mk=1) are missing: redo --shard=3/4"}},
         {"doubled",
          part_[2],
          {"points 7-12 of 24 (kF=0 Wl=2.5 mk=0.5 to kF=0 Wl=3.5 mk=1) are both in", "(--shard=2/4)",
@@ -326,7 +330,10 @@ TEST_F(StudyParts, ResumeRefusesRowsThatAreNotThePartsOwn) {
     };
     const Case cases[] = {
         {"another study's header", "kF,status\n", {}, "line 1 is not the study's header"},
-        {"another part's rows", part_[3], {"--shard=2/4"}, "line 2 is point 13 (kF=6000 Wl=1 mk=0.5) where point 7"},
+        {"another part's rows",
+         part_[3],
+         {"--shard=2/4"},
+         "line 2 is point 13 (kF=6000 Wl=1 mk=0.5) where point 7"},
         {"a message among the rows", header_ + "orlek2-run: oops\n", {}, "line 2 is not a row of the study"},
         {"more rows than the part has", part_[2] + Body(3), {"--shard=2/4"}, "past the last point of the part"},
     };
