@@ -710,6 +710,15 @@ int Merge(const Study& study, const StudyGrid& grid, std::ostream& out, std::ost
     std::vector<Part> parts;
     for (const std::string& path : study.partFiles) {
         std::string problem;
+        // What --output leaves of a part that was stopped: a part, but not yet whole.
+        constexpr std::string_view kGrowing = ".partial";
+        if (path.size() > kGrowing.size() &&
+            path.compare(path.size() - kGrowing.size(), kGrowing.size(), kGrowing) == 0) {
+            problems.push_back(
+                path + ": the rows of a part that did not finish; the part is left out (run it again with "
+                       "--resume to finish it)");
+            continue;
+        }
         const std::optional<PartScan> scan = ScanFile(path, grid, std::nullopt, grid.Points(), problem);
         if (!scan)
             problems.push_back(path + ": " + problem + "; the part is left out");

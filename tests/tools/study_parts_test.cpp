@@ -270,10 +270,15 @@ TEST_F(StudyParts, TheMergeRefusesWhatIsNotExactlyTheStudy) {
             EXPECT_FALSE(std::filesystem::exists(Path("all.partial")));
         }
     }
-    // A file that is not there, and one that is empty.
+    // A file that is not there, one that is empty, and what a stopped part left.
     std::filesystem::remove(Path("p3"));
-    const Result r = RunTool(With(kStudy, {"--merge", Write("p1", part_[1]), Write("p2", part_[2]), Path("p3"),
-                                           Write("p4", part_[4]), Write("zero", "")}));
+    const Result r = RunTool(
+        With(kStudy, {"--merge", Write("p1", part_[1]), Write("p2", part_[2]), Path("p3"), Write("p4", part_[4]),
+                      Write("zero", ""), Write("p3.partial", part_[3].substr(0, header_.size()))}));
+    EXPECT_NE(r.err.find("p3.partial: the rows of a part that did not finish; the part is left out (run it again "
+                         "with --resume to finish it)"),
+              std::string::npos)
+        << r.err;
     EXPECT_EQ(r.code, kExitBadInput);
     EXPECT_NE(r.err.find("p3: cannot open it: No such file or directory"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("zero: empty, not even the header"), std::string::npos) << r.err;
