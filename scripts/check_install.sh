@@ -29,6 +29,7 @@ expected=(
     usr/share/man/man1/orlek2-run.1.gz
     usr/share/man/man1/orlek2.1.gz
     "usr/share/metainfo/$app_id.metainfo.xml"
+    usr/share/orlek2/study_slurm.sh
 )
 # The Python package, when the build has it, into Debian's Python path.
 python_site=usr/lib/python3/dist-packages

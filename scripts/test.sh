@@ -6,6 +6,8 @@
 # and tested in headless Chromium against the normal build. The window is also
 # checked through AT-SPI, as a screen reader meets it, on a private desktop
 # (tests/a11y/run_atspi_test.sh).
+# A study in parts is run on a one-node Slurm started for the test and with
+# GNU parallel, when root (tests/cluster/cluster_test.sh; skipped otherwise).
 # The Python module of the normal build is tested with pytest against its
 # runner, and its example drawn (scripts/python_test.sh).
 # Every build here treats a compiler warning as an error (ORLEK2_WERROR), and
@@ -27,6 +29,15 @@ export QT_QPA_PLATFORM=offscreen
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DORLEK2_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure
+# A study in parts on a one-node Slurm and with GNU parallel, as root only:
+# exit status 77 means it could not run here, and it is reported as skipped.
+cluster=0
+tests/cluster/cluster_test.sh build/orlek2-run || cluster=$?
+if [ "$cluster" = 77 ]; then
+  echo "SKIPPED: the study on Slurm and GNU parallel (tests/cluster/cluster_test.sh), see above"
+elif [ "$cluster" != 0 ]; then
+  exit "$cluster"
+fi
 scripts/python_test.sh build
 tests/a11y/run_atspi_test.sh build
 scripts/check_install.sh build

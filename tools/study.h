@@ -21,6 +21,25 @@ inline constexpr const char* kStudyUsage =
     "  --vary=NAME=V1;V2;...     vary an input over a list of texts\n"
     "                 several --vary make a grid, the last one varying fastest\n"
     "  --jobs=N       run N points at a time (default: the machine's cores)\n"
+    "  --shard=I/N    run part I of N (1 <= I <= N): contiguous blocks of the grid\n"
+    "                 in its order, as equal as possible; the N parts' rows in\n"
+    "                 order under one header are the whole study, byte for byte\n"
+    "  --count        print the number of points and run nothing; with --shard,\n"
+    "                 the part's, and its first and last point\n"
+    "  --output=FILE  write the summary to FILE, whole or not at all: the rows go\n"
+    "                 to FILE.partial as they are done, renamed FILE at the end\n"
+    "  --resume       with --output, go on from the rows FILE.partial holds (a\n"
+    "                 row cut short is run again); nothing to run when FILE holds\n"
+    "                 every point already\n"
+    "  --merge PART...\n"
+    "                 join parts run with --shard (or --output) into the whole\n"
+    "                 study, to stdout or --output: the grid comes from the same\n"
+    "                 study options, and each part must have the header, whole\n"
+    "                 rows and only its own points, together every point once;\n"
+    "                 otherwise nothing is written, and each missing, doubled or\n"
+    "                 foreign range is named with the --shard=I/N that redoes it\n"
+    "  --progress=SECONDS\n"
+    "                 a progress line on stderr every SECONDS, wherever it goes\n"
     "  The other arguments apply to every point; --every and --header leave the\n"
     "  summary as it is.\n"
     "  Columns, after the varied inputs (a range's values with a point, a list's\n"
@@ -46,7 +65,9 @@ inline constexpr const char* kStudyUsage =
     "Exit status of a study: 0 every row written; 2, before any run, a bad --vary,\n"
     "an experiment file that cannot be read or a fixed input every point would\n"
     "fail on (a text that does not convert; with h fixed, an --until h cannot\n"
-    "reach); 64 usage error, 74 the rows could not be written.\n";
+    "reach), a FILE.partial --resume cannot go on from, or parts --merge refuses;\n"
+    "3 stopped before every row was written; 64 usage error, 74 the rows could\n"
+    "not be written.\n";
 
 // Whether the arguments ask for a study (at least one --vary).
 bool IsStudy(const std::vector<std::string>& args);

@@ -214,6 +214,29 @@ std::string Variation::Cell(std::uint64_t i) const {
     return CsvCell(text);
 }
 
+std::optional<std::uint64_t> Variation::ValueOfCell(std::string_view cell) const {
+    if (!range) {
+        for (std::uint64_t i = 0; i < list.size(); ++i)
+            if (Cell(i) == cell) return i;
+        return std::nullopt;
+    }
+    // A range's cell is its value's shortest exact form: back to the value's
+    // place on the range's decimal scale, then to its index.
+    const std::optional<Decimal> d = ParseDecimal(cell, "", nullptr);
+    if (!d || (d->mantissa != 0 && d->exponent < exponent)) return std::nullopt;
+    const std::optional<std::int64_t> scaled =
+        d->mantissa == 0
+            ? std::optional<std::int64_t>(0)
+            : (d->exponent - exponent > kMaxDigits ? std::nullopt : Scale(d->mantissa, d->exponent - exponent));
+    if (!scaled) return std::nullopt;
+    const std::int64_t offset = *scaled - from;
+    if (offset % step != 0 || offset / step < 0 || static_cast<std::uint64_t>(offset / step) >= count)
+        return std::nullopt;
+    const auto i = static_cast<std::uint64_t>(offset / step);
+    if (Cell(i) != cell) return std::nullopt;
+    return i;
+}
+
 std::optional<Variation> ParseVary(std::string_view text, std::string* error) {
     const std::size_t eq = text.find('=');
     if (eq == std::string_view::npos) {

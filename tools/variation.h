@@ -44,6 +44,8 @@ struct Variation {
     // decimal comma written as a point, so that the cell stays one number,
     // quoted as CSV when it still holds a comma, a quote or a line break.
     std::string Cell(std::uint64_t i) const;
+    // The value whose Cell is cell, exactly; nothing when no value's is.
+    std::optional<std::uint64_t> ValueOfCell(std::string_view cell) const;
 };
 
 // Reads the text after "--vary="; no output of its own. On a malformed text

@@ -139,5 +139,28 @@ TEST(Variation, GridSizeIsTheProductUpToTheLimit) {
     EXPECT_NE(error.find("more than 1000000000 points"), std::string::npos) << error;
 }
 
+TEST(Variation, ACellLeadsBackToItsValue) {
+    // What a merge reads back from a row: each value's cell gives its index,
+    // and a text that is no value's cell gives nothing.
+    struct Case {
+        const char* vary;
+        std::vector<const char*> foreign;
+    };
+    const Case cases[] = {
+        {"Wl=0,1:0,6:0,1", {"0.10", "0,1", "0.15", "0.7", "0", "abc", ""}},
+        {"Wl=5:-5:-2.5", {"-7.5", "7.5", "+5", "1"}},
+        {"mk=1e24:1e26:1e25", {"1e26", "10000000000000000000000000"}},
+        {"dY=0:0.00003:0.00001", {"0.000015", "1e-5"}},
+        {"mk=0,5;1;abc;\"q\"", {"0,5", "ABC", "2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.vary);
+        const std::optional<Variation> v = ParseVary(c.vary, nullptr);
+        ASSERT_TRUE(v);
+        for (std::uint64_t i = 0; i < v->Count(); ++i) EXPECT_EQ(v->ValueOfCell(v->Cell(i)), i) << v->Cell(i);
+        for (const char* text : c.foreign) EXPECT_EQ(v->ValueOfCell(text), std::nullopt) << text;
+    }
+}
+
 }  // namespace
 }  // namespace orlek2
