@@ -62,8 +62,8 @@ static_assert((kLastSlots & (kLastSlots - 1)) == 0);
 
 std::size_t PixelQueue::LastSlot(const Call& call) {
     const WholeSpan& w = call.span;
-    std::uint64_t h = static_cast<std::uint32_t>(w.x0) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(w.y0))
-                                                              << 32;
+    std::uint64_t h = static_cast<std::uint32_t>(w.x0) |
+                      static_cast<std::uint64_t>(static_cast<std::uint32_t>(w.y0)) << 32;
     h ^= (static_cast<std::uint32_t>(w.x1) | static_cast<std::uint64_t>(static_cast<std::uint32_t>(w.y1)) << 32) *
          0xC2B2AE3D27D4EB4Full;
     h ^= (call.rgb ^ static_cast<std::uint64_t>(call.kind) << 32) * 0x165667B19E3779F9ull;
