@@ -103,10 +103,12 @@ void PictureBox::SetPoint(double x, double y, long colour) {
     PixelPoint p;
     if (!mapping_.PointSpan(x, y, p)) return;
     if (Direct()) {
+        // The pixel that holds the point, as DrawPixelPoint sets it.
+        const WholeSpan span = WholeSpan::OfPoint(p);
         if (Holding(false))
-            heldCalls_.Point(WholeSpan::OfPoint(p), PixelColour(colour));
+            heldCalls_.Point(span, PixelColour(colour));
         else
-            DrawPixelPoint(DirectPixels(), p, PixelColour(colour));
+            DirectPixels().Set(span.x0, span.y0, PixelColour(colour));
     } else {
         QPainter& painter = Painter();
         UsePen(colour);
@@ -141,19 +143,6 @@ void PictureBox::Hold(bool held) {
 void PictureBox::DrawHeld() const {
     if (heldCalls_.Empty()) return;
     heldCalls_.DrawInto(DirectPixels());
-}
-
-// A call is held while the picture holds and something is held already, or
-// when it is worth holding; one drawn at once keeps its place in the order
-// when nothing is held before it.
-bool PictureBox::Holding(bool worth) {
-    if (!held_) return false;
-    if (heldCalls_.Empty()) return worth;
-    if (heldCalls_.Full()) {
-        DrawHeld();
-        return worth;
-    }
-    return true;
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {

@@ -9,13 +9,6 @@ namespace orlek2 {
 
 namespace {
 
-// The whole pixel that holds a coordinate, as the drawing functions take it
-// (std::floor, for the finite coordinates of a span).
-int Whole(double v) {
-    const int i = static_cast<int>(v);
-    return i - (v < i ? 1 : 0);
-}
-
 // A key holds the kind in its two top bits and up to four whole pixels from
 // -1 to 32766, each in 15 bits.
 constexpr int kFieldBits = 15;
@@ -30,19 +23,8 @@ std::size_t Slot(std::uint64_t key, std::size_t mask) {
 
 }  // namespace
 
-WholeSpan WholeSpan::OfLine(const PixelPoint& p, const PixelPoint& q) {
-    return {Whole(p.x), Whole(p.y), Whole(q.x), Whole(q.y)};
-}
-
 WholeSpan WholeSpan::OfCircle(const PixelPoint& centre, double r) {
-    return {Whole(centre.x), Whole(centre.y), static_cast<int>(std::lround(r)), 0};
-}
-
-WholeSpan WholeSpan::OfPoint(const PixelPoint& p) { return {Whole(p.x), Whole(p.y), 0, 0}; }
-
-bool WholeSpan::ShortLine() const {
-    constexpr int kShort = 12;
-    return std::abs(x1 - x0) <= kShort && std::abs(y1 - y0) <= kShort;
+    return {WholePixel(centre.x), WholePixel(centre.y), static_cast<int>(std::lround(r)), 0};
 }
 
 bool PixelQueue::PixelKey(const Call& call, std::uint64_t& key) {
@@ -177,8 +159,7 @@ void PixelQueue::Compact() {
     }
 }
 
-bool PixelQueue::Full() {
-    if (calls_.size() < kMaxCalls) return false;
+bool PixelQueue::StillFull() {
     Compact();
     return calls_.size() >= kMaxCalls / 2;
 }

@@ -26,17 +26,29 @@
 
 namespace orlek2 {
 
+// The whole pixel that holds a coordinate, as the drawing functions take it
+// (std::floor, for the finite coordinates of a span).
+inline int WholePixel(double v) {
+    const int i = static_cast<int>(v);
+    return i - (v < i ? 1 : 0);
+}
+
 // A span of pixel_surface.h in the whole pixels that its drawing takes.
 struct WholeSpan {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     // p and q as LineSpan gives them; the centre and radius as CircleSpan
     // gives them (x1: the whole radius); the point as PointSpan gives it.
-    static WholeSpan OfLine(const PixelPoint& p, const PixelPoint& q);
+    static WholeSpan OfLine(const PixelPoint& p, const PixelPoint& q) {
+        return {WholePixel(p.x), WholePixel(p.y), WholePixel(q.x), WholePixel(q.y)};
+    }
     static WholeSpan OfCircle(const PixelPoint& centre, double r);
-    static WholeSpan OfPoint(const PixelPoint& p);
+    static WholeSpan OfPoint(const PixelPoint& p) { return {WholePixel(p.x), WholePixel(p.y), 0, 0}; }
     // A line short enough to be set at once rather than held: holding a
     // call costs more than setting a dozen pixels.
-    bool ShortLine() const;
+    bool ShortLine() const {
+        constexpr int kShort = 12;
+        return x1 - x0 <= kShort && x0 - x1 <= kShort && y1 - y0 <= kShort && y0 - y1 <= kShort;
+    }
     bool operator==(const WholeSpan&) const = default;
 };
 
@@ -56,7 +68,7 @@ public:
     // that decide no pixel are dropped, and when half of them still do,
     // Full says to draw them.
     static constexpr std::size_t kMaxCalls = std::size_t{1} << 11;
-    bool Full();
+    bool Full() { return calls_.size() >= kMaxCalls && StillFull(); }
 
 private:
     enum class Kind : std::uint8_t { kLine, kCircle, kPoint };
@@ -77,6 +89,7 @@ private:
     void MarkLive();
     // Drops the calls that decide no pixel.
     void Compact();
+    bool StillFull();
     // Whether the call's whole pixels fit a key; the key, of the kind and the
     // whole pixels.
     static bool PixelKey(const Call& call, std::uint64_t& key);
