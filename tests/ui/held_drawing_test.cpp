@@ -46,8 +46,7 @@ struct Pixels {
     // The first pixel that differs from the other's, or an empty text.
     std::string Differs(const Pixels& other) const {
         for (std::size_t i = 0; i < bits.size(); ++i)
-            if (bits[i] != other.bits[i])
-                return std::to_string(i % width) + "," + std::to_string(i / width);
+            if (bits[i] != other.bits[i]) return std::to_string(i % width) + "," + std::to_string(i / width);
         return {};
     }
 };
@@ -209,7 +208,9 @@ class ShadowedForm : public ExperimentForm {
 public:
     ShadowedForm() {
         // The pictures' backgrounds, as the form gives them.
-        const QColor backgrounds[3] = {{}, palette().color(QPalette::Base), palette().color(QPalette::HighlightedText)};
+        const QColor backgrounds[3] = {{},
+                                       palette().color(QPalette::Base),
+                                       palette().color(QPalette::HighlightedText)};
         for (int n : {1, 2}) {
             auto* box = findChild<PictureBox*>(QStringLiteral("Picture%1").arg(n));
             boxes_[n] = box;
@@ -223,7 +224,8 @@ public:
 
     Surface& Picture(int pictureNo) override { return *tees_[pictureNo == 1 ? 1 : 2]; }
     void WriteDisplay(const DisplayValues& values, bool endsRun) override {
-        for (int i = 0; i < values.count; ++i) texts_[values.items[i].textNo] = FormatNumber(values.items[i].value);
+        for (int i = 0; i < values.count; ++i)
+            texts_[values.items[i].textNo] = FormatNumber(values.items[i].value);
         ExperimentForm::WriteDisplay(values, endsRun);
     }
 
@@ -300,7 +302,8 @@ protected:
         ++looks_;
         for (int n : {1, 2}) {
             const std::string differs = form_->PictureDiffers(n);
-            if (!differs.empty() && firstFault_.empty()) firstFault_ = differs + " at look " + std::to_string(looks_);
+            if (!differs.empty() && firstFault_.empty())
+                firstFault_ = differs + " at look " + std::to_string(looks_);
         }
         const std::string differs = form_->TextsDiffer(widgets);
         if (!differs.empty() && firstFault_.empty()) firstFault_ = differs + " at look " + std::to_string(looks_);
