@@ -18,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,6 @@
 #include <QElapsedTimer>
 
 #include "form/control_numbers.h"
-
-#include <functional>
 
 class QLineEdit;
 class QWidget;
