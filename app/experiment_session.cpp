@@ -87,12 +87,18 @@ bool ExperimentSession::Ticked(int checkNo) const {
 RunSettings ExperimentSession::Settings() const {
     RunSettings settings;
     settings.texts = texts_;
-    // Of two selected buttons the later one's law wins, as the law is written.
-    if (options_[option::Sin]) settings.options.law = SheetLawKind::Sin;
-    if (options_[option::Pm]) settings.options.law = SheetLawKind::Pm;
-    settings.options.kineticOnly = checks_[check::KineticOnly];
-    settings.options.sleepS0 = checks_[check::SleepS0];
+    settings.options = Options();
     return settings;
+}
+
+RunOptions ExperimentSession::Options() const {
+    RunOptions options;
+    // Of two selected buttons the later one's law wins, as the law is written.
+    if (options_[option::Sin]) options.law = SheetLawKind::Sin;
+    if (options_[option::Pm]) options.law = SheetLawKind::Pm;
+    options.kineticOnly = checks_[check::KineticOnly];
+    options.sleepS0 = checks_[check::SleepS0];
+    return options;
 }
 
 // ---------------------------------------------------------------------------

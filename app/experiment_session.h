@@ -31,6 +31,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/session_host.h"
@@ -140,7 +141,10 @@ public:
 
     // InputSource.
     std::string_view InputText(Input input) override { return texts_[input]; }
-    RunOptions Options() override { return Settings().options; }
+    // The law and the options alone, as Settings gives them; the run loop
+    // asks after every yield.
+    RunOptions Options() override { return std::as_const(*this).Options(); }
+    RunOptions Options() const;
     // ChannelBoxes: CheckN's value, 1 when ticked.
     int CheckBoxValue(int checkNo) override { return Ticked(checkNo) ? 1 : 0; }
     // DisplaySink.

@@ -12,8 +12,9 @@ constexpr std::size_t kRowBytes = kTraceColumnCount * sizeof(double);
 }  // namespace
 
 void TraceRecording::Clear() {
-    values_.clear();
-    values_.shrink_to_fit();
+    blocks_.clear();
+    blocks_.shrink_to_fit();
+    rows_ = heldRows_ = 0;
     displays_ = 0;
     stride_ = 1;
 }
@@ -33,25 +34,40 @@ void TraceRecording::Add(const double (&row)[kTraceColumnCount]) {
     if (displays_ % stride_ != 0) return;
     while (Rows() >= MaxRows()) Thin();
     if (displays_ % stride_ != 0) return;  // thinned past this display
-    // Grown by hand, never beyond the bound (a vector's own growth could
-    // overshoot it by nearly as much again).
-    if (values_.size() == values_.capacity()) {
-        const std::size_t rows = std::min(std::max<std::size_t>(Rows() * 2, 1024), MaxRows());
-        values_.reserve(rows * kTraceColumnCount);
+    if (rows_ == heldRows_) Grow();
+    std::copy(std::begin(row), std::end(row), Row(rows_));
+    ++rows_;
+}
+
+// A new block, or the last one made larger, never beyond the bound: a block
+// is cut short to the bound's rows, and once the bound has been raised the
+// short block takes the rows of a whole one (or as many as the bound allows).
+void TraceRecording::Grow() {
+    const std::size_t start = blocks_.empty() ? 0 : (blocks_.size() - 1) * kBlockRows;
+    if (!blocks_.empty() && blocks_.back().size() < kBlockRows * kTraceColumnCount) {
+        const std::size_t rows = std::min(kBlockRows, MaxRows() - start);
+        blocks_.back().resize(rows * kTraceColumnCount);
+    } else {
+        blocks_.emplace_back(std::min(kBlockRows, MaxRows() - heldRows_) * kTraceColumnCount);
     }
-    values_.insert(values_.end(), std::begin(row), std::end(row));
+    heldRows_ = 0;
+    for (const std::vector<double>& block : blocks_) heldRows_ += block.size() / kTraceColumnCount;
 }
 
 // Keeps the rows of displays 2K, 4K, ... (the odd rows, counting from 0) of
 // stride K, and doubles the stride.
 void TraceRecording::Thin() {
-    const std::size_t rows = Rows();
     std::size_t kept = 0;
-    for (std::size_t r = 1; r < rows; r += 2, ++kept)
-        std::copy_n(values_.begin() + r * kTraceColumnCount, kTraceColumnCount,
-                    values_.begin() + kept * kTraceColumnCount);
-    values_.resize(kept * kTraceColumnCount);
+    for (std::size_t r = 1; r < rows_; r += 2, ++kept) std::copy_n(Row(r), kTraceColumnCount, Row(kept));
+    rows_ = kept;
     stride_ *= 2;
+    // The blocks beyond the rows kept go back.
+    const std::size_t blocks = (rows_ + kBlockRows - 1) / kBlockRows;
+    if (blocks < blocks_.size()) {
+        blocks_.resize(blocks);
+        heldRows_ = 0;
+        for (const std::vector<double>& block : blocks_) heldRows_ += block.size() / kTraceColumnCount;
+    }
 }
 
 std::string TraceRecording::Csv(bool units) const {
@@ -61,7 +77,7 @@ std::string TraceRecording::Csv(bool units) const {
     if (units) AppendTraceUnits(out);
     double row[kTraceColumnCount];
     for (std::size_t r = 0; r < Rows(); ++r) {
-        std::copy_n(values_.begin() + r * kTraceColumnCount, kTraceColumnCount, row);
+        std::copy_n(Row(r), kTraceColumnCount, row);
         AppendTraceRow(out, row);
     }
     return out;

@@ -29,6 +29,7 @@ ExperimentForm::ExperimentForm(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     BuildForm();
+    throttle_.SetFrameHook([this] { TellFrame(); });
 
     // Load.
     session_.Load();
@@ -58,7 +59,14 @@ void ExperimentForm::WriteText(int textNo, std::string_view text) {
 }
 
 void ExperimentForm::WriteDisplay(const DisplayValues& values, bool endsRun) {
-    for (int i = 0; i < values.count; ++i) WriteText(values.items[i].textNo, FormatNumber(values.items[i].value));
+    // The numbers are turned into text when the fields are next shown or read.
+    for (int i = 0; i < values.count; ++i) {
+        const DisplayValue& item = values.items[i];
+        if (throttle_.IsOutput(item.textNo))
+            throttle_.WriteOutputValue(item.textNo, item.value);
+        else
+            WriteText(item.textNo, FormatNumber(item.value));
+    }
     // This display ends the run (Stop or Steps): it stays on the screen.
     if (endsRun) throttle_.Flush();
 }
@@ -73,6 +81,7 @@ void ExperimentForm::SetLabelCaption(int labelNo, std::string_view text) {
 Surface& ExperimentForm::Picture(int pictureNo) { return pictureNo == 1 ? *picture1_ : *picture2_; }
 
 bool ExperimentForm::Displayed(const ModelState& s) {
+    ++displaysSinceFrame_;
     for (const auto& listener : displayListeners_) listener(s);
     for (const auto& condition : stopConditions_) {
         if (!condition(s)) continue;
@@ -80,6 +89,12 @@ bool ExperimentForm::Displayed(const ModelState& s) {
         return false;
     }
     return true;
+}
+
+void ExperimentForm::TellFrame() {
+    const long long displays = displaysSinceFrame_;
+    displaysSinceFrame_ = 0;
+    for (const auto& listener : frameListeners_) listener(State(), displays);
 }
 
 void ExperimentForm::StopTimeReached(double time) {

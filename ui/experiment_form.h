@@ -81,6 +81,17 @@ public:
         startListeners_.push_back(std::move(listener));
     }
     void AddClearPlotsListener(std::function<void()> listener) { clearListeners_.push_back(std::move(listener)); }
+    // Listeners of the screen frames of a run, for views that draw the scene
+    // as the screen shows it rather than at every display: told at every
+    // screen frame while a run goes (once the output fields have their texts
+    // and the pictures their pixels, before the window is painted), before a
+    // message box of the run shows the window, and when the outermost run has
+    // ended (unless the window has been closed). They are given the record as
+    // the latest display left it and how many displays were made since they
+    // were last told (0 when none was). What must see every display is a
+    // display listener.
+    using FrameListener = std::function<void(const ModelState&, long long displays)>;
+    void AddFrameListener(FrameListener listener) { frameListeners_.push_back(std::move(listener)); }
 
     // What a Start made of the inputs, told to the start notice listeners at
     // every Start of the commands once its message, if any, has been closed.
@@ -227,6 +238,8 @@ private:
     QLabel* AddLabel(int labelNo, const char* caption, const QRect& place, Qt::Alignment align);
 
     void FocusField(QLineEdit* field);
+    // The frame listeners told (the screen throttle's frame hook).
+    void TellFrame();
 
     app::ExperimentSession session_{*this, *this};
 
@@ -250,6 +263,8 @@ private:
     std::vector<std::function<void(const ModelState&)>> displayListeners_;
     std::vector<std::function<void(const ModelState&)>> startListeners_;
     std::vector<std::function<void()>> clearListeners_;
+    std::vector<FrameListener> frameListeners_;
+    long long displaysSinceFrame_ = 0;
     std::vector<std::function<QLineEdit*()>> startChecks_;
     std::vector<std::function<void(const StartNotice&)>> startNoticeListeners_;
     std::vector<std::function<void()>> runBeginListeners_;

@@ -56,7 +56,15 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, long colour) {
     PixelPoint p, q;
     if (!mapping_.LineSpan(x1, y1, x2, y2, p, q)) return;
     if (Direct()) {
-        DrawPixelLine(DirectPixels(), p, q, PixelColour(colour));
+        if (!held_) {
+            DrawPixelLine(DirectPixels(), p, q, PixelColour(colour));
+        } else {
+            const WholeSpan span = WholeSpan::OfLine(p, q);
+            if (Holding(!span.ShortLine()))
+                heldCalls_.Line(span, PixelColour(colour));
+            else
+                DrawPixelLine(DirectPixels(), p, q, PixelColour(colour));
+        }
     } else {
         QPainter& painter = Painter();
         UsePen(colour);
@@ -75,7 +83,10 @@ void PictureBox::Circle(double x, double y, double radius, long colour) {
     double r = 0;
     if (!mapping_.CircleSpan(x, y, radius, c, r)) return;
     if (Direct()) {
-        DrawPixelCircle(DirectPixels(), c, r, PixelColour(colour));
+        if (Holding(false))
+            heldCalls_.Circle(WholeSpan::OfCircle(c, r), PixelColour(colour));
+        else
+            DrawPixelCircle(DirectPixels(), c, r, PixelColour(colour));
     } else {
         QPainter& painter = Painter();
         UsePen(colour);
@@ -92,7 +103,12 @@ void PictureBox::SetPoint(double x, double y, long colour) {
     PixelPoint p;
     if (!mapping_.PointSpan(x, y, p)) return;
     if (Direct()) {
-        DrawPixelPoint(DirectPixels(), p, PixelColour(colour));
+        // The pixel that holds the point, as DrawPixelPoint sets it.
+        const WholeSpan span = WholeSpan::OfPoint(p);
+        if (Holding(false))
+            heldCalls_.Point(span, PixelColour(colour));
+        else
+            DirectPixels().Set(span.x0, span.y0, PixelColour(colour));
     } else {
         QPainter& painter = Painter();
         UsePen(colour);
@@ -103,20 +119,37 @@ void PictureBox::SetPoint(double x, double y, long colour) {
 
 void PictureBox::Clear() {
     EndPainting();
+    // What is held would be painted over.
+    heldCalls_.Discard();
     EnsureImage();
     image_.fill(background_);
+    pixelsKnown_ = false;
     Touched();
 }
 
 const QImage& PictureBox::Image() const {
     EndPainting();
     EnsureImage();
+    DrawHeld();
+    pixelsKnown_ = false;
     return image_;
+}
+
+void PictureBox::Hold(bool held) {
+    held_ = held;
+    if (!held) DrawHeld();
+}
+
+void PictureBox::DrawHeld() const {
+    if (heldCalls_.Empty()) return;
+    heldCalls_.DrawInto(DirectPixels());
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     EndPainting();
     EnsureImage();
+    DrawHeld();
+    pixelsKnown_ = false;
     updatePending_ = false;
     QPainter widgetPainter(this);
     const QRect r = event->rect();
@@ -134,6 +167,8 @@ void PictureBox::resizeEvent(QResizeEvent* event) {
 QPainter& PictureBox::Painter() {
     if (!painter_.isActive()) {
         EnsureImage();
+        DrawHeld();
+        pixelsKnown_ = false;
         painter_.begin(&image_);
         penColour_ = -1;
     }
@@ -154,6 +189,7 @@ void PictureBox::EnsureImage() const {
         return;
     }
     EndPainting();
+    DrawHeld();
     QImage next(wanted, QImage::Format_RGB32);
     next.setDevicePixelRatio(dpr);
     next.fill(background_);
@@ -162,6 +198,11 @@ void PictureBox::EnsureImage() const {
         copy.drawImage(QPointF(0, 0), image_);
     }
     image_ = std::move(next);
+    pixelsKnown_ = false;
+    // At a pixel ratio of 1 a one-pixel pen is a run of single pixels, which
+    // are set directly: a display draws some thirty lines, and the painter's
+    // set-up per line costs far more than the pixels themselves.
+    direct_ = dpr == 1.0;
     UpdateMapping();
 }
 
@@ -180,16 +221,18 @@ void PictureBox::UsePen(long colour) {
     penColour_ = colour;
 }
 
-// At a pixel ratio of 1 a one-pixel pen is a run of single pixels, which are
-// set here directly: a display draws some thirty lines, and the painter's
-// set-up per line costs far more than the pixels themselves.
-bool PictureBox::Direct() const { return image_.devicePixelRatio() == 1.0; }
-
 // The image's Format_RGB32 pixels are 0xFFRRGGBB, as PixelColour makes them.
-PixelImage PictureBox::DirectPixels() {
-    EndPainting();
-    return PixelImage{reinterpret_cast<std::uint32_t*>(image_.bits()), image_.bytesPerLine() / 4, image_.width(),
-                      image_.height()};
+// Their place is kept while nothing else can hold the image: it is looked up
+// again after the image has been handed out, painted, cleared or replaced,
+// which may have shared or moved its pixels.
+const PixelImage& PictureBox::DirectPixels() const {
+    if (!pixelsKnown_) {
+        EndPainting();
+        pixels_ = PixelImage{reinterpret_cast<std::uint32_t*>(image_.bits()), image_.bytesPerLine() / 4,
+                             image_.width(), image_.height()};
+        pixelsKnown_ = true;
+    }
+    return pixels_;
 }
 
 void PictureBox::Touched() {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/views/pixel_queue.h"
 #include "ui/views/pixel_surface.h"
 #include "ui/views/surface.h"
 
@@ -30,6 +31,16 @@ public:
 
     // The drawing as it stands, at the device pixel ratio.
     const QImage& Image() const;
+
+    // While held, the drawing calls wait (ui/views/pixel_queue.h) until the
+    // picture is painted or looked at (Image, a repaint), or DrawHeld is
+    // called, or the hold ends; what the picture shows then is what drawing
+    // every call at once would have made of it. During a run the animation
+    // draws thousands of frames a second, and the screen shows a few dozen.
+    void Hold(bool held);
+    bool Held() const { return held_; }
+    // The held calls drawn now.
+    void DrawHeld() const;
 
     // The drawing as a PNG file, written whole or not at all; an empty
     // result, or what went wrong.
@@ -62,14 +73,36 @@ private:
     void UpdateMapping() const;
     void UsePen(long colour);
     void Touched();
+    // Whether a drawing call at a pixel ratio of 1 is to be held (worth: a
+    // call that costs more to draw than to hold). Held while the picture
+    // holds and something is held already, or when it is worth holding; a
+    // call drawn at once keeps its place in the order when nothing is held
+    // before it.
+    bool Holding(bool worth) {
+        if (!held_) return false;
+        if (heldCalls_.Empty()) return worth;
+        if (heldCalls_.Full()) {
+            DrawHeld();
+            return worth;
+        }
+        return true;
+    }
 
     // Setting the pixels directly, at a pixel ratio of 1.
-    bool Direct() const;
-    PixelImage DirectPixels();
+    bool Direct() const { return direct_; }
+    const PixelImage& DirectPixels() const;
+
+    // The calls held back, at a pixel ratio of 1; they are drawn before the
+    // image is read, reallocated or painted on by the painter.
+    mutable PixelQueue heldCalls_;
+    bool held_ = false;
 
     QColor background_;
     QString suggestedFileName_ = QStringLiteral("orlek2.png");
     mutable QImage image_;
+    mutable bool direct_ = false;
+    mutable PixelImage pixels_;
+    mutable bool pixelsKnown_ = false;
     mutable QSize imageFor_;  // the widget's size when the image was made
     mutable QPainter painter_;
     long penColour_ = -1;  // the painter's pen colour, -1 when not set

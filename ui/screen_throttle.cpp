@@ -6,7 +6,9 @@
 #include <QString>
 #include <QWidget>
 
+#include "model/number_text.h"
 #include "ui/accessibility.h"
+#include "ui/picture_box.h"
 
 namespace orlek2 {
 
@@ -19,12 +21,29 @@ void ScreenThrottle::AddOutput(int textNo, QLineEdit* edit, std::string text) {
 void ScreenThrottle::WriteOutput(int textNo, std::string_view text) {
     OutputSlot& slot = outputs_[textNo];
     slot.text.assign(text);
+    slot.number = false;
     if (!active_) {
         slot.pending = false;
         slot.edit->setText(QString::fromUtf8(text));
         slot.edit->setCursorPosition(0);
         return;
     }
+    MarkPending(textNo);
+}
+
+void ScreenThrottle::WriteOutputValue(int textNo, double value) {
+    if (!active_) {
+        WriteOutput(textNo, FormatNumber(value));
+        return;
+    }
+    OutputSlot& slot = outputs_[textNo];
+    slot.value = value;
+    slot.number = true;
+    MarkPending(textNo);
+}
+
+void ScreenThrottle::MarkPending(int textNo) {
+    OutputSlot& slot = outputs_[textNo];
     if (!slot.pending) {
         slot.pending = true;
         pendingOrder_[pendingCount_++] = textNo;
@@ -32,8 +51,21 @@ void ScreenThrottle::WriteOutput(int textNo, std::string_view text) {
     textsPending_ = true;
 }
 
+void ScreenThrottle::MakeText(OutputSlot& slot) {
+    if (!slot.number) return;
+    slot.text = FormatNumber(slot.value);
+    slot.number = false;
+}
+
+const std::string& ScreenThrottle::OutputText(int textNo) {
+    OutputSlot& slot = outputs_[textNo];
+    MakeText(slot);
+    return slot.text;
+}
+
 void ScreenThrottle::Begin() {
     active_ = true;
+    for (PictureBox* view : views_) view->Hold(true);
     if (const QScreen* s = window_->screen(); s && s->refreshRate() >= 20 && s->refreshRate() <= 1000)
         frameNs_ = static_cast<qint64>(1e9 / s->refreshRate());
     SetScreenUpdating(false);
@@ -45,10 +77,12 @@ void ScreenThrottle::Begin() {
 
 void ScreenThrottle::End(bool windowOpen) {
     active_ = false;
+    for (PictureBox* view : views_) view->Hold(false);
     // The run's last texts go out still quiet: the fields show them, and a
     // screen reader reads them where the user looks.
     if (windowOpen) {
         Flush();
+        if (frameHook_) frameHook_();
         SetScreenUpdating(true);
     }
     if (quiet_) SetTextChangesQuiet(false);
@@ -61,6 +95,7 @@ void ScreenThrottle::FrameIfDue() {
 
 void ScreenThrottle::Pause() {
     Flush();
+    if (frameHook_) frameHook_();
     SetScreenUpdating(true);
 }
 
@@ -79,12 +114,14 @@ void ScreenThrottle::PresentFrame() {
         if (textsPending_) textClock_.restart();
         Flush();
     }
+    for (PictureBox* view : views_) view->DrawHeld();
+    if (frameHook_) frameHook_();
     for (OutputSlot& slot : outputs_)
         if (slot.stale) slot.edit->setUpdatesEnabled(true);
-    for (QWidget* view : views_) view->setUpdatesEnabled(true);
+    for (PictureBox* view : views_) view->setUpdatesEnabled(true);
     // Paints whatever is out of date in the window now.
     if (!views_.empty()) views_.front()->repaint();
-    for (QWidget* view : views_) view->setUpdatesEnabled(false);
+    for (PictureBox* view : views_) view->setUpdatesEnabled(false);
     for (OutputSlot& slot : outputs_) {
         if (!slot.stale) continue;
         slot.stale = false;
@@ -94,7 +131,7 @@ void ScreenThrottle::PresentFrame() {
 }
 
 void ScreenThrottle::SetScreenUpdating(bool on) {
-    for (QWidget* view : views_) view->setUpdatesEnabled(on);
+    for (PictureBox* view : views_) view->setUpdatesEnabled(on);
     for (OutputSlot& slot : outputs_) {
         if (!slot.edit) continue;
         slot.edit->setUpdatesEnabled(on);
@@ -109,6 +146,7 @@ void ScreenThrottle::Flush() {
     for (int i = 0; i < pendingCount_; ++i) {
         OutputSlot& slot = outputs_[pendingOrder_[i]];
         slot.pending = false;
+        MakeText(slot);
         // A field whose text has not changed is not repainted.
         const QString text = QString::fromStdString(slot.text);
         if (text == slot.edit->text()) continue;

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Screen frames during a run. The run loop writes every output field and draws
 // both views at every display, thousands of times a second. While a run goes,
-// the output texts wait here, and the views and the output fields do not
-// repaint, until a screen frame has passed; then the fields get their texts
-// and whatever has changed is painted at once. Whoever looks in between (an
-// event handler, a message box, a test's yield hook) is given the latest
-// display's texts by Flush; the screen catches up at the next frame.
+// the output fields' values wait here, not yet turned into text, the views
+// hold their drawing calls (PictureBox::Hold), and neither the views nor the
+// output fields repaint, until a screen frame has passed; then the fields get
+// the texts of their latest values, the views draw what they hold, and
+// whatever has changed is painted at once. Whoever looks in between (an event
+// handler, a message box, a test's yield hook) is given the latest display's
+// texts by Flush, and a view's pixels as every call drawn at once would have
+// made them; the screen catches up at the next frame.
 //
 // While assistive technology listens, the output fields get their texts at
 // most kQuietTextMs apart during a run, and their text changes are not sent
@@ -15,6 +18,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +32,8 @@ class QWidget;
 
 namespace orlek2 {
 
+class PictureBox;
+
 class ScreenThrottle {
 public:
     // The window whose screen sets the frame rate.
@@ -39,14 +45,23 @@ public:
 
     // The output field TextN, showing `text` until the first display.
     void AddOutput(int textNo, QLineEdit* edit, std::string text);
-    // A view whose repaints wait for the frames while throttled.
-    void AddView(QWidget* view) { views_.push_back(view); }
+    // A view whose repaints wait for the frames, and which holds its drawing
+    // calls, while throttled.
+    void AddView(PictureBox* view) { views_.push_back(view); }
+    // Called at every screen frame of a run, once the texts and the views are
+    // up to date and before they are painted; before a message box shows the
+    // window during a run (Pause); and at the run's end once its last texts
+    // are in, unless the window has been closed.
+    void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
 
     bool IsOutput(int textNo) const { return Valid(textNo) && outputs_[textNo].edit; }
     QLineEdit* OutputEdit(int textNo) const { return Valid(textNo) ? outputs_[textNo].edit : nullptr; }
-    // The output field's latest text, written or not yet in its widget.
-    const std::string& OutputText(int textNo) const { return outputs_[textNo].text; }
+    // The output field's latest text, in its widget or not yet.
+    const std::string& OutputText(int textNo);
     void WriteOutput(int textNo, std::string_view text);
+    // The same for a number, turned into text by the default conversion
+    // (model/number_text.h) only when its text is wanted.
+    void WriteOutputValue(int textNo, double value);
 
     // While the outermost run goes.
     void Begin();
@@ -72,22 +87,27 @@ public:
     void Resume();
 
 private:
-    // An output field's latest text.
+    // An output field's latest text, or the number it is the text of.
     struct OutputSlot {
         QLineEdit* edit = nullptr;
         std::string text;
+        double value = 0;
+        bool number = false;   // value written, text not yet made of it
         bool pending = false;  // text not yet in the widget
         bool stale = false;    // in the widget, not yet on the screen
     };
 
     static bool Valid(int textNo) { return textNo >= 0 && textNo <= kMaxTextNo; }
+    static void MakeText(OutputSlot& slot);
+    void MarkPending(int textNo);
     // Texts to the widgets, views repainted: one screen frame.
     void PresentFrame();
     // Whether the views and the output fields repaint.
     void SetScreenUpdating(bool on);
 
     QWidget* window_;
-    std::vector<QWidget*> views_;
+    std::vector<PictureBox*> views_;
+    std::function<void()> frameHook_;
     std::array<OutputSlot, kMaxTextNo + 1> outputs_{};
     // The output fields waiting for their texts, in the order first written.
     std::array<int, kMaxTextNo + 1> pendingOrder_{};

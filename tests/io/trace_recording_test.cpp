@@ -80,6 +80,34 @@ TEST(TraceRecording, CsvIsTheRunnersFormatAndClearStartsAgain) {
     EXPECT_EQ(r.Stride(), 1);
 }
 
+// The rows are held in blocks: rows of several blocks thinned into fewer, the
+// blocks beyond them given back, and a raised bound filling a block that the
+// old bound had cut short.
+TEST(TraceRecording, RowsAcrossBlocksKeepTheMultiplesOfTheStride) {
+    constexpr std::size_t kBlock = TraceRecording::kBlockRows;
+    TraceRecording r;
+    auto expectRows = [&r](long long displays) {
+        const long long k = r.Stride();
+        ASSERT_EQ(static_cast<long long>(r.Rows()), displays / k);
+        for (std::size_t row = 0; row < r.Rows(); ++row) {
+            ASSERT_EQ(r.Value(row, 0), static_cast<double>((row + 1) * k)) << "row " << row;
+            ASSERT_EQ(r.Value(row, kTraceColumnCount - 1), -0.5 * static_cast<double>((row + 1) * k));
+        }
+    };
+    long long n = 0;
+    for (const std::size_t maxRows : {2 * kBlock + 5, 3 * kBlock + 1}) {
+        SCOPED_TRACE(testing::Message() << "max " << maxRows << " rows");
+        r.SetLimitBytes(maxRows * kRowBytes);
+        for (const long long until = n + 9 * static_cast<long long>(kBlock); n < until;) {
+            r.Add(Display(++n));
+            ASSERT_LE(r.HeldBytes(), r.LimitBytes()) << "display " << n;
+            ASSERT_LE(r.HeldBytes(), (r.Rows() / kBlock + 1) * kBlock * kRowBytes) << "display " << n;
+        }
+        expectRows(n);
+    }
+    EXPECT_GE(r.Stride(), 4);
+}
+
 TEST(TraceRecording, NeverHoldsMoreThan64MiB) {
     TraceRecording r;
     EXPECT_EQ(r.LimitBytes(), std::size_t{64} << 20);
