@@ -15,8 +15,6 @@
 
 namespace orlek2::diffur1_detail {
 
-
-
 // A point force below zero becomes zero; zero or above stays as it is.
 inline void Clip(double& force) {
     if (force < 0) force = 0;
@@ -43,8 +41,8 @@ inline void ClearForces(ContactForces& f) {
 // vertical velocities.
 // c, sn and tn are the cosine, sine and tangent of fik.
 template <class Checks>
-[[gnu::always_inline]] inline void CornerGeometry(const Inputs& in, const SheetClock& clock, const BookState& b, double c, double sn, double tn,
-                    ContactGeometry& g) {
+[[gnu::always_inline]] inline void CornerGeometry(const Inputs& in, const SheetClock& clock, const BookState& b,
+                                                  double c, double sn, double tn, ContactGeometry& g) {
     constexpr auto Store = Checks::Store;
     Store(g.XkL, b.Xk - c * in.Lk / 2 + sn * in.Bk / 2);
     Store(g.XkP, b.Xk + c * in.Lk / 2 + sn * in.Bk / 2);
@@ -74,7 +72,8 @@ inline SheetCase ChooseSheetCase(const Inputs& in, const SheetClock& clock, cons
 // the right corner lifted; the sheet also pushes back along -x. tn is the
 // tangent of fik.
 template <class Checks>
-[[gnu::always_inline]] inline void SingleLeftContact(const Inputs& in, const BookState& b, double tn, ContactGeometry& g, ContactForces& f) {
+[[gnu::always_inline]] inline void SingleLeftContact(const Inputs& in, const BookState& b, double tn,
+                                                     ContactGeometry& g, ContactForces& f) {
     constexpr auto Store = Checks::Store;
     Store(f.NlL, in.kF * (in.Bl - g.Yc) - in.kj * g.VYc);
     Clip(f.NlL);
@@ -103,8 +102,8 @@ inline void LeftPointAtEdge(const SheetClock& clock, ContactGeometry& g) {
 // share the load in proportion to their depths. Nl is the undamped elastic
 // total, halved when the two points share one stiffness (E).
 template <class Checks>
-[[gnu::always_inline]] inline void TwoPointContact(const Inputs& in, const BookState& b, double vyLeft, bool sharedStiffness, ContactGeometry& g,
-                     ContactForces& f) {
+[[gnu::always_inline]] inline void TwoPointContact(const Inputs& in, const BookState& b, double vyLeft,
+                                                   bool sharedStiffness, ContactGeometry& g, ContactForces& f) {
     constexpr auto Store = Checks::Store;
     Store(g.Dsum, 2 * in.Bl - g.Yc - g.YkP);
     if (sharedStiffness)
@@ -120,8 +119,9 @@ template <class Checks>
 }
 
 template <class Checks>
-[[gnu::always_inline]] inline void SheetForces(const Inputs& in, const SheetClock& clock, const BookState& b, double tn, SheetCase sheetCase,
-                 ContactGeometry& g, ContactForces& f) {
+[[gnu::always_inline]] inline void SheetForces(const Inputs& in, const SheetClock& clock, const BookState& b,
+                                               double tn, SheetCase sheetCase, ContactGeometry& g,
+                                               ContactForces& f) {
     constexpr auto Store = Checks::Store;
     switch (sheetCase) {
     case SheetCase::A:
@@ -162,8 +162,9 @@ template <class Checks>
 
 // The table is tested at the two corners only, wherever the sheet is.
 template <class Checks>
-[[gnu::always_inline]] inline void TableForces(const Inputs& in, const BookState& b, const BookTableContact& bookTable, const ContactGeometry& g,
-                 ContactForces& f) {
+[[gnu::always_inline]] inline void TableForces(const Inputs& in, const BookState& b,
+                                               const BookTableContact& bookTable, const ContactGeometry& g,
+                                               ContactForces& f) {
     constexpr auto Store = Checks::Store;
     if (g.YkL > 0) {  // only the right corner down
         Store(f.NsP, in.kF * (-g.YkP) - in.kj * g.VYkP);
@@ -186,7 +187,8 @@ template <class Checks>
 
 // dy(1..Neq/2) are the velocities; dy(4..6) the accelerations.
 template <class Checks>
-[[gnu::always_inline]] inline void Derivatives(const Constants& c, const Inputs& in, const Derived& d, const ContactForces& f, Integrator& rk) {
+[[gnu::always_inline]] inline void Derivatives(const Constants& c, const Inputs& in, const Derived& d,
+                                               const ContactForces& f, Integrator& rk) {
     constexpr auto Store = Checks::Store;
     const int half = Checks::Equations(c) / 2;
     for (int j = 1; j <= half; ++j) At(rk.dy, j) = At(rk.y, half + j);
@@ -197,9 +199,10 @@ template <class Checks>
 
 // The derivative function on the parts given (diffur1.h).
 template <class Checks>
-[[gnu::always_inline]] inline void Evaluate(const Constants& constants, const Inputs& in, const Derived& derived, const SheetClock& clock,
-              const BookTableContact& bookTable, Integrator& rk, BookState& book, ContactGeometry& geometry,
-              ContactForces& forces, BookSheetContact& bookSheet, const RunOptions& options) {
+[[gnu::always_inline]] inline void Evaluate(
+    const Constants& constants, const Inputs& in, const Derived& derived, const SheetClock& clock,
+    const BookTableContact& bookTable, Integrator& rk, BookState& book, ContactGeometry& geometry,
+    ContactForces& forces, BookSheetContact& bookSheet, const RunOptions& options) {
     constexpr auto Store = Checks::Store;
     CopyStateToQuantities(rk, book);
     // The three functions of fik first, and the parts of the record read

@@ -12,6 +12,7 @@
 
 #include "form/control_numbers.h"
 #include "model/checked.h"
+#include "model/contact_friction.h"
 #include "model/diffur1.h"
 #include "model/diffur1_impl.h"
 #include "model/display_values.h"
