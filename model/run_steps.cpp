@@ -99,43 +99,35 @@ template <class Checks>
     Store(clock.Xl, clock.Vl * in.h + clock.XlStart);
 }
 
-// The four stages, from the step's start to the new state y, on the parts
-// of the record given: what the stages write (the clock, the work vectors,
-// the named state, the contact geometry, the forces and the book/sheet
-// friction state) and the record for what they only read.
-template <class Checks>
-[[gnu::always_inline]] inline void StagesOn(const ModelState& s, SheetClock& clock, Integrator& rk,
-                                            BookState& book, ContactGeometry& geometry, ContactForces& forces,
-                                            BookSheetContact& bookSheet, const RunOptions& options) {
-    const auto derivatives = [&] {
-        diffur1_detail::Evaluate<Checks>(s, s, s, clock, s, rk, book, geometry, forces, bookSheet, options);
-    };
-    BeginStep<Checks>(s, clock, bookSheet, rk);
-
-    derivatives();  // stage 1 at the step's start
-    StageIncrements<Checks>(s, s, rk, rk.k1);
-    HalfStageState<Checks>(s, rk, rk.k1);
-
-    SheetAtHalfStep<Checks>(s, clock, options.law);
-    derivatives();
-    StageIncrements<Checks>(s, s, rk, rk.k2);
-    HalfStageState<Checks>(s, rk, rk.k2);
-
-    derivatives();
-    StageIncrements<Checks>(s, s, rk, rk.k3);
-    FullStageState<Checks>(s, rk);
-
-    SheetAtStepEnd<Checks>(s, clock, options.law);
-    derivatives();
-    StageIncrements<Checks>(s, s, rk, rk.k4);
-    NewState<Checks>(s, rk);
-}
-
-// Every store checked: on the record itself, so that a failing store leaves
-// the record as that store and the ones before it made it.
+// The four stages, from the step's start to the new state y, with the pieces
+// of this file, the derivative function (diffur1_impl.h), the friction and the
+// sheet's law inlined: one function, in which the values of one operation stay
+// in registers for the next. On the record itself, so that a failing store
+// of StoreChecks leaves it as that store and the ones before it made it; the
+// record is also where the compiler finds again what the trigonometric calls
+// would otherwise make it copy to the stack (ReadBackAfterCalls).
 template <class Checks>
 [[gnu::flatten]] void Stages(ModelState& s, const RunOptions& options) {
-    StagesOn<Checks>(s, s, s, s, s, s, s, options);
+    const auto derivatives = [&] { diffur1_detail::Evaluate<Checks>(s, s, s, s, s, s, s, s, s, s, options); };
+    BeginStep<Checks>(s, s, s, s);
+
+    derivatives();  // stage 1 at the step's start
+    StageIncrements<Checks>(s, s, s, s.k1);
+    HalfStageState<Checks>(s, s, s.k1);
+
+    SheetAtHalfStep<Checks>(s, s, options.law);
+    derivatives();
+    StageIncrements<Checks>(s, s, s, s.k2);
+    HalfStageState<Checks>(s, s, s.k2);
+
+    derivatives();
+    StageIncrements<Checks>(s, s, s, s.k3);
+    FullStageState<Checks>(s, s);
+
+    SheetAtStepEnd<Checks>(s, s, options.law);
+    derivatives();
+    StageIncrements<Checks>(s, s, s, s.k4);
+    NewState<Checks>(s, s);
 }
 
 // The oscillogram's sweep moves on by the step; whether it has run the width
