@@ -39,10 +39,17 @@ note() { echo "speed_table.sh: $*" >&2; }
 
 # What to build: the benchmarks, the runner, and the window's reference
 # program for the page.
-targets=(orlek2_bench_core orlek2_bench_core_libm orlek2_bench_window orlek2-run orlek2-web-reference)
 if [ ! -f "$build/CMakeCache.txt" ]; then
   note "configuring $build"
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DORLEK2_BENCH=ON >/dev/null
+fi
+grep -q '^ORLEK2_BENCH:BOOL=ON' "$build/CMakeCache.txt" ||
+  { note "$build is configured without the benchmarks (-DORLEK2_BENCH=ON)"; exit 2; }
+targets=(orlek2_bench_core orlek2_bench_core_libm orlek2-run)
+ui=""
+if grep -q '^ORLEK2_UI:BOOL=ON' "$build/CMakeCache.txt"; then
+  ui=1
+  targets+=(orlek2_bench_window orlek2-web-reference)
 fi
 note "building ${targets[*]}"
 cmake --build "$build" -j"$jobs" --target "${targets[@]}" >"$work/build.log" 2>&1 ||
@@ -69,13 +76,15 @@ for r in $(seq 1 "$rounds"); do
 done
 
 # 2. The window and the core alone, in turns.
-note "window: $rounds rounds"
-for r in $(seq 1 "$rounds"); do
-  QT_QPA_PLATFORM=offscreen bench_values model_s_per_wall_s "$build/orlek2_bench_window" \
-    --benchmark_filter='BM_WindowRun/0/' >>"$work/window"
-  QT_QPA_PLATFORM=offscreen bench_values model_s_per_wall_s "$build/orlek2_bench_window" \
-    --benchmark_filter='BM_CoreRun' >>"$work/window"
-done
+if [ -n "$ui" ]; then
+  note "window: $rounds rounds"
+  for r in $(seq 1 "$rounds"); do
+    QT_QPA_PLATFORM=offscreen bench_values model_s_per_wall_s "$build/orlek2_bench_window" \
+      --benchmark_filter='BM_WindowRun/0/' >>"$work/window"
+    QT_QPA_PLATFORM=offscreen bench_values model_s_per_wall_s "$build/orlek2_bench_window" \
+      --benchmark_filter='BM_CoreRun' >>"$work/window"
+  done
+fi
 
 # 3. Parameter studies.
 note "studies: $rounds rounds each"
@@ -85,6 +94,8 @@ ORLEK2_RUN="$build/orlek2-run" "$root/bench/study_speed.sh" "$rounds" 2>"$work/s
 page_reason=""
 if [ -n "${NO_PAGE:-}" ]; then
   page_reason="left out (NO_PAGE)"
+elif [ -z "$ui" ]; then
+  page_reason="not measured: $build has no window (ORLEK2_UI) to compare the page with"
 elif ! command -v chromium >/dev/null 2>&1 && ! command -v chromium-browser >/dev/null 2>&1; then
   page_reason="not measured: no chromium"
 elif [ ! -d "$root/tests/web/node_modules/playwright-core" ]; then
@@ -162,8 +173,8 @@ def read(name):
     return open(path).read().splitlines() if os.path.exists(path) else []
 
 print(f"Measured on {date} by `bench/speed_table.sh` (commit {commit}): {cores} cores, {cpu}, "
-      f"load {load.replace('.', ',')} at the start; medians of {rounds} rounds, in brackets the least "
-      "and the greatest.")
+      f"load {load.replace('.', ',')} at the start; "
+      + ("one round." if rounds == "1" else f"medians of {rounds} rounds, in brackets the least and the greatest."))
 print()
 
 # The core.
@@ -197,7 +208,11 @@ for line in read("window"):
     name, _, value = line.split()
     window.setdefault(name, []).append(float(value))
 w, c = window.get("BM_WindowRun/0", []), window.get("BM_CoreRun", [])
-if w and c:
+if not (w and c):
+    print("| the window at «Максимальная» | not measured: the build has no window (ORLEK2_UI) |")
+    print("|---|---|")
+    print()
+else:
     ratios = [a / b for a, b in zip(w, c)]
     print("| «Максимальная», offscreen, 0,5 s of model time, every channel box ticked | model s per wall s |")
     print("|---|---|")
