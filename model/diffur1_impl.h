@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The derivative function's body (diffur1.h), as templates on the checks of
-// the stored results, so that the run loop's step can have it inlined and
-// hand it the parts of the record it keeps in local variables.
+// the stored results, so that the run loop's step can have its four
+// evaluations inlined into one function (Stages in run_steps.cpp).
 #pragma once
 
 #include <cmath>
@@ -38,8 +38,7 @@ inline void ClearForces(ContactForces& f) {
 }
 
 // The lower corners, the lower face's line at the sheet's edge and their
-// vertical velocities.
-// c, sn and tn are the cosine, sine and tangent of fik.
+// vertical velocities; c, sn and tn are the cosine, sine and tangent of fik.
 template <class Checks>
 [[gnu::always_inline]] inline void CornerGeometry(const Inputs& in, const SheetClock& clock, const BookState& b,
                                                   double c, double sn, double tn, ContactGeometry& g) {
