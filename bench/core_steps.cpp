@@ -7,8 +7,9 @@
 //              every display into a stream that discards them: what
 //              `orlek2-run` does without --every, but the terminal.
 // The unchecked build (orlek2_bench_core_unchecked, the core without the
-// result checks) has the quiet cases only: the runner is built on the
-// checked core.
+// result checks) and the one on the C library's trigonometric functions
+// (orlek2_bench_core_libm) have the quiet cases only: the runner is built on
+// the checked core with the program's own functions.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -22,7 +23,10 @@
 #include "model/run_steps.h"
 #include "model/start_run.h"
 #include "model/window_ports.h"
-#if !defined(ORLEK2_UNCHECKED)
+#if !defined(ORLEK2_UNCHECKED) && !defined(ORLEK2_LIBM_TRIG)
+#define ORLEK2_BENCH_CSV 1
+#endif
+#if defined(ORLEK2_BENCH_CSV)
 #include <ostream>
 
 #include "tools/batch_run.h"
@@ -101,7 +105,7 @@ void Quiet(benchmark::State& state, const Scenario& scenario) {
     SetStepRate(state, steps);
 }
 
-#if !defined(ORLEK2_UNCHECKED)
+#if defined(ORLEK2_BENCH_CSV)
 // A stream that takes every character and keeps none.
 class NullBuffer : public std::streambuf {
 protected:
@@ -138,7 +142,7 @@ BENCHMARK_CAPTURE(Quiet, SineLaw, kSineLaw)->Name("BM_SineLaw/quiet")->Unit(benc
 BENCHMARK_CAPTURE(Quiet, SidewaysKineticOnly, kSidewaysKineticOnly)
     ->Name("BM_SidewaysKineticOnly/quiet")
     ->Unit(benchmark::kMillisecond);
-#if !defined(ORLEK2_UNCHECKED)
+#if defined(ORLEK2_BENCH_CSV)
 BENCHMARK_CAPTURE(Csv, Defaults, kDefaults)->Name("BM_Defaults/csv")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Csv, WlUntilDropped, kWlUntilDropped)
     ->Name("BM_WlUntilDropped/csv")

@@ -9,7 +9,8 @@
 #   - 50 000 points of one display each (Wl = 1 ... 50 000), where the handing
 #     out of the points and the writing of the rows are most of the work, with
 #     --jobs=1, --jobs=2, one job per core and --jobs=64.
-# Prints seconds, points per second and the speed-ups over --jobs=1.
+# Prints seconds, points per second and the speed-ups over --jobs=1. In each
+# round the configurations of a group run one after the other.
 #
 #   bench/study_speed.sh [ROUNDS]     (ORLEK2_RUN names another runner)
 set -euo pipefail
@@ -49,14 +50,29 @@ time_separate() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-measure() {  # label, points, then the timing command
-  local label=$1 points=$2 times=() m
-  shift 2
-  for _ in $(seq 1 "$rounds"); do times+=("$("$@")"); done
-  m=$(printf '%s\n' "${times[@]}" | median)
-  printf '%-40s %8.3f s  %9.1f points/s   (rounds: %s)\n' "$label" "$m" \
-    "$(calc "$points / $m")" "${times[*]}" >&2
-  echo "$m"
+# The rounds of a group: in each round its configurations one after the
+# other, so that a change of the machine's load falls on all of them. Takes a
+# label, a number of points and a timing function for each configuration;
+# prints a line for each and leaves their medians in `medians`.
+medians=()
+interleaved() {
+  local labels=() points=() timers=() times=() n i m
+  while [ $# -gt 0 ]; do
+    labels+=("$1") points+=("$2") timers+=("$3")
+    shift 3
+  done
+  n=${#timers[@]}
+  for _ in $(seq 1 "$rounds"); do
+    for i in $(seq 0 $((n - 1))); do times[i]+="$("${timers[i]}") "; done
+  done
+  medians=()
+  for i in $(seq 0 $((n - 1))); do
+    # shellcheck disable=SC2086
+    m=$(printf '%s\n' ${times[i]} | median)
+    printf '%-40s %8.3f s  %9.1f points/s   (rounds: %s)\n' "${labels[i]}" "$m" \
+      "$(calc "${points[i]} / $m")" "${times[i]% }" >&2
+    medians+=("$m")
+  done
 }
 
 speedup() {  # label, one job's time, this one's, the aim or empty
@@ -66,27 +82,34 @@ speedup() {  # label, one job's time, this one's, the aim or empty
 echo "$cores cores; median of $rounds rounds; load: $(cut -d' ' -f1-3 /proc/loadavg)" >&2
 
 long=(--mode=wl --until=0.2 --vary=Wl=0.25:16:0.25)
+long_one() { time_run "${long[@]}" --jobs=1; }
+long_two() { time_run "${long[@]}" --jobs=2; }
+long_all() { time_run "${long[@]}" --jobs="$cores"; }
 echo "64 points of 0,2 s model time" >&2
-one=$(measure "  study --jobs=1" 64 time_run "${long[@]}" --jobs=1)
-two=$(measure "  study --jobs=2" 64 time_run "${long[@]}" --jobs=2)
-all=$(measure "  study --jobs=$cores (cores)" 64 time_run "${long[@]}" --jobs="$cores")
-separate=$(measure "  64 separate plain runs (traces)" 64 time_separate)
+interleaved "  study --jobs=1" 64 long_one "  study --jobs=2" 64 long_two \
+  "  study --jobs=$cores (cores)" 64 long_all "  64 separate plain runs (traces)" 64 time_separate
+one=${medians[0]} two=${medians[1]} all=${medians[2]} separate=${medians[3]}
 speedup "--jobs=2" "$one" "$two" "$(calc "0.8 * 2")"
 speedup "--jobs=$cores" "$one" "$all" "$(calc "0.8 * ($cores < 64 ? $cores : 64)")"
 printf -- '  --jobs=1 against 64 separate runs: %.2f times as fast\n' "$(calc "$separate / $one")" >&2
 
 wide=(--mode=wl --until=0.1 --vary=Wl=0.01:6:0.01)
+wide_one() { time_run "${wide[@]}" --jobs=1; }
+wide_all() { time_run "${wide[@]}" --jobs="$cores"; }
 echo "600 points of 0,1 s model time" >&2
-one=$(measure "  study --jobs=1" 600 time_run "${wide[@]}" --jobs=1)
-all=$(measure "  study --jobs=$cores (cores)" 600 time_run "${wide[@]}" --jobs="$cores")
+interleaved "  study --jobs=1" 600 wide_one "  study --jobs=$cores (cores)" 600 wide_all
+one=${medians[0]} all=${medians[1]}
 speedup "--jobs=$cores" "$one" "$all" "$(calc "0.8 * $cores")"
 
 short=(--displays=1 --vary=Wl=1:50000:1)
+short_one() { time_run "${short[@]}" --jobs=1; }
+short_two() { time_run "${short[@]}" --jobs=2; }
+short_all() { time_run "${short[@]}"; }
+short_many() { time_run "${short[@]}" --jobs=64; }
 echo "50 000 points of one display" >&2
-one=$(measure "  study --jobs=1" 50000 time_run "${short[@]}" --jobs=1)
-two=$(measure "  study --jobs=2" 50000 time_run "${short[@]}" --jobs=2)
-all=$(measure "  study, default jobs ($cores)" 50000 time_run "${short[@]}")
-many=$(measure "  study --jobs=64" 50000 time_run "${short[@]}" --jobs=64)
+interleaved "  study --jobs=1" 50000 short_one "  study --jobs=2" 50000 short_two \
+  "  study, default jobs ($cores)" 50000 short_all "  study --jobs=64" 50000 short_many
+one=${medians[0]} two=${medians[1]} all=${medians[2]} many=${medians[3]}
 speedup "--jobs=2" "$one" "$two" "at least 1"
 speedup "default jobs" "$one" "$all" "at least 1"
 speedup "--jobs=64" "$one" "$many" "at least 1"

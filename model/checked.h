@@ -49,16 +49,46 @@ struct StoreChecks {
     static int Equations(const Constants& c) { return c.Neq; }
 };
 
-// No test at the store: the result is written as it is, through a volatile
-// access, so that the compiler neither drops the store nor the operations
-// that computed it when a later store overwrites it (an operation that is not
-// carried out raises no flag); a checked local is written to a volatile
-// variable for the same reason. Used only for the six equations that Start
-// sets up, which makes every element of the work vectors a constant one.
+// The operation that made `value` is carried out, even where nothing uses its
+// result, so that it raises its flags: the value is handed to an empty
+// statement that the compiler must keep, in the register it is in, with no
+// store and no load. Elsewhere it is written to a volatile variable.
+[[gnu::always_inline]] inline void KeepComputed(double value) {
+#if defined(__GNUC__) && defined(__x86_64__)
+    asm volatile("" : : "x"(value));
+#elif defined(__GNUC__) && defined(__aarch64__)
+    asm volatile("" : : "w"(value));
+#else
+    [[maybe_unused]] volatile double computed = value;
+#endif
+}
+
+// Around the calls of the trigonometric functions: a call keeps no value in
+// the floating-point registers, and the compiler, knowing that the functions
+// touch no memory, would hold the record's values in registers across them
+// and copy each to the stack and back. Told that memory may have changed, it
+// has what it holds written to the record before and reads it back from
+// there after, with no copies on the stack.
+[[gnu::always_inline]] inline void ReadBackAfterCalls() {
+#if defined(__GNUC__)
+    asm volatile("" : : : "memory");
+#endif
+}
+
+// No test at the store: the result is written as it is, and the operations
+// that computed it are kept (KeepComputed) even when a later store
+// overwrites it (an operation that is not carried out raises no flag), so
+// the compiler may keep the value in a register, read it back from there and
+// drop a store that a later one replaces. Used only for the six equations
+// that Start sets up, which makes every element of the work vectors a
+// constant one.
 struct FlagChecks {
-    static void Store(double& field, double value) { static_cast<volatile double&>(field) = value; }
+    static void Store(double& field, double value) {
+        field = value;
+        KeepComputed(value);
+    }
     static double Checked(double value) {
-        [[maybe_unused]] volatile double computed = value;
+        KeepComputed(value);
         return value;
     }
     static constexpr int Equations(const Constants&) { return 6; }

@@ -16,11 +16,8 @@ void Diffur1(const Constants& constants, const Inputs& in, const Derived& derive
              const BookTableContact& bookTable, Integrator& rk, BookState& book, ContactGeometry& geometry,
              ContactForces& forces, BookSheetContact& bookSheet, const RunOptions& options);
 
-// The same on the whole record.
-void Diffur1(ModelState& s, const RunOptions& options);
-// ... with the given checks of the stored results (model/checked.h), for
-// StoreChecks and FlagChecks.
-template <class Checks>
+// The same on the whole record. The run loop's step has the body inlined
+// (diffur1_impl.h), with the checks it makes the step with.
 void Diffur1(ModelState& s, const RunOptions& options);
 
 }  // namespace orlek2

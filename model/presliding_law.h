@@ -103,8 +103,9 @@ inline bool WithinLimit(double S, double limit, bool inclusive) {
 // count reversals. Inline: the book/sheet contact applies it at every
 // derivative evaluation. Checks: how stored results are checked (model/checked.h).
 template <class Checks = StoreChecks>
-inline bool PreslidingLaw(const Inputs& in, const PreslidingRules& rules, const PreslidingMotion& m,
-                          PreslidingState st, ReversalCount* count, double& force) {
+[[gnu::always_inline]] inline bool PreslidingLaw(const Inputs& in, const PreslidingRules& rules,
+                                                 const PreslidingMotion& m, PreslidingState st,
+                                                 ReversalCount* count, double& force) {
     constexpr auto Store = Checks::Store;
     constexpr auto Checked = Checks::Checked;
     using presliding_detail::AtLimit;

@@ -12,7 +12,9 @@
 
 #include "form/control_numbers.h"
 #include "model/checked.h"
+#include "model/contact_friction.h"
 #include "model/diffur1.h"
+#include "model/diffur1_impl.h"
 #include "model/display_values.h"
 #include "model/friction.h"
 #include "model/input_fields.h"
@@ -44,7 +46,8 @@ template <class Checks, class F>
 // The step starts at tStart with the sheet where the last step left it; the
 // reversal flag is cleared and y0 := y.
 template <class Checks>
-void BeginStep(const Constants& c, SheetClock& clock, BookSheetContact& bookSheet, Integrator& rk) {
+[[gnu::always_inline]] inline void BeginStep(const Constants& c, SheetClock& clock, BookSheetContact& bookSheet,
+                                             Integrator& rk) {
     clock.t = clock.tStart;
     clock.XlStart = clock.Xl;
     bookSheet.revDone = 0;
@@ -53,7 +56,8 @@ void BeginStep(const Constants& c, SheetClock& clock, BookSheetContact& bookShee
 
 // k(i) := h*dy(i) for i = 1 to Neq; k is one of rk's k1 to k4.
 template <class Checks>
-void StageIncrements(const Constants& c, const Inputs& in, Integrator& rk, double (&k)[kVectorSize]) {
+[[gnu::always_inline]] inline void StageIncrements(const Constants& c, const Inputs& in, Integrator& rk,
+                                                   double (&k)[kVectorSize]) {
     constexpr auto Store = Checks::Store;
     ForEachEquation<Checks>(c, [&](int i) { Store(At(k, i), in.h * At(rk.dy, i)); });
 }
@@ -61,17 +65,17 @@ void StageIncrements(const Constants& c, const Inputs& in, Integrator& rk, doubl
 // The stage states: y := y0 + k/2 (stages 2 and 3), y := y0 + k3 (stage 4),
 // and the new state from the four increments.
 template <class Checks>
-void HalfStageState(const Constants& c, Integrator& rk, double (&k)[kVectorSize]) {
+[[gnu::always_inline]] inline void HalfStageState(const Constants& c, Integrator& rk, double (&k)[kVectorSize]) {
     constexpr auto Store = Checks::Store;
     ForEachEquation<Checks>(c, [&](int i) { Store(At(rk.y, i), At(k, i) / 2 + At(rk.y0, i)); });
 }
 template <class Checks>
-void FullStageState(const Constants& c, Integrator& rk) {
+[[gnu::always_inline]] inline void FullStageState(const Constants& c, Integrator& rk) {
     constexpr auto Store = Checks::Store;
     ForEachEquation<Checks>(c, [&](int i) { Store(At(rk.y, i), At(rk.y0, i) + At(rk.k3, i)); });
 }
 template <class Checks>
-void NewState(const Constants& c, Integrator& rk) {
+[[gnu::always_inline]] inline void NewState(const Constants& c, Integrator& rk) {
     constexpr auto Store = Checks::Store;
     ForEachEquation<Checks>(c, [&](int i) {
         Store(At(rk.y, i), (2 * At(rk.k2, i) + At(rk.k1, i) + 2 * At(rk.k3, i) + At(rk.k4, i)) / 6 + At(rk.y0, i));
@@ -81,14 +85,14 @@ void NewState(const Constants& c, Integrator& rk) {
 // The sheet is not integrated: its position is XlStart plus its velocity at
 // that moment times the time since the step's start.
 template <class Checks>
-void SheetAtHalfStep(const Inputs& in, SheetClock& clock, SheetLawKind law) {
+[[gnu::always_inline]] inline void SheetAtHalfStep(const Inputs& in, SheetClock& clock, SheetLawKind law) {
     constexpr auto Store = Checks::Store;
     Store(clock.t, in.h / 2 + clock.tStart);
     SheetLaw<Checks>(in, clock, law);
     Store(clock.Xl, clock.Vl * in.h / 2 + clock.XlStart);
 }
 template <class Checks>
-void SheetAtStepEnd(const Inputs& in, SheetClock& clock, SheetLawKind law) {
+[[gnu::always_inline]] inline void SheetAtStepEnd(const Inputs& in, SheetClock& clock, SheetLawKind law) {
     constexpr auto Store = Checks::Store;
     Store(clock.t, clock.tStart + in.h);
     SheetLaw<Checks>(in, clock, law);
@@ -96,26 +100,32 @@ void SheetAtStepEnd(const Inputs& in, SheetClock& clock, SheetLawKind law) {
 }
 
 // The four stages, from the step's start to the new state y, with the pieces
-// of this file inlined.
+// of this file, the derivative function (diffur1_impl.h), the friction and the
+// sheet's law inlined: one function, in which the values of one operation stay
+// in registers for the next. On the record itself, so that a failing store
+// of StoreChecks leaves it as that store and the ones before it made it; the
+// record is also where the compiler finds again what the trigonometric calls
+// would otherwise make it copy to the stack (ReadBackAfterCalls).
 template <class Checks>
 [[gnu::flatten]] void Stages(ModelState& s, const RunOptions& options) {
+    const auto derivatives = [&] { diffur1_detail::Evaluate<Checks>(s, s, s, s, s, s, s, s, s, s, options); };
     BeginStep<Checks>(s, s, s, s);
 
-    Diffur1<Checks>(s, options);  // stage 1 at the step's start
+    derivatives();  // stage 1 at the step's start
     StageIncrements<Checks>(s, s, s, s.k1);
     HalfStageState<Checks>(s, s, s.k1);
 
     SheetAtHalfStep<Checks>(s, s, options.law);
-    Diffur1<Checks>(s, options);
+    derivatives();
     StageIncrements<Checks>(s, s, s, s.k2);
     HalfStageState<Checks>(s, s, s.k2);
 
-    Diffur1<Checks>(s, options);
+    derivatives();
     StageIncrements<Checks>(s, s, s, s.k3);
     FullStageState<Checks>(s, s);
 
     SheetAtStepEnd<Checks>(s, s, options.law);
-    Diffur1<Checks>(s, options);
+    derivatives();
     StageIncrements<Checks>(s, s, s, s.k4);
     NewState<Checks>(s, s);
 }

@@ -18,12 +18,13 @@ set -euo pipefail
 # ARM and run it there (scripts/platform_test.sh).
 # The study recipes are tried on a one-node Slurm (slurm-wlm, with munge for its
 # authentication) and with GNU parallel (tests/cluster/cluster_test.sh).
+# valgrind counts the instructions a step for bench/speed_table.sh.
 packages=(cmake g++ make libgtest-dev libbenchmark-dev qt6-base-dev qt6-svg-dev libqt6svg6 qt6-tools-dev qt6-l10n-tools
           qt6-translations-l10n fonts-dejavu-core fonts-dejavu-extra locales desktop-file-utils appstream dpkg-dev file
           groff-base gzip clang clang-format libclang-rt-14-dev libmpfr-dev
           xvfb openbox dbus at-spi2-core python3 python3-gi python3-pyatspi xdotool x11-utils
           python3-dev pybind11-dev python3-numpy python3-pytest python3-pandas python3-matplotlib
-          g++-aarch64-linux-gnu qemu-user slurm-wlm munge parallel)
+          g++-aarch64-linux-gnu qemu-user slurm-wlm munge parallel valgrind)
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

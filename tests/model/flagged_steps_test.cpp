@@ -6,12 +6,15 @@
 // run loop made of IntegrationStep alone (every store checked) leaves and tells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfenv>
+#include <cstdint>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "model/input_fields.h"
 #include "model/model_error.h"
@@ -141,6 +144,78 @@ TEST(FlaggedSteps, LeaveWhatCheckedStepsLeave) {
         EXPECT_EQ(end == RunEnd::Failed, c.fails) << c.name;
         ExpectSameRecord(a, b, c.name);
         ExpectSameWindow(flagged, checked, c.name);
+    }
+}
+
+// The bits of every part that steps write (StepWrites), and the display
+// counter, folded into one number.
+std::uint64_t StepPartsDigest(const ModelState& s) {
+    std::uint64_t h = 0xcbf29ce484222325;
+    const auto fold = [&h](const void* p, std::size_t n) {
+        const auto* bytes = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) h = (h ^ bytes[i]) * 0x100000001b3;
+    };
+    fold(&static_cast<const Integrator&>(s), sizeof(Integrator));
+    fold(&static_cast<const BookState&>(s), sizeof(BookState));
+    fold(&static_cast<const SheetClock&>(s), sizeof(SheetClock));
+    fold(&static_cast<const SweepClock&>(s), sizeof(SweepClock));
+    fold(&static_cast<const ContactGeometry&>(s), sizeof(ContactGeometry));
+    fold(&static_cast<const ContactForces&>(s), sizeof(ContactForces));
+    fold(&static_cast<const BookSheetContact&>(s), sizeof(BookSheetContact));
+    fold(&static_cast<const SheetTableContact&>(s), sizeof(SheetTableContact));
+    fold(&static_cast<const BookTableContact&>(s), sizeof(BookTableContact));
+    fold(&static_cast<const Totals&>(s), sizeof(Totals));
+    fold(&s.dispCount, sizeof s.dispCount);
+    return h;
+}
+
+// The flagged steps keep the values of a step's evaluations in registers and
+// write the record once: after every single step (a display at each, NC0 =
+// 1) the record must hold what the steps with every store checked leave,
+// through every contact case, the table, sideways slip and both options.
+TEST(FlaggedSteps, EveryStepLeavesWhatACheckedStepLeaves) {
+    const std::map<Input, std::string> tallBlock =
+        {{Input::Bk, "0,2"}, {Input::Lk, "0,1"}, {Input::kfP, "0,9"}, {Input::kfD, "0,8"}};
+    auto with = [](std::map<Input, std::string> texts, std::map<Input, std::string> more) {
+        texts.merge(more);
+        texts[Input::NC0] = "1";
+        return texts;
+    };
+    const Case cases[] = {
+        {"defaults", with({}, {}), option::Pm, false, false, 3000, false},
+        {"Wl*t until the book drops", with({}, {}), option::Wl, false, false, 80000, false},
+        {"a tall block rocking", with(tallBlock, {{Input::Xl0, "-0,3"}, {Input::w0, "20"}}), option::Pm, false,
+         false, 50000, false},
+        {"a tall block at the sheet's edge",
+         with(tallBlock, {{Input::Xl0, "-0,12"}, {Input::w0, "30"}, {Input::dVl, "1"}, {Input::V0, "0"}}),
+         option::Sin, false, false, 50000, false},
+        {"sideways, both options", with({{Input::VZk, "-0,2"}}, {}), option::Sin, true, true, 5000, false},
+        {"sideways", with({{Input::VZk, "0,3"}}, {}), option::Pm, false, false, 5000, false},
+    };
+    for (const Case& c : cases) {
+        FakeWindow flagged = Window(c), checked = Window(c);
+        std::vector<std::uint64_t> flaggedSteps, checkedSteps;
+        ModelState a, b;
+        LoadModel(a);
+        LoadModel(b);
+        ASSERT_TRUE(testing::StartPrepare(a, flagged)) << c.name;
+        ASSERT_TRUE(testing::StartPrepare(b, checked)) << c.name;
+        flagged.onYield = [&] {
+            flaggedSteps.push_back(StepPartsDigest(a));
+            return flagged.yields < c.yields;
+        };
+        checked.onYield = [&] {
+            checkedSteps.push_back(StepPartsDigest(b));
+            return checked.yields < c.yields;
+        };
+        EXPECT_EQ(RunSteps(a, flagged), RunEnd::HostEnded) << c.name;
+        EXPECT_EQ(CheckedRun(b, checked), RunEnd::HostEnded) << c.name;
+        ASSERT_EQ(flaggedSteps.size(), static_cast<std::size_t>(c.yields)) << c.name;
+        ASSERT_EQ(checkedSteps.size(), flaggedSteps.size()) << c.name;
+        const auto [differs,
+                    unused] = std::mismatch(flaggedSteps.begin(), flaggedSteps.end(), checkedSteps.begin());
+        EXPECT_EQ(differs - flaggedSteps.begin(), c.yields) << c.name << ": the first step that differs";
+        ExpectSameRecord(a, b, c.name);
     }
 }
 

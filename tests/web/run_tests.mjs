@@ -4,7 +4,7 @@
 // opened from its folder (file://), as a school would open it from a disk.
 //
 //   node tests/web/run_tests.mjs --page build/web --runner build/orlek2-run \
-//        --reference build/orlek2-web-reference --source . [--shots DIR]
+//        --reference build/orlek2-web-reference --source . [--shots DIR] [--speed]
 //
 // The page is held to the desktop program: its CSV to orlek2-run's, byte for
 // byte; its pictures to the window's offscreen pictures, pixel for pixel; its
@@ -40,6 +40,8 @@ const reference = path.resolve(option("reference", "build/orlek2-web-reference")
 const sourceDir = path.resolve(option("source", "."));
 const shotsDir = option("shots", "");
 const only = option("only", "");
+// --speed: no test, only the speed measurement below (bench/speed_table.sh).
+const speedOnly = process.argv.includes("--speed");
 
 function findOnPath(names) {
   for (const dir of (process.env.PATH || "").split(path.delimiter)) {
@@ -2187,7 +2189,7 @@ test("served over http from 127.0.0.1: installable; after one visit it reloads a
 const context = await launch();
 let passed = 0, failed = 0, skipped = 0;
 for (const t of tests) {
-  if (only && !t.name.includes(only)) continue;
+  if (speedOnly || (only && !t.name.includes(only))) continue;
   const start = Date.now();
   try {
     await t.body(context);
@@ -2204,7 +2206,7 @@ for (const t of tests) {
     for (const p of context.pages()) await p.close();
   }
 }
-if (!only) await measureSpeeds(context);
+if (!only || speedOnly) await measureSpeeds(context);
 await context.close();
 fs.rmSync(work, { recursive: true, force: true });
 if (speeds.page && speeds.desktop) {
