@@ -24,10 +24,12 @@ class QToolBar;
 
 namespace orlek2 {
 
+class DemoWindow;
 class ExperimentMenu;
 class GraphWindow;
 class LoopWindow;
 class ExperimentForm;
+class Replay;
 class RunStatusBar;
 class SpeedControl;
 class StopTime;
@@ -51,6 +53,10 @@ public:
     LoopWindow* FrictionLoop() const { return loopWindow_; }
     // «Вид → Графики», kept from the start as well.
     GraphWindow* Graphs() const { return graphWindow_; }
+    // «Вид → Демонстрация», and the replay of the recorded run it and the
+    // graph window share.
+    DemoWindow* Demonstration() const { return demoWindow_; }
+    Replay& RunReplay() const { return *replay_; }
     // The panel «Задание» beside the form.
     TaskPanel& Tasks() const { return *taskPanel_; }
 
@@ -104,6 +110,9 @@ private:
     StopTime* stopTime_ = nullptr;
     LoopWindow* loopWindow_ = nullptr;
     GraphWindow* graphWindow_ = nullptr;
+    QAction* demoAction_ = nullptr;
+    DemoWindow* demoWindow_ = nullptr;
+    Replay* replay_ = nullptr;
     TaskPanel* taskPanel_ = nullptr;
     // The commands' menu items, in the order of form::kCommands.
     std::array<QAction*, form::kCommandCount> commandActions_{};

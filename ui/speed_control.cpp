@@ -74,6 +74,7 @@ void SpeedControl::Choose(int index) {
     choice_ = index;
     pacer_.SetSpeed(kSpeedChoices[index].speed);
     SayChoice();
+    emit Chosen(index);
 }
 
 }  // namespace orlek2

@@ -32,6 +32,10 @@ public:
     int Choice() const { return choice_; }
     void Choose(int index);
 
+signals:
+    // The choice has changed, from here or from elsewhere.
+    void Chosen(int index);
+
 private:
     QString SpokenChoice(int index) const;
     void SayChoice();

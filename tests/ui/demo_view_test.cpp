@@ -113,7 +113,8 @@ TEST(DemoView, KeepsTheBooksProportionsAtAnySize) {
         for (const PlotCall& c : s.calls)
             if (c.kind == PlotCall::kPolyline && c.points.size() == 5) book = &c;
         ASSERT_NE(book, nullptr);
-        const double length = std::hypot(book->points[1].x - book->points[0].x, book->points[1].y - book->points[0].y);
+        const double length = std::hypot(book->points[1].x - book->points[0].x,
+                                         book->points[1].y - book->points[0].y);
         const double thickness =
             std::hypot(book->points[2].x - book->points[1].x, book->points[2].y - book->points[1].y);
         EXPECT_NEAR(length / thickness, 0.2 / 0.02, 1e-9) << w << "×" << h;
@@ -139,8 +140,8 @@ TEST(DemoView, TiltsTheBookByFik) {
 TEST(DemoView, DrawsInTheContrastPaletteAndInTheFacesLanguage) {
     DemoView view;
     view.SetTexts(TranslatedDemoTexts([](const char*, const char* source) -> std::string {
-        const std::map<std::string, std::string> english = {
-            {"скольжение", "sliding"}, {"книга — лист", "book — sheet"}, {"Н", "N"}, {",", "."}};
+        const std::map<std::string, std::string> english =
+            {{"скольжение", "sliding"}, {"книга — лист", "book — sheet"}, {"Н", "N"}, {",", "."}};
         const auto it = english.find(source);
         return it == english.end() ? std::string(source) : it->second;
     }));
@@ -173,8 +174,14 @@ TEST(DemoView, SaysSoBeforeARun) {
 
 TEST(DemoNumber, ThreeSignificantDigitsAndTheSeparator) {
     const std::vector<std::pair<double, std::string>> cases = {
-        {0, "0"},          {10, "10,0"},        {2.99996, "3,00"},     {-0.0442, "-0,0442"},
-        {123.4, "123"},    {0.0001234, "1,23e-04"}, {-0.0000001, "-1,00e-07"}, {1234567, "1,23e+06"},
+        {0, "0"},
+        {10, "10,0"},
+        {2.99996, "3,00"},
+        {-0.0442, "-0,0442"},
+        {123.4, "123"},
+        {0.0001234, "1,23e-04"},
+        {-0.0000001, "-1,00e-07"},
+        {1234567, "1,23e+06"},
         {-0.0004999, "-5,00e-04"},
     };
     for (const auto& [value, text] : cases) EXPECT_EQ(DemoNumber(value, ","), text) << value;
@@ -230,10 +237,16 @@ std::string Example(const char* name) { return std::string("--experiment=") + OR
 
 TEST(DemoContactStates, FromTheTraceRowAreTheLawsAtEveryDisplayOfEveryExample) {
     const std::vector<std::vector<std::string>> runs = {
-        {Example("01-carried.orlek2")},      {Example("02-slipping.orlek2")}, {Example("03-tilt-and-drop.orlek2")},
-        {Example("04-sine-loop.orlek2")},    {Example("05-sleep-s0.orlek2")}, {Example("06-sideways.orlek2")},
-        {Example("07-slip-onset.orlek2")},   {Example("07-slip-onset.orlek2"), "Wl=2,01"},
-        {"--until=1"},                       {"--mode=sin", "--until=0,5"},
+        {Example("01-carried.orlek2")},
+        {Example("02-slipping.orlek2")},
+        {Example("03-tilt-and-drop.orlek2")},
+        {Example("04-sine-loop.orlek2")},
+        {Example("05-sleep-s0.orlek2")},
+        {Example("06-sideways.orlek2")},
+        {Example("07-slip-onset.orlek2")},
+        {Example("07-slip-onset.orlek2"), "Wl=2,01"},
+        {"--until=1"},
+        {"--mode=sin", "--until=0,5"},
     };
     for (const auto& args : runs) {
         const StateWatcher w = RunWatched(args);

@@ -11,7 +11,7 @@ namespace orlek2::demo_text {
 inline constexpr const char* kContext = "orlek2::DemoWindow";
 
 // The item of the «Вид» menu and the window's title.
-inline constexpr const char* kMenuItem = ORLEK2_TRANSLATE_NOOP("orlek2::DemoWindow", "&Демонстрация");
+inline constexpr const char* kMenuItem = ORLEK2_TRANSLATE_NOOP("orlek2::DemoWindow", "Демонс&трация");
 inline constexpr const char* kWindowTitle = ORLEK2_TRANSLATE_NOOP("orlek2::DemoWindow", "Демонстрация");
 
 // The decimal separator of the numbers drawn.

@@ -37,14 +37,10 @@ constexpr DemoColours kUsual = {
     Rgb(0, 140, 0),
 };
 constexpr DemoColours kContrast = {
-    contrast::kWhite,
-    contrast::kBlack,
-    contrast::kBlack,
-    Rgb(228, 228, 228),
-    Rgb(255, 226, 226),
-    Rgb(222, 230, 255),
-    contrast::kInkGrey,
-    {contrast::kInkGrey, contrast::kGreen, contrast::kBrown, contrast::kRed},
+    contrast::kWhite,   contrast::kBlack,
+    contrast::kBlack,   Rgb(228, 228, 228),
+    Rgb(255, 226, 226), Rgb(222, 230, 255),
+    contrast::kInkGrey, {contrast::kInkGrey, contrast::kGreen, contrast::kBrown, contrast::kRed},
     contrast::kGreen,
 };
 
@@ -165,9 +161,11 @@ std::string DemoFixed(double value, int decimals, std::string_view separator) {
     return WithSeparator(buffer, separator);
 }
 
-double DemoSceneTextPixels(double width, double height) { return std::max(12.0, std::min(width / 60, height / 38)); }
+double DemoSceneTextPixels(double width, double height) {
+    return std::max(12.0, std::min(width / 60, height / 38));
+}
 double DemoHeadlineTextPixels(double width, double height) {
-    return std::max(18.0, std::min(width / 26, height / 14));
+    return std::max(18.0, std::min(width / 40, height / 15));
 }
 
 void DemoView::Show(const DemoRun& run, const DemoDisplay& display) {
@@ -187,19 +185,38 @@ double DemoView::ArrowLength(double force, double weight, double longest) {
     return std::min(longest * 1.3, shortest + (longest - shortest) * share);
 }
 
-double DemoView::HeadlineHeight(const PlotSurface& headline) const { return headline.TextHeight() * 1.5; }
+std::string DemoView::TimeText() const { return FillIn(texts_.time, DemoFixed(display_.t, 4, texts_.separator)); }
+
+std::string DemoView::SpeedsText() const {
+    return FillIn(texts_.sheetSpeed, DemoFixed(display_.Vl, 3, texts_.separator)) + "   " +
+           FillIn(texts_.bookSpeed, DemoFixed(display_.VXk, 3, texts_.separator));
+}
+
+// T and the speeds on one line when they fit, else the speeds beneath T.
+bool DemoView::HeadlineFits(const PlotSurface& p) const {
+    // The widest the numbers get, so that the layout does not jump.
+    DemoView widest = *this;
+    widest.display_.t = 888.8888;
+    widest.display_.Vl = widest.display_.VXk = -88.888;
+    return p.TextWidth(widest.TimeText()) + p.TextWidth(widest.SpeedsText()) + p.TextHeight() * 2.5 <= p.Width();
+}
+
+double DemoView::HeadlineHeight(const PlotSurface& headline) const {
+    return headline.TextHeight() * (HeadlineFits(headline) ? 1.4 : 2.4);
+}
 
 void DemoView::DrawHeadline(PlotSurface& p) const {
     const DemoColours& c = Colours();
-    const double h = HeadlineHeight(p);
-    const double y = h / 2;
-    const double pad = p.TextHeight() * 0.5;
+    const double th = p.TextHeight();
+    const double pad = th * 0.5;
     if (!shown_) return;
-    p.Text(pad, y, FillIn(texts_.time, DemoFixed(display_.t, 4, texts_.separator)), c.text, HAlign::kLeft,
-           VAlign::kMiddle);
-    const std::string speeds = FillIn(texts_.sheetSpeed, DemoFixed(display_.Vl, 3, texts_.separator)) + "   " +
-                               FillIn(texts_.bookSpeed, DemoFixed(display_.VXk, 3, texts_.separator));
-    p.Text(p.Width() - pad, y, speeds, c.text, HAlign::kRight, VAlign::kMiddle);
+    if (HeadlineFits(p)) {
+        p.Text(pad, th * 0.7, TimeText(), c.text, HAlign::kLeft, VAlign::kMiddle);
+        p.Text(p.Width() - pad, th * 0.7, SpeedsText(), c.text, HAlign::kRight, VAlign::kMiddle);
+    } else {
+        p.Text(pad, th * 0.7, TimeText(), c.text, HAlign::kLeft, VAlign::kMiddle);
+        p.Text(pad, th * 1.75, SpeedsText(), c.text, HAlign::kLeft, VAlign::kMiddle);
+    }
 }
 
 void DemoView::Draw(PlotSurface& surface) const {
@@ -222,16 +239,24 @@ void DemoView::DrawScene(PlotSurface& p, double headlineHeight) const {
     const DemoRun& r = run_;
     const DemoDisplay& d = display_;
 
-    // The states' band at the bottom: one line of three columns.
-    const double stateTop = H - th * 2.2;
+    // The states' band at the bottom: one line of three columns, or three
+    // lines when a column cannot hold its words.
+    const std::array<ContactState, kContactKinds> states = DemoContactStates(run_, display_);
+    std::array<std::string, kContactKinds> stateTexts;
+    bool oneLine = true;
+    for (int i = 0; i < kContactKinds; ++i) {
+        stateTexts[i] = texts_.contact[i] + ": " + texts_.state[static_cast<int>(states[i])];
+        oneLine = oneLine && p.TextWidth(stateTexts[i]) + th * 2 <= W / kContactKinds;
+    }
+    const double stateTop = H - th * (oneLine ? 2.2 : 4.6);
     const double top = headlineHeight + th * 0.5;
     const double sceneH = std::max(1.0, stateTop - top);
     // The scale: the book takes two fifths of the width, or less when the
     // picture is low.
     const double length = r.Lk > 0 ? r.Lk : 0.2;
-    double k = W * 0.4 / length;                                       // pixels per metre
-    k = std::min(k, sceneH * 0.25 / std::max(r.Bk + r.Bl, 1e-9));    // room for the arrows
-    const double cx = W / 2, tableY = top + sceneH * 0.6;
+    double k = W * 0.4 / length;                                   // pixels per metre
+    k = std::min(k, sceneH * 0.25 / std::max(r.Bk + r.Bl, 1e-9));  // room for the arrows
+    const double cx = W / 2, tableY = top + sceneH * 0.45;
     auto X = [&](double x) { return cx + (x - d.Xk) * k; };
     auto Y = [&](double y) { return tableY - y * k; };
     const double longest = sceneH * 0.3;
@@ -257,15 +282,17 @@ void DemoView::DrawScene(PlotSurface& p, double headlineHeight) const {
         if (step > 0)
             for (double x = d.Xl + step; x < d.Xl + r.Lld && X(x) <= W; x += step)
                 if (X(x) >= 0) p.Line(X(x), sheetTop, X(x), tableY, anim.sheet, 1, Stroke::kDotted);
-        const PlotPoint outline[] = {
-            {sheetLeft, tableY}, {sheetLeft, sheetTop}, {sheetRight, sheetTop}, {sheetRight, tableY}};
+        const PlotPoint outline[] =
+            {{sheetLeft, tableY}, {sheetLeft, sheetTop}, {sheetRight, sheetTop}, {sheetRight, tableY}};
         p.Polyline(outline, 4, anim.sheet, lineWidth, Stroke::kSolid);
     }
 
     // The book: its corners as the animation finds them (upper left, upper
     // right, lower right, lower left).
     const double cs = std::cos(d.fik), sn = std::sin(d.fik), a = r.Lk / 2, b = r.Bk / 2;
-    auto corner = [&](double u, double v) { return PlotPoint{X(d.Xk + cs * u - sn * v), Y(d.Yk + sn * u + cs * v)}; };
+    auto corner = [&](double u, double v) {
+        return PlotPoint{X(d.Xk + cs * u - sn * v), Y(d.Yk + sn * u + cs * v)};
+    };
     const PlotPoint book[] = {corner(-a, b), corner(a, b), corner(a, -b), corner(-a, -b), corner(-a, b)};
     p.Polygon(book, 4, c.bookFill);
     p.Polyline(book, 5, anim.book, lineWidth, Stroke::kSolid);
@@ -303,8 +330,15 @@ void DemoView::DrawScene(PlotSurface& p, double headlineHeight) const {
         if (len <= 0) return;
         const double x2 = x + (force > 0 ? len : -len);
         Arrow(p, x, y, x2, y, colour, lineWidth);
-        p.Text(x2, above ? y - th * 0.3 : y + th * 0.3, Label(name, force, texts_), colour,
-               force > 0 ? HAlign::kRight : HAlign::kLeft, above ? VAlign::kBottom : VAlign::kTop);
+        // Beyond the arrow's head when there is room, else along the arrow.
+        const std::string label = Label(name, force, texts_);
+        const double room = force > 0 ? W - x2 : x2;
+        if (room > p.TextWidth(label) + th * 0.6)
+            p.Text(force > 0 ? x2 + th * 0.3 : x2 - th * 0.3, y, label, colour,
+                   force > 0 ? HAlign::kLeft : HAlign::kRight, VAlign::kMiddle);
+        else
+            p.Text(x2, above ? y - th * 0.3 : y + th * 0.3, label, colour,
+                   force > 0 ? HAlign::kRight : HAlign::kLeft, above ? VAlign::kBottom : VAlign::kTop);
     };
     // The friction of the sheet on the book, at the book's lower face; the
     // book's on the sheet, opposite, in the sheet.
@@ -317,20 +351,19 @@ void DemoView::DrawScene(PlotSurface& p, double headlineHeight) const {
     // drawn right end (or the picture's edge).
     const double sheetX = std::min(std::max(lowerRight.x, sheetLeft) + W * 0.08, W * 0.92);
     horizontal(sheetX, tableY + th * 1.6, -d.FXls, "−FXls", chart.contact[1], false);
-    const double pullX = std::min(sheetRight, W - th);
-    horizontal(pullX, (sheetTop + tableY) / 2, d.FXlk + d.FXls, texts_.pull, c.pull, false);
+    const double pull = d.FXlk + d.FXls;
+    const double pullLength = ArrowLength(pull, weight, longest);
+    const double pullX = pull > 0 ? std::min(sheetRight, W - pullLength - th) : std::min(sheetRight, W - th);
+    horizontal(pullX, (sheetTop + tableY) / 2, pull, texts_.pull, c.pull, false);
     p.NoClip();
 
     // The contacts' states.
-    const std::array<ContactState, kContactKinds> states = DemoContactStates(r, d);
-    const double column = W / kContactKinds;
     for (int i = 0; i < kContactKinds; ++i) {
         const long colour = c.state[static_cast<int>(states[i])];
-        const double x = column * i + th * 0.6;
-        const double y = stateTop + th * 1.1;
+        const double x = oneLine ? W / kContactKinds * i + th * 0.6 : th * 0.6;
+        const double y = oneLine ? stateTop + th * 1.1 : stateTop + th * (0.9 + 1.3 * i);
         p.Dot(x + th * 0.3, y, th * 0.3, colour, colour);
-        p.Text(x + th * 0.9, y, texts_.contact[i] + ": " + texts_.state[static_cast<int>(states[i])], colour,
-               HAlign::kLeft, VAlign::kMiddle);
+        p.Text(x + th * 0.9, y, stateTexts[i], colour, HAlign::kLeft, VAlign::kMiddle);
     }
 }
 

@@ -105,7 +105,13 @@ public:
     // the longest arrow `longest`: 0 for no force.
     static double ArrowLength(double force, double weight, double longest);
 
+    // The headline's two texts: "T = 0,0487 с"; "лист: 0,098 м/с   книга: 0,090 м/с".
+    std::string TimeText() const;
+    std::string SpeedsText() const;
+
 private:
+    bool HeadlineFits(const PlotSurface& headline) const;
+
     DemoViewTexts texts_;
     DemoRun run_;
     DemoDisplay display_;
