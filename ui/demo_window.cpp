@@ -54,7 +54,10 @@ DemoPicture::DemoPicture(QWidget* parent) : QWidget(parent) {
     setMinimumSize(320, 200);
     frame_.setSingleShot(true);
     frame_.setTimerType(Qt::PreciseTimer);
-    connect(&frame_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&frame_, &QTimer::timeout, this, [this] {
+        if (before_) before_();
+        update();
+    });
 }
 
 void DemoPicture::Changed() {
@@ -116,6 +119,11 @@ DemoWindow::DemoWindow(ExperimentForm& form, Replay* replay, QWidget* parent)
 
     picture_ = new DemoPicture(this);
     picture_->View().SetTexts(TranslatedDemoTexts(QtTranslate));
+    picture_->SetBeforePaint([this] {
+        if (!live_) return;
+        live_ = false;
+        picture_->View().Show(run_, DemoDisplayOf(form_.State()));
+    });
 
     auto* bar = new QHBoxLayout;
     for (std::size_t i = 0; i < std::size(kDemoCommands); ++i) {
@@ -246,22 +254,24 @@ void DemoWindow::ToggleFullScreen() {
 
 void DemoWindow::OnStart(const ModelState& s) {
     run_ = DemoRunOf(s, form_.Settings().options.kineticOnly);
+    live_ = false;
     picture_->View().ShowNothing();
     picture_->Changed();
 }
 
-void DemoWindow::OnDisplay(const ModelState& s) {
-    // Not shown, the window draws nothing; its picture is made when it opens.
-    picture_->View().Show(run_, DemoDisplayOf(s));
+// A display only asks for a picture: the record is read when one is due, at
+// most once a frame, and the picture made only while the window is shown.
+void DemoWindow::OnDisplay(const ModelState&) {
+    live_ = true;
     if (isVisible()) picture_->Changed();
 }
 
 void DemoWindow::OnReplay() {
     if (const double* row = replay_->Row()) {
+        live_ = false;
         picture_->View().Show(replay_->Run(), DemoDisplayOf(row));
     } else if (form_.Session().Recording().Rows() > 0) {
-        // Back to the run's latest display.
-        picture_->View().Show(run_, DemoDisplayOf(form_.State()));
+        live_ = true;  // back to the run's latest display
     }
     picture_->Changed();
 }

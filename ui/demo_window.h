@@ -14,6 +14,8 @@
 // a twentieth of its time.
 #pragma once
 
+#include <functional>
+
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -40,8 +42,11 @@ public:
     explicit DemoPicture(QWidget* parent = nullptr);
     DemoView& View() { return view_; }
     const DemoView& View() const { return view_; }
-    // A new picture is wanted: painted at the next frame at the soonest.
+    // A new picture is wanted: painted at the next frame at the soonest,
+    // the view brought up to date first (SetBeforePaint).
     void Changed();
+    // What brings the view up to date when a painting is due.
+    void SetBeforePaint(std::function<void()> before) { before_ = std::move(before); }
     // Paintings so far, and the wall time they took; for tests and benchmarks.
     long Paintings() const { return paintings_; }
     qint64 PaintingNs() const { return paintingNs_; }
@@ -55,6 +60,7 @@ private:
     void Paint(QPainter& painter, double width, double height);
 
     DemoView view_;
+    std::function<void()> before_;
     QTimer frame_;
     QElapsedTimer sincePaint_;
     qint64 lastPaintNs_ = 0;
@@ -105,6 +111,7 @@ private:
     QToolButton* fullScreen_ = nullptr;
     ReplayBar* bar_ = nullptr;
     DemoRun run_;
+    bool live_ = false;  // a display of the run is due to be shown
     bool placed_ = false;
     int basePixels_ = 0;  // the controls' text size as the window was made
 };

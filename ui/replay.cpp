@@ -87,9 +87,7 @@ void ReplayBar::Update() {
     slider_->setValue(replay_.At() >= 0 ? replay_.At() : std::max(0, replay_.Rows() - 1));
     updating_ = false;
     const int shown = replay_.At() >= 0 ? replay_.At() + 1 : replay_.Rows();
-    caption_->setText(on || replay_.Rows() == 0 ? text(demo_text::kReplay)
-                                                      .arg(shown)
-                                                      .arg(replay_.Rows())
+    caption_->setText(on || replay_.Rows() == 0 ? text(demo_text::kReplay).arg(shown).arg(replay_.Rows())
                                                 : text(demo_text::kLive));
     slider_->setToolTip(text(demo_text::kReplayTip));
     slider_->setAccessibleName(caption_->text());

@@ -188,9 +188,9 @@ TEST_F(DemoWindowTest, TheReplayShowsEachDisplayAsItsCsvRowHasIt) {
         const DemoDisplay& shown = Demo().Picture().View().Display();
         // Every value the demonstration shows is the row's, bit for bit.
         const std::pair<const char*, double> values[] = {
-            {"t", shown.t},     {"Vl", shown.Vl},     {"Xl", shown.Xl},     {"Xk", shown.Xk},
-            {"Yk", shown.Yk},   {"fik", shown.fik},   {"VXk", shown.VXk},   {"NlL", shown.NlL},
-            {"NlP", shown.NlP}, {"NsL", shown.NsL},   {"NsP", shown.NsP},   {"FXlk", shown.FXlk},
+            {"t", shown.t},       {"Vl", shown.Vl},     {"Xl", shown.Xl},   {"Xk", shown.Xk},
+            {"Yk", shown.Yk},     {"fik", shown.fik},   {"VXk", shown.VXk}, {"NlL", shown.NlL},
+            {"NlP", shown.NlP},   {"NsL", shown.NsL},   {"NsP", shown.NsP}, {"FXlk", shown.FXlk},
             {"FXls", shown.FXls}, {"FXks", shown.FXks}, {"Slk", shown.Slk}, {"Sls", shown.Sls},
             {"Sks", shown.Sks},
         };
@@ -215,7 +215,8 @@ TEST_F(DemoWindowTest, TheReplayShowsEachDisplayAsItsCsvRowHasIt) {
     Form().Do(Command::Start);
     EXPECT_EQ(replay.At(), -1);
     EXPECT_FALSE(window_->FrictionLoop()->Plot().View().Marker().has_value());
-    EXPECT_TRUE(SameBits(Demo().Picture().View().Display().t, Form().State().t));
+    // Shown at the next screen frame.
+    QTRY_VERIFY_WITH_TIMEOUT(SameBits(Demo().Picture().View().Display().t, Form().State().t), 5000);
 }
 
 }  // namespace

@@ -87,33 +87,59 @@ DemoRun DemoRunOf(const ModelState& s, bool kineticOnly) {
     return r;
 }
 
+namespace {
+
+// A column found at compile time.
+template <std::size_t column>
+double At(const double* row) {
+    static_assert(column < kTraceColumnCount, "a column of the trace");
+    return row[column];
+}
+
+}  // namespace
+
 DemoDisplay DemoDisplayOf(const double* row) {
     DemoDisplay d;
-    auto at = [row](std::string_view name) { return row[Column(name)]; };
-    d.t = at("t");
-    d.Vl = at("Vl");
-    d.Xl = at("Xl");
-    d.Xk = at("Xk");
-    d.Yk = at("Yk");
-    d.fik = at("fik");
-    d.VXk = at("VXk");
-    d.NlL = at("NlL");
-    d.NlP = at("NlP");
-    d.NsL = at("NsL");
-    d.NsP = at("NsP");
-    d.FXlk = at("FXlk");
-    d.FXls = at("FXls");
-    d.FXks = at("FXks");
-    d.Slk = at("Slk");
-    d.Sls = at("Sls");
-    d.Sks = at("Sks");
+    d.t = At<Column("t")>(row);
+    d.Vl = At<Column("Vl")>(row);
+    d.Xl = At<Column("Xl")>(row);
+    d.Xk = At<Column("Xk")>(row);
+    d.Yk = At<Column("Yk")>(row);
+    d.fik = At<Column("fik")>(row);
+    d.VXk = At<Column("VXk")>(row);
+    d.NlL = At<Column("NlL")>(row);
+    d.NlP = At<Column("NlP")>(row);
+    d.NsL = At<Column("NsL")>(row);
+    d.NsP = At<Column("NsP")>(row);
+    d.FXlk = At<Column("FXlk")>(row);
+    d.FXls = At<Column("FXls")>(row);
+    d.FXks = At<Column("FXks")>(row);
+    d.Slk = At<Column("Slk")>(row);
+    d.Sls = At<Column("Sls")>(row);
+    d.Sks = At<Column("Sks")>(row);
     return d;
 }
 
 DemoDisplay DemoDisplayOf(const ModelState& s) {
-    double row[kTraceColumnCount];
-    for (std::size_t c = 0; c < kTraceColumnCount; ++c) row[c] = s.*kTraceColumns[c].field;
-    return DemoDisplayOf(row);
+    DemoDisplay d;
+    d.t = s.t;
+    d.Vl = s.Vl;
+    d.Xl = s.Xl;
+    d.Xk = s.Xk;
+    d.Yk = s.Yk;
+    d.fik = s.fik;
+    d.VXk = s.VXk;
+    d.NlL = s.NlL;
+    d.NlP = s.NlP;
+    d.NsL = s.NsL;
+    d.NsP = s.NsP;
+    d.FXlk = s.FXlk;
+    d.FXls = s.FXls;
+    d.FXks = s.FXks;
+    d.Slk = s.Slk;
+    d.Sls = s.Sls;
+    d.Sks = s.Sks;
+    return d;
 }
 
 std::array<ContactState, kContactKinds> DemoContactStates(const DemoRun& run, const DemoDisplay& d) {
