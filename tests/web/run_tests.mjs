@@ -1454,6 +1454,8 @@ const pageHas = {
   "The friction loop": async (page) =>
     (await toggledBy(page, "Control+l", "LoopPanel")) && present(page, "#LoopAbscissa", "#LoopCopy", "#LoopSaveSvg"),
   "The graphs «Графики»": (page) => toggledBy(page, "Control+g", "GraphPanel"),
+  "The demonstration and its replay": async (page) =>
+    (await toggledBy(page, "Control+d", "DemoPanel")) && present(page, "#DemoReplay", "#DemoFullScreen", "#DemoCommand0"),
   "The status line": async (page) => (await present(page, "#StatusNotice", "#StatusFile", "#StatusTime")) &&
     (await page.textContent("#StatusState")) !== "",
   "Implausible inputs": async (page) => {
