@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "numerics/cr_math.h"
 #include "ui/views/scene_words.h"
 #include "ui/views/view_palette.h"
 
@@ -315,7 +316,7 @@ void DemoView::DrawScene(PlotSurface& p, double headlineHeight) const {
 
     // The book: its corners as the animation finds them (upper left, upper
     // right, lower right, lower left).
-    const double cs = std::cos(d.fik), sn = std::sin(d.fik), a = r.Lk / 2, b = r.Bk / 2;
+    const double cs = CrCos(d.fik), sn = CrSin(d.fik), a = r.Lk / 2, b = r.Bk / 2;
     auto corner = [&](double u, double v) {
         return PlotPoint{X(d.Xk + cs * u - sn * v), Y(d.Yk + sn * u + cs * v)};
     };

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "numerics/cr_math.h"
 #include "model/number_text.h"
 #include "ui/views/loop_texts.h"
 #include "ui/views/surface.h"
@@ -278,8 +279,8 @@ void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
             // A ring around the replayed point, in the contact's colour.
             PlotPoint ring[25];
             for (int i = 0; i < 25; ++i)
-                ring[i] = {q.x + kMarkRadius * 2.5 * std::cos(i * 0.2617993877991494),
-                           q.y + kMarkRadius * 2.5 * std::sin(i * 0.2617993877991494)};
+                ring[i] = {q.x + kMarkRadius * 2.5 * CrCos(i * 0.2617993877991494),
+                           q.y + kMarkRadius * 2.5 * CrSin(i * 0.2617993877991494)};
             p.Polyline(ring, 25, Colours().contact[c], 2, Stroke::kSolid);
             p.Dot(q.x, q.y, kMarkRadius, Colours().contact[c], Colours().markOutline);
         }
