@@ -283,10 +283,10 @@ void DemoView::DrawScene(PlotSurface& p, double headlineHeight) const {
     const double length = r.Lk > 0 ? r.Lk : 0.2;
     double k = W * 0.4 / length;                                   // pixels per metre
     k = std::min(k, sceneH * 0.25 / std::max(r.Bk + r.Bl, 1e-9));  // room for the arrows
-    const double cx = W / 2, tableY = top + sceneH * 0.45;
+    const double cx = W / 2, tableY = top + sceneH * 0.4;
     auto X = [&](double x) { return cx + (x - d.Xk) * k; };
     auto Y = [&](double y) { return tableY - y * k; };
-    const double longest = sceneH * 0.3;
+    const double longest = sceneH * 0.34;
     const double weight = r.mk * r.g;
     const double lineWidth = std::max(2.0, th / 7);
 
@@ -357,21 +357,15 @@ void DemoView::DrawScene(PlotSurface& p, double headlineHeight) const {
         if (len <= 0) return;
         const double x2 = x + (force > 0 ? len : -len);
         Arrow(p, x, y, x2, y, colour, lineWidth);
-        // Beyond the arrow's head when there is room, else along the arrow.
-        const std::string label = Label(name, force, texts_);
-        const double room = force > 0 ? W - x2 : x2;
-        if (room > p.TextWidth(label) + th * 0.6)
-            p.Text(force > 0 ? x2 + th * 0.3 : x2 - th * 0.3, y, label, colour,
-                   force > 0 ? HAlign::kLeft : HAlign::kRight, VAlign::kMiddle);
-        else
-            p.Text(x2, above ? y - th * 0.3 : y + th * 0.3, label, colour,
-                   force > 0 ? HAlign::kRight : HAlign::kLeft, above ? VAlign::kBottom : VAlign::kTop);
+        // Along the arrow, above or beneath it, ending at its head.
+        p.Text(x2, above ? y - th * 0.3 : y + th * 0.3, Label(name, force, texts_), colour,
+               force > 0 ? HAlign::kRight : HAlign::kLeft, above ? VAlign::kBottom : VAlign::kTop);
     };
     // The friction of the sheet on the book, at the book's lower face; the
     // book's on the sheet, opposite, in the sheet.
     const double faceY = (lowerLeft.y + lowerRight.y) / 2;
     horizontal(centre.x, faceY - th * 0.4, d.FXlk, "FXlk", chart.contact[0], true);
-    horizontal(centre.x, (sheetTop + tableY) / 2, -d.FXlk, "−FXlk", chart.contact[0], false);
+    horizontal(std::max(centre.x, sheetLeft), (sheetTop + tableY) / 2, -d.FXlk, "−FXlk", chart.contact[0], false);
     // The table's on the book, at its lower-left corner.
     horizontal(lowerLeft.x, lowerLeft.y - th * 0.4, -d.FXks, "−FXks", chart.contact[2], true);
     // The table's on the sheet, right of the book; the pull at the sheet's
