@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QSlider>
 #include <QTimer>
 
@@ -16,20 +17,22 @@
 namespace orlek2 {
 
 Replay::Replay(ExperimentForm& form, QObject* parent) : QObject(parent), form_(form) {
-    form.AddStartListener([this](const ModelState& s) {
-        run_ = DemoRunOf(s, form_.Settings().options.kineticOnly);
+    // The form may outlive this one; its listeners then do nothing.
+    const QPointer<Replay> self(this);
+    form.AddStartListener([self](const ModelState& s) {
+        if (self) self->run_ = DemoRunOf(s, self->form_.Settings().options.kineticOnly);
     });
-    form.AddRunBeginListener([this] {
-        if (form_.RunDepth() != 1) return;
-        if (at_ >= 0) {
-            at_ = -1;
-            emit Moved();
+    form.AddRunBeginListener([self] {
+        if (!self || self->form_.RunDepth() != 1) return;
+        if (self->at_ >= 0) {
+            self->at_ = -1;
+            emit self->Moved();
         }
-        emit Changed();
+        emit self->Changed();
     });
     // Told while the run still counts; the replay is there once it has returned.
-    form.AddRunEndListener([this](RunEnd) {
-        if (form_.RunDepth() == 1) QTimer::singleShot(0, this, [this] { emit Changed(); });
+    form.AddRunEndListener([self](RunEnd) {
+        if (self && self->form_.RunDepth() == 1) QTimer::singleShot(0, self, [self] { emit self->Changed(); });
     });
 }
 
