@@ -24,7 +24,8 @@ public:
     double Height() const override { return height_; }
     double TextWidth(std::string_view text) const override;
     double TextHeight() const override { return textHeight_; }
-    // The text from now on in this size, logical pixels, bold or not.
+    // The text from now on in this size, logical pixels, bold or not; not
+    // between ClipTo and NoClip.
     void SetTextPixels(double pixels, bool bold);
 
     void FillRect(double x, double y, double width, double height, long colour) override;

@@ -1023,10 +1023,13 @@ const Orlek2Page = (() => {
   function loopBegin() { return plotBegin(0); }
   // The text of the canvas being drawn from now on in a size of its own;
   // the height of its line.
+  // Outside a clip only: the state a clip goes back to takes the font too.
   function plotFont(pixels, bold) {
     const c = plotContext;
     if (!c) return pixels;
+    c.restore();
     c.font = (bold ? "bold " : "") + pixels + "px " + getComputedStyle(document.documentElement).fontFamily;
+    c.save();
     const m = c.measureText("Mg");
     return Math.ceil((m.fontBoundingBoxAscent || pixels * 0.8) + (m.fontBoundingBoxDescent || pixels * 0.25));
   }
