@@ -53,10 +53,6 @@ public:
     LoopWindow* FrictionLoop() const { return loopWindow_; }
     // «Вид → Графики», kept from the start as well.
     GraphWindow* Graphs() const { return graphWindow_; }
-    // «Вид → Демонстрация», and the replay of the recorded run it and the
-    // graph window share.
-    DemoWindow* Demonstration() const { return demoWindow_; }
-    Replay& RunReplay() const { return *replay_; }
     // The panel «Задание» beside the form.
     TaskPanel& Tasks() const { return *taskPanel_; }
 
@@ -68,6 +64,10 @@ public:
     ExperimentMenu& Experiments() { return *experiments_; }
     // The status bar: the run's state, its time, the file, Start's notices.
     RunStatusBar& RunStatus() { return *runStatus_; }
+    // «Вид → Демонстрация», and the replay of the recorded run it and the
+    // graph window share.
+    DemoWindow* Demonstration() const { return demoWindow_; }
+    Replay& RunReplay() const { return *replay_; }
 
     // The text of the tool bar's stop-time field; setting it counts at once,
     // for a run going as well.

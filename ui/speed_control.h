@@ -33,7 +33,7 @@ public:
     void Choose(int index);
 
 signals:
-    // The choice has changed, from here or from elsewhere.
+    // Another speed has been chosen, from the menu, the box or Choose.
     void Chosen(int index);
 
 private:
