@@ -122,6 +122,43 @@ TEST_F(DemoWindowTest, ItsButtonsAndSpeedAreTheMainWindows) {
     EXPECT_EQ(box->currentIndex(), 1);
 }
 
+TEST(PlacedInside, CentredOnTheFreeAreaAndNeverLargerThanIt) {
+    const struct {
+        QSize size;
+        QRect free, placed;
+    } cases[] = {
+        {{800, 600}, {0, 0, 1920, 1040}, {560, 220, 800, 600}},
+        {{2500, 1500}, {0, 0, 1920, 1040}, {0, 0, 1920, 1040}},        // larger than the screen
+        {{1000, 2000}, {100, 50, 1366, 718}, {283, 50, 1000, 718}},    // too high, on a shifted area
+        {{640, 420}, {-1920, 0, 1920, 1080}, {-1280, 330, 640, 420}},  // a screen left of the first
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlacedInside(c.size, c.free), c.placed) << c.size.width() << "×" << c.size.height();
+        EXPECT_TRUE(c.free.contains(PlacedInside(c.size, c.free)));
+    }
+}
+
+TEST_F(DemoWindowTest, EscStopsARunThenLeavesTheFullScreen) {
+    window_->findChild<QAction*>(QStringLiteral("DemoWindowAction"))->trigger();
+    Demo().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Demo()));
+    Demo().ToggleFullScreen();
+    // Esc pressed in the run's yield, with the demonstration in front.
+    bool pressed = false;
+    Form().SetYieldHook([&] {
+        if (pressed || Form().State().t < 0.005) return;
+        pressed = true;
+        QTest::keyClick(&Demo(), Qt::Key_Escape);
+    });
+    QTest::keyClick(&Demo(), Qt::Key_F5);  // «Начать», the form's key
+    Form().SetYieldHook({});
+    EXPECT_TRUE(pressed);
+    EXPECT_LT(Form().State().t, 0.0052);  // stopped at the next display
+    EXPECT_TRUE(Demo().windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(&Demo(), Qt::Key_Escape);
+    EXPECT_FALSE(Demo().windowState() & Qt::WindowFullScreen);
+}
+
 // The CSV rows the session exports, as numbers.
 std::vector<std::vector<double>> CsvRows(const std::string& csv) {
     std::istringstream lines(csv);
