@@ -1354,6 +1354,13 @@ test("the demonstration: Ctrl+D, its buttons, the replay shows each display's CS
   await page.keyboard.press("Control+d");
   await page.waitForSelector("#DemoPanel:not([hidden])");
   expect(await page.$eval("#DemoReplay", (s) => s.disabled), "no replay before a run");
+  // The speed under the scene is the tool bar's, both ways.
+  const speeds = () => page.evaluate(() => [document.getElementById("SpeedBox").value, document.getElementById("DemoSpeedBox").value]);
+  expect((await speeds()).join() === "5,5", "the speeds: " + (await speeds()).join());
+  await page.selectOption("#DemoSpeedBox", "1");
+  expect((await speeds()).join() === "1,1", "chosen under the scene: " + (await speeds()).join());
+  await maximum(page);
+  expect((await speeds()).join() === "5,5", "chosen in the tool bar: " + (await speeds()).join());
   await page.keyboard.press("Control+g");
   await page.waitForSelector("#GraphPanel:not([hidden])");
   await page.keyboard.press("Control+l");

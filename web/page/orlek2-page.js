@@ -1619,7 +1619,11 @@ const Orlek2Page = (() => {
     const el = byId("Option" + no);
     if (el) el.checked = true;
   }
-  function setSpeed(i) { byId("SpeedBox").value = String(i); }
+  function setSpeed(i) {
+    byId("SpeedBox").value = String(i);
+    const demo = byId("DemoSpeedBox");
+    if (demo) demo.value = String(i);
+  }
   function focus(id) {
     const el = byId(id);
     if (!el) return;
