@@ -28,6 +28,7 @@
 #include "form/inputs.h"
 #include "model/run_commands.h"
 #include "model/start_run.h"
+#include "ui/demo_window.h"
 #include "ui/graph_plot.h"
 #include "ui/graph_window.h"
 #include "ui/loop_plot.h"
@@ -129,11 +130,16 @@ void OpenGraphs(GraphWindow& graphs, const QWidget& beside) {
 
 // state.range(0) = 1: the views' share is measured as well; 2: the friction
 // loop window is open beside it, all three loops shown; 3: the graph window
-// is open beside it (OpenGraphs), after a first run that it compares with.
+// is open beside it (OpenGraphs), after a first run that it compares with;
+// 4: the demonstration is open beside it, 1920 × 1080 large.
 void BM_WindowRun(benchmark::State& state) {
     const bool timeViews = state.range(0) == 1;
     const bool loopWindow = state.range(0) == 2;
     const bool graphWindow = state.range(0) == 3;
+    const bool demoWindow = state.range(0) == 4;
+    long demoPaintings = 0;
+    qint64 demoNs = 0;  // in its listener and its paintings
+    qint64 demoPaintNs = 0;
     qint64 plotNs = 0, frameNs = 0;
     long loopFrames = 0, graphFrames = 0;
     qint64 graphNs = 0;          // in the graph window's listener and its frames
@@ -170,9 +176,24 @@ void BM_WindowRun(benchmark::State& state) {
             window.longestGapNs = 0;
             *listenerNs = 0;
         }
+        std::unique_ptr<DemoWindow> demo;
+        auto demoListenerNs = std::make_shared<qint64>(0);
+        if (demoWindow) {
+            auto since = std::make_shared<QElapsedTimer>();
+            window.AddDisplayListener([since](const ModelState&) { since->start(); });
+            demo = std::make_unique<DemoWindow>(window, nullptr);
+            window.AddDisplayListener([since, demoListenerNs](const ModelState&) {
+                *demoListenerNs += since->nsecsElapsed();
+            });
+            demo->Open(&window);
+            demo->resize(1920, 1080);
+        }
         QCoreApplication::processEvents();
         window.stopAt = kModelSeconds;
         window.timeViews = timeViews;
+        const long demoPaintingsBefore = demo ? demo->Picture().Paintings() : 0;
+        const qint64 demoPaintingBefore = demo ? demo->Picture().PaintingNs() : 0;
+        *demoListenerNs = 0;
         const long framesBefore = loop ? loop->Plot().Frames() : 0;
         const long graphFramesBefore = graphs ? graphs->Plot().Frames() : 0;
         const qint64 graphDrawingBefore = graphs ? graphs->Plot().DrawingNs() : 0;
@@ -188,6 +209,11 @@ void BM_WindowRun(benchmark::State& state) {
         plotNs += window.plotNs;
         frameNs += window.frameNs;
         if (loop) loopFrames += loop->Plot().Frames() - framesBefore;
+        if (demo) {
+            demoPaintings += demo->Picture().Paintings() - demoPaintingsBefore;
+            demoNs += demo->Picture().PaintingNs() - demoPaintingBefore + *demoListenerNs;
+            demoPaintNs += demo->Picture().PaintingNs() - demoPaintingBefore;
+        }
         if (graphs) {
             graphFrames += graphs->Plot().Frames() - graphFramesBefore;
             graphNs += graphs->Plot().DrawingNs() - graphDrawingBefore + *listenerNs;
@@ -205,6 +231,13 @@ void BM_WindowRun(benchmark::State& state) {
         state.counters["draw_frame_us_per_display"] = frameNs / 1e3 / displays;
     }
     if (loopWindow) state.counters["loop_frames_per_s"] = loopFrames / wall;
+    if (demoWindow) {
+        state.counters["demo_paintings_per_s"] = demoPaintings / wall;
+        // The demonstration's share of the run's wall time: its listener and
+        // its paintings.
+        state.counters["demo_share_pct"] = 100 * demoNs / 1e9 / wall;
+        state.counters["demo_painting_ms"] = demoPaintings ? demoPaintNs / 1e6 / demoPaintings : 0;
+    }
     if (graphWindow) {
         state.counters["graph_frames_per_s"] = graphFrames / wall;
         // The graph window's share of the run's wall time: what it takes from
@@ -219,6 +252,7 @@ BENCHMARK(BM_WindowRun)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

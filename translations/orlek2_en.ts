@@ -51,6 +51,93 @@
     </message>
 </context>
 <context>
+    <name>orlek2::DemoWindow</name>
+    <message>
+        <source>Демонс&amp;трация</source>
+        <translation>De&amp;monstration</translation>
+    </message>
+    <message>
+        <source>Демонстрация</source>
+        <translation>Demonstration</translation>
+    </message>
+    <message>
+        <source>,</source>
+        <translation>.</translation>
+    </message>
+    <message>
+        <source>T = %1 с</source>
+        <translation>T = %1 s</translation>
+    </message>
+    <message>
+        <source>лист: %1 м/с</source>
+        <translation>sheet: %1 m/s</translation>
+    </message>
+    <message>
+        <source>книга: %1 м/с</source>
+        <translation>book: %1 m/s</translation>
+    </message>
+    <message>
+        <source>Нажмите «Начать»: здесь появится опыт</source>
+        <translation>Press “Start”: the experiment will appear here</translation>
+    </message>
+    <message>
+        <source>книга — лист</source>
+        <translation>book — sheet</translation>
+    </message>
+    <message>
+        <source>лист — стол</source>
+        <translation>sheet — table</translation>
+    </message>
+    <message>
+        <source>книга — стол</source>
+        <translation>book — table</translation>
+    </message>
+    <message>
+        <source>нет касания</source>
+        <translation>no contact</translation>
+    </message>
+    <message>
+        <source>покой</source>
+        <translation>at rest</translation>
+    </message>
+    <message>
+        <source>предварительное смещение</source>
+        <translation>pre-sliding</translation>
+    </message>
+    <message>
+        <source>скольжение</source>
+        <translation>sliding</translation>
+    </message>
+    <message>
+        <source>Н</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>тяга</source>
+        <translation>pull</translation>
+    </message>
+    <message>
+        <source>Повтор: показ %1 из %2</source>
+        <translation>Replay: display %1 of %2</translation>
+    </message>
+    <message>
+        <source>Записанные показы запуска: сцена, курсор графиков и метка петли следуют за ползунком; ← и → — на один показ.</source>
+        <translation>The run&apos;s recorded displays: the scene, the graphs&apos; cursor and the loop&apos;s marker follow the slider; ← and → move one display.</translation>
+    </message>
+    <message>
+        <source>Идёт расчёт</source>
+        <translation>Running</translation>
+    </message>
+    <message>
+        <source>Во весь экран и обратно</source>
+        <translation>Full screen and back</translation>
+    </message>
+    <message>
+        <source>Во весь экран</source>
+        <translation>Full screen</translation>
+    </message>
+</context>
+<context>
     <name>orlek2::ExperimentForm</name>
     <message>
         <source>V0, м/с</source>

@@ -149,8 +149,20 @@ void GraphPlot::mouseDoubleClickEvent(QMouseEvent* event) {
     event->accept();
 }
 
+void GraphPlot::SetRestingCursor(std::optional<double> t) {
+    resting_ = t;
+    if (t)
+        view_.SetCursor(*t);
+    else
+        view_.ClearCursor();
+    update();
+}
+
 void GraphPlot::leaveEvent(QEvent* event) {
-    view_.ClearCursor();
+    if (resting_)
+        view_.SetCursor(*resting_);
+    else
+        view_.ClearCursor();
     update();
     ChartPlot::leaveEvent(event);
 }

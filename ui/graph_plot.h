@@ -28,6 +28,9 @@ public:
     // The layout of the picture on the screen, as last drawn.
     const GraphLayout& ScreenLayout() const { return layout_; }
 
+    // The cursor where the pointer leaves it (the replay's display), or none.
+    void SetRestingCursor(std::optional<double> t);
+
 signals:
     // The axes were zoomed, moved or fitted by the mouse.
     void AxesChanged();
@@ -65,6 +68,7 @@ private:
     QPoint pressedAt_, lastAt_;
     int dragStrip_ = -1;
     std::optional<QRect> band_;  // the rectangle being dragged
+    std::optional<double> resting_;
 };
 
 }  // namespace orlek2

@@ -20,6 +20,7 @@
 #include "ui/graph_plot.h"
 #include "ui/loop_window.h"
 #include "ui/plot_words.h"
+#include "ui/replay.h"
 #include "ui/scene_speaker.h"
 #include "ui/views/chart_words.h"
 #include "ui/views/graph_texts.h"
@@ -121,6 +122,7 @@ GraphWindow::GraphWindow(ExperimentForm& form, QWidget* parent) : QWidget(parent
     right->addLayout(bar);
     right->addWidget(plot_, 1);
     right->addWidget(hint_);
+    right_ = right;
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(list_);
@@ -244,6 +246,14 @@ void GraphWindow::OnFit() {
     plot_->View().Fit();
     plot_->Redraw();
     words_->Now();
+}
+
+void GraphWindow::FollowReplay(Replay& replay) {
+    right_->addWidget(new ReplayBar(replay, this));
+    connect(&replay, &Replay::Moved, this, [this, &replay] {
+        plot_->SetRestingCursor(replay.Row() ? std::optional<double>(replay.Time()) : std::nullopt);
+        words_->Soon();
+    });
 }
 
 void GraphWindow::Open(const QWidget* beside) { OpenBeside(*this, beside, placed_); }

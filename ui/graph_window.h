@@ -20,12 +20,14 @@ class QLabel;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QVBoxLayout;
 
 namespace orlek2 {
 
 class ExperimentForm;
 class GraphPlot;
 class PlotWords;
+class Replay;
 struct ModelState;
 
 class GraphWindow : public QWidget {
@@ -43,6 +45,8 @@ public:
     // Ticks or clears a quantity of the list, as the user would.
     void SetShown(int quantity, bool shown);
     QCheckBox* CompareBox() const { return compare_; }
+    // The replay's slider beneath the plot; the cursor at the replayed display.
+    void FollowReplay(Replay& replay);
 
 public slots:
     void OnFit();
@@ -70,6 +74,7 @@ private:
     QPushButton* export_ = nullptr;
     QLabel* hint_ = nullptr;
     PlotWords* words_ = nullptr;
+    QVBoxLayout* right_ = nullptr;
     bool placed_ = false;
     bool filling_ = false;  // the list is being filled, not ticked
 };

@@ -20,6 +20,7 @@
 #include "ui/loop_plot.h"
 #include "ui/experiment_form.h"
 #include "ui/plot_words.h"
+#include "ui/replay.h"
 #include "ui/scene_speaker.h"
 #include "ui/views/chart_words.h"
 #include "ui/views/loop_texts.h"
@@ -214,6 +215,16 @@ void LoopWindow::OnAbscissaChanged(int index) {
     plot_->View().Fit();
     plot_->Redraw();
     words_->Now();
+}
+
+void LoopWindow::FollowReplay(Replay& replay) {
+    connect(&replay, &Replay::Moved, this, [this, &replay] {
+        if (const double* row = replay.Row())
+            plot_->View().SetMarker(trace_.SampleOfRow(row));
+        else
+            plot_->View().SetMarker(std::nullopt);
+        plot_->DisplayAdded();
+    });
 }
 
 void LoopWindow::Open(const QWidget* beside) { OpenBeside(*this, beside, placed_); }

@@ -26,6 +26,7 @@ namespace orlek2 {
 
 class LoopPlot;
 class PlotWords;
+class Replay;
 class ExperimentForm;
 struct ModelState;
 
@@ -51,6 +52,9 @@ public:
     QCheckBox* ContactBox(int contact) const { return boxes_[contact]; }
     // Item 0: S; item 1: the relative displacement.
     QComboBox* AbscissaBox() const { return abscissa_; }
+
+    // A marker on the loops at the replayed display.
+    void FollowReplay(Replay& replay);
 
     // The contacts' boxes' samples in the palette in use.
     void ShowContactSamples();

@@ -18,10 +18,12 @@
 
 #include "app/menu_texts.h"
 #include "ui/contrast_menu.h"
+#include "ui/demo_window.h"
 #include "ui/experiment_menu.h"
 #include "ui/graph_window.h"
 #include "ui/language_menu.h"
 #include "ui/loop_window.h"
+#include "ui/replay.h"
 #include "ui/run_status_bar.h"
 #include "ui/scale_menu.h"
 #include "ui/form_scroll_area.h"
@@ -30,6 +32,7 @@
 #include "ui/stop_time.h"
 #include "ui/task_panel.h"
 #include "ui/tooltips.h"
+#include "ui/views/demo_texts.h"
 #include "ui/views/graph_texts.h"
 #include "ui/views/loop_texts.h"
 
@@ -73,6 +76,18 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     graphAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     graphAction_->setShortcutContext(Qt::WindowShortcut);
     connect(graphAction_, &QAction::triggered, graphWindow_, [this] { graphWindow_->Open(this); });
+    replay_ = new Replay(*form_, this);
+    graphWindow_->FollowReplay(*replay_);
+    loopWindow_->FollowReplay(*replay_);
+    demoWindow_ = new DemoWindow(*form_, replay_, this);
+    demoAction_ = viewMenu_->addAction(QString());
+    demoAction_->setObjectName(QStringLiteral("DemoWindowAction"));
+    demoAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    demoAction_->setShortcutContext(Qt::WindowShortcut);
+    connect(demoAction_, &QAction::triggered, demoWindow_, [this] { demoWindow_->Open(this); });
+    demoWindow_->ShowSpeed(speed_->Choice());
+    connect(speed_, &SpeedControl::Chosen, demoWindow_, &DemoWindow::ShowSpeed);
+    connect(demoWindow_, &DemoWindow::SpeedChosen, speed_, &SpeedControl::Choose);
 
     viewMenu_->addSeparator();
     AddLanguageMenu(viewMenu_);
@@ -223,6 +238,7 @@ void MainWindow::Retranslate() {
         commandActions_[i]->setText(tr(form::kCommands[i].menuText));
     loopAction_->setText(QCoreApplication::translate(loop_text::kContext, loop_text::kMenuItem));
     graphAction_->setText(QCoreApplication::translate(graph_text::kContext, graph_text::kMenuItem));
+    demoAction_->setText(QCoreApplication::translate(demo_text::kContext, demo_text::kMenuItem));
 
     // The tool bar's texts are kept short: the bar is no wider than the form.
     toolBar_->setWindowTitle(tr(menu_text::kToolBar));

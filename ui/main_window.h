@@ -24,10 +24,12 @@ class QToolBar;
 
 namespace orlek2 {
 
+class DemoWindow;
 class ExperimentMenu;
 class GraphWindow;
 class LoopWindow;
 class ExperimentForm;
+class Replay;
 class RunStatusBar;
 class SpeedControl;
 class StopTime;
@@ -63,6 +65,10 @@ public:
     ExperimentMenu& Experiments() { return *experiments_; }
     // The status bar: the run's state, its time, the file, Start's notices.
     RunStatusBar& RunStatus() { return *runStatus_; }
+    // «Вид → Демонстрация», and the replay of the recorded run it and the
+    // graph window share.
+    DemoWindow* Demonstration() const { return demoWindow_; }
+    Replay& RunReplay() const { return *replay_; }
 
     // The text of the tool bar's stop-time field; setting it counts at once,
     // for a run going as well.
@@ -105,6 +111,9 @@ private:
     StopTime* stopTime_ = nullptr;
     LoopWindow* loopWindow_ = nullptr;
     GraphWindow* graphWindow_ = nullptr;
+    QAction* demoAction_ = nullptr;
+    DemoWindow* demoWindow_ = nullptr;
+    Replay* replay_ = nullptr;
     TaskPanel* taskPanel_ = nullptr;
     // The commands' menu items, in the order of form::kCommands.
     std::array<QAction*, form::kCommandCount> commandActions_{};

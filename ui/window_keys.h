@@ -3,7 +3,7 @@
 // the graphs) and of the panel «Задание»: Esc closes them, and their buttons
 // and picture menus have keys of their own, which their tool tips and menus
 // show. None is one of the program window's keys (F1, F5, F6, F10, Esc,
-// Ctrl+O, Ctrl+S, Ctrl+Q, Ctrl+L, Ctrl+G, Ctrl+T), so that a key means one
+// Ctrl+O, Ctrl+S, Ctrl+Q, Ctrl+L, Ctrl+G, Ctrl+D, Ctrl+T), so that a key means one
 // thing throughout.
 #pragma once
 

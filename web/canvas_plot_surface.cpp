@@ -15,6 +15,9 @@ EM_JS(void, orlek2_js_loop_begin, (int canvas, double* size), {
     HEAPF64[(size >> 3) + 2] = s[2];
     HEAPF64[(size >> 3) + 3] = s[3];
 });
+EM_JS(double, orlek2_js_plot_font, (double pixels, int bold), {
+    return Orlek2Page.plotFont(pixels, bold != 0);
+});
 EM_JS(double, orlek2_js_loop_text_width, (const char* text), {
     return Orlek2Page.plotContext().measureText(UTF8ToString(text)).width;
 });
@@ -39,6 +42,16 @@ EM_JS(void, orlek2_js_loop_line, (const double* xy, int count, int colour, doubl
     for (let i = 1; i < count; ++i) c.lineTo(HEAPF64[p + 2 * i], HEAPF64[p + 2 * i + 1]);
     c.stroke();
     c.setLineDash([]);
+});
+EM_JS(void, orlek2_js_plot_polygon, (const double* xy, int count, int colour), {
+    const c = Orlek2Page.plotContext();
+    c.fillStyle = Orlek2Page.colour(colour);
+    c.beginPath();
+    const p = xy >> 3;
+    c.moveTo(HEAPF64[p], HEAPF64[p + 1]);
+    for (let i = 1; i < count; ++i) c.lineTo(HEAPF64[p + 2 * i], HEAPF64[p + 2 * i + 1]);
+    c.closePath();
+    c.fill();
 });
 EM_JS(void, orlek2_js_loop_dot, (double x, double y, double r, int fill, int outline), {
     const c = Orlek2Page.plotContext();
@@ -81,6 +94,10 @@ CanvasPlotSurface::CanvasPlotSurface(Canvas canvas) {
     height_ = size[1];
     dpr_ = size[2] > 0 ? size[2] : 1;
     textHeight_ = size[3];
+}
+
+void CanvasPlotSurface::SetTextPixels(double pixels, bool bold) {
+    textHeight_ = orlek2_js_plot_font(pixels, bold ? 1 : 0);
 }
 
 double CanvasTextWidth(std::string_view text) { return orlek2_js_loop_text_width(std::string(text).c_str()); }
@@ -126,6 +143,10 @@ void CanvasPlotSurface::Polygon(const PlotPoint* points, int count, long fill) {
     for (int i = 0; i <= count; ++i) {
         coordinates_[2 * i] = points[i % count].x;
         coordinates_[2 * i + 1] = points[i % count].y;
+    }
+    if (fillPolygons_) {
+        orlek2_js_plot_polygon(coordinates_.data(), count, static_cast<int>(fill));
+        return;
     }
     orlek2_js_loop_line(coordinates_.data(), count + 1, static_cast<int>(fill), 1 / dpr_, 0, 1);
 }

@@ -52,6 +52,9 @@ enum class EventKind : int {
     GraphSvg = 27,
     LoopAbscissa = 28,  // number: 0 S, 1 the relative displacement
     LoopSvg = 29,
+    // The demonstration's panel (web_demo.cpp).
+    DemoShown = 30,   // flag: the panel shown (again after its size changed)
+    DemoReplay = 31,  // number: the recorded display to show
     // The panel «Задание» (web_lesson.cpp).
     TaskEditing = 40,   // flag: «Править» pressed in
     TaskLanguage = 41,  // text: the language an edit changes ("" the file's own)

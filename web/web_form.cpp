@@ -45,6 +45,8 @@ void WebForm::Load() {
     LoopTexts();
     GraphBuild();
     GraphTexts();
+    DemoBuild();
+    DemoTexts();
     ListExamples();
     // The window's load.
     session_.Load();
@@ -94,6 +96,7 @@ Surface& WebForm::Picture(int pictureNo) { return pictureNo == 1 ? picture1_ : p
 bool WebForm::Displayed(const ModelState&) {
     LoopDisplay();
     GraphDisplay(State());
+    demoLive_ = true;
     WatchScene();
     return true;
 }
@@ -106,6 +109,7 @@ void WebForm::StopTimeReached(double time) {
 void WebForm::Started(const ModelState& s) {
     LoopStart();
     GraphStart(s);
+    DemoStart(s);
     started_ = true;
     sceneWatch_.Reset();
     // The run's first frame describes it.
@@ -213,6 +217,7 @@ void WebForm::Frame() {
     }
     DrawLoop();
     DrawGraph();
+    DrawDemo();
     UpdateStatusLine();
 }
 
@@ -251,6 +256,7 @@ void WebForm::Dispatch(const PageEvent& e) {
     case EventKind::Language:
         LoopTexts();
         GraphTexts();
+        DemoTexts();
         NameControls();
         ShowLesson();
         statusNotice_ = NoticeWords();
@@ -273,6 +279,8 @@ void WebForm::Dispatch(const PageEvent& e) {
     case EventKind::GraphCompare:
     case EventKind::GraphPointer:
     case EventKind::GraphSvg: GraphEvent(e); return;
+    case EventKind::DemoShown:
+    case EventKind::DemoReplay: DemoEvent(e); return;
     }
 }
 
@@ -290,6 +298,7 @@ void WebForm::SetContrast(bool contrast) {
     session_.DrawOscGrid();
     loopDirty_ = true;
     graphDirty_ = true;
+    demoDirty_ = true;
 }
 
 void WebForm::OpenAbout() { ShowAbout(); }

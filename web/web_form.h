@@ -16,6 +16,7 @@
 // web_loop.cpp: the friction loop's panel;
 // web_lesson.cpp: the panel «Задание», the status line, the implausible marks;
 // web_graphs.cpp: the graphs' panel;
+// web_demo.cpp: the demonstration's panel and the replay;
 // web_scene.cpp: the drawings in words and the run told in the page's status
 // region, for a screen reader.
 #pragma once
@@ -36,6 +37,7 @@
 #include "model/model_state.h"
 #include "model/run_settings.h"
 #include "model/run_steps.h"
+#include "ui/views/demo_view.h"
 #include "ui/views/graph_trace.h"
 #include "ui/views/graph_view.h"
 #include "ui/views/loop_trace.h"
@@ -85,12 +87,21 @@ public:
     void RunBegins() override {
         runBegun_ = true;
         shownState_ = RunState::Running;
+        // A run ends the replay: the panels follow the run again.
+        if (replayAt_ >= 0) {
+            replayAt_ = -1;
+            loopView_.SetMarker(std::nullopt);
+            loopDirty_ = true;
+        }
+        demoLive_ = true;
     }
     void Started(const ModelState& s) override;
     void StartNoticed(const app::StartNotice& notice) override;
     void PlotsCleared() override {
         LoopClear();
         GraphClear();
+        // The loop's marker goes with the loop.
+        loopView_.SetMarker(std::nullopt);
     }
     void OpenAbout() override;
     void Close() override;
@@ -148,6 +159,15 @@ private:
     void GraphSvg();
     void LoopSvg();
     void LoopAbscissaChosen(int index);
+    // web_demo.cpp: the demonstration's panel and the replay of the
+    // recorded displays, which the graphs' cursor and the loop's marker
+    // follow as well.
+    void DemoBuild();
+    void DemoTexts();
+    void DemoStart(const ModelState& s);
+    void DemoEvent(const PageEvent& e);
+    void DemoReplay(int row);
+    void DrawDemo();
     // web_lesson.cpp: the panel «Задание» and the status line.
     void LessonOpened();
     void LessonEvent(const PageEvent& event);
@@ -198,6 +218,16 @@ private:
     double lastGraphMs_ = 0;
     std::string graphReadout_;
 
+    // The demonstration: the run's constants, whether a display of the run
+    // waits to be drawn, the display replayed (-1: none), and what the
+    // replay's slider was last told.
+    DemoView demoView_;
+    DemoRun demoRun_;
+    bool demoShown_ = false;
+    bool demoDirty_ = true;
+    bool demoLive_ = false;
+    int replayAt_ = -1;
+    std::string replayTold_;
     // The drawings in words, and the moments of a run told once a run.
     SceneWatch sceneWatch_;
     bool started_ = false;  // a Start has prepared a run

@@ -1387,6 +1387,80 @@ test("the page's files stay within 600 KB gzipped and load nothing from the netw
 });
 
 // ---------------------------------------------------------------------------
+// The demonstration's panel and the replay: the window's view on the page,
+// each recorded display shown as its CSV row has it.
+
+// The demonstration's words (T, the speeds, the contacts' states), as the
+// page writes them out beside the scene.
+const demoWords = (page) => page.evaluate(() => document.getElementById("DemoReadout").textContent.split("\n"));
+async function replayTo(page, row) {
+  await page.$eval("#DemoReplay", (s, r) => { s.value = String(r); s.dispatchEvent(new Event("input")); }, row);
+  await page.waitForFunction((r) => document.getElementById("DemoReplayCaption").textContent.includes(" " + (r + 1) + " "), row);
+}
+
+test("the demonstration: Ctrl+D, its buttons, the replay shows each display's CSV row, the cursor and the marker follow", async (context) => {
+  const page = await openPage(context, "?mode=wl&Wl=2,01&Mt=0,02");
+  await maximum(page);
+  await setStopTime(page, "0,1");
+  await page.keyboard.press("Control+d");
+  await page.waitForSelector("#DemoPanel:not([hidden])");
+  expect(await page.$eval("#DemoReplay", (s) => s.disabled), "no replay before a run");
+  // The speed under the scene is the tool bar's, both ways.
+  const speeds = () => page.evaluate(() => [document.getElementById("SpeedBox").value, document.getElementById("DemoSpeedBox").value]);
+  expect((await speeds()).join() === "5,5", "the speeds: " + (await speeds()).join());
+  await page.selectOption("#DemoSpeedBox", "1");
+  expect((await speeds()).join() === "1,1", "chosen under the scene: " + (await speeds()).join());
+  await maximum(page);
+  expect((await speeds()).join() === "5,5", "chosen in the tool bar: " + (await speeds()).join());
+  await page.keyboard.press("Control+g");
+  await page.waitForSelector("#GraphPanel:not([hidden])");
+  await page.keyboard.press("Control+l");
+  await page.waitForSelector("#LoopPanel:not([hidden])");
+  const blank = await canvasPicture(page, "DemoCanvas");
+  await runBy(page, "#DemoCommand0");  // «Начать» under the scene
+  await page.waitForFunction(() => !document.getElementById("DemoReplay").disabled);
+  const csv = (await downloaded(page, "FileMenu", "ActionExportCsv")).bytes.toString().trim().split("\n");
+  const names = csv[0].split(",");
+  const rows = csv.slice(1).map((r) => r.split(",").map(Number));
+  const col = (n) => names.indexOf(n);
+  expect(rows.length === 1001 && (await page.$eval("#DemoReplay", (s) => +s.max)) === 1000, "the recorded displays: " + rows.length);
+  expect((await canvasPicture(page, "DemoCanvas")) !== blank, "the scene drawn");
+  // T with four decimals, the speeds with three, as the view writes them.
+  const fixed = (v, d) => { const t = v.toFixed(d); return (/^-0[.,]?0*$/.test(t) ? t.slice(1) : t).replace(".", ","); };
+  for (const [row, state] of [[199, "предварительное смещение"], [480, "скольжение"], [600, "покой"], [1000, null]]) {
+    await replayTo(page, row);
+    const r = rows[row];
+    const words = await demoWords(page);
+    expect(words[0] === "T = " + fixed(r[col("t")], 4) + " с", `display ${row + 1}: ${words[0]}, the CSV's t ${r[col("t")]}`);
+    expect(words[1] === `лист: ${fixed(r[col("Vl")], 3)} м/с   книга: ${fixed(r[col("VXk")], 3)} м/с`,
+           `display ${row + 1}: ${words[1]}`);
+    if (state) expect(words[2] === "книга — лист: " + state, `display ${row + 1}: ${words[2]}`);
+    expect(words[4] === "книга — стол: нет касания", `display ${row + 1}: ${words[4]}`);
+    // The graphs' cursor at the row's time, five significant digits.
+    await page.waitForFunction(() => /^t = /.test(document.getElementById("GraphReadout").textContent));
+    const t = +(await page.textContent("#GraphReadout")).split("\n")[0].split(" ")[2].replace(",", ".");
+    expect(Math.abs(t - r[col("t")]) <= 5e-5 * r[col("t")], `the cursor at ${t}, the row at ${r[col("t")]}`);
+  }
+  await shot(page, "demo-replay");
+  // ← on the slider: one display back.
+  await page.focus("#DemoReplay");
+  await page.keyboard.press("ArrowLeft");
+  await page.waitForFunction(() => document.getElementById("DemoReplayCaption").textContent.includes(" 1000 "));
+  expect((await demoWords(page))[0] === "T = " + fixed(rows[999][col("t")], 4) + " с", "← steps back one display");
+  // The whole screen and back.
+  await page.click("#DemoFullScreen");
+  await page.waitForFunction(() => document.fullscreenElement && document.fullscreenElement.id === "DemoPanel");
+  await page.evaluate(() => document.exitFullscreen());
+  // A new run ends the replay.
+  await setStopTime(page, "0,01");
+  await runBy(page, "#DemoCommand0");
+  await page.waitForFunction(() => document.getElementById("DemoReplayCaption").textContent.includes("101 из 101"));
+  expect((await demoWords(page))[0] === "T = 0,0101 с", "the new run's last display: " + (await demoWords(page))[0]);
+  expect(page.errors.length === 0, page.errors.join("; "));
+  await page.close();
+});
+
+// ---------------------------------------------------------------------------
 // The README's table of what differs between the window and the page: its
 // size is the page's, its speed the bound the page is held to, and every
 // feature it gives the page is there (every one it denies the page is not).
@@ -1439,6 +1513,8 @@ const pageHas = {
   "The friction loop": async (page) =>
     (await toggledBy(page, "Control+l", "LoopPanel")) && present(page, "#LoopAbscissa", "#LoopCopy", "#LoopSaveSvg"),
   "The graphs «Графики»": (page) => toggledBy(page, "Control+g", "GraphPanel"),
+  "The demonstration and its replay": async (page) =>
+    (await toggledBy(page, "Control+d", "DemoPanel")) && present(page, "#DemoReplay", "#DemoFullScreen", "#DemoCommand0"),
   "The status line": async (page) => (await present(page, "#StatusNotice", "#StatusFile", "#StatusTime")) &&
     (await page.textContent("#StatusState")) !== "",
   "Implausible inputs": async (page) => {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/views/loop_trace.h"
 
+#include "ui/views/demo_view.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -87,6 +89,20 @@ void LoopTrace::Add(const ModelState& s) {
         sample.jump[c] = ds > 2 * dr + std::fabs(s.S0) / 100;
     }
     Add(sample, {s.S0, s.kfP, s.kfD, s.Nl});
+}
+
+LoopSample LoopTrace::SampleOfRow(const double* row) const {
+    const DemoDisplay d = DemoDisplayOf(row);
+    LoopSample sample;
+    sample.s[kBookSheet] = d.Slk;
+    sample.f[kBookSheet] = d.FXlk;
+    sample.s[kSheetTable] = d.Sls;
+    sample.f[kSheetTable] = d.FXls;
+    sample.s[kBookTable] = d.Sks;
+    sample.f[kBookTable] = d.FXks;
+    const double places[kContacts] = {d.Xl - d.Xk, d.Xl, d.Xk};
+    for (int c = 0; c < kContacts; ++c) sample.r[c] = places[c] - start_[c];
+    return sample;
 }
 
 void LoopTrace::Add(const LoopSample& given, const LoopGuides& guides) {

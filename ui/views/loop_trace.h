@@ -72,6 +72,9 @@ public:
     // A display: r from the starting places (the first display's, when the
     // trace had no Start), the jumps against the display before.
     void Add(const ModelState& s);
+    // The point of a display given by its trace row (io/trace_columns.h), r
+    // from the starting places; no jump.
+    LoopSample SampleOfRow(const double* row) const;
     // A display as it is given; a jump of a display not kept passes to the
     // next point kept.
     void Add(const LoopSample& sample, const LoopGuides& guides);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "numerics/cr_math.h"
 #include "model/number_text.h"
 #include "ui/views/loop_texts.h"
 #include "ui/views/surface.h"
@@ -270,6 +271,19 @@ void LoopView::DrawOverlay(PlotSurface& p, const LoopLayout& L) const {
             p.Dot(q.x, q.y, kMarkRadius, Colours().contact[c], Colours().markOutline);
         }
     }
+    if (marker_)
+        for (int c : kDrawOrder) {
+            if (!shown_[c]) continue;
+            const PlotPoint q = L.Map(X(*marker_, c), marker_->f[c]);
+            if (!Finite(q.x) || !Finite(q.y)) continue;
+            // A ring around the replayed point, in the contact's colour.
+            PlotPoint ring[25];
+            for (int i = 0; i < 25; ++i)
+                ring[i] = {q.x + kMarkRadius * 2.5 * CrCos(i * 0.2617993877991494),
+                           q.y + kMarkRadius * 2.5 * CrSin(i * 0.2617993877991494)};
+            p.Polyline(ring, 25, Colours().contact[c], 2, Stroke::kSolid);
+            p.Dot(q.x, q.y, kMarkRadius, Colours().contact[c], Colours().markOutline);
+        }
     p.NoClip();
 
     // The labels stand where a loop of positive slope leaves room: ±S0 at the

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +104,11 @@ public:
     // shrink here. True when they changed.
     bool Widen();
 
+    // A marker at a display of the recording (the replay's), drawn in the
+    // overlay on every shown contact; none by default.
+    void SetMarker(std::optional<LoopSample> marker) { marker_ = marker; }
+    const std::optional<LoopSample>& Marker() const { return marker_; }
+
     // The layout holds for a surface of the same size and text measures as
     // long as neither the axes nor the shown contacts change; the layers take
     // it from the caller, who keeps it from one drawing to the next.
@@ -126,6 +132,7 @@ private:
     bool shown_[kContacts] = {true, true, true};
     LoopAbscissa abscissa_ = LoopAbscissa::kPresliding;
     AxisRange s_, f_;
+    std::optional<LoopSample> marker_;
     mutable std::vector<PlotPoint> points_;  // scratch for the polylines
 };
 

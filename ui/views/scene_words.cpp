@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "model/presliding_law.h"
+#include "ui/views/contact_state.h"
 
 namespace orlek2 {
 
@@ -56,8 +56,8 @@ SceneFacts SceneFactsOf(const ModelState& s, bool started, bool kineticOnly) {
     f.onSheet = s.NlL + s.NlP > 0;
     f.onTable = s.NsL + s.NsP > 0;
     // The test the book/sheet friction makes for its kinetic force.
-    f.sliding = f.onSheet &&
-                (kineticOnly || presliding_detail::AtLimit(s.Slk, s.S0lk, BookSheetRules(false).limitInclusive));
+    f.sliding = ContactStateAt(ContactKind::kBookSheet, {s.NlL + s.NlP, s.Slk, s.Vl - s.VXk}, s.S0lk,
+                               kineticOnly) == ContactState::kSliding;
     f.tiltDegrees = s.Pi != 0 ? s.fik * 180 / s.Pi : 0;
     f.t = s.t;
     f.Vl = s.Vl;

@@ -30,7 +30,7 @@ const Orlek2Page = (() => {
     Example: 9, SaveExperiment: 10, ExportCsv: 11, SavePictures: 12, CopyLink: 13, ResetInputs: 14, Language: 15,
     LoopShown: 16, LoopFit: 17, LoopClear: 18, LoopContact: 19, Contrast: 20,
     GraphShown: 21, GraphFit: 22, GraphClear: 23, GraphQuantity: 24, GraphCompare: 25, GraphPointer: 26,
-    GraphSvg: 27, LoopAbscissa: 28, LoopSvg: 29,
+    GraphSvg: 27, LoopAbscissa: 28, LoopSvg: 29, DemoShown: 30, DemoReplay: 31,
     TaskEditing: 40, TaskLanguage: 41, TaskTitle: 42, TaskText: 43,
   };
   // The commands, as enum class Command numbers them (form/commands.h).
@@ -813,6 +813,7 @@ const Orlek2Page = (() => {
     showPictures();
     layOutLoop();
     layOutGraphs();
+    layOutDemo();
     for (const box of document.querySelectorAll("dialog[open]")) fitBox(box);
   }
 
@@ -1006,9 +1007,10 @@ const Orlek2Page = (() => {
   // pixel ratio and text height for the drawing.
   let plotContext = null;
   function plotBegin(which) {
-    const canvas = byId(which === 1 ? "GraphCanvas" : "LoopCanvas");
-    const dpr = (window.devicePixelRatio || 1) * barScale;
-    const [w, h] = which === 1 ? graphSize : loopSize;
+    const canvas = byId(which === 2 ? "DemoCanvas" : which === 1 ? "GraphCanvas" : "LoopCanvas");
+    const full = which === 2 && document.fullscreenElement === byId("DemoPanel");
+    const dpr = (window.devicePixelRatio || 1) * (full ? 1 : barScale);
+    const [w, h] = which === 2 ? demoSize : which === 1 ? graphSize : loopSize;
     canvas.width = Math.round(w * dpr);
     canvas.height = Math.round(h * dpr);
     const c = canvas.getContext("2d");
@@ -1023,6 +1025,18 @@ const Orlek2Page = (() => {
     return [w, h, dpr, height];
   }
   function loopBegin() { return plotBegin(0); }
+  // The text of the canvas being drawn from now on in a size of its own;
+  // the height of its line.
+  // Outside a clip only: the state a clip goes back to takes the font too.
+  function plotFont(pixels, bold) {
+    const c = plotContext;
+    if (!c) return pixels;
+    c.restore();
+    c.font = (bold ? "bold " : "") + pixels + "px " + getComputedStyle(document.documentElement).fontFamily;
+    c.save();
+    const m = c.measureText("Mg");
+    return Math.ceil((m.fontBoundingBoxAscent || pixels * 0.8) + (m.fontBoundingBoxDescent || pixels * 0.25));
+  }
 
   // A canvas's picture on the clipboard, where the browser lets the page put one.
   function copyCanvas(canvas) {
@@ -1034,6 +1048,116 @@ const Orlek2Page = (() => {
 
   function colour(n) { return "rgb(" + (n & 255) + "," + ((n >> 8) & 255) + "," + ((n >> 16) & 255) + ")"; }
 
+
+  // ---------------------------------------------------------------------------
+  // The demonstration's panel, as the window's «Демонстрация» (web/web_demo.cpp
+  // draws it with the window's view): the scene large, «Начать»,
+  // «Остановить», «Продолжить», the speed, the replay's slider and the full
+  // screen (F11 while the panel is shown). ← and → on the slider step one
+  // display.
+
+  const kDemoSize = [960, 600];
+  let demoSize = kDemoSize.slice();
+  function buildDemo(w) {
+    const view = byId("ViewMenu");
+    const after = byId("GraphWindowAction") || byId("LoopWindowAction");
+    if (view && !byId("DemoWindowAction")) {
+      const item = addItem(view, w.menuItem, "Ctrl+D", () => toggleDemo(), "DemoWindowAction");
+      if (after) after.after(item);
+    }
+    show(byId("DemoTitle"), w.title);
+    const bar = byId("DemoBar");
+    if (byId("DemoReplay")) return;
+    for (const [cmd, caption, key] of w.commands) {
+      const b = make("button", { type: "button", id: "DemoCommand" + cmd }, bar);
+      show(b, caption, { mnemonic: true });
+      if (key) b.title = key;
+      b.addEventListener("click", () => command(cmd));
+    }
+    const speed = make("select", { id: "DemoSpeedBox" }, bar);
+    for (const o of document.querySelectorAll("#SpeedBox option")) {
+      const copy = make("option", { value: o.value }, speed);
+      copy.textContent = o.textContent;
+    }
+    speed.value = byId("SpeedBox") ? byId("SpeedBox").value : "3";
+    speed.addEventListener("change", () => {
+      byId("SpeedBox").value = speed.value;
+      post(K.Speed, +speed.value);
+    });
+    // The tool bar's box and this one in step, its texts in the language in use.
+    const main = byId("SpeedBox");
+    if (main) {
+      main.addEventListener("change", () => { speed.value = main.value; });
+      new MutationObserver(() => {
+        [...main.options].forEach((o, i) => { if (speed.options[i]) speed.options[i].textContent = o.textContent; });
+        speed.value = main.value;
+      }).observe(main, { subtree: true, childList: true, characterData: true });
+    }
+    const caption = make("label", { for: "DemoReplay", id: "DemoReplayCaption" }, bar);
+    caption.textContent = "";
+    const slider = make("input", { type: "range", id: "DemoReplay", min: "0", max: "0", value: "0", step: "1" }, bar);
+    slider.disabled = true;
+    show(slider, w.replayTip, { attr: "title" });
+    slider.addEventListener("input", () => post(K.DemoReplay, +slider.value));
+    const full = make("button", { type: "button", id: "DemoFullScreen" }, bar);
+    show(full, w.fullScreen);
+    show(full, w.fullScreenTip, { attr: "title", after: (t) => t + " (F11)" });
+    full.addEventListener("click", () => toggleDemoFullScreen());
+    document.addEventListener("fullscreenchange", () => { layOutDemo(); post(K.DemoShown, 0, !byId("DemoPanel").hidden); });
+    new ResizeObserver(() => { if (!byId("DemoPanel").hidden) post(K.DemoShown, 0, true); }).observe(byId("DemoCanvas"));
+  }
+
+  function toggleDemo() {
+    const panel = byId("DemoPanel");
+    if (document.fullscreenElement === panel) document.exitFullscreen();
+    panel.hidden = !panel.hidden;
+    layOutDemo();
+    post(K.DemoShown, 0, !panel.hidden);
+    layOut();
+    if (!panel.hidden) panel.scrollIntoView({ block: "nearest" });
+  }
+
+  function toggleDemoFullScreen() {
+    const panel = byId("DemoPanel");
+    if (panel.hidden) return;
+    if (document.fullscreenElement === panel) document.exitFullscreen();
+    else if (panel.requestFullscreen) panel.requestFullscreen().catch((e) => console.log("Orlek2: " + e));
+  }
+
+  // The scene as wide as the form allows, up to its size at 100 %; on the
+  // whole screen, the screen less the bar beneath it.
+  function layOutDemo() {
+    const canvas = byId("DemoCanvas");
+    if (!canvas || !design) return;
+    const panel = byId("DemoPanel");
+    if (document.fullscreenElement === panel) {
+      const [vw, vh] = viewport();
+      const bar = byId("DemoBar").getBoundingClientRect().height || 40;
+      demoSize = [Math.max(320, vw - 12), Math.max(200, vh - bar - 16)];
+      canvas.style.width = demoSize[0] + "px";
+      canvas.style.height = demoSize[1] + "px";
+      return;
+    }
+    const room = (design.client[0] * formScale - 12) / barScale;
+    const w = Math.max(240, Math.min(kDemoSize[0], Math.floor(room)));
+    demoSize = [w, Math.round((w * kDemoSize[1]) / kDemoSize[0])];
+    canvas.style.width = demoSize[0] * barScale + "px";
+    canvas.style.height = demoSize[1] * barScale + "px";
+  }
+
+  function demoReplay(available, last, at, caption) {
+    const slider = byId("DemoReplay");
+    if (!slider) return;
+    slider.max = String(last);
+    slider.value = String(at);
+    slider.disabled = !available;
+    byId("DemoReplayCaption").textContent = caption;
+    slider.setAttribute("aria-valuetext", caption);
+  }
+  function demoReadout(text) {
+    const out = byId("DemoReadout");
+    if (out && out.textContent !== text) out.textContent = text;
+  }
 
   // ---------------------------------------------------------------------------
   // The graphs' panel, as the window's «Графики» (web/web_graphs.cpp draws
@@ -1499,7 +1623,11 @@ const Orlek2Page = (() => {
     const el = byId("Option" + no);
     if (el) el.checked = true;
   }
-  function setSpeed(i) { byId("SpeedBox").value = String(i); }
+  function setSpeed(i) {
+    byId("SpeedBox").value = String(i);
+    const demo = byId("DemoSpeedBox");
+    if (demo) demo.value = String(i);
+  }
   function focus(id) {
     const el = byId(id);
     if (!el) return;
@@ -1707,6 +1835,11 @@ const Orlek2Page = (() => {
       e.preventDefault();
       return;
     }
+    if (e.key === "F11" && !byId("DemoPanel").hidden && !e.ctrlKey && !e.altKey && !e.metaKey) {
+      e.preventDefault();
+      toggleDemoFullScreen();
+      return;
+    }
     if (e.key in keys && !e.ctrlKey && !e.altKey && !e.metaKey) {
       e.preventDefault();
       command(keys[e.key]);
@@ -1718,6 +1851,7 @@ const Orlek2Page = (() => {
       else if (k === "s") post(K.SaveExperiment);
       else if (k === "l") toggleLoop();
       else if (k === "g") toggleGraphs();
+      else if (k === "d") toggleDemo();
       else if (k === "t") toggleTask();
       else return;
       e.preventDefault();
@@ -1747,6 +1881,6 @@ const Orlek2Page = (() => {
     setChecked, setOption, setSpeed, focus, setControlName, setDescription, announce, setRunDepth, setClosed, putPicture, messageBox, showAbout, download,
     downloadPictures, showLink, address, linkParameters, examples, setExampleTitles, loopBegin, plotBegin,
     loopContext: () => loopContext, plotContext: () => plotContext, colour, setLanguage, savedContrast,
-    buildGraphs, graphReadout, graphAxes, setStatusLine, markField, showTask, language: () => language,
+    buildGraphs, graphReadout, graphAxes, buildDemo, demoReplay, demoReadout, plotFont, setStatusLine, markField, showTask, language: () => language,
   };
 })();
