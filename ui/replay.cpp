@@ -44,7 +44,8 @@ int Replay::Rows() const {
 
 const double* Replay::Row() const {
     if (at_ < 0 || at_ >= Rows()) return nullptr;
-    return form_.Session().Recording().Row(static_cast<std::size_t>(at_));
+    const TraceRecording& recording = form_.Session().Recording();
+    return recording.Row(static_cast<std::size_t>(at_));
 }
 
 double Replay::Time() const {
