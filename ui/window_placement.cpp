@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/window_placement.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+namespace orlek2 {
+namespace {
+
+// The frame round the window: the window system's once it has framed the
+// window, none for a window without one, else the one allowed for.
+QMargins FrameOf(const QWidget& window) {
+    if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
+    if (window.isVisible()) {
+        const QRect frame = window.frameGeometry();
+        const QRect inner = window.geometry();
+        return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                frame.bottom() - inner.bottom()};
+    }
+    return kAssumedFrame;
+}
+
+// The window's size as it is shown: its layout's minimum may widen it then.
+QSize ShownSize(const QWidget& window) {
+    QSize size = window.size();
+    if (!window.isVisible()) size = size.expandedTo(window.minimumSizeHint());
+    return size.expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
+}
+
+// Moves the window inside its screen; and makes it smaller where it is
+// larger than the screen when `resize`.
+void Place(QWidget& window, bool resize) {
+    if (!window.isWindow()) return;
+    const QRect area = AvailableArea(window);
+    const QRect frame = ExpectedFrame(window);
+    const QRect inside = FitIntoArea(frame, area);
+    if (resize && inside.size() != frame.size()) {
+        const QSize client = inside.size().shrunkBy(FrameOf(window));
+        window.resize(client.expandedTo(window.minimumSize()));
+    }
+    if (inside.topLeft() != frame.topLeft()) window.move(inside.topLeft());
+}
+
+// Keeps its window inside the screen as it is shown.
+class InsideScreen : public QObject {
+public:
+    explicit InsideScreen(QWidget& window) : QObject(&window), window_(&window) {
+        setObjectName(QStringLiteral("InsideScreen"));
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window_ && event->type() == QEvent::Show && window_->isWindow()) {
+            PlaceInsideScreen(*window_);
+            // Moved again once the window system has put its frame round it,
+            // unless the user is dragging it (a dock panel torn off) by then;
+            // its size is the user's by then.
+            const QPointer<QWidget> window = window_;
+            for (const int ms : {0, 300})
+                QTimer::singleShot(ms, this, [window] {
+                    if (window && window->isVisible() && QGuiApplication::mouseButtons() == Qt::NoButton)
+                        Place(*window, false);
+                });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
+QRect FitIntoArea(const QRect& frame, const QRect& area) {
+    if (area.isEmpty()) return frame;
+    const QSize size = frame.size().boundedTo(area.size());
+    const int x = std::clamp(frame.left(), area.left(), area.right() + 1 - size.width());
+    const int y = std::clamp(frame.top(), area.top(), area.bottom() + 1 - size.height());
+    return {QPoint(x, y), size};
+}
+
+QPoint PlaceBeside(const QRect& main, const QSize& outer, const QRect& free) {
+    constexpr int kGap = 8;
+    int x = main.right() + 1 + kGap;
+    if (x + outer.width() > free.right() + 1) x = main.left() - kGap - outer.width();
+    if (x < free.left()) x = free.right() + 1 - outer.width();
+    x = std::max(x, free.left());
+    const int y = std::clamp(main.top(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()));
+    return {x, y};
+}
+
+QRect AvailableArea(const QWidget& window, const QWidget* near) {
+    const QScreen* screen = near ? near->screen() : nullptr;
+    if (!screen) screen = QGuiApplication::screenAt(window.frameGeometry().center());
+    if (!screen) screen = window.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QRect ExpectedFrame(const QWidget& window) {
+    const QMargins frame = FrameOf(window);
+    // A window's position is its frame's.
+    return {window.pos(), ShownSize(window).grownBy(frame)};
+}
+
+void PlaceInsideScreen(QWidget& window) { Place(window, true); }
+
+void KeepInsideScreen(QWidget& window) {
+    if (window.findChild<InsideScreen*>(QStringLiteral("InsideScreen"), Qt::FindDirectChildrenOnly)) return;
+    new InsideScreen(window);
+}
+
+void OpenBeside(QWidget& window, const QWidget* beside, bool& placed) {
+    KeepInsideScreen(window);
+    if (!placed && beside) {
+        const QRect area = AvailableArea(window, beside);
+        const QRect main = beside->frameGeometry();
+        const QSize outer = ExpectedFrame(window).size();
+        window.move(PlaceBeside(main, outer, area.isEmpty() ? QRect(main.topLeft(), main.size() * 3) : area));
+    }
+    placed = true;
+    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+}  // namespace orlek2
