@@ -64,10 +64,9 @@ TEST(WindowPlacement, AFrameIsMovedInTheLeastAndCutToTheArea) {
                               : frame.top() >= area.top() && frame.bottom() <= area.bottom());
     if (inside) return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
-           << window.objectName().toStdString() << " at " << frame.x() << "," << frame.y() << " "
-           << frame.width() << "x" << frame.height() << " (borders " << borders.width() << "x"
-           << borders.height() << ") outside " << area.x() << "," << area.y() << " " << area.width() << "x"
-           << area.height();
+           << window.objectName().toStdString() << " at " << frame.x() << "," << frame.y() << " " << frame.width()
+           << "x" << frame.height() << " (borders " << borders.width() << "x" << borders.height() << ") outside "
+           << area.x() << "," << area.y() << " " << area.width() << "x" << area.height();
 }
 
 TEST(WindowPlacement, EveryWindowOpensInsideTheScreen) {
