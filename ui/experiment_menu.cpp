@@ -219,6 +219,7 @@ bool ExperimentMenu::Open(const QString& path) {
     if (IsRestartFile(absolute)) currentIsExample_ = true;
     if (!currentIsExample_) RememberRecent(absolute);
     emit CurrentFileChanged();
+    emit Opened();
     NoteChange(true);
     return true;
 }

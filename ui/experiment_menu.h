@@ -88,6 +88,8 @@ public:
 signals:
     // CurrentPath has changed.
     void CurrentFileChanged();
+    // Another experiment has been opened: the inputs are the file's.
+    void Opened();
 
 private:
     void AskOpen();
