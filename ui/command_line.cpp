@@ -34,6 +34,12 @@ constexpr OwnOption kOwnOptions[] = {
          if (line.scale) return {};
          return "--scale needs a factor from 0.5 to 4 (1.5 is 150 %), not '" + std::string(value) + "'";
      }},
+    {"--unsaved", true,
+     [](CommandLine& line, std::string_view value) -> std::string {
+         if (value.empty()) return "--unsaved needs a file";
+         line.unsaved = std::string(value);
+         return {};
+     }},
 };
 
 // How one of Qt's options takes its value: not at all, as the next argument,
@@ -154,7 +160,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string CommandLineUsage() {
     return "usage: orlek2 [--help | --version] [--lang=ru|en] [--scale=F]\n"
-           "              [QT-OPTION ...] [FILE]\n"
+           "              [--unsaved=COPY] [QT-OPTION ...] [FILE]\n"
            "\n"
            "Opens the window of the dry-friction simulator: a book on a sheet of paper\n"
            "that is pulled out from under it.\n"
@@ -164,6 +170,9 @@ std::string CommandLineUsage() {
            "  --scale=F    the scale of the windows for this start, F from 0.5 to 4\n"
            "               (1.5 is 150 %, for a projector); the menu's choice is\n"
            "               remembered\n"
+           "  --unsaved=COPY  the experiment in COPY, as changes not yet saved to FILE\n"
+           "               (or to no file): what the scale menu's restart hands on;\n"
+           "               a copy it made in the temporary folder is removed once read\n"
            "  --help       print this text and exit\n"
            "  --version    print the version and exit\n"
            "Qt's standard options are passed on to Qt, among them -platform NAME,\n"

@@ -18,6 +18,7 @@
 #include "ui/experiment_menu.h"
 #include "ui/language.h"
 #include "ui/scale.h"
+#include "ui/scale_menu.h"
 
 namespace {
 
@@ -84,7 +85,8 @@ int main(int argc, char* argv[]) {
     orlek2::ApplyLanguage(language.code.isEmpty() ? orlek2::SavedLanguage() : language.code);
     orlek2::MainWindow window;
     window.show();
-    // `orlek2 FILE`: the experiment opens with the window.
-    if (!line.file.empty()) window.Experiments().Open(QFile::decodeName(line.file.c_str()));
+    // `orlek2 FILE`: the experiment opens with the window; a restart's
+    // unsaved changes to it as well.
+    orlek2::OpenStartExperiment(window, line);
     return app.exec();
 }

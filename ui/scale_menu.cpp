@@ -17,6 +17,7 @@
 #include <QTemporaryFile>
 
 #include "io/experiment_file.h"
+#include "ui/command_line.h"
 #include "ui/experiment_menu.h"
 #include "ui/language.h"
 #include "ui/main_window.h"
@@ -50,15 +51,26 @@ void Choose(MainWindow& window, int percent) {
         RestartWithSameExperiment(window);
 }
 
-// The experiment as a file the new start can open: the one last opened or
-// saved when it holds just this, or else a new temporary file; empty, with
-// a message, when neither can be had.
-QString ExperimentFileFor(MainWindow& window) {
+// The file holding the window's experiment as it is: the one last opened or
+// saved when it holds just this (empty `copy`), or else a new temporary copy,
+// which the new start opens as unsaved changes to that file. Empty, with a
+// message, when the experiment cannot be written as it is.
+struct Handover {
+    QString file;  // the file last opened or saved, or empty
+    QString copy;  // the temporary copy, or empty
+    bool ok = false;
+};
+
+Handover HandoverFor(MainWindow& window) {
     const Experiment current = window.Experiments().Current();
-    const QString path = window.Experiments().CurrentPath();
-    if (!path.isEmpty()) {
-        const ExperimentParse file = ReadExperimentFile(QFile::encodeName(path).toStdString());
-        if (file.experiment && *file.experiment == current) return path;
+    Handover handover;
+    handover.file = window.Experiments().CurrentPath();
+    if (!handover.file.isEmpty()) {
+        const ExperimentParse file = ReadExperimentFile(QFile::encodeName(handover.file).toStdString());
+        if (file.experiment && *file.experiment == current) {
+            handover.ok = true;
+            return handover;
+        }
     }
     const std::string text = FormatExperiment(current);
     const ExperimentParse back = ParseExperiment(text);
@@ -68,7 +80,7 @@ QString ExperimentFileFor(MainWindow& window) {
                           "при следующем запуске."));
     if (!back.experiment || !(*back.experiment == current)) {
         ShowMessageBox(&window, problem);
-        return {};
+        return handover;
     }
     QTemporaryFile file(QDir(QDir::tempPath()).filePath(kRestartPattern));
     file.setAutoRemove(false);
@@ -77,9 +89,11 @@ QString ExperimentFileFor(MainWindow& window) {
         !file.flush()) {
         file.remove();
         ShowMessageBox(&window, problem);
-        return {};
+        return handover;
     }
-    return file.fileName();
+    handover.copy = file.fileName();
+    handover.ok = true;
+    return handover;
 }
 
 }  // namespace
@@ -111,10 +125,12 @@ QMenu* AddScaleMenu(MainWindow& window) {
 }
 
 bool RestartWithSameExperiment(MainWindow& window) {
-    const QString file = ExperimentFileFor(window);
-    if (file.isEmpty()) return false;
+    const Handover handover = HandoverFor(window);
+    if (!handover.ok) return false;
     QStringList arguments = RestartOptions();
-    arguments << QStringLiteral("--lang=%1").arg(CurrentLanguage()) << QStringLiteral("--") << file;
+    arguments << QStringLiteral("--lang=%1").arg(CurrentLanguage());
+    if (!handover.copy.isEmpty()) arguments << QStringLiteral("--unsaved=") + handover.copy;
+    if (!handover.file.isEmpty()) arguments << QStringLiteral("--") << handover.file;
     const QString program = QCoreApplication::applicationFilePath();
     const QProcessEnvironment environment = RestartEnvironment();
     bool started = false;
@@ -129,16 +145,27 @@ bool RestartWithSameExperiment(MainWindow& window) {
         started = process.startDetached();
     }
     if (!started) {
-        if (file != window.Experiments().CurrentPath()) QFile::remove(file);
+        if (!handover.copy.isEmpty()) QFile::remove(handover.copy);
         ShowMessageBox(&window,
                        Tr(QT_TRANSLATE_NOOP("orlek2::ScaleMenu",
                                             "Программа не перезапущена. Новый масштаб будет при следующем "
                                             "запуске.")));
         return false;
     }
-    // The new start has the experiment; this one ends, its windows with it.
+    // The new start has the experiment, its unsaved changes included, and
+    // asks about them when it closes; this one ends without asking, its
+    // windows with it.
+    window.Experiments().HandedOn();
     QApplication::closeAllWindows();
     return true;
+}
+
+void OpenStartExperiment(MainWindow& window, const CommandLine& line) {
+    const QString file = line.file.empty() ? QString() : QFile::decodeName(line.file.c_str());
+    if (!line.unsaved.empty())
+        window.Experiments().OpenChanges(QFile::decodeName(line.unsaved.c_str()), file);
+    else if (!file.isEmpty())
+        window.Experiments().Open(file);
 }
 
 RestartHook SetRestartHook(RestartHook hook) { return std::exchange(Hook(), std::move(hook)); }

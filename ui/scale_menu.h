@@ -15,6 +15,7 @@ class QMenu;
 namespace orlek2 {
 
 class MainWindow;
+struct CommandLine;
 
 // Adds the submenu to the window's «Вид» menu.
 QMenu* AddScaleMenu(MainWindow& window);
@@ -22,9 +23,16 @@ QMenu* AddScaleMenu(MainWindow& window);
 // Starts the program anew with the window's experiment, its language and
 // Qt's options of this start, then closes the window. The experiment is the
 // file last opened or saved when the window still holds exactly what it
-// holds, or else a temporary .orlek2 file. Returns false, with a message,
-// when it could not.
+// holds; or else a temporary .orlek2 copy, which the new start opens as
+// unsaved changes to that file (--unsaved=COPY), so that it shows the same
+// title, saves to the same file and asks before they are lost. This start
+// then closes without asking. Returns false, with a message, when it could
+// not restart.
 bool RestartWithSameExperiment(MainWindow& window);
+
+// The experiment a start opens with: the command line's FILE, or with
+// --unsaved=COPY the copy's experiment as unsaved changes to FILE.
+void OpenStartExperiment(MainWindow& window, const CommandLine& line);
 
 // Whether the file is one that RestartWithSameExperiment made: it is not the
 // user's, and is not kept among the recent experiments.

@@ -87,6 +87,28 @@ TEST(CommandLine, TheScaleOfThisStart) {
     }
 }
 
+// What a restart hands on: the copy of the experiment with its unsaved
+// changes, and the file they are changes to.
+TEST(CommandLine, TheUnsavedChangesARestartHandsOn) {
+    struct Case {
+        Args args;
+        std::string unsaved;
+        std::string file;
+    };
+    const Case cases[] = {
+        {{}, "", ""},
+        {{"--unsaved=/tmp/orlek2-restart-a.orlek2"}, "/tmp/orlek2-restart-a.orlek2", ""},
+        {{"--unsaved=/tmp/c.orlek2", "--", "-lesson.orlek2"}, "/tmp/c.orlek2", "-lesson.orlek2"},
+        {{"-style", "Fusion", "--unsaved=c d.orlek2", "lab.orlek2"}, "c d.orlek2", "lab.orlek2"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.action, Action::kRun) << ::testing::PrintToString(c.args) << ": " << line.problem;
+        EXPECT_EQ(line.unsaved, c.unsaved) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(line.file, c.file) << ::testing::PrintToString(c.args);
+    }
+}
+
 TEST(CommandLine, AWrongCommandLineIsRefusedNamingTheFirstProblem) {
     struct Case {
         Args args;
@@ -108,6 +130,8 @@ TEST(CommandLine, AWrongCommandLineIsRefusedNamingTheFirstProblem) {
         {{"--scale=150%"}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %), not '150%'"},
         {{"--scale="}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %), not ''"},
         {{"--scale"}, "unknown option '--scale'"},
+        {{"--unsaved="}, "--unsaved needs a file"},
+        {{"--unsaved", "c.orlek2"}, "unknown option '--unsaved'"},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);

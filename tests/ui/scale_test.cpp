@@ -9,10 +9,13 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 
 #include "io/experiment_file.h"
 #include "tests/ui/experiment_fixture.h"
+#include "ui/command_line.h"
+#include "ui/language.h"
 #include "ui/message_box.h"
 #include "ui/run_status_bar.h"
 #include "ui/scale.h"
@@ -101,13 +104,41 @@ protected:
                 restarts_.push_back({program, arguments, environment});
                 return started_;
             });
+        previousSaveQuestion_ = SetSaveQuestionHook([this](const QString& text) {
+            saveQuestions_ << text;
+            return SaveChoice::kCancel;
+        });
     }
     void TearDown() override {
         for (const Restart& r : restarts_)
-            if (IsRestartFile(r.arguments.last())) QFile::remove(r.arguments.last());
+            if (!Copy(r).isEmpty()) QFile::remove(Copy(r));
         SetQuestionHook(previousQuestion_);
         SetRestartHook(previousRestart_);
+        SetSaveQuestionHook(previousSaveQuestion_);
         ExperimentWindowTest::TearDown();
+    }
+    // The temporary copy a restart hands on, or empty.
+    static QString Copy(const Restart& r) {
+        for (const QString& argument : r.arguments)
+            if (argument.startsWith(QStringLiteral("--unsaved="))) return argument.mid(10);
+        return {};
+    }
+    // The new start, as the program's main makes it from the restart's
+    // command line (without the program's name).
+    void StartAgain(const Restart& r) {
+        std::vector<std::string> given{"orlek2"};
+        for (const QString& argument : r.arguments) given.push_back(QFile::encodeName(argument).toStdString());
+        std::vector<char*> argv;
+        for (std::string& argument : given) argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        int argc = static_cast<int>(given.size());
+        const LanguageOption language = TakeLanguageOption(argc, argv.data());
+        ASSERT_EQ(language.error, "");
+        EXPECT_EQ(language.code, r.arguments.contains(QStringLiteral("--lang=ru")) ? "ru" : "");
+        const CommandLine line = ParseCommandLine(std::vector<std::string>(argv.begin() + 1, argv.begin() + argc));
+        ASSERT_EQ(line.action, CommandLine::Action::kRun) << line.problem;
+        window_ = NewWindow();
+        OpenStartExperiment(*window_, line);
     }
     QAction* Item(int percent) { return window_->findChild<QAction*>(QStringLiteral("Scale%1").arg(percent)); }
     QStringList Checked() {
@@ -124,6 +155,8 @@ protected:
     std::vector<Restart> restarts_;
     QuestionHook previousQuestion_;
     RestartHook previousRestart_;
+    QStringList saveQuestions_;
+    SaveQuestionHook previousSaveQuestion_;
 };
 
 TEST_F(ScaleMenuTest, AChoiceIsRememberedAndAppliesAtTheNextStart) {
@@ -158,30 +191,119 @@ TEST_F(ScaleMenuTest, ARestartTakesTheSameExperimentLanguageAndOptions) {
     answer_ = true;
     Item(200)->trigger();
     ASSERT_EQ(restarts_.size(), 1u);
-    const Restart& r = restarts_[0];
+    const Restart r = restarts_[0];
     EXPECT_EQ(r.program, QCoreApplication::applicationFilePath());
-    ASSERT_EQ(r.arguments.size(), 5);
-    EXPECT_EQ(r.arguments.mid(0, 4), (QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"),
-                                                  QStringLiteral("--lang=ru"), QStringLiteral("--")}));
-    // Unsaved changes: a file of its own, which opens as this experiment.
-    const QString file = r.arguments.last();
-    EXPECT_TRUE(IsRestartFile(file)) << file.toStdString();
-    const ExperimentParse back = ReadExperimentFile(QFile::encodeName(file).toStdString());
+    ASSERT_EQ(r.arguments.size(), 4);
+    EXPECT_EQ(r.arguments.mid(0, 3),
+              (QStringList{QStringLiteral("-style"), QStringLiteral("Fusion"), QStringLiteral("--lang=ru")}));
+    // Unsaved changes to no file: a copy of its own, which holds this experiment.
+    const QString copy = Copy(r);
+    EXPECT_TRUE(IsRestartFile(copy)) << copy.toStdString();
+    const ExperimentParse back = ReadExperimentFile(QFile::encodeName(copy).toStdString());
     ASSERT_TRUE(back.experiment);
     EXPECT_TRUE(*back.experiment == current);
-    EXPECT_EQ(back.experiment->texts[Input::mk], "2");
     EXPECT_EQ(r.environment.value(QStringLiteral("QT_SCALE_FACTOR")),
               QProcessEnvironment::systemEnvironment().value(QStringLiteral("QT_SCALE_FACTOR")));
-    // This start ends.
+    // This start ends, and asks nothing: the changes go on with the new one.
     EXPECT_FALSE(window_->isVisible());
+    EXPECT_TRUE(saveQuestions_.isEmpty());
     SetRestartOptions({});
 
-    // Opened by the new start, it is not taken for one of the user's files.
-    window_ = NewWindow();
-    ASSERT_TRUE(Menu().Open(file));
-    EXPECT_FALSE(Menu().RecentFiles().contains(QFileInfo(file).absoluteFilePath()));
-    EXPECT_EQ(window_->RunStatus().FileText(), "без файла");
+    // The new start: the same experiment, unsaved, no file; the copy gone.
+    StartAgain(r);
     EXPECT_EQ(Form().Settings().texts[Input::mk], "2");
+    EXPECT_EQ(window_->StopTimeText(), "0,3");
+    EXPECT_TRUE(Menu().Current() == current);
+    EXPECT_TRUE(Menu().Modified());
+    EXPECT_EQ(Menu().CurrentPath(), "");
+    EXPECT_TRUE(window_->isWindowModified());
+    EXPECT_EQ(window_->RunStatus().FileText(), "без файла");
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_TRUE(Menu().RecentFiles().isEmpty());
+    // Closing it asks about them.
+    window_->close();
+    EXPECT_EQ(saveQuestions_.size(), 1);
+    EXPECT_TRUE(window_->isVisible());
+}
+
+// «Сохранить изменения?» is the new start's to ask: it shows the file's
+// name marked unsaved, and saves to that file.
+TEST_F(ScaleMenuTest, AFilesUnsavedChangesGoOnToTheNewStartTiedToTheFile) {
+    Type("Text1", "3");
+    const QString lesson = QFileInfo(QPath("lesson.orlek2")).absoluteFilePath();
+    ASSERT_TRUE(Menu().Save(lesson));
+    const std::string saved = Contents(lesson.toStdString());
+    Type("Text1", "2,5");
+    const Experiment current = Menu().Current();
+    answer_ = true;
+    Item(125)->trigger();
+    ASSERT_EQ(restarts_.size(), 1u);
+    const Restart r = restarts_[0];
+    const QString copy = Copy(r);
+    EXPECT_TRUE(IsRestartFile(copy)) << copy.toStdString();
+    EXPECT_EQ(r.arguments.mid(r.arguments.size() - 3),
+              (QStringList{QStringLiteral("--unsaved=") + copy, QStringLiteral("--"), lesson}));
+    EXPECT_FALSE(window_->isVisible());
+    EXPECT_TRUE(saveQuestions_.isEmpty());
+    EXPECT_EQ(Contents(lesson.toStdString()), saved);  // nothing saved behind the user's back
+
+    StartAgain(r);
+    EXPECT_FALSE(QFile::exists(copy));
+    EXPECT_EQ(Form().Settings().texts[Input::mk], "2,5");
+    EXPECT_TRUE(Menu().Current() == current);
+    EXPECT_TRUE(Menu().Modified());
+    EXPECT_EQ(Menu().CurrentPath(), lesson);
+    EXPECT_EQ(window_->windowTitle(), "lesson.orlek2[*] — Orlek2");
+    EXPECT_TRUE(window_->isWindowModified());
+    EXPECT_EQ(window_->RunStatus().FileText(), "lesson.orlek2");
+    EXPECT_EQ(Menu().RecentFiles().value(0), lesson);
+    EXPECT_FALSE(Menu().RecentFiles().contains(copy));
+
+    // Typed back to what the file holds: nothing unsaved.
+    Type("Text1", "3");
+    EXPECT_FALSE(Menu().Modified());
+    Type("Text1", "2,5");
+
+    // Save offers the file, and writes the changes there.
+    ExperimentWindowTest::answer_ = lesson.toStdString();  // the file dialog's
+    window_->findChild<QAction*>(QStringLiteral("ActionSaveExperiment"))->trigger();
+    ASSERT_FALSE(requests_.empty());
+    EXPECT_EQ(requests_.back().suggested, lesson);
+    EXPECT_FALSE(Menu().Modified());
+    const ExperimentParse file = ReadExperimentFile(lesson.toStdString());
+    ASSERT_TRUE(file.experiment);
+    EXPECT_EQ(file.experiment->texts[Input::mk], "2,5");
+}
+
+// What the new start cannot read it says, and loses nothing it can.
+TEST_F(ScaleMenuTest, AHandOverWithAFileGoneIsOpenedAsFarAsItCanBe) {
+    Type("Text1", "3");
+    const QString lesson = QFileInfo(QPath("lesson.orlek2")).absoluteFilePath();
+    ASSERT_TRUE(Menu().Save(lesson));
+    Type("Text1", "2");
+    answer_ = true;
+    Item(150)->trigger();
+    ASSERT_EQ(restarts_.size(), 1u);
+    const Restart r = restarts_[0];
+
+    // The file removed meanwhile: the changes without a file.
+    ASSERT_TRUE(QFile::remove(lesson));
+    StartAgain(r);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].contains(QStringLiteral("lesson.orlek2"))) << messages_[0].toStdString();
+    EXPECT_EQ(Form().Settings().texts[Input::mk], "2");
+    EXPECT_TRUE(Menu().Modified());
+    EXPECT_EQ(Menu().CurrentPath(), "");
+
+    // The copy gone (the new start read it already): the file as it is.
+    Write("lesson.orlek2", "orlek2-experiment=1\nmk=4\n");
+    messages_.clear();
+    StartAgain(r);
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].contains(QFileInfo(Copy(r)).fileName())) << messages_[0].toStdString();
+    EXPECT_EQ(Form().Settings().texts[Input::mk], "4");
+    EXPECT_FALSE(Menu().Modified());
+    EXPECT_EQ(Menu().CurrentPath(), lesson);
 }
 
 TEST_F(ScaleMenuTest, AnUnchangedFileIsHandedOnItself) {
@@ -191,6 +313,21 @@ TEST_F(ScaleMenuTest, AnUnchangedFileIsHandedOnItself) {
     Item(125)->trigger();
     ASSERT_EQ(restarts_.size(), 1u);
     EXPECT_EQ(restarts_[0].arguments.last(), QFileInfo(QPath("lesson.orlek2")).absoluteFilePath());
+    EXPECT_EQ(Copy(restarts_[0]), "");
+    StartAgain(restarts_[0]);
+    EXPECT_EQ(Form().Settings().texts[Input::mk], "3");
+    EXPECT_FALSE(Menu().Modified());
+}
+
+// A file that only looks like the program's own copy is read, not removed.
+TEST_F(ScaleMenuTest, OnlyARestartsOwnCopyIsRemovedOnceRead) {
+    const std::string mine = Write("orlek2-restart-mine.orlek2", "orlek2-experiment=1\nmk=2\n");
+    Restart r;
+    r.arguments = {QStringLiteral("--unsaved=") + QString::fromStdString(mine)};
+    StartAgain(r);
+    EXPECT_EQ(Form().Settings().texts[Input::mk], "2");
+    EXPECT_TRUE(Menu().Modified());
+    EXPECT_TRUE(QFile::exists(QString::fromStdString(mine)));
 }
 
 TEST_F(ScaleMenuTest, ARestartThatFailsSaysSoAndLeavesTheWindow) {
@@ -199,7 +336,7 @@ TEST_F(ScaleMenuTest, ARestartThatFailsSaysSoAndLeavesTheWindow) {
     Type("Text1", "4");
     Item(250)->trigger();
     ASSERT_EQ(restarts_.size(), 1u);
-    EXPECT_FALSE(QFile::exists(restarts_[0].arguments.last()));  // its file is gone again
+    EXPECT_FALSE(QFile::exists(Copy(restarts_[0])));  // its copy is gone again
     EXPECT_EQ(messages_,
               std::vector<QString>{"Программа не перезапущена. Новый масштаб будет при следующем запуске."});
     EXPECT_TRUE(window_->isVisible());
