@@ -27,6 +27,7 @@ struct CommandLine {
     // `file` (or to no file); what a restart hands on to the new start.
     std::string unsaved;
     std::optional<double> scale;         // --scale=F, for this start
+    bool fitScale = false;               // --scale=fit: the scale that fits the screen
     std::vector<std::string> qtOptions;  // Qt's options with their values, as given
 };
 

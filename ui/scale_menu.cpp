@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryFile>
 
 #include "io/experiment_file.h"
@@ -23,6 +24,7 @@
 #include "ui/main_window.h"
 #include "ui/message_box.h"
 #include "ui/scale.h"
+#include "ui/window_placement.h"
 
 namespace orlek2 {
 namespace {
@@ -37,10 +39,11 @@ RestartHook& Hook() {
     return hook;
 }
 
-void Choose(MainWindow& window, int percent) {
-    const double scale = percent / 100.0;
-    SaveScale(scale);
+// The scale chosen is remembered; unless this start runs at it, the program
+// offers to restart at it.
+void Offer(MainWindow& window, double scale) {
     if (scale == ScaleInUse()) return;
+    const int percent = qRound(scale * 100);
     const QString text =
         Tr(QT_TRANSLATE_NOOP("orlek2::ScaleMenu",
                              "Масштаб %1 % будет при следующем запуске программы: работающая программа своего "
@@ -49,6 +52,17 @@ void Choose(MainWindow& window, int percent) {
     if (AskQuestion(&window, text, Tr(QT_TRANSLATE_NOOP("orlek2::ScaleMenu", "Перезапустить")),
                     Tr(QT_TRANSLATE_NOOP("orlek2::ScaleMenu", "Позже"))))
         RestartWithSameExperiment(window);
+}
+
+void Choose(MainWindow& window, int percent) {
+    const double scale = percent / 100.0;
+    SaveScale(scale);
+    Offer(window, scale);
+}
+
+void ChooseFit(MainWindow& window) {
+    SaveFitScale();
+    Offer(window, FitScaleOf(window));
 }
 
 // The file holding the window's experiment as it is: the one last opened or
@@ -111,14 +125,25 @@ QMenu* AddScaleMenu(MainWindow& window) {
         group->addAction(action);
         QObject::connect(action, &QAction::triggered, menu, [&window, percent] { Choose(window, percent); });
     }
+    menu->addSeparator();
+    QAction* fit = menu->addAction(QString());
+    fit->setObjectName(QStringLiteral("ScaleFit"));
+    fit->setCheckable(true);
+    group->addAction(fit);
+    QObject::connect(fit, &QAction::triggered, menu, [&window] { ChooseFit(window); });
     // The mark is on the scale chosen last, which the next start takes.
-    auto mark = [group] {
+    auto mark = [group, fit] {
+        const bool fits = SavedScaleFits();
         for (QAction* action : group->actions())
-            action->setChecked(action->data().toInt() == qRound(SavedScale() * 100));
+            action->setChecked(
+                action == fit ? fits : !fits && action->data().toInt() == qRound(SavedScale() * 100));
     };
     mark();
     QObject::connect(menu, &QMenu::aboutToShow, menu, mark);
-    auto retranslate = [menu] { menu->setTitle(Tr(QT_TRANSLATE_NOOP("orlek2::ScaleMenu", "Мас&штаб"))); };
+    auto retranslate = [menu, fit] {
+        menu->setTitle(Tr(QT_TRANSLATE_NOOP("orlek2::ScaleMenu", "Мас&штаб")));
+        fit->setText(Tr(QT_TRANSLATE_NOOP("orlek2::ScaleMenu", "По размеру экрана")));
+    };
     retranslate();
     WhenLanguageChanges(menu, retranslate);
     return menu;
@@ -166,6 +191,29 @@ void OpenStartExperiment(MainWindow& window, const CommandLine& line) {
         window.Experiments().OpenChanges(QFile::decodeName(line.unsaved.c_str()), file);
     else if (!file.isEmpty())
         window.Experiments().Open(file);
+}
+
+double FitScaleOf(const QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen) return ScaleInUse();
+    // In the screen's pixels at 100 %: the window's own pixels are the same
+    // at every scale, the screen has fewer of them the larger the scale. The
+    // frame is the one allowed for before a window is shown, so that the
+    // menu offers the scale that the next start, measuring an unshown
+    // window, takes.
+    return FitScale(window.sizeHint(), kAssumedFrame, screen->availableSize() * ScaleInUse());
+}
+
+double MeasureFitScale(int argc, char** argv, const QString& language) {
+    QApplication probe(argc, argv);
+    ApplyLanguage(language);
+    double scale = 1;
+    {
+        MainWindow window;
+        scale = FitScaleOf(window);
+    }
+    ForgetLanguage();
+    return scale;
 }
 
 RestartHook SetRestartHook(RestartHook hook) { return std::exchange(Hook(), std::move(hook)); }

@@ -74,15 +74,25 @@ TEST(CommandLine, TheScaleOfThisStart) {
     struct Case {
         Args args;
         std::optional<double> scale;
+        bool fit = false;
     };
     const Case cases[] = {
-        {{}, std::nullopt},     {{"--scale=1.5"}, 1.5}, {{"--scale=1,25", "lab.orlek2"}, 1.25},
-        {{"--scale=0.5"}, 0.5}, {{"--scale=4"}, 4},     {{"--scale=1.5", "--scale=2"}, 2},  // the last one counts
+        {{}, std::nullopt},
+        {{"--scale=1.5"}, 1.5},
+        {{"--scale=1,25", "lab.orlek2"}, 1.25},
+        {{"--scale=0.5"}, 0.5},
+        {{"--scale=4"}, 4},
+        {{"--scale=fit"}, std::nullopt, true},
+        // The last one counts.
+        {{"--scale=1.5", "--scale=2"}, 2},
+        {{"--scale=1.5", "--scale=fit"}, std::nullopt, true},
+        {{"--scale=fit", "--scale=2"}, 2},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);
         EXPECT_EQ(line.action, Action::kRun) << ::testing::PrintToString(c.args) << ": " << line.problem;
         EXPECT_EQ(line.scale, c.scale) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(line.fitScale, c.fit) << ::testing::PrintToString(c.args);
         EXPECT_TRUE(line.qtOptions.empty());
     }
 }
@@ -126,9 +136,10 @@ TEST(CommandLine, AWrongCommandLineIsRefusedNamingTheFirstProblem) {
         {{"lab1.orlek2", "-style"}, "option '-style' needs a value"},
         {{"a.orlek2", "b.orlek2"}, "only one FILE can be given ('a.orlek2', then 'b.orlek2')"},
         {{"a", "--", "b"}, "only one FILE can be given ('a', then 'b')"},
-        {{"--scale=5"}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %), not '5'"},
-        {{"--scale=150%"}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %), not '150%'"},
-        {{"--scale="}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %), not ''"},
+        {{"--scale=5"}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %) or 'fit', not '5'"},
+        {{"--scale=150%"}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %) or 'fit', not '150%'"},
+        {{"--scale="}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %) or 'fit', not ''"},
+        {{"--scale=Fit"}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %) or 'fit', not 'Fit'"},
         {{"--scale"}, "unknown option '--scale'"},
         {{"--unsaved="}, "--unsaved needs a file"},
         {{"--unsaved", "c.orlek2"}, "unknown option '--unsaved'"},

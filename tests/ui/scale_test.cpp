@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
+#include <QProcess>
+#include <QScreen>
+#include <QTemporaryDir>
 
 #include "io/experiment_file.h"
 #include "tests/ui/experiment_fixture.h"
@@ -20,6 +23,7 @@
 #include "ui/run_status_bar.h"
 #include "ui/scale.h"
 #include "ui/scale_menu.h"
+#include "ui/window_placement.h"
 
 namespace orlek2 {
 namespace {
@@ -82,6 +86,110 @@ TEST_F(ScaleVariable, TheScaleMultipliesTheEnvironmentsAndARestartGetsThatBack) 
         if (c.before) {
             EXPECT_EQ(restart.value(QStringLiteral("QT_SCALE_FACTOR")), QString::fromLatin1(c.before));
         }
+    }
+}
+
+// «По размеру экрана»: the largest whole per cent at which the window and the
+// frame round it fit the screen's free area.
+TEST(Scale, TheScaleThatFitsTheScreen) {
+    struct Case {
+        const char* what;
+        QSize natural;
+        QMargins frame;
+        QSize available;
+        double scale;
+    };
+    const QMargins frame(8, 32, 8, 8);
+    const Case cases[] = {
+        // The window with its task panel at 100 %, on the screens of a class.
+        {"1920 x 1080 less a task bar", QSize(1071, 623), frame, QSize(1920, 1040), 1.60},
+        {"1920 x 1080", QSize(1071, 623), frame, QSize(1920, 1080), 1.66},
+        {"1366 x 768", QSize(1071, 623), frame, QSize(1366, 768), 1.16},
+        {"1280 x 1024: its width decides", QSize(1071, 623), frame, QSize(1280, 1024), 1.18},
+        {"the form alone on 1920 x 1080", QSize(797, 623), frame, QSize(1920, 1080), 1.66},
+        {"4K", QSize(1071, 623), frame, QSize(3840, 2160), 3.40},
+        {"no frame", QSize(1000, 500), QMargins(), QSize(2000, 1000), 2},
+        // A whole per cent is kept, not lost to rounding: 1,15 * 100 is
+        // 114,999... in doubles.
+        {"exactly 115 %", QSize(1000, 400), QMargins(), QSize(1150, 1000), 1.15},
+        {"exactly 155 %", QSize(1000, 400), QMargins(), QSize(1550, 1000), 1.55},
+        {"a hair short of 155 %", QSize(1000, 400), QMargins(), QSize(1549, 1000), 1.54},
+        {"beyond the largest scale", QSize(200, 100), frame, QSize(3840, 2160), 4},
+        {"below the smallest", QSize(1071, 623), frame, QSize(320, 240), 0.5},
+        {"no window", QSize(), frame, QSize(1920, 1080), 1},
+    };
+    for (const Case& c : cases) {
+        const double scale = FitScale(c.natural, c.frame, c.available);
+        EXPECT_EQ(scale, c.scale) << c.what;
+        // Where it is not at a bound, it fits, and a per cent more would not.
+        if (scale > kMinScale && scale < kMaxScale && !c.natural.isEmpty()) {
+            auto fits = [&c](double s) {
+                return c.natural.width() * s + c.frame.left() + c.frame.right() <= c.available.width() &&
+                       c.natural.height() * s + c.frame.top() + c.frame.bottom() <= c.available.height();
+            };
+            EXPECT_TRUE(fits(scale)) << c.what;
+            EXPECT_FALSE(fits(scale + 0.01)) << c.what;
+        }
+    }
+}
+
+// The program started with --scale=fit on a screen of 1920 x 1080 and on one
+// of 1366 x 768 (the offscreen platform given the screen's size): the window
+// has its natural size, without scroll bars, and lies inside the screen.
+TEST(Scale, FitStartsAtAScaleAtWhichTheWindowFits) {
+    test::TestApp();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        int width, height;
+        const char* language;
+        double below;  // the scale found is below this
+    };
+    const Case cases[] = {
+        {1920, 1080, "ru", 2},
+        {1920, 1080, "en", 2},
+        {1366, 768, "ru", 1.5},
+        {1366, 768, "en", 1.5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " " << c.language);
+        const QString config = dir.filePath(QStringLiteral("screen-%1x%2.json").arg(c.width).arg(c.height));
+        QFile json(config);
+        ASSERT_TRUE(json.open(QIODevice::WriteOnly));
+        json.write(QStringLiteral("{\"screens\": [{\"name\": \"projector\", \"x\": 0, \"y\": 0, \"width\": %1, "
+                                  "\"height\": %2, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1}]}")
+                       .arg(c.width)
+                       .arg(c.height)
+                       .toUtf8());
+        json.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config);
+        environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+        // Settings of its own: the task panel shown, as at a first start.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
+        QProcess start;
+        start.setProcessEnvironment(environment);
+        start.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--fit-start"), QString::fromLatin1(c.language)});
+        ASSERT_TRUE(start.waitForFinished(60000));
+        ASSERT_EQ(start.exitCode(), 0) << start.readAllStandardError().toStdString();
+        const QString out = QString::fromUtf8(start.readAllStandardOutput()).trimmed();
+        const QStringList words = out.split(QLatin1Char(' '));
+        ASSERT_EQ(words.size(), 15) << out.toStdString();
+        const double scale = words[1].toDouble();
+        const QSize natural(words[3].toInt(), words[4].toInt());
+        const QSize window(words[6].toInt(), words[7].toInt());
+        const QSize area(words[11].toInt(), words[12].toInt());
+        EXPECT_GT(scale, 1) << out.toStdString();
+        EXPECT_LT(scale, c.below) << out.toStdString();
+        EXPECT_EQ(words[9], "1") << "the form scrolls: " << out.toStdString();
+        EXPECT_EQ(window, natural) << out.toStdString();
+        // With the frame allowed for, in the window's own pixels.
+        EXPECT_LE(natural.width() + (kAssumedFrame.left() + kAssumedFrame.right()) / scale, area.width())
+            << out.toStdString();
+        EXPECT_LE(natural.height() + (kAssumedFrame.top() + kAssumedFrame.bottom()) / scale, area.height())
+            << out.toStdString();
+        EXPECT_NEAR(words[14].toDouble(), scale, 1e-4) << out.toStdString();  // the pixel ratio it runs at
     }
 }
 
@@ -181,6 +289,35 @@ TEST_F(ScaleMenuTest, AChoiceIsRememberedAndAppliesAtTheNextStart) {
     Item(100)->trigger();
     EXPECT_EQ(SavedScale(), 1);
     EXPECT_EQ(questions_.size(), 1);
+}
+
+TEST_F(ScaleMenuTest, FitToScreenIsRememberedAndOffersTheScaleThatFitsThisScreen) {
+    QAction* fit = window_->findChild<QAction*>(QStringLiteral("ScaleFit"));
+    ASSERT_NE(fit, nullptr);
+    EXPECT_EQ(fit->text(), "По размеру экрана");
+    EXPECT_FALSE(fit->isChecked());
+
+    fit->trigger();
+    EXPECT_TRUE(SavedScaleFits());
+    EXPECT_EQ(SavedScale(), 1);
+    window_->findChild<QMenu*>(QStringLiteral("ScaleMenu"))->aboutToShow();
+    EXPECT_TRUE(fit->isChecked());
+    EXPECT_EQ(Checked(), QStringList{});
+    // The scale the next start would take here, which this one does not run at.
+    const double scale = FitScaleOf(*window_);
+    const QScreen* screen = window_->screen();
+    EXPECT_EQ(scale, FitScale(window_->sizeHint(), kAssumedFrame, screen->availableSize() * ScaleInUse()));
+    ASSERT_EQ(questions_.size(), 1);
+    EXPECT_TRUE(questions_[0].startsWith(
+        QStringLiteral("Масштаб %1 % будет при следующем запуске программы").arg(qRound(scale * 100))))
+        << questions_[0].toStdString();
+    EXPECT_TRUE(restarts_.empty());
+
+    // A scale chosen after it takes its place.
+    Item(150)->trigger();
+    EXPECT_FALSE(SavedScaleFits());
+    EXPECT_EQ(Checked(), QStringList{"150 %"});
+    EXPECT_FALSE(fit->isChecked());
 }
 
 TEST_F(ScaleMenuTest, ARestartTakesTheSameExperimentLanguageAndOptions) {
