@@ -13,17 +13,28 @@
 namespace orlek2 {
 namespace {
 
+// Whether the window system has put its frame round the window (or Qt
+// knows the frame it will have).
+bool HasFrame(const QWidget& window) { return window.frameGeometry() != window.geometry(); }
+
 // The frame round the window: the window system's once it has framed the
-// window, none for a window without one, else the one allowed for.
+// window, none for a window without one, else the one allowed for (a window
+// not shown yet has none; nor has one where no window manager runs).
 QMargins FrameOf(const QWidget& window) {
     if (window.windowFlags().testFlag(Qt::FramelessWindowHint)) return {};
-    if (window.isVisible()) {
-        const QRect frame = window.frameGeometry();
-        const QRect inner = window.geometry();
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    if (HasFrame(window))
         return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
                 frame.bottom() - inner.bottom()};
-    }
     return kAssumedFrame;
+}
+
+// Moves the window's frame to `to`. A window's position is its frame's once
+// it is framed, and its own before, the frame then to come round it.
+void MoveFrameTo(QWidget& window, const QPoint& to) {
+    const QMargins frame = FrameOf(window);
+    window.move(HasFrame(window) ? to : to + QPoint(frame.left(), frame.top()));
 }
 
 // The window's size as it is shown: its layout's minimum may widen it then.
@@ -33,9 +44,9 @@ QSize ShownSize(const QWidget& window) {
     return size.expandedTo(window.minimumSize()).boundedTo(window.maximumSize());
 }
 
-// Moves the window inside its screen; and makes it smaller where it is
-// larger than the screen when `resize`.
-void Place(QWidget& window, bool resize) {
+// Moves the window inside its screen (unless `move` is false); and makes it
+// smaller where it is larger than the screen when `resize`.
+void Place(QWidget& window, bool resize, bool move = true) {
     if (!window.isWindow()) return;
     const QRect area = AvailableArea(window);
     const QRect frame = ExpectedFrame(window);
@@ -44,7 +55,7 @@ void Place(QWidget& window, bool resize) {
         const QSize client = inside.size().shrunkBy(FrameOf(window));
         window.resize(client.expandedTo(window.minimumSize()));
     }
-    if (inside.topLeft() != frame.topLeft()) window.move(inside.topLeft());
+    if (move && inside.topLeft() != frame.topLeft()) MoveFrameTo(window, inside.topLeft());
 }
 
 // Keeps its window inside the screen as it is shown.
@@ -58,21 +69,29 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == window_ && event->type() == QEvent::Show && window_->isWindow()) {
-            PlaceInsideScreen(*window_);
-            // Moved again once the window system has put its frame round it,
-            // unless the user is dragging it (a dock panel torn off) by then;
-            // its size is the user's by then.
-            const QPointer<QWidget> window = window_;
-            for (const int ms : {0, 300})
-                QTimer::singleShot(ms, this, [window] {
-                    if (window && window->isVisible() && QGuiApplication::mouseButtons() == Qt::NoButton)
-                        Place(*window, false);
-                });
+            // A window the program has not placed the window system places
+            // as it is framed: only its size is seen to now.
+            Place(*window_, true, window_->testAttribute(Qt::WA_Moved) || HasFrame(*window_));
+            // Again once the window system has framed it, and the frame has
+            // settled: while the frame is being put round it, the window's
+            // place reads for a moment as the frame's corner.
+            const QMargins allowed = FrameOf(*window_);
+            for (const int ms : {300, 1000, 2500})
+                QTimer::singleShot(ms, this, [this, allowed] { Framed(allowed); });
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // Moved inside again by the real frame, and made smaller only if the
+    // frame has turned out otherwise than allowed for: its size is the
+    // user's by then. Not while the user drags it (a dock panel torn off).
+    void Framed(const QMargins& allowed) {
+        if (!window_->isVisible() || !window_->isWindow() || QGuiApplication::mouseButtons() != Qt::NoButton)
+            return;
+        Place(*window_, FrameOf(*window_) != allowed);
+    }
+
     QWidget* window_;
 };
 
@@ -106,8 +125,9 @@ QRect AvailableArea(const QWidget& window, const QWidget* near) {
 
 QRect ExpectedFrame(const QWidget& window) {
     const QMargins frame = FrameOf(window);
-    // A window's position is its frame's.
-    return {window.pos(), ShownSize(window).grownBy(frame)};
+    // A framed window's position is its frame's.
+    const QPoint corner = HasFrame(window) ? window.pos() : window.pos() - QPoint(frame.left(), frame.top());
+    return {corner, ShownSize(window).grownBy(frame)};
 }
 
 void PlaceInsideScreen(QWidget& window) { Place(window, true); }
@@ -123,7 +143,8 @@ void OpenBeside(QWidget& window, const QWidget* beside, bool& placed) {
         const QRect area = AvailableArea(window, beside);
         const QRect main = beside->frameGeometry();
         const QSize outer = ExpectedFrame(window).size();
-        window.move(PlaceBeside(main, outer, area.isEmpty() ? QRect(main.topLeft(), main.size() * 3) : area));
+        MoveFrameTo(window,
+                    PlaceBeside(main, outer, area.isEmpty() ? QRect(main.topLeft(), main.size() * 3) : area));
     }
     placed = true;
     window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
