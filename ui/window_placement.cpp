@@ -68,7 +68,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == window_ && event->type() == QEvent::Show && window_->isWindow()) {
+        // Not while the user drags it: a dock panel torn off is shown as the
+        // drag begins, and follows the pointer.
+        if (watched == window_ && event->type() == QEvent::Show && window_->isWindow() &&
+            QGuiApplication::mouseButtons() == Qt::NoButton) {
             // A window the program has not placed the window system places
             // as it is framed: only its size is seen to now.
             Place(*window_, true, window_->testAttribute(Qt::WA_Moved) || HasFrame(*window_));
