@@ -36,8 +36,8 @@ QPoint PlaceBeside(const QRect& main, const QSize& outer, const QRect& free);
 QRect AvailableArea(const QWidget& window, const QWidget* near = nullptr);
 
 // The window's frame as it is, or as it will be when the window system has
-// not framed it yet (kAssumedFrame round its geometry); the size counts the
-// minimum the window's layout gives it.
+// not framed it yet (kAssumedFrame round the window's own place and size);
+// the size counts the minimum the window's layout gives it as it is shown.
 QRect ExpectedFrame(const QWidget& window);
 
 // Moves a top-level window, and makes it smaller where it is larger and may
@@ -45,8 +45,10 @@ QRect ExpectedFrame(const QWidget& window);
 void PlaceInsideScreen(QWidget& window);
 
 // From now on a top-level window is placed inside its screen each time it is
-// shown (a dock panel: each time it floats), and again once the window
-// system has framed it. Calls PlaceInsideScreen at once when it is shown.
+// shown (a dock panel: each time it floats, unless the user is dragging it
+// out), and again once the window system has framed it, by the real frame.
+// A window the program has not moved is left where the window system puts
+// it, if that is inside, and only made smaller at once if it must be.
 void KeepInsideScreen(QWidget& window);
 
 // Shows a window beside `beside` the first time (`placed` then set), where
