@@ -65,10 +65,11 @@ void ChooseFit(MainWindow& window) {
     Offer(window, FitScaleOf(window));
 }
 
-// The file holding the window's experiment as it is: the one last opened or
-// saved when it holds just this (empty `copy`), or else a new temporary copy,
-// which the new start opens as unsaved changes to that file. Empty, with a
-// message, when the experiment cannot be written as it is.
+// What the new start is given to hold the window's experiment as it is: the
+// file last opened or saved, alone when it holds just this, or else with a
+// new temporary copy, which the new start opens as unsaved changes to that
+// file (or to none). Not ok, with a message, when the experiment cannot be
+// written as it is.
 struct Handover {
     QString file;  // the file last opened or saved, or empty
     QString copy;  // the temporary copy, or empty
