@@ -1115,6 +1115,10 @@ Restart the program now with the same experiment?</translation>
         <source>Мас&amp;штаб</source>
         <translation>S&amp;cale</translation>
     </message>
+    <message>
+        <source>По размеру экрана</source>
+        <translation>Fit to screen</translation>
+    </message>
 </context>
 <context>
     <name>orlek2::SceneWords</name>

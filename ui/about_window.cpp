@@ -26,6 +26,7 @@
 #include "form/help_text.h"
 #include "ui/help_text.h"
 #include "ui/language.h"
+#include "ui/window_placement.h"
 
 namespace orlek2 {
 
@@ -88,6 +89,8 @@ QWidget* BuildAboutWindow() {
     // The client area's size and its place on the screen, not the frame's.
     form->setFixedSize(FromTwips(6345), FromTwips(3495));
     form->setGeometry(TwipsRect(495, 5010, 6345, 3495));
+    // There, or as near as the screen allows.
+    KeepInsideScreen(*form);
 
     // The texts in the language in use; the load puts the help text into the
     // box in one assignment.

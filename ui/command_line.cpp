@@ -30,9 +30,17 @@ constexpr OwnOption kOwnOptions[] = {
     {"--version", false, [](CommandLine& line, std::string_view) { return Request(line, Action::kVersion); }},
     {"--scale", true,
      [](CommandLine& line, std::string_view value) -> std::string {
-         line.scale = ParseScale(value);
-         if (line.scale) return {};
-         return "--scale needs a factor from 0.5 to 4 (1.5 is 150 %), not '" + std::string(value) + "'";
+         // The last one given counts.
+         line.fitScale = value == kFitScale;
+         line.scale = line.fitScale ? std::nullopt : ParseScale(value);
+         if (line.scale || line.fitScale) return {};
+         return "--scale needs a factor from 0.5 to 4 (1.5 is 150 %) or 'fit', not '" + std::string(value) + "'";
+     }},
+    {"--unsaved", true,
+     [](CommandLine& line, std::string_view value) -> std::string {
+         if (value.empty()) return "--unsaved needs a file";
+         line.unsaved = std::string(value);
+         return {};
      }},
 };
 
@@ -153,8 +161,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string CommandLineUsage() {
-    return "usage: orlek2 [--help | --version] [--lang=ru|en] [--scale=F]\n"
-           "              [QT-OPTION ...] [FILE]\n"
+    return "usage: orlek2 [--help | --version] [--lang=ru|en] [--scale=F|fit]\n"
+           "              [--unsaved=COPY] [QT-OPTION ...] [FILE]\n"
            "\n"
            "Opens the window of the dry-friction simulator: a book on a sheet of paper\n"
            "that is pulled out from under it.\n"
@@ -164,6 +172,11 @@ std::string CommandLineUsage() {
            "  --scale=F    the scale of the windows for this start, F from 0.5 to 4\n"
            "               (1.5 is 150 %, for a projector); the menu's choice is\n"
            "               remembered\n"
+           "  --scale=fit  the largest scale, in whole per cent, at which the window\n"
+           "               fits the screen's free area (under 200 % on 1920 x 1080)\n"
+           "  --unsaved=COPY  the experiment in COPY, as changes not yet saved to FILE\n"
+           "               (or to no file): what the scale menu's restart hands on;\n"
+           "               a copy it made in the temporary folder is removed once read\n"
            "  --help       print this text and exit\n"
            "  --version    print the version and exit\n"
            "Qt's standard options are passed on to Qt, among them -platform NAME,\n"

@@ -21,9 +21,13 @@ struct CommandLine {
         kError,    // print problem and the usage on stderr and exit kExitCommandLine
     };
     Action action = Action::kRun;
-    std::string problem;                 // what is wrong, for kError
-    std::string file;                    // the experiment file given, or empty
+    std::string problem;  // what is wrong, for kError
+    std::string file;     // the experiment file given, or empty
+    // --unsaved=COPY: the experiment in COPY, as changes not yet saved to
+    // `file` (or to no file); what a restart hands on to the new start.
+    std::string unsaved;
     std::optional<double> scale;         // --scale=F, for this start
+    bool fitScale = false;               // --scale=fit: the scale that fits the screen
     std::vector<std::string> qtOptions;  // Qt's options with their values, as given
 };
 

@@ -152,8 +152,9 @@ void ExperimentMenu::ReadWindow() {
     document_.SetLesson(window_.Tasks().Texts());
 }
 
-void ExperimentMenu::ApplyDocument(bool lesson) {
-    const Experiment& e = document_.Current();
+void ExperimentMenu::ApplyDocument(bool lesson) { ApplyExperiment(document_.Current(), lesson); }
+
+void ExperimentMenu::ApplyExperiment(const Experiment& e, bool lesson) {
     applying_ = true;
     ApplyControls(window_.Form(), e);
     window_.SetStopTimeText(e.until ? QString::fromStdString(*e.until) : QString());
@@ -195,7 +196,7 @@ void ExperimentMenu::Retranslate() {
 }
 
 bool ExperimentMenu::MaySaveChanges() {
-    if (!Modified()) return true;
+    if (handedOn_ || !Modified()) return true;
     const QString path = CurrentPath();
     const QString name = path.isEmpty() ? tr("без имени") : QFileInfo(path).fileName();
     switch (AskSaveChanges(&window_, tr("Эксперимент «%1» изменён. Сохранить изменения?").arg(name))) {
@@ -228,6 +229,23 @@ bool ExperimentMenu::Open(const QString& path) {
     if (IsRestartFile(absolute)) currentIsExample_ = true;
     if (!currentIsExample_) RememberRecent(absolute);
     emit CurrentFileChanged();
+    emit Opened();
+    NoteChange(true);
+    return true;
+}
+
+bool ExperimentMenu::OpenChanges(const QString& copy, const QString& original) {
+    const ExperimentParse changes = ReadExperimentFile(Native(copy));
+    if (IsRestartFile(copy)) QFile::remove(copy);
+    if (!original.isEmpty()) Open(original);
+    if (!changes.experiment) {
+        ShowMessageBox(&window_, tr(menu_text::kNotOpened) + QLatin1Char('\n') +
+                                     ExperimentErrorText(Shown(copy), changes.error));
+        return false;
+    }
+    // As the user would have typed them: what the file was opened with is
+    // what is saved, the changes are not.
+    ApplyExperiment(*changes.experiment, true);
     NoteChange(true);
     return true;
 }

@@ -41,6 +41,12 @@ public:
     // The commands without their dialogs. Each reports a failure in a message
     // box and returns false; a file is written whole or not at all.
     bool Open(const QString& path);
+    // The experiment `copy` holds, as changes not yet saved to the file
+    // `original` (empty: to no file), which is opened first: what a restart
+    // hands on. The copy is removed once read when it is a restart's.
+    // False, with the message, when the copy cannot be read (the original
+    // is open then); a missing original leaves the changes without a file.
+    bool OpenChanges(const QString& copy, const QString& original);
     bool Save(const QString& path);
     // units: the line of the columns' units under the header; inputs: the
     // inputs of the run's Start as comment lines before it (InputComments).
@@ -64,6 +70,9 @@ public:
     // changes, asks whether to save them (the save dialog when so). True
     // when it may go on: saved, dropped, or nothing to save.
     bool MaySaveChanges();
+    // The experiment, changes and all, has gone on to a new start of the
+    // program: closing this one asks no more.
+    void HandedOn() { handedOn_ = true; }
 
     TraceRecording& Recording();
 
@@ -89,6 +98,8 @@ public:
 signals:
     // CurrentPath has changed.
     void CurrentFileChanged();
+    // Another experiment has been opened: the inputs are the file's.
+    void Opened();
 
 private:
     void AskOpen();
@@ -104,6 +115,7 @@ private:
     // The controls, the stop time and the speed set to the document's, and
     // the task when `lesson`.
     void ApplyDocument(bool lesson = true);
+    void ApplyExperiment(const Experiment& e, bool lesson);
     // Tells when Modified() has changed since last told; `always`: tells anyway.
     void NoteChange(bool always = false);
     void AskExport();
@@ -125,6 +137,7 @@ private:
     bool applying_ = false;     // the document being put on the controls
     bool wasModified_ = false;  // Modified() when last told
     bool currentIsExample_ = false;
+    bool handedOn_ = false;
     const QString openingStopTime_;
     QMenu* recentMenu_ = nullptr;
     QMenu* examplesMenu_ = nullptr;

@@ -141,6 +141,9 @@ GraphWindow::GraphWindow(ExperimentForm& form, QWidget* parent) : QWidget(parent
     form.AddClearPlotsListener([self] {
         if (self) self->OnClear();
     });
+    form.AddRunEndListener([self](RunEnd) {
+        if (self) self->OnRunEnd();
+    });
 }
 
 void GraphWindow::AddKeys() {
@@ -217,7 +220,9 @@ void GraphWindow::Remember() const {
 }
 
 void GraphWindow::OnStart(const ModelState& s) {
-    trace_.Start(s.t, kSweepCells * s.Mt);
+    // The run's model time begins at tStart; t is still where the last run
+    // ended until the first step.
+    trace_.Start(s.tStart, kSweepCells * s.Mt);
     plot_->View().FitRun();
     plot_->Redraw();
     words_->Now();
@@ -233,6 +238,15 @@ void GraphWindow::OnDisplay(const ModelState& s) {
         return;
     }
     plot_->DisplayAdded();
+}
+
+void GraphWindow::OnRunEnd() {
+    // The time axis was made as long as the sweep for the run to grow into;
+    // the run over, it shows what the run reached, unless the user has zoomed.
+    if (!plot_->View().Following()) return;
+    plot_->View().Fit();
+    plot_->Redraw();
+    words_->Now();
 }
 
 void GraphWindow::OnClear() {

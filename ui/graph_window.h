@@ -59,6 +59,7 @@ private:
     void Retranslate();
     void OnStart(const ModelState& s);
     void OnDisplay(const ModelState& s);
+    void OnRunEnd();
     void OnItemChanged(QListWidgetItem* item);
     void Remember() const;
     void AddKeys();

@@ -164,6 +164,15 @@ void SetQtTranslationsFolder(const QString& folder) {
     }
 }
 
+void ForgetLanguage() {
+    SetQtTranslationsFolder(QtState().folder);
+    if (QTranslator* previous = std::exchange(Installed(), nullptr)) {
+        QCoreApplication::removeTranslator(previous);
+        delete previous;
+    }
+    Current() = QString::fromLatin1(kSource);
+}
+
 QString SavedLanguage() {
     const QString code = Settings().value(kSettingsKey).toString();
     return IsKnown(code) ? code : QString::fromLatin1(kSource);

@@ -44,6 +44,11 @@ bool QtTextsTranslated();
 // ApplyLanguage, as at the start, which looks there.
 void SetQtTranslationsFolder(const QString& folder);
 
+// Before the application object goes while the program goes on (a start
+// that measures the screen first): the translations leave with it, and the
+// next ApplyLanguage installs them in the next application object.
+void ForgetLanguage();
+
 // The language chosen in the menu at an earlier start, "ru" when none was or
 // the settings name an unknown one; and the remembering of a choice, false
 // when the settings file cannot be written (said once, over parent:

@@ -13,7 +13,6 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "model/model_state.h"
@@ -228,32 +227,5 @@ void LoopWindow::FollowReplay(Replay& replay) {
 }
 
 void LoopWindow::Open(const QWidget* beside) { OpenBeside(*this, beside, placed_); }
-
-void OpenBeside(QWidget& window, const QWidget* beside, bool& placed) {
-    if (!placed && beside) {
-        const QRect main = beside->frameGeometry();
-        const QScreen* screen = beside->screen();
-        // The frame is not known before the window is first shown: room for
-        // the window system's title bar and borders is allowed for.
-        const QSize outer = window.size() + QSize(16, 40);
-        window.move(PlaceBeside(main, outer,
-                                screen ? screen->availableGeometry() : QRect(main.topLeft(), main.size() * 3)));
-    }
-    placed = true;
-    window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
-QPoint PlaceBeside(const QRect& main, const QSize& outer, const QRect& free) {
-    constexpr int kGap = 8;
-    int x = main.right() + 1 + kGap;
-    if (x + outer.width() > free.right() + 1) x = main.left() - kGap - outer.width();
-    if (x < free.left()) x = free.right() + 1 - outer.width();
-    x = std::max(x, free.left());
-    const int y = std::clamp(main.top(), free.top(), std::max(free.top(), free.bottom() + 1 - outer.height()));
-    return {x, y};
-}
 
 }  // namespace orlek2

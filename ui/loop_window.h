@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include "ui/views/loop_trace.h"
+#include "ui/window_placement.h"
 
 class QCheckBox;
 class QComboBox;
@@ -29,14 +30,6 @@ class PlotWords;
 class Replay;
 class ExperimentForm;
 struct ModelState;
-
-// Where a window whose frame is `outer` large goes beside the window whose
-// frame is `main`, within the screen's free area: to its right, else to its
-// left, else as far right as the area allows; level with its top.
-QPoint PlaceBeside(const QRect& main, const QSize& outer, const QRect& free);
-// Shows window beside `beside` the first time (`placed` then set), as it was
-// left after that, restored from a minimised state and brought to the front.
-void OpenBeside(QWidget& window, const QWidget* beside, bool& placed);
 
 class LoopWindow : public QWidget {
     Q_OBJECT

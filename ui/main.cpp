@@ -18,6 +18,7 @@
 #include "ui/experiment_menu.h"
 #include "ui/language.h"
 #include "ui/scale.h"
+#include "ui/scale_menu.h"
 
 namespace {
 
@@ -55,10 +56,6 @@ int main(int argc, char* argv[]) {
     case orlek2::CommandLine::Action::kRun: break;
     }
 
-    // The scale of this start, for a projector: set before the application
-    // is made, which fixes it (ui/scale.h). Fractional scales are used as
-    // they are, not rounded to whole ones.
-    orlek2::ApplyScaleBeforeStart(line.scale ? *line.scale : orlek2::SavedScale());
     QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     QStringList restartOptions;
     for (const std::string& option : line.qtOptions) restartOptions << QString::fromLocal8Bit(option.c_str());
@@ -80,11 +77,27 @@ int main(int argc, char* argv[]) {
     qtArgv.push_back(nullptr);
     int qtArgc = static_cast<int>(qtArgs.size());
 
+    // The scale of this start, for a projector: set before the application
+    // is made, which fixes it (ui/scale.h). Fractional scales are used as
+    // they are, not rounded to whole ones. To fit the screen, the window is
+    // measured first in an application of its own.
+    const QString languageCode = language.code.isEmpty() ? orlek2::SavedLanguage() : language.code;
+    double scale = line.scale ? *line.scale : orlek2::SavedScale();
+    if (line.fitScale || (!line.scale && orlek2::SavedScaleFits())) {
+        std::vector<std::string> probeArgs = qtArgs;
+        std::vector<char*> probeArgv;
+        for (std::string& arg : probeArgs) probeArgv.push_back(arg.data());
+        probeArgv.push_back(nullptr);
+        scale = orlek2::MeasureFitScale(static_cast<int>(probeArgs.size()), probeArgv.data(), languageCode);
+    }
+    orlek2::ApplyScaleBeforeStart(scale);
+
     QApplication app(qtArgc, qtArgv.data());
-    orlek2::ApplyLanguage(language.code.isEmpty() ? orlek2::SavedLanguage() : language.code);
+    orlek2::ApplyLanguage(languageCode);
     orlek2::MainWindow window;
     window.show();
-    // `orlek2 FILE`: the experiment opens with the window.
-    if (!line.file.empty()) window.Experiments().Open(QFile::decodeName(line.file.c_str()));
+    // `orlek2 FILE`: the experiment opens with the window; a restart's
+    // unsaved changes to it as well.
+    orlek2::OpenStartExperiment(window, line);
     return app.exec();
 }

@@ -35,6 +35,7 @@
 #include "ui/views/demo_texts.h"
 #include "ui/views/graph_texts.h"
 #include "ui/views/loop_texts.h"
+#include "ui/window_placement.h"
 
 namespace orlek2 {
 
@@ -95,6 +96,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     AddContrastMenu(*this);
     Retranslate();
     FitToScreen();
+    // The window and the panel torn off it lie inside the screen as they are shown.
+    KeepInsideScreen(*this);
+    KeepInsideScreen(*taskPanel_);
 }
 
 void MainWindow::BuildToolBar() {

@@ -78,6 +78,12 @@ RunStatusBar::RunStatusBar(QStatusBar* bar, ExperimentForm& form, const SpeedCon
         reachedTime_ = time;
     });
     connect(&experiments, &ExperimentMenu::CurrentFileChanged, this, &RunStatusBar::ShowFile);
+    // What a refused Start said of the inputs is not said of another
+    // experiment's.
+    connect(&experiments, &ExperimentMenu::Opened, this, [this] {
+        noticeWords_ = nullptr;
+        ShowNotice(false);
+    });
     // The moments of a run, each shown at once and said; a Start begins anew.
     scene_ = new SceneSpeaker(form, [this](const std::vector<SceneEvent>& events, double t) {
         QStringList said;

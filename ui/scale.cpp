@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/scale.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QSettings>
 #include <QString>
 
@@ -35,6 +38,24 @@ std::optional<double> ParseScale(std::string_view text) {
     const std::optional<double> scale = ParseNumber(text);
     if (!scale || !(*scale >= kMinScale && *scale <= kMaxScale)) return std::nullopt;
     return scale;
+}
+
+bool SavedScaleFits() { return Settings().value(kSettingsKey).toString() == QLatin1String(kFitScale.data()); }
+
+void SaveFitScale() {
+    QSettings settings = Settings();
+    settings.setValue(kSettingsKey,
+                      QString::fromLatin1(kFitScale.data(), static_cast<qsizetype>(kFitScale.size())));
+}
+
+double FitScale(QSize natural, QMargins frame, QSize available) {
+    if (natural.isEmpty()) return 1;
+    // Each direction's room for the window itself, over its size at 100 %.
+    const double across = double(available.width() - frame.left() - frame.right()) / natural.width();
+    const double down = double(available.height() - frame.top() - frame.bottom()) / natural.height();
+    // Whole per cent, rounded down: a hair too large and the form scrolls.
+    const double percent = std::floor(std::min(across, down) * 100 + 1e-9);
+    return std::clamp(percent, kMinScale * 100, kMaxScale * 100) / 100;
 }
 
 double SavedScale() {

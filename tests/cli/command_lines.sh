@@ -43,6 +43,9 @@ if [ -n "$window" ]; then
         "window|-x lab.orlek2|64||orlek2: unknown option '-x'*"
         "window|a.orlek2 b.orlek2|64||orlek2: only one FILE can be given*"
         "window|-qwindowtitle|64||orlek2: option '-qwindowtitle' needs a value*"
+        "window|--scale=fit --unsaved=copy.orlek2 lab.orlek2 --version|0|orlek2 $version|"
+        "window|--scale=fits|64||orlek2: --scale needs a factor from 0.5 to 4 * or 'fit', not 'fits'"
+        "window|--unsaved=|64||orlek2: --unsaved needs a file"
     )
 fi
 

@@ -373,5 +373,50 @@ TEST(Examples, EachHasItsTitleAndTaskInRussianAndInEnglish) {
     EXPECT_GE(seen, 6u);
 }
 
+// A task that sends the reader to another example names it as the examples
+// menu does in the same language: by its title in full, or by the title's
+// beginning and «…». Each mention in one language has its mention in the other.
+TEST(Examples, ATaskNamesAnotherExampleByItsTitleInTheSameLanguage) {
+    struct Lesson {
+        std::string file;
+        LessonTexts texts;
+    };
+    std::vector<Lesson> lessons;
+    for (const auto& entry : std::filesystem::directory_iterator(ORLEK2_EXAMPLES)) {
+        if (entry.path().extension() != ".orlek2") continue;
+        const ExperimentParse file = ReadExperimentFile(entry.path().string());
+        ASSERT_TRUE(file.experiment) << entry.path() << ": " << file.error.What();
+        lessons.push_back({entry.path().filename().string(), file.experiment->lesson});
+    }
+    // How often `task` quotes `title`, whole or begun.
+    auto mentions = [](const std::string& task, const std::string& title) {
+        int count = 0;
+        for (std::size_t at = task.find("«"); at != std::string::npos; at = task.find("«", at + 1)) {
+            const std::size_t open = at + std::string("«").size();
+            const std::size_t close = task.find("»", open);
+            if (close == std::string::npos) break;
+            std::string quoted = task.substr(open, close - open);
+            const std::string ellipsis = "…";
+            const bool begun = quoted.size() > ellipsis.size() &&
+                               quoted.compare(quoted.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0;
+            if (begun) quoted.resize(quoted.size() - ellipsis.size());
+            if (quoted == title || (begun && !quoted.empty() && title.rfind(quoted, 0) == 0)) ++count;
+        }
+        return count;
+    };
+    int seen = 0;
+    for (const Lesson& from : lessons)
+        for (const Lesson& to : lessons) {
+            if (&from == &to) continue;
+            SCOPED_TRACE(from.file + " naming " + to.file);
+            const int russian = mentions(from.texts.Task("ru"), to.texts.Title("ru"));
+            const int english = mentions(from.texts.Task("en"), to.texts.Title("en"));
+            EXPECT_EQ(english, russian) << "the English task names \"" << to.texts.Title("en") << "\" otherwise";
+            seen += russian;
+        }
+    // Example 05 sends the reader to example 04 twice.
+    EXPECT_GE(seen, 2);
+}
+
 }  // namespace
 }  // namespace orlek2

@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QString>
 #include <QStringList>
@@ -27,6 +28,7 @@
 
 #include "tests/ui/qt_app.h"
 #include "ui/help_text.h"
+#include "ui/window_placement.h"
 
 namespace orlek2 {
 namespace {
@@ -72,8 +74,11 @@ TEST_F(AboutWindowTest, WindowHasItsCaptionIconFixedClientAreaAndPlace) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->windowTitle(), QStringLiteral("About"));
     EXPECT_FALSE(window->windowIcon().isNull());
-    // 6345 x 3495 twips at 495, 5010 twips: the client area, not the frame.
-    EXPECT_EQ(window->geometry(), QRect(33, 334, 423, 233));
+    // 6345 x 3495 twips at 495, 5010 twips: the client area, not the frame;
+    // moved inside a screen too small for that place.
+    const QRect frame = window->frameGeometry().translated(QPoint(33, 334) - window->geometry().topLeft());
+    const QRect place = FitIntoArea(frame, window->screen()->availableGeometry());
+    EXPECT_EQ(window->geometry(), QRect(33, 334, 423, 233).translated(place.topLeft() - frame.topLeft()));
     EXPECT_EQ(window->minimumSize(), QSize(423, 233));
     EXPECT_EQ(window->maximumSize(), QSize(423, 233));
     EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));

@@ -74,16 +74,48 @@ TEST(CommandLine, TheScaleOfThisStart) {
     struct Case {
         Args args;
         std::optional<double> scale;
+        bool fit = false;
     };
     const Case cases[] = {
-        {{}, std::nullopt},     {{"--scale=1.5"}, 1.5}, {{"--scale=1,25", "lab.orlek2"}, 1.25},
-        {{"--scale=0.5"}, 0.5}, {{"--scale=4"}, 4},     {{"--scale=1.5", "--scale=2"}, 2},  // the last one counts
+        {{}, std::nullopt},
+        {{"--scale=1.5"}, 1.5},
+        {{"--scale=1,25", "lab.orlek2"}, 1.25},
+        {{"--scale=0.5"}, 0.5},
+        {{"--scale=4"}, 4},
+        {{"--scale=fit"}, std::nullopt, true},
+        // The last one counts.
+        {{"--scale=1.5", "--scale=2"}, 2},
+        {{"--scale=1.5", "--scale=fit"}, std::nullopt, true},
+        {{"--scale=fit", "--scale=2"}, 2},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);
         EXPECT_EQ(line.action, Action::kRun) << ::testing::PrintToString(c.args) << ": " << line.problem;
         EXPECT_EQ(line.scale, c.scale) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(line.fitScale, c.fit) << ::testing::PrintToString(c.args);
         EXPECT_TRUE(line.qtOptions.empty());
+    }
+}
+
+// What a restart hands on: the copy of the experiment with its unsaved
+// changes, and the file they are changes to.
+TEST(CommandLine, TheUnsavedChangesARestartHandsOn) {
+    struct Case {
+        Args args;
+        std::string unsaved;
+        std::string file;
+    };
+    const Case cases[] = {
+        {{}, "", ""},
+        {{"--unsaved=/tmp/orlek2-restart-a.orlek2"}, "/tmp/orlek2-restart-a.orlek2", ""},
+        {{"--unsaved=/tmp/c.orlek2", "--", "-lesson.orlek2"}, "/tmp/c.orlek2", "-lesson.orlek2"},
+        {{"-style", "Fusion", "--unsaved=c d.orlek2", "lab.orlek2"}, "c d.orlek2", "lab.orlek2"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.action, Action::kRun) << ::testing::PrintToString(c.args) << ": " << line.problem;
+        EXPECT_EQ(line.unsaved, c.unsaved) << ::testing::PrintToString(c.args);
+        EXPECT_EQ(line.file, c.file) << ::testing::PrintToString(c.args);
     }
 }
 
@@ -104,10 +136,13 @@ TEST(CommandLine, AWrongCommandLineIsRefusedNamingTheFirstProblem) {
         {{"lab1.orlek2", "-style"}, "option '-style' needs a value"},
         {{"a.orlek2", "b.orlek2"}, "only one FILE can be given ('a.orlek2', then 'b.orlek2')"},
         {{"a", "--", "b"}, "only one FILE can be given ('a', then 'b')"},
-        {{"--scale=5"}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %), not '5'"},
-        {{"--scale=150%"}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %), not '150%'"},
-        {{"--scale="}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %), not ''"},
+        {{"--scale=5"}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %) or 'fit', not '5'"},
+        {{"--scale=150%"}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %) or 'fit', not '150%'"},
+        {{"--scale="}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %) or 'fit', not ''"},
+        {{"--scale=Fit"}, "--scale needs a factor from 0.5 to 4 (1.5 is 150 %) or 'fit', not 'Fit'"},
         {{"--scale"}, "unknown option '--scale'"},
+        {{"--unsaved="}, "--unsaved needs a file"},
+        {{"--unsaved", "c.orlek2"}, "unknown option '--unsaved'"},
     };
     for (const Case& c : cases) {
         const CommandLine line = ParseCommandLine(c.args);

@@ -74,6 +74,57 @@ TEST_F(GraphWindowTest, ViewGraphsOpensTheOneWindowWhichFollowsTheFormFromTheSta
     EXPECT_EQ(window_->findChildren<GraphWindow*>().size(), 1);
 }
 
+// During a run the time axis is as long as the oscillogram's sweep, for the
+// run to grow into; once the run has ended it fits the run, however it
+// ended, whether the window was open or not, but not over the user's zoom.
+TEST_F(GraphWindowTest, AfterARunTheTimeAxisFitsTheRun) {
+    auto reached = [this] {
+        const TraceRecording& run = Graphs().Trace().Current();
+        return run.Value(run.Rows() - 1, 0);
+    };
+    Graphs().CompareBox()->setChecked(false);  // this run only
+    // The stop time reached, the window closed.
+    window_->SetStopTimeText(QStringLiteral("0,01"));
+    double during = 0;
+    Form().SetYieldHook([&] { during = View().TRange().hi; });
+    Form().OnStart();
+    Form().SetYieldHook({});
+    const double sweep = Graphs().Trace().Sweep();
+    EXPECT_GT(sweep, 0);
+    EXPECT_GE(during, sweep);
+    EXPECT_GE(reached(), 0.01);
+    EXPECT_LT(reached(), sweep / 10);
+    EXPECT_EQ(View().TRange().lo, 0);
+    EXPECT_EQ(View().TRange().hi, reached());
+    window_->findChild<QAction*>(QStringLiteral("GraphWindowAction"))->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(View().TRange().hi, reached());
+
+    // Stopped, with the window open; then continued and stopped again.
+    window_->SetStopTimeText(QString());
+    RunDisplays(12);
+    // From this run's start, not from where the one before ended.
+    EXPECT_EQ(View().TRange().lo, 0);
+    EXPECT_EQ(View().TRange().hi, reached());
+    int yields = 0;
+    Form().SetYieldHook([&] {
+        if (++yields == 5) Form().OnStop();
+    });
+    Form().OnContinue();
+    Form().SetYieldHook({});
+    EXPECT_EQ(View().TRange().hi, reached());
+
+    // Zoomed in during a run: the user's range stays.
+    Form().SetYieldHook([&] {
+        if (View().Following()) View().ZoomT(0, 0.5);
+        Form().OnStop();
+    });
+    Form().OnStart();
+    Form().SetYieldHook({});
+    EXPECT_FALSE(View().Following());
+    EXPECT_NE(View().TRange().hi, reached());
+}
+
 TEST_F(GraphWindowTest, TheRunSinceStartAndTheOneBeforeItWhichTheComparisonDrawsFaintly) {
     RunDisplays(40);
     EXPECT_EQ(Graphs().Trace().Current().Rows(), 41u);

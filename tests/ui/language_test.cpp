@@ -448,8 +448,10 @@ TEST_F(LanguageTest, AfterASwitchDuringARunEveryOutputFieldIsPaintedAgain) {
     MainWindow app;
     // The whole form in view, however small the screen: on a screen smaller
     // than the window the form scrolls, and a field out of view is not painted.
-    app.resize(app.maximumSize());
+    // (Made larger than the screen once shown, which would fit it inside.)
     app.show();
+    QCoreApplication::processEvents();
+    app.resize(app.maximumSize());
     QCoreApplication::processEvents();
     ExperimentForm& form = app.Form();
     std::unique_ptr<PaintLog> log;

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QRegion>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -376,13 +377,17 @@ TEST(LoopWindowPlaceTest, OpenedAgainItStaysWhereTheUserPutIt) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(loop.isVisible());
     EXPECT_FALSE(loop.isModal());
-    loop.move(40, 30);
+    // A place inside the screen (or as far inside as it goes on a small one).
+    const QRect area = loop.screen()->availableGeometry();
+    const QPoint there =
+        FitIntoArea(QRect(area.topLeft() + QPoint(40, 30), loop.frameGeometry().size()), area).topLeft();
+    loop.move(there);
     loop.close();
     EXPECT_FALSE(loop.isVisible());
     loop.Open(&main);
     QCoreApplication::processEvents();
     EXPECT_TRUE(loop.isVisible());
-    EXPECT_EQ(loop.pos(), QPoint(40, 30));
+    EXPECT_EQ(loop.pos(), there);
 }
 
 TEST(LoopWindowMenuTest, ViewFrictionLoopOpensTheOneWindowAndRaisesItAgain) {

@@ -55,10 +55,14 @@ protected:
     void Open(bool unpaced = true) {
         window_ = std::make_unique<MainWindow>();
         if (unpaced) window_->findChild<QAction*>(QStringLiteral("Speed5"))->trigger();
-        if (wide_) window_->resize(window_->maximumSize());
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        // Made larger than the screen once shown, which would fit it inside.
+        if (wide_) {
+            window_->resize(window_->maximumSize());
+            QCoreApplication::processEvents();
+        }
     }
     ExperimentForm& Form() { return window_->Form(); }
     ModelState& S() { return Form().State(); }

@@ -196,6 +196,37 @@ TEST_F(RunStatusBarTest, ImplausibleInputsAreMarkedNamedAndRunAsGiven) {
     EXPECT_EQ(Status().NoticeText(), "mk: «x» — не число");
 }
 
+// A refusal's reason and the warnings are about the inputs of their Start:
+// another experiment opened takes them away; a file that does not open, or
+// a save, leaves them.
+TEST_F(RunStatusBarTest, AnotherExperimentOpenedClearsWhatAStartSaidOfTheInputs) {
+    const QString other = QString::fromStdString(Write("other.orlek2", "orlek2-experiment=1\nmk=2\n"));
+    struct Case {
+        const char* what;
+        Input input;
+        const char* text;
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"refused", Input::kfP, "x", "kfP: «x» — не число"},
+        {"implausible", Input::MV, "-1", "Неправдоподобно: MV = -1 (должно быть > 0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Menu().Open(other));
+        SetText(c.input, c.text);
+        window_->SetStopTimeText(QStringLiteral("0,0005"));
+        Form().OnStart();
+        ASSERT_EQ(Status().NoticeText(), QString::fromUtf8(c.notice));
+        EXPECT_FALSE(Menu().Open(QPath("missing.orlek2")));
+        EXPECT_EQ(Status().NoticeText(), QString::fromUtf8(c.notice));
+        ASSERT_TRUE(Menu().Save(QPath("kept.orlek2")));
+        EXPECT_EQ(Status().NoticeText(), QString::fromUtf8(c.notice));
+        ASSERT_TRUE(Menu().Open(other));
+        EXPECT_EQ(Status().NoticeText(), "");
+    }
+}
+
 TEST_F(RunStatusBarTest, TheWindowIsSizedWithTheBarAsItWillBeShown) {
     // A window sized a pixel short of the bar would scroll the form.
     MainWindow fresh;

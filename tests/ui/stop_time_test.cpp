@@ -74,12 +74,14 @@ protected:
     void Open() {
         window_ = std::make_unique<MainWindow>();
         window_->findChild<QAction*>(QStringLiteral("Speed5"))->trigger();  // unpaced
-        // As wide as the form, whatever the screen: the tool bar shows its
-        // stop-time field rather than hiding it behind its extension button.
-        window_->resize(window_->maximumSize());
         window_->show();
         window_->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        // As wide as the form, whatever the screen: the tool bar shows its
+        // stop-time field rather than hiding it behind its extension button.
+        // (Once shown, which would fit it inside the screen.)
+        window_->resize(window_->maximumSize());
+        QCoreApplication::processEvents();
         Form().SetYieldHook([this] { ++yields_; });
     }
     ExperimentForm& Form() { return window_->Form(); }
