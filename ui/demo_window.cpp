@@ -27,6 +27,7 @@
 #include "ui/replay.h"
 #include "ui/scene_speaker.h"
 #include "ui/window_keys.h"
+#include "ui/window_placement.h"
 
 namespace orlek2 {
 
@@ -284,13 +285,13 @@ QRect PlacedInside(const QSize& size, const QRect& free) {
 
 void DemoWindow::Open(const QWidget* beside) {
     if (!placed_) {
-        const QScreen* screen = beside ? beside->screen() : this->screen();
-        if (screen) {
-            // Room for the window system's title bar and borders.
-            const QRect free = screen->availableGeometry().adjusted(8, 32, -8, -8);
+        // Room for the window system's title bar and borders.
+        const QRect free = AvailableArea(*this, beside) - kAssumedFrame;
+        if (!free.isEmpty()) {
             const QSize wanted(free.width() * 3 / 4, free.height() * 3 / 4);
             setGeometry(PlacedInside(wanted.expandedTo(QSize(640, 420)), free));
         }
+        KeepInsideScreen(*this);
         placed_ = true;
     }
     setWindowState(windowState() & ~Qt::WindowMinimized);

@@ -93,7 +93,7 @@ void WebForm::GraphTexts() {
 }
 
 void WebForm::GraphStart(const ModelState& s) {
-    graphTrace_.Start(s.t, kSweepCells * s.Mt);
+    graphTrace_.Start(s.tStart, kSweepCells * s.Mt);
     graphView_.FitRun();
     graphDirty_ = true;
 }
