@@ -7,6 +7,7 @@
 #include <mpfr.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -89,6 +90,52 @@ TEST(CrMath, SpecialValues) {
         EXPECT_TRUE(Same(CrCos(c.x), c.cos));
         EXPECT_TRUE(Same(CrTan(c.x), c.tan));
         EXPECT_TRUE(Same(CrAtan(c.x), c.atan));
+    }
+}
+
+// FE_INVALID as IEEE 754 has it: sin, cos and tan of an infinity are invalid
+// operations, a quiet NaN passes through every function without a flag, a
+// signaling one raises it in each. A gcc build once raised it for a quiet
+// NaN (its comparisons signal), and the infinities raised nothing at all.
+TEST(CrMath, RaisesInvalidForInfinitiesAndSignalingNaNsOnly) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double qnan = std::numeric_limits<double>::quiet_NaN();
+    const double snan = std::numeric_limits<double>::signaling_NaN();
+    struct Case {
+        const char* name;
+        double x;
+        bool trig, atan;  // whether sin, cos and tan, and atan raise FE_INVALID
+    };
+    const Case cases[] = {
+        {"+inf", inf, true, false},          {"-inf", -inf, true, false},
+        {"quiet NaN", qnan, false, false},   {"-quiet NaN", -qnan, false, false},
+        {"signaling NaN", snan, true, true}, {"-signaling NaN", -snan, true, true},
+    };
+    for (const Case& c : cases) {
+        for (const Fn f : kAllFunctions) {
+            std::feclearexcept(FE_ALL_EXCEPT);
+            const double y = Ours(f, c.x);
+            const bool raised = std::fetestexcept(FE_INVALID) != 0;
+            EXPECT_EQ(raised, f == Fn::Atan ? c.atan : c.trig) << Name(f) << "(" << c.name << ")";
+            const bool isNan = y != y;
+            EXPECT_EQ(isNan, f != Fn::Atan || c.x != c.x) << Name(f) << "(" << c.name << ")";
+        }
+    }
+    // And no finite argument raises FE_INVALID, FE_DIVBYZERO or FE_OVERFLOW.
+    std::mt19937_64 g(5);
+    std::vector<double> xs = Boundaries();
+    for (const Family& family : Families())
+        for (int i = 0; i < 500; ++i) xs.push_back(family.draw(g));
+    for (const Fn f : kAllFunctions) {
+        int raised = 0;
+        for (const double x : xs) {
+            if (!std::isfinite(x)) continue;
+            std::feclearexcept(FE_ALL_EXCEPT);
+            const volatile double y = Ours(f, x);
+            static_cast<void>(y);
+            if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0 && ++raised <= 3)
+                ADD_FAILURE() << std::hexfloat << Name(f) << "(" << x << ") raised a flag";
+        }
     }
 }
 
