@@ -123,6 +123,7 @@ CrSlowPathCounts CrSlowPathCountsSoFar() {
     out.tan = c.tan.load(std::memory_order_relaxed);
     out.atan = c.atan.load(std::memory_order_relaxed);
     out.higherPrecision = c.higherPrecision.load(std::memory_order_relaxed);
+    out.undecided = c.undecided.load(std::memory_order_relaxed);
     return out;
 }
 

@@ -35,11 +35,12 @@ ORLEK2_CR_PURE double CrTan(double x);
 ORLEK2_CR_PURE double CrAtan(double x);
 
 // How often each function has taken the slow path since the program began
-// (every thread together), and how many of those needed more than the slow
-// path's first precision. Counted only by orlek2_numerics_counted; all zero
-// in the build the program links.
+// (every thread together), how many of those needed more than the slow
+// path's first precision, and how many its last precision left undecided
+// (returning its best guess; never seen, see cr_slow.cpp). Counted only by
+// orlek2_numerics_counted; all zero in the build the program links.
 struct CrSlowPathCounts {
-    std::uint64_t sin = 0, cos = 0, tan = 0, atan = 0, higherPrecision = 0;
+    std::uint64_t sin = 0, cos = 0, tan = 0, atan = 0, higherPrecision = 0, undecided = 0;
 };
 CrSlowPathCounts CrSlowPathCountsSoFar();
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 
 #include "numerics/cr_constants.h"
 #include "numerics/double_double.h"
@@ -265,7 +266,7 @@ bool TrigExact(const Fixed& fx, int n, double x, TrigParts& out) {
         else
             pos = fx.Add(pos, term);
     }
-    if (fx.Less(pos, neg)) return false;  // |y| within the error of 0: more bits
+    if (fx.Less(pos, neg)) return false;  // |y| within the error of 0: never (|y| > 2^-62, see SlowTan)
     out.sin = fx.Sub(pos, neg);
     pos = fx.Int(1);
     neg = fx.Int(0);
@@ -294,15 +295,39 @@ void Count([[maybe_unused]] std::atomic<std::uint64_t>& counter) {
 // Tries the precisions in turn until one decides the rounding. `attempt`
 // sets the result's magnitude (its best guess even when undecided) and says
 // whether it is decided.
+//
+// The last resort, returning the best guess of 1152 bits undecided, is never
+// reached: it would need f(x) within 2^-1143 of a rounding boundary (a
+// midpoint between doubles, or a double itself where the tests below need
+// e well below v). For a nonzero double x, sin x, cos x, tan x and atan x
+// are transcendental (Lindemann-Weierstrass), never such a rational number.
+// How close they come: the searches for the hardest cases in double
+// precision (Lefevre's, for sin, cos and tan up to pi, and for atan) found
+// none closer than 78 identical bits after the rounding bit, 2^-131
+// relative (tests/data/cr_hard), which the first precision, 192 bits,
+// decides (higherPrecision stays 0 on them and on the full check's
+// samples); for the other arguments, about 2^63 doubles with digits that
+// behave as random, the closest expected is near 2^-(53 + 63 + a few). The
+// results are at least 2^-62 (see SlowTan), so the remaining precisions
+// leave a margin of some 900 bits. Reaching it anyway is counted as
+// `undecided` and written to stderr in the counted build, on which the tests
+// and the full check fail.
 template <class Attempt>
-double Ziv(Attempt attempt) {
+double Ziv(const char* name, double x, Attempt attempt) {
     double out = 0;
     bool first = true;
     for (const int n : kPrecisions) {
         if (!first) Count(Counters().higherPrecision);
         first = false;
-        if (attempt(Fixed(n), n, out)) break;
+        if (attempt(Fixed(n), n, out)) return out;
     }
+    Count(Counters().undecided);
+#if defined(ORLEK2_CR_COUNT)
+    std::fprintf(stderr, "orlek2: the slow path leaves %s(%a) undecided at %d bits\n", name, x, 64 * kMaxFraction);
+#else
+    static_cast<void>(name);
+    static_cast<void>(x);
+#endif
     return out;
 }
 
@@ -318,7 +343,7 @@ SlowCounters& Counters() {
 double SlowSin(double x) {
     Count(Counters().sin);
     bool negative = false;
-    const double v = Ziv([&](const Fixed& fx, int n, double& out) {
+    const double v = Ziv("sin", x, [&](const Fixed& fx, int n, double& out) {
         TrigParts t;
         if (!TrigExact(fx, n, x, t)) return false;
         // sin(q pi/2 + y): sin y, cos y, -sin y, -cos y; sin y = sign(y) sin |y|.
@@ -332,7 +357,7 @@ double SlowSin(double x) {
 double SlowCos(double x) {
     Count(Counters().cos);
     bool negative = false;
-    const double v = Ziv([&](const Fixed& fx, int n, double& out) {
+    const double v = Ziv("cos", x, [&](const Fixed& fx, int n, double& out) {
         TrigParts t;
         if (!TrigExact(fx, n, x, t)) return false;
         // cos(q pi/2 + y): cos y, -sin y, -cos y, sin y.
@@ -346,7 +371,7 @@ double SlowCos(double x) {
 double SlowTan(double x) {
     Count(Counters().tan);
     bool negative = false;
-    const double v = Ziv([&](const Fixed& fx, int n, double& out) {
+    const double v = Ziv("tan", x, [&](const Fixed& fx, int n, double& out) {
         TrigParts t;
         if (!TrigExact(fx, n, x, t)) return false;
         // tan y for an even quadrant, -cos y / sin y for an odd one.
@@ -356,7 +381,14 @@ double SlowTan(double x) {
         const Fx& den = odd ? t.sin : t.cos;
         // Both within 2^8 ulps: relative errors below 2^(8 - top bit) each, so
         // the quotient's error is below q 2^(9.1 - lower top bit) + 1 (the
-        // division's own ulp); the shift leaves a margin of 3.
+        // division's own ulp); the shift leaves a margin of 3. It is at least
+        // 64 n - 73 >= 119: cos |y| > 0.7 has its top bit at 64 n - 1, and
+        // sin |y| >= 2|y|/pi is above 2^-62, for |y| is x itself (>= 2^-27)
+        // in the first quadrant and beyond at least 2^-61: no double comes
+        // closer to a nonzero multiple of pi/2 than 6381956970095103 * 2^797,
+        // 2^-60.9 from it (the convergents of 2^e 2/pi for every exponent,
+        // which the tests build, are the closest). So the check below never
+        // fails; if it did, the next precision would take over.
         const int shift = std::min(fx.TopBit(num), fx.TopBit(den)) - 11;
         if (shift < 1) return false;
         const Fx q = fx.Div(num, den);
@@ -372,7 +404,7 @@ double SlowTan(double x) {
 double SlowAtan(double x) {
     Count(Counters().atan);
     const double ax = x < 0 ? -x : x;
-    const double v = Ziv([&](const Fixed& fx, int n, double& out) {
+    const double v = Ziv("atan", x, [&](const Fixed& fx, int n, double& out) {
         // |x| exactly: its last bit is 2^-79 or above, its integer part below 2^54.
         const std::uint64_t bits = BitCast<std::uint64_t>(ax);
         const int e = static_cast<int>((bits >> 52) & 0x7ff) - 1075;

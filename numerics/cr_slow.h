@@ -17,10 +17,11 @@ double SlowTan(double x);
 // For 2^-27 <= |x| < 2^54.
 double SlowAtan(double x);
 
-// How many calls each of the above has had, and how many of those needed
-// more than the first precision (counted with ORLEK2_CR_COUNT only).
+// How many calls each of the above has had, how many of those needed more
+// than the first precision, and how many the highest left undecided, which
+// never happens (counted with ORLEK2_CR_COUNT only).
 struct SlowCounters {
-    std::atomic<std::uint64_t> sin{0}, cos{0}, tan{0}, atan{0}, higherPrecision{0};
+    std::atomic<std::uint64_t> sin{0}, cos{0}, tan{0}, atan{0}, higherPrecision{0}, undecided{0};
 };
 SlowCounters& Counters();
 

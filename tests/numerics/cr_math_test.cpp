@@ -68,6 +68,18 @@ double Slow(Fn f, double x) {
     return 0;
 }
 
+// The slow path's last precision never leaves a rounding undecided (see
+// cr_slow.cpp): checked after every test of this program, whichever ran.
+class NoUndecidedRounding : public testing::Environment {
+public:
+    void TearDown() override {
+        EXPECT_EQ(CrSlowPathCountsSoFar().undecided, 0u)
+            << "the slow path returned its best guess undecided (the arguments are on stderr)";
+    }
+};
+const testing::Environment* const kNoUndecidedRounding = testing::AddGlobalTestEnvironment(
+    new NoUndecidedRounding);
+
 TEST(CrMath, SpecialValues) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();

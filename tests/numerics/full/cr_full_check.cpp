@@ -10,7 +10,8 @@
 // of pi/2 and the hard-to-round cases. For each function it prints how many
 // arguments, how many results differed from MPFR's, the time, the time of
 // our function alone per call, and how often the slow path ran. Exit status
-// 1 if any result differed.
+// 1 if any result differed, or if the slow path ever returned a rounding
+// undecided.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -133,7 +134,9 @@ int main(int argc, char** argv) {
         if (tally.mismatches.load() != 0) failed = true;
     }
     const CrSlowPathCounts all = CrSlowPathCountsSoFar();
-    std::printf("slow path calls that needed more than 192 bits: %llu\n",
-                static_cast<unsigned long long>(all.higherPrecision));
-    return failed ? 1 : 0;
+    std::printf("slow path calls that needed more than 192 bits: %llu; left undecided at the last precision "
+                "(never expected): %llu\n",
+                static_cast<unsigned long long>(all.higherPrecision),
+                static_cast<unsigned long long>(all.undecided));
+    return failed || all.undecided != 0 ? 1 : 0;
 }
