@@ -467,11 +467,12 @@ ORLEK2_CR_INLINE bool ReduceQuick(double x, double ax, Reduced& r, double& early
         quadrant = 1;
     } else {
         constexpr double kShift = 0x1.8p52;
-        const double k = (ax * kTwoOverPi + kShift) - kShift;
+        const double shifted = ax * kTwoOverPi + kShift;  // k's bits are its last ones
+        const double k = shifted - kShift;
         s1 = ax - k * kHalfPi1;
         t = k * kHalfPi2;
         tail = k * kHalfPi3Rounded;
-        quadrant = static_cast<unsigned>(k) & 3;
+        quadrant = static_cast<unsigned>(BitCast<std::uint64_t>(shifted)) & 3;
     }
     early = std::fabs(s1);
     const DoubleDouble s2 = FastTwoSum(s1, -t);
@@ -530,16 +531,145 @@ ORLEK2_CR_INLINE bool SinCosQuick(double x, double ax, Approx& out) {
 ORLEK2_CR_INLINE bool SinQuickApprox(double x, double ax, Approx& out) { return SinCosQuick<false>(x, ax, out); }
 ORLEK2_CR_INLINE bool CosQuickApprox(double x, double ax, Approx& out) { return SinCosQuick<true>(x, ax, out); }
 
-// The quick phase of tan x for 2^-27 <= |x| < pi/4; beyond, false: the
-// accurate phase does the rest (the model's tangents are of small angles).
-ORLEK2_CR_INLINE bool TanQuickApprox(double x, double ax, Approx& out) {
+// tan y and cot y for a reduced y = yh + yl with 2^-40 <= |yh| < 2^-4 (+
+// 2^-23, see ReduceQuick) and |yl| <= 2^-53 |yh| + 2^-58.7 (ReduceQuick's
+// low part: ulp(yh)/2 and the rounded tail; the other reductions' is
+// smaller); the reduced argument within 2^-93 of the exact one (ReduceQuick;
+// ReduceMedium and ReduceLarge within 2^-102 for |y| < 1).
+//
+// tan y = tan yh + yl (1 + yh^2) + (yl (tan^2 yh - yh^2) <= 2/3 |yl| yh^4,
+// yl^2 tan yh: below 2^-69 |yh| together): t = tan yh - yh as in TanPoly,
+// within 5.5u of it, the truncation 2^-80 |yh|; c = t + yl (1 + yh^2)
+// rounded once more (u |c| <= u (|t| + 1.01 |yl|)) and yl (1 + yh^2) within
+// 2u |yl|: c within 6.5u |t| + 3.1u |yl|; the reduction's error grows by 1 +
+// tan^2 y < 1.01. err = 7u |t| + 3.5u |yl| + 2^-68.9 |yh| + 2^-92.9, times
+// 9/8 to spare.
+ORLEK2_CR_INLINE Approx TanPolyLow(double yh, double yl) {
+    const double x2 = yh * yh, x3 = yh * x2, x4 = x2 * x2, x5 = x3 * x2, x9 = x5 * x4, x13 = x9 * x4;
+    const double t = (x3 * kTan3 + x5 * (kTan5 + x2 * kTan7)) +
+                     (x9 * (kTan9 + x2 * kTan11) + x13 * ((kTan13 + x2 * kTan15) + x4 * kTan17));
+    const DoubleDouble v = FastTwoSum(yh, t + yl * (1.0 + x2));
+    return {v.hi, v.lo,
+            (std::fabs(t) * (7 * kU) + std::fabs(yl) * (3.5 * kU) + std::fabs(yh) * 0x1p-68 + 0x1p-92) * 1.125};
+}
+// cot y = 1/y - s, s = y/3 + y^3/45 + ... to the y^11 term (the next below
+// 2^-77 of 1/y for |y| <= 2^-4 + 2^-23; s <= 2^-9.5 of 1/y). 1/y: q = 1/yh
+// rounded, e = 1 - q yh exactly but for one rounding (q yh = ph + pl by
+// Dekker, 1 - ph exact by Sterbenz's lemma, |e| <= u), then 1/y = q (1 + e +
+// e^2 ...)(1 - yl/yh + ...) = q + q (e - q yl) within |q| (2^-105 + 2^-77:
+// e^2, (yl/yh)^2 with |yl/yh| <= 2^-38.7, the cross term). s from yh, within
+// 3u of itself (1/3's and the product's roundings, the sum's; the rest below
+// 2^-11 of s), and yl/3 on its own (yl's other terms in s, yl y^2/15, below
+// 2^-100 |q|). d = (q (e - q yl) - yl/3) - s within u |d| + 3u |s| + 2^-89
+// |q| (the small terms' three roundings, each u of 2^-38.6 |q|), and
+// FastTwoSum(q, d) exact (|d| < |q|). The reduction's error grows by 1
+// + cot^2 y <= 1.01 q^2. err = u |d| + 3u |s| + 2^-75 |q| + 2^-92.9 q^2,
+// times 9/8 to spare.
+ORLEK2_CR_INLINE Approx CotPolyLow(double yh, double yl) {
+    const double q = 1.0 / yh;
+    const DoubleDouble p = TwoProd(q, yh);
+    const double e = (1.0 - p.hi) - p.lo;
+    const double x2 = yh * yh, x4 = x2 * x2, x6 = x4 * x2;
+    const double sp = x2 * (kCot3 + x2 * kCot5) + x6 * ((kCot7 + x2 * kCot9) + x4 * kCot11);
+    const double s = yh * kCot1 + yh * sp;
+    const double d = (q * (e - q * yl) - yl * kCot1) - s;
+    const DoubleDouble v = FastTwoSum(q, d);
+    const double aq = std::fabs(q);
+    return {v.hi, v.lo, (std::fabs(d) * kU + std::fabs(s) * (3 * kU) + aq * (0x1p-75 + aq * 0x1p-92)) * 1.125};
+}
+
+// tan y or -cot y for |y| = a + r from the tables, a = j/256 >= 1/16: F =
+// tan(a + r) = A + B tan r / (1 - A tan r) with A = tan a, B = 1 + A^2; and
+// -cot(a + r) = -cot a + (1 + cot^2 a) tan r / (1 + cot a tan r) the same
+// with A = -cot a. So with rho = tan r = rh + tl, tl = rl + rh pt, pt = tan
+// rh / rh - 1 (rl tan^2 r left out), and g = A rho: F = A + B rho + B rho G,
+// G = g / (1 - g). The division waits for rh alone: with g0 = A rh, G0 = g0
+// / (1 - g0), H = 1 + G0 = 1 / (1 - g0) and delta = A tl H, 1 / (1 - g) = H
+// / (1 - delta), so G = G0 + A tl H^2 (1 + delta) + (H delta^3 ...). F = A +
+// c, c = p + s, s = ((Al + Bl rh) + B tl) + (p + B tl) G, p = B rh. Bounds,
+// with |r| <= 2^-9 + 2^-23: |A| <= 16, B/|A| <= 16.1 and |g| <= 2^-5 for the
+// cotangent (a >= 1/16), A <= 1 and |g| <= 2^-8.9 for the tangent; |tl| <=
+// 2^-19.6 |r| + |rl|, |rl| <= 2^-53 |y| + 2^-59.4, so |delta| <= 2^-24.5.
+//   - p: u |p|; the last sum: u |c|;
+//   - G: G0 within 2u / (1 - |g0|) + 2u <= 4.1u of itself (g0 within 2u:
+//     Ah for A and the product; 1 - g0 and the quotient rounded), |G0| <=
+//     |G| + 2^-24.4; the delta term within 10u of itself, the last sum u |G|,
+//     H delta^3 2^-73: G within 5.1u |G| + 2^-72;
+//   - pg = (p + B tl) G: p + B tl within 2u, the product u, Bl left out u,
+//     the inner sum u: pg within 10.1u |pg| + 2^-72 |p|, say 11u |pg| and
+//     2^-77 |F|;
+//   - B tl: tl within 7u of itself (pt's 4.5u, two roundings): below 2^-74
+//     |F|; Al, Bl rh and the rounding of their sum, the tables' 2^-106:
+//     below 2^-71 |F|; rl tan^2 r times B / (1 - g)^2: below 2^-70 |F| (y
+//     cot y <= 1);
+//   - the reduction's error, times 1 + F^2: below 2^-84.9 of F.
+// That is (|p| + |c|) u + 11u |pg| + 2^-68.5 |A|. With |G| <= 0.0323, |pg|
+// <= 0.0324 (|p| + |B tl|), |B tl| <= 2^-24.4 |A|, the rest of s below 2^-52
+// |A|: |s| <= 0.0324 |p| + 2^-24 |A|, |p| <= 1.034 |c| + 2^-23.9 |A|, and
+// the bound is below 2.41u |c| + 2^-68.4 |A|. err = 2.5u |c| + 2^-67 |A|,
+// times 9/8 to spare.
+ORLEK2_CR_INLINE Approx TanCotQuick(const TablePoint& t, bool cot) {
+    const double* e = kTanCotTable[t.j][cot];  // A hi, A lo, B hi, B lo
+    const double rh = t.rh, rl = t.rl;
+    const double g0 = e[0] * rh;
+    const double G0 = g0 / (1.0 - g0);
+    const double H = 1.0 + G0;
+    const double r2 = rh * rh, r4 = r2 * r2;
+    const double pt = r2 * kTan3 + r4 * ((kTan5 + r2 * kTan7) + r4 * kTan9);
+    const double tl = rl + rh * pt;
+    const double at = e[0] * tl;
+    const double G = G0 + (at * (H * H)) * (1.0 + at * H);
+    const double p = e[2] * rh;
+    const double btl = e[2] * tl;
+    const double pg = (p + btl) * G;
+    const double c = p + (((e[1] + e[3] * rh) + btl) + pg);
+    const DoubleDouble v = FastTwoSum(e[0], c);
+    return {v.hi, v.lo, (std::fabs(c) * (2.5 * kU) + std::fabs(e[0]) * 0x1p-67) * 1.125};
+}
+
+// The quick phase of tan x for finite |x| >= 2^-27, as |tan x| and its
+// sign; false when it leaves x to the slow path (a reduced argument below
+// 2^-20 or 2^-40, see the reductions). Beyond pi/4, x = q pi/2 + y: tan x =
+// tan y for an even q, -cot y for an odd one, tan y = sign(y) tan |y| and
+// cot y alike. The caller decides the rounding before it applies the sign,
+// which is known early.
+ORLEK2_CR_INLINE bool TanQuickMagnitude(double x, double ax, Approx& out, bool& negative) {
     if (ax < 0x1p-4) {
-        out = TanPoly(x);
+        out = TanPoly(ax);
+        negative = x < 0;
         return true;
     }
-    if (!(ax < kQuarterPiBelow)) return false;
-    out = TanQuick(AtTablePoint<false>(ax, 0.0));
-    NegateIf(x < 0, out);
+    if (ax < kQuarterPiBelow) {
+        out = TanQuick(AtTablePoint<false>(ax, 0.0));
+        negative = x < 0;
+        return true;
+    }
+    // tan x = sign(x) tan |x|: |x| reduced.
+    Reduced y;
+    double early;
+    if (ax < 0x1p10) {
+        if (!ReduceQuick(ax, ax, y, early)) return false;
+    } else {
+        if (!(ax < 0x1p21 ? ReduceMedium(ax, y) : ReduceLarge(ax, y))) return false;
+        early = std::fabs(y.hi);
+    }
+    const bool odd = y.quadrant & 1;
+    const bool yNegative = y.hi < 0;
+    // tan y = sign(y) tan |y|, -cot y = sign(y) (-cot |y|)
+    negative = yNegative != (x < 0);
+    if (early < 0x1p-4) {
+        const double yh = std::fabs(y.hi), yl = FlipIf(yNegative, y.lo);
+        out = odd ? CotPolyLow(yh, yl) : TanPolyLow(yh, yl);
+        negative = negative != odd;
+        return true;
+    }
+    out = TanCotQuick(AtTablePoint<true>(std::fabs(y.hi), FlipIf(yNegative, y.lo), early), odd);
+    return true;
+}
+ORLEK2_CR_INLINE bool TanQuickApprox(double x, double ax, Approx& out) {
+    bool negative;
+    if (!TanQuickMagnitude(x, ax, out, negative)) return false;
+    NegateIf(negative, out);
     return true;
 }
 

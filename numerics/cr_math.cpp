@@ -97,7 +97,8 @@ double CrTan(double x) {
     const double ax = std::fabs(x);
     if (ax < kTiny) return x;
     cr::Approx a;
-    if (cr::TanQuickApprox(x, ax, a) && cr::Decide(a)) return a.hi;
+    bool negative;
+    if (cr::TanQuickMagnitude(x, ax, a, negative) && cr::Decide(a)) return cr::FlipIf(negative, a.hi);
     return TanAccurateOrSlow(x, ax);
 }
 

@@ -190,6 +190,7 @@ TWO_OVER_PI_LIMBS = 40  # 2560 bits after the point: Payne-Hanek for |x| < 2^102
 SLOW_LIMBS = 20  # fraction limbs of pi/2 and atan(j/8) for the slow path
 SIN_TABLE = 405  # j/256 for j = 0..404: |y| <= pi/4 plus rounding, and the sine up to pi/2
 TAN_TABLE = 202  # j/256 for j = 0..201 covers |x| < pi/4
+COT_FIRST = 16  # the cotangent's table from 1/16 on, its series below
 ATAN_TABLE = 257  # j/256 for j = 0..256
 
 
@@ -330,6 +331,39 @@ def main():
     w("};")
     w("")
 
+    # For the tangent beyond pi/4, tan(pi/2 + y) = -cot y: tan(j/256) and -cot(j/256)
+    # with their 1 + tan^2 and 1 + cot^2 side by side.
+    w("// tan(j/256) and -cot(j/256) for j = 0..%d, with 1 + tan^2 = 1/cos^2 and 1 + cot^2" % (TAN_TABLE - 1))
+    w("// = 1/sin^2: [j][0] {tan hi, tan lo, 1 + tan^2 hi, 1 + tan^2 lo}, [j][1] {-cot hi,")
+    w("// -cot lo, 1 + cot^2 hi, 1 + cot^2 lo} (from j = %d on, zeros below)." % COT_FIRST)
+    w("inline constexpr double kTanCotTable[kTanTableSize][2][4] = {")
+    tan_rows, cot_rows = [], []
+    one = 1 << p3
+    for j in range(TAN_TABLE):
+        (s, es), (c, ec) = sin_cos_fixed(j, 256, p3)
+        if j == 0:
+            tan_rows.append("0.0, 0.0, %s, 0.0" % hexfloat((1, 1 << 52, -52)))
+        else:
+            t_lo, t_hi = ((s - es) << p3) // (c + ec), ((s + es) << p3) // (c - ec) + 1
+            w_lo, w_hi = (one << (2 * p3)) // ((c + ec) ** 2), (one << (2 * p3)) // ((c - ec) ** 2) + 1
+            th, tl = decided_pair((t_lo + t_hi) // 2, (t_hi - t_lo) // 2 + 1, p3)
+            wh, wl = decided_pair((w_lo + w_hi) // 2, (w_hi - w_lo) // 2 + 1, p3)
+            tan_rows.append(", ".join(hexfloat(d) for d in [th, tl, wh, wl]))
+        if j < COT_FIRST:
+            cot_rows.append("0.0, 0.0, 0.0, 0.0")
+            continue
+        # s >= sin(1/16) > 2^-5: the quotients' bounds as for the tangent.
+        k_lo, k_hi = ((c - ec) << p3) // (s + es), ((c + ec) << p3) // (s - es) + 1
+        w_lo, w_hi = (one << (2 * p3)) // ((s + es) ** 2), (one << (2 * p3)) // ((s - es) ** 2) + 1
+        kh, kl = decided_pair((k_lo + k_hi) // 2, (k_hi - k_lo) // 2 + 1, p3)
+        wh, wl = decided_pair((w_lo + w_hi) // 2, (w_hi - w_lo) // 2 + 1, p3)
+        neg = [(-sign, m, e) for (sign, m, e) in (kh, kl)]
+        cot_rows.append(", ".join(hexfloat(d) for d in [*neg, wh, wl]))
+    for tan_row, cot_row in zip(tan_rows, cot_rows):
+        w("    {{%s}, {%s}}," % (tan_row, cot_row))
+    w("};")
+    w("")
+
     # atan(j/256) and atan(256/j) = pi/2 - atan(j/256).
     p4 = 256
     hp4 = (half_pi >> (prec - p4), 2)
@@ -377,6 +411,14 @@ def main():
         coeff("kTan%d" % k, tan_c[k], "tan: %s" % tan_c[k])
     for k in range(3, 20, 2):
         coeff("kAtan%d" % k, Fraction((-1) ** (k // 2), k), "atan: %s" % Fraction((-1) ** (k // 2), k))
+    # 1/y - cot y = y/3 + y^3/45 + ...: y cot y = cos y / (sin y / y), by
+    # exact division of power series again.
+    sinc = [sin_c[k + 1] for k in range(terms - 1)]
+    ycot = []
+    for k in range(terms - 1):
+        ycot.append(cos_c[k] - sum(ycot[i] * sinc[k - i] for i in range(k)))
+    for k in range(1, 12, 2):
+        coeff("kCot%d" % k, -ycot[k + 1], "1/y - cot y: %s" % -ycot[k + 1])
     w("")
     w("}  // namespace orlek2::cr")
 
