@@ -48,7 +48,8 @@ struct Approx {
 
 // x = quadrant * pi/2 + (hi + lo), |hi + lo| <= pi/4 (1 + 2^-30): after the
 // accurate reductions within 2^-86 |hi + lo| of the exact remainder and
-// normalized, after the quick one (ReduceQuick) within 2^-93 and |lo| <= 2^-58.
+// normalized, after the quick one (ReduceQuick) within 2^-93 and |lo| <=
+// 2^-53 |hi| + 2^-59.4.
 struct Reduced {
     double hi;
     double lo;
@@ -379,7 +380,7 @@ ORLEK2_CR_INLINE Approx CosPoly(double x) {
     const DoubleDouble v = FastTwoSum(1.0, t);
     return {v.hi, v.lo, std::fabs(t) * (4 * kU) + 0x1p-90};
 }
-// The same for a reduced y = yh + yl, |yh| < 2^-4, |yl| <= 2^-58: sin y =
+// The same for a reduced y = yh + yl, |yh| < 2^-4, |yl| <= 2^-56.7: sin y =
 // sin yh + yl (the left-out yl (cos y - 1) below |yl| yh^2 / 2), cos y =
 // cos yh - yh yl (yl^2/2 and yl (yh - sin yh) left out, the product and the
 // sum rounded).
@@ -401,8 +402,10 @@ ORLEK2_CR_INLINE Approx CosPolyLow(double yh, double yl) {
 // late ones added first, so that C rh joins in one rounding. Errors: C rh's
 // rounding u |p|, the last sum's u |t|; the other sums' roundings, the
 // products', the left-out terms (rl^2, rl r^2, C rl r^2 among them, with
-// |rl| <= 2^-58) and the truncations (r^8 / 8!, r^9 / 9!) below 2^-69 S (S
-// >= sin(15.5/256)): err = (|p| + |t|) u + 2^-68 Sh.
+// |rl| <= 2^-53 |y| + 2^-59.4, C rl r^2 below 2^-71.6 S) and the truncations (r^8 / 8!, r^9 / 9!) below 2^-69 S (S
+// >= sin(15.5/256)): (|p| + |t|) u + 2^-68 Sh. The two roundings can both
+// come close to u (errors of 0.99 of that are seen): err is 9/8 of it, to
+// spare.
 template <bool kLow>
 ORLEK2_CR_INLINE Approx SinQuick(const TablePoint& t) {
     const double* e = kSinCosTable[t.j];  // S hi, S lo, C hi, C lo
@@ -414,10 +417,10 @@ ORLEK2_CR_INLINE Approx SinQuick(const TablePoint& t) {
     const double fourth = (e[0] * r4) * (kCos4 + rr * kCos6) + (p * r4) * (kSin5 + rr * kSin7);
     const double c = p + ((rest + second) + fourth);
     const DoubleDouble v = FastTwoSum(e[0], c);
-    return {v.hi, v.lo, (std::fabs(p) + std::fabs(c)) * kU + e[0] * 0x1p-68};
+    return {v.hi, v.lo, (std::fabs(p) + std::fabs(c)) * (1.125 * kU) + e[0] * (1.125 * 0x1p-68)};
 }
 // cos(a + r) = C + t, t = -S rh + (Cl - Sl rh) - (S + C rh) rl - C rh^2/2 +
-// S rh^3/6 + (the r^4 terms); as above.
+// S rh^3/6 + (the r^4 terms); as above, 9/8 of the bound included.
 template <bool kLow>
 ORLEK2_CR_INLINE Approx CosQuick(const TablePoint& t) {
     const double* e = kSinCosTable[t.j];
@@ -429,11 +432,12 @@ ORLEK2_CR_INLINE Approx CosQuick(const TablePoint& t) {
     const double fourth = (e[2] * r4) * (kCos4 + rr * kCos6) - (p * r4) * (kSin5 + rr * kSin7);
     const double c = ((rest + second) + fourth) - p;
     const DoubleDouble v = FastTwoSum(e[2], c);
-    return {v.hi, v.lo, (std::fabs(p) + std::fabs(c)) * kU + e[2] * 0x1p-68};
+    return {v.hi, v.lo, (std::fabs(p) + std::fabs(c)) * (1.125 * kU) + e[2] * (1.125 * 0x1p-68)};
 }
 // tan(a + r) = T + W r (1 + G) as in TanDirect with W rh rounded: u |p|, the
 // sum u |t|, p G within 7u of G, u of the product, u |G| of p's rounding and
 // the left-out Wl r G: 10u |p G|; the rest below 2^-69 T (T >= tan(15.5/256)).
+// err is 9/8 of that sum, to spare.
 ORLEK2_CR_INLINE Approx TanQuick(const TablePoint& t) {
     const double pt = TanPart(t.r2, t.r4);
     const double* e = kTanTable[t.j];
@@ -442,7 +446,9 @@ ORLEK2_CR_INLINE Approx TanQuick(const TablePoint& t) {
     const double pg = p * ((pt + g) / (1.0 - g));
     const double c = p + ((e[1] + e[3] * t.rh) + pg);
     const DoubleDouble v = FastTwoSum(e[0], c);
-    return {v.hi, v.lo, (std::fabs(p) + std::fabs(c)) * kU + std::fabs(pg) * (10 * kU) + e[0] * 0x1p-68};
+    return {v.hi, v.lo,
+            (std::fabs(p) + std::fabs(c)) * (1.125 * kU) + std::fabs(pg) * (1.125 * 10 * kU) +
+                e[0] * (1.125 * 0x1p-68)};
 }
 
 // The quick phase's reduction for pi/4 <= |x| < 2^10 (|k| < 2^10): x - k
@@ -477,8 +483,9 @@ ORLEK2_CR_INLINE bool ReduceQuick(double x, double ax, Reduced& r, double& early
     early = std::fabs(s1);
     const DoubleDouble s2 = FastTwoSum(s1, -t);
     if (!(std::fabs(s2.hi) >= 0x1p-20)) return false;
-    // y = s2.hi + (s2.lo - tail), left as it is: the low part is below 2^-58
-    // (ulp(s2.hi)/2 and |tail| <= 2^10 * 2^-68.7), which the quick phase's
+    // y = s2.hi + (s2.lo - tail), left as it is: the low part is below
+    // 2^-53 |y| + 2^-59.4 (ulp(s2.hi)/2 and |tail| <= 652 * 2^-68.7; up to
+    // 2^-54 near |y| = pi/4, 2^-56.7 below 2^-4), which the quick phase's
     // bounds allow for, and the high part is known the sooner.
     // |x| = q pi/2 + y; x = -|x| = -q pi/2 - y
     const bool negative = x < 0;
@@ -532,7 +539,7 @@ ORLEK2_CR_INLINE bool SinQuickApprox(double x, double ax, Approx& out) { return 
 ORLEK2_CR_INLINE bool CosQuickApprox(double x, double ax, Approx& out) { return SinCosQuick<true>(x, ax, out); }
 
 // tan y and cot y for a reduced y = yh + yl with 2^-40 <= |yh| < 2^-4 (+
-// 2^-23, see ReduceQuick) and |yl| <= 2^-53 |yh| + 2^-58.7 (ReduceQuick's
+// 2^-23, see ReduceQuick) and |yl| <= 2^-53 |yh| + 2^-59.4 (ReduceQuick's
 // low part: ulp(yh)/2 and the rounded tail; the other reductions' is
 // smaller); the reduced argument within 2^-93 of the exact one (ReduceQuick;
 // ReduceMedium and ReduceLarge within 2^-102 for |y| < 1).
@@ -624,7 +631,7 @@ ORLEK2_CR_INLINE Approx TanCotQuick(const TablePoint& t, bool cot) {
     const double pg = (p + btl) * G;
     const double c = p + (((e[1] + e[3] * rh) + btl) + pg);
     const DoubleDouble v = FastTwoSum(e[0], c);
-    return {v.hi, v.lo, (std::fabs(c) * (2.5 * kU) + std::fabs(e[0]) * 0x1p-67) * 1.125};
+    return {v.hi, v.lo, std::fabs(c) * (1.125 * 2.5 * kU) + std::fabs(e[0]) * (1.125 * 0x1p-67)};
 }
 
 // The quick phase of tan x for finite |x| >= 2^-27, as |tan x| and its

@@ -215,7 +215,9 @@ TEST(CrMath, SlowPathAloneAgreesWithMpfr) {
 // The fast path's error bounds hold: |hi + lo - f(x)| <= err, measured with
 // MPFR to 300 bits, for both of its phases, the quick and the accurate one,
 // of each function. A bound too small would round a few arguments in 10^5
-// wrongly, too few to show in the comparisons above.
+// wrongly, too few to show in the comparisons above. The quick phases' bounds
+// keep a tenth to spare (their rounding errors come within 1 % of what the
+// derivations allow): a derivation that slipped by more shows here.
 TEST(CrMath, FastPathErrorBoundsHold) {
     std::mt19937_64 g(11);
     mpfr_t exact, approx;
@@ -225,14 +227,15 @@ TEST(CrMath, FastPathErrorBoundsHold) {
         int violations = 0;
         double ratio = 0;
     };
-    auto check = [&](Fn f, double x, const cr::Approx& a, Worst& w) {
+    constexpr double kQuickSpare = 0.9;
+    auto check = [&](Fn f, double x, const cr::Approx& a, Worst& w, double allowed = 1) {
         MpfrExact(f, x, exact);
         mpfr_set_d(approx, a.hi, MPFR_RNDN);
         mpfr_add_d(approx, approx, a.lo, MPFR_RNDN);
         mpfr_sub(approx, approx, exact, MPFR_RNDN);
         const double ratio = std::fabs(mpfr_get_d(approx, MPFR_RNDN)) / a.err;
         w.ratio = std::max(w.ratio, ratio);
-        if (ratio > 1) ++w.violations;
+        if (ratio > allowed) ++w.violations;
     };
     for (const Family& family : Families()) {
         Worst quick[4], accurate[4];
@@ -241,14 +244,14 @@ TEST(CrMath, FastPathErrorBoundsHold) {
             if (!InSlowDomain(Fn::Sin, x)) continue;
             cr::Approx a;
             // false: the phase leaves the argument to the slow path outright
-            if (cr::SinQuickApprox(x, ax, a)) check(Fn::Sin, x, a, quick[0]);
-            if (cr::CosQuickApprox(x, ax, a)) check(Fn::Cos, x, a, quick[1]);
-            if (cr::TanQuickApprox(x, ax, a)) check(Fn::Tan, x, a, quick[2]);
+            if (cr::SinQuickApprox(x, ax, a)) check(Fn::Sin, x, a, quick[0], kQuickSpare);
+            if (cr::CosQuickApprox(x, ax, a)) check(Fn::Cos, x, a, quick[1], kQuickSpare);
+            if (cr::TanQuickApprox(x, ax, a)) check(Fn::Tan, x, a, quick[2], kQuickSpare);
             if (cr::SinAccurate(x, ax, a)) check(Fn::Sin, x, a, accurate[0]);
             if (cr::CosAccurate(x, ax, a)) check(Fn::Cos, x, a, accurate[1]);
             if (cr::TanAccurate(x, ax, a)) check(Fn::Tan, x, a, accurate[2]);
             if (InSlowDomain(Fn::Atan, x)) {
-                check(Fn::Atan, x, cr::AtanQuick(x, ax), quick[3]);
+                check(Fn::Atan, x, cr::AtanQuick(x, ax), quick[3], kQuickSpare);
                 check(Fn::Atan, x, cr::AtanAccurate(x), accurate[3]);
             }
         }
@@ -256,7 +259,7 @@ TEST(CrMath, FastPathErrorBoundsHold) {
             const int k = static_cast<int>(f);
             EXPECT_EQ(quick[k].violations, 0)
                 << Name(f) << ", quick phase, on " << family.name << ": error up to " << quick[k].ratio
-                << " times the bound";
+                << " times the bound (at most " << kQuickSpare << " allowed)";
             EXPECT_EQ(accurate[k].violations, 0)
                 << Name(f) << ", accurate phase, on " << family.name << ": error up to " << accurate[k].ratio
                 << " times the bound";
