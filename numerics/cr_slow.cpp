@@ -124,39 +124,79 @@ public:
         }
         return r;
     }
-    // a / b for b > 0 and a quotient below 2^64: long division, bit by bit.
+    // a / b for b > 0 and a quotient below 2^64, truncated: long division
+    // (Knuth's algorithm D) in 32-bit digits, so that 64-bit integers hold
+    // every intermediate: a * 2^(64 n) has 4n + 2 digits, b up to 2n + 2.
     Fx Div(const Fx& a, const Fx& b) const {
-        // The numerator a * 2^(64 n): 2n + 1 limbs; the remainder stays below
-        // 2b, within n + 2 limbs.
-        const int numLimbs = 2 * n_ + 1, remLimbs = n_ + 2;
-        std::uint64_t num[2 * kMaxFraction + 1] = {};
-        for (int i = 0; i <= n_; ++i) num[n_ + i] = a.w[i];
-        std::uint64_t den[kMaxFraction + 2] = {};
-        for (int i = 0; i <= n_; ++i) den[i] = b.w[i];
-        std::uint64_t rem[kMaxFraction + 2] = {};
-        Fx q;
-        int top = 64 * numLimbs - 1;
-        while (top >= 0 && ((num[top / 64] >> (top % 64)) & 1) == 0) --top;
-        for (int bit = top; bit >= 0; --bit) {
-            for (int i = remLimbs - 1; i > 0; --i) rem[i] = (rem[i] << 1) | (rem[i - 1] >> 63);
-            rem[0] = (rem[0] << 1) | ((num[bit / 64] >> (bit % 64)) & 1);
-            bool fits = true;  // rem >= den
-            for (int i = remLimbs - 1; i >= 0; --i)
-                if (rem[i] != den[i]) {
-                    fits = rem[i] > den[i];
-                    break;
-                }
-            if (!fits) continue;
-            std::uint64_t borrow = 0;
-            for (int i = 0; i < remLimbs; ++i) {
-                const std::uint64_t d = rem[i] - den[i];
-                const std::uint64_t b1 = rem[i] < den[i] ? 1 : 0;
-                rem[i] = d - borrow;
-                borrow = b1 + (d < borrow ? 1 : 0);
-            }
-            if (bit / 64 <= n_) q.w[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+        constexpr int kMaxDigits = 4 * kMaxFraction + 2;
+        const int m = 4 * n_ + 2;
+        std::uint32_t u[kMaxDigits + 1] = {}, v[kMaxDigits] = {}, q[kMaxDigits] = {};
+        for (int i = 0; i <= n_; ++i) {
+            u[2 * (n_ + i)] = static_cast<std::uint32_t>(a.w[i]);
+            u[2 * (n_ + i) + 1] = static_cast<std::uint32_t>(a.w[i] >> 32);
+            v[2 * i] = static_cast<std::uint32_t>(b.w[i]);
+            v[2 * i + 1] = static_cast<std::uint32_t>(b.w[i] >> 32);
         }
-        return q;
+        int nv = 2 * n_ + 2;
+        while (nv > 1 && v[nv - 1] == 0) --nv;
+        if (nv == 1) {
+            std::uint64_t rem = 0;
+            for (int j = m - 1; j >= 0; --j) {
+                const std::uint64_t cur = (rem << 32) | u[j];
+                q[j] = static_cast<std::uint32_t>(cur / v[0]);
+                rem = cur % v[0];
+            }
+        } else {
+            // Normalized: the divisor's leading digit has its top bit set, the
+            // numerator shifted alike into m + 1 digits.
+            const int shift = std::countl_zero(v[nv - 1]);
+            auto shifted = [shift](std::uint32_t hi, std::uint32_t lo) {
+                return shift == 0 ? hi : static_cast<std::uint32_t>((hi << shift) | (lo >> (32 - shift)));
+            };
+            for (int i = nv - 1; i > 0; --i) v[i] = shifted(v[i], v[i - 1]);
+            v[0] <<= shift;
+            u[m] = shift == 0 ? 0 : u[m - 1] >> (32 - shift);
+            for (int i = m - 1; i > 0; --i) u[i] = shifted(u[i], u[i - 1]);
+            u[0] <<= shift;
+            for (int j = m - nv; j >= 0; --j) {
+                // The estimate from the leading two digits, too large by at
+                // most 2 after this correction, and then by at most 1.
+                const std::uint64_t top = (static_cast<std::uint64_t>(u[j + nv]) << 32) | u[j + nv - 1];
+                std::uint64_t qhat = top / v[nv - 1], rhat = top % v[nv - 1];
+                while (qhat >= kBase || qhat * v[nv - 2] > ((rhat << 32) | u[j + nv - 2])) {
+                    --qhat;
+                    rhat += v[nv - 1];
+                    if (rhat >= kBase) break;
+                }
+                // u[j .. j + nv] -= qhat * v, with a borrow.
+                std::uint64_t borrow = 0, carry = 0;
+                for (int i = 0; i < nv; ++i) {
+                    const std::uint64_t p = qhat * v[i] + carry;
+                    carry = p >> 32;
+                    const std::uint64_t sub = static_cast<std::uint64_t>(u[i + j]) - (p & 0xffffffffu) - borrow;
+                    u[i + j] = static_cast<std::uint32_t>(sub);
+                    borrow = (sub >> 32) & 1;
+                }
+                const std::uint64_t sub = static_cast<std::uint64_t>(u[j + nv]) - carry - borrow;
+                u[j + nv] = static_cast<std::uint32_t>(sub);
+                q[j] = static_cast<std::uint32_t>(qhat);
+                if ((sub >> 32) & 1) {  // one too many: add v back
+                    --q[j];
+                    std::uint64_t c = 0;
+                    for (int i = 0; i < nv; ++i) {
+                        const std::uint64_t t = static_cast<std::uint64_t>(u[i + j]) + v[i] + c;
+                        u[i + j] = static_cast<std::uint32_t>(t);
+                        c = t >> 32;
+                    }
+                    u[j + nv] = static_cast<std::uint32_t>(u[j + nv] + c);
+                }
+            }
+        }
+        // The quotient's digits beyond the integer limb are 0 (below 2^64).
+        Fx r;
+        for (int i = 0; i <= n_; ++i) r.w[i] = (static_cast<std::uint64_t>(q[2 * i + 1]) << 32) | q[2 * i];
+        return r;
     }
     Fx ShiftRight(const Fx& a, int bits) const {
         Fx r;
