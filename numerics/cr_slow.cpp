@@ -15,7 +15,7 @@ namespace orlek2::cr {
 namespace {
 
 constexpr int kMaxFraction = 18;  // fraction limbs at the highest precision
-constexpr int kPrecisions[] = {3, 6, 12, kMaxFraction};
+constexpr int kPrecisions[4] = {3, 6, 12, kMaxFraction};
 static_assert(kMaxFraction <= kSlowLimbCount);
 
 // A nonnegative fixed-point number: w[0..n-1] the fraction, w[0] the least
@@ -24,13 +24,12 @@ struct Fx {
     std::uint64_t w[kMaxFraction + 1] = {};
 };
 
-// Arithmetic with n fraction limbs. Every result is truncated (rounded
+// Arithmetic with N fraction limbs. Every result is truncated (rounded
 // down), so each operation adds less than one ulp of error, besides what its
-// operands bring.
+// operands bring. N is fixed at compile time, so that the loops unroll.
+template <int N>
 class Fixed {
 public:
-    explicit Fixed(int n) : n_(n) {}
-
     Fx Int(std::uint64_t v) const {
         Fx r;
         r.w[n_] = v;
@@ -241,12 +240,13 @@ public:
     }
 
 private:
-    int n_;
+    static constexpr int n_ = N;
 };
 
 // |x| * 2/pi (|x| >= 2^-27) as a quadrant (mod 4) and the fraction f in
 // [0, 1): f is below the exact fraction by less than 1.01 ulp.
-void ReduceExact(const Fixed& fx, int n, double ax, unsigned& quadrant, Fx& f) {
+template <class F>
+void ReduceExact(const F& fx, int n, double ax, unsigned& quadrant, Fx& f) {
     const std::uint64_t bits = BitCast<std::uint64_t>(ax);
     const int e = static_cast<int>((bits >> 52) & 0x7ff) - 1075;  // ax = m * 2^e
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
@@ -287,7 +287,8 @@ struct TrigParts {
 // ulp, y = f pi/2 below 3.1 ulps, y^2 below 5.9; each term of either series
 // then within 4.5 ulps (the first of cos) and 2.1 after, about 25 terms at
 // 192 bits and 50 more per doubling: below 200 ulps at 1152 bits.
-bool TrigExact(const Fixed& fx, int n, double x, TrigParts& out) {
+template <class F>
+bool TrigExact(const F& fx, int n, double x, TrigParts& out) {
     Fx f;
     ReduceExact(fx, n, x < 0 ? -x : x, out.quadrant, f);
     out.yNegative = fx.Bit(f, 64 * n - 1);  // f >= 1/2: the next quadrant, y = (f - 1) pi/2
@@ -355,12 +356,13 @@ void Count([[maybe_unused]] std::atomic<std::uint64_t>& counter) {
 template <class Attempt>
 double Ziv(const char* name, double x, Attempt attempt) {
     double out = 0;
-    bool first = true;
-    for (const int n : kPrecisions) {
-        if (!first) Count(Counters().higherPrecision);
-        first = false;
-        if (attempt(Fixed(n), n, out)) return out;
-    }
+    if (attempt(Fixed<kPrecisions[0]>(), kPrecisions[0], out)) return out;
+    Count(Counters().higherPrecision);
+    if (attempt(Fixed<kPrecisions[1]>(), kPrecisions[1], out)) return out;
+    Count(Counters().higherPrecision);
+    if (attempt(Fixed<kPrecisions[2]>(), kPrecisions[2], out)) return out;
+    Count(Counters().higherPrecision);
+    if (attempt(Fixed<kPrecisions[3]>(), kPrecisions[3], out)) return out;
     Count(Counters().undecided);
 #if defined(ORLEK2_CR_COUNT)
     std::fprintf(stderr, "orlek2: the slow path leaves %s(%a) undecided at %d bits\n", name, x, 64 * kMaxFraction);
@@ -383,7 +385,7 @@ SlowCounters& Counters() {
 double SlowSin(double x) {
     Count(Counters().sin);
     bool negative = false;
-    const double v = Ziv("sin", x, [&](const Fixed& fx, int n, double& out) {
+    const double v = Ziv("sin", x, [&](const auto& fx, int n, double& out) {
         TrigParts t;
         if (!TrigExact(fx, n, x, t)) return false;
         // sin(q pi/2 + y): sin y, cos y, -sin y, -cos y; sin y = sign(y) sin |y|.
@@ -397,7 +399,7 @@ double SlowSin(double x) {
 double SlowCos(double x) {
     Count(Counters().cos);
     bool negative = false;
-    const double v = Ziv("cos", x, [&](const Fixed& fx, int n, double& out) {
+    const double v = Ziv("cos", x, [&](const auto& fx, int n, double& out) {
         TrigParts t;
         if (!TrigExact(fx, n, x, t)) return false;
         // cos(q pi/2 + y): cos y, -sin y, -cos y, sin y.
@@ -411,7 +413,7 @@ double SlowCos(double x) {
 double SlowTan(double x) {
     Count(Counters().tan);
     bool negative = false;
-    const double v = Ziv("tan", x, [&](const Fixed& fx, int n, double& out) {
+    const double v = Ziv("tan", x, [&](const auto& fx, int n, double& out) {
         TrigParts t;
         if (!TrigExact(fx, n, x, t)) return false;
         // tan y for an even quadrant, -cos y / sin y for an odd one.
@@ -444,7 +446,7 @@ double SlowTan(double x) {
 double SlowAtan(double x) {
     Count(Counters().atan);
     const double ax = x < 0 ? -x : x;
-    const double v = Ziv("atan", x, [&](const Fixed& fx, int n, double& out) {
+    const double v = Ziv("atan", x, [&](const auto& fx, int n, double& out) {
         // |x| exactly: its last bit is 2^-79 or above, its integer part below 2^54.
         const std::uint64_t bits = BitCast<std::uint64_t>(ax);
         const int e = static_cast<int>((bits >> 52) & 0x7ff) - 1075;
