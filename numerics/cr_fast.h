@@ -589,43 +589,34 @@ ORLEK2_CR_INLINE Approx CotPolyLow(double yh, double yl) {
 // tan(a + r) = A + B tan r / (1 - A tan r) with A = tan a, B = 1 + A^2; and
 // -cot(a + r) = -cot a + (1 + cot^2 a) tan r / (1 + cot a tan r) the same
 // with A = -cot a. So with rho = tan r = rh + tl, tl = rl + rh pt, pt = tan
-// rh / rh - 1 (rl tan^2 r left out), and g = A rho: F = A + B rho + B rho G,
-// G = g / (1 - g). The division waits for rh alone: with g0 = A rh, G0 = g0
-// / (1 - g0), H = 1 + G0 = 1 / (1 - g0) and delta = A tl H, 1 / (1 - g) = H
-// / (1 - delta), so G = G0 + A tl H^2 (1 + delta) + (H delta^3 ...). F = A +
-// c, c = p + s, s = ((Al + Bl rh) + B tl) + (p + B tl) G, p = B rh. Bounds,
-// with |r| <= 2^-9 + 2^-23: |A| <= 16, B/|A| <= 16.1 and |g| <= 2^-5 for the
-// cotangent (a >= 1/16), A <= 1 and |g| <= 2^-8.9 for the tangent; |tl| <=
-// 2^-19.6 |r| + |rl|, |rl| <= 2^-53 |y| + 2^-59.4, so |delta| <= 2^-24.5.
+// rh / rh - 1 to the r^6 term (r^8 62/2835 and rl tan^2 r left out), and g =
+// A rho: F = A + B rho + B rho G, G = g / (1 - g), formed as A + c, c = p +
+// (((Al + Bl rh) + B tl) + (p + B tl) G), p = B rh. Bounds, with |r| <=
+// 2^-9 + 2^-23: |A| <= 16, B/|A| <= 16.1 and |g| <= 2^-5 for the cotangent
+// (a >= 1/16), A <= 1 and |g| <= 2^-8.9 for the tangent; |tl| <= 2^-19.6 |r|
+// + |rl|, |rl| <= 2^-53 |y| + 2^-59.4.
 //   - p: u |p|; the last sum: u |c|;
-//   - G: G0 within 2u / (1 - |g0|) + 2u <= 4.1u of itself (g0 within 2u:
-//     Ah for A and the product; 1 - g0 and the quotient rounded), |G0| <=
-//     |G| + 2^-24.4; the delta term within 10u of itself, the last sum u |G|,
-//     H delta^3 2^-73: G within 5.1u |G| + 2^-72;
-//   - pg = (p + B tl) G: p + B tl within 2u, the product u, Bl left out u,
-//     the inner sum u: pg within 10.1u |pg| + 2^-72 |p|, say 11u |pg| and
-//     2^-77 |F|;
-//   - B tl: tl within 7u of itself (pt's 4.5u, two roundings): below 2^-74
-//     |F|; Al, Bl rh and the rounding of their sum, the tables' 2^-106:
-//     below 2^-71 |F|; rl tan^2 r times B / (1 - g)^2: below 2^-70 |F| (y
-//     cot y <= 1);
-//   - the reduction's error, times 1 + F^2: below 2^-84.9 of F.
+//   - (p + B tl) G, pg: g within 3u (Ah for A, the sum, the product), G
+//     within 3u / (1 - |g|) + 2u <= 5.1u, p + B tl within 2u, the product
+//     u, Bl left out in it u |G|, the inner sum u: 10.1u |pg|, say 11u;
+//   - B tl: tl within 7u of itself (pt's 4.5u, two roundings) and pt's r^8
+//     term 2^-77.5 |rh|: below 2^-74 |F|; Al, Bl rh and the rounding of
+//     their sum, the tables' 2^-106: below 2^-71 |F|; rl tan^2 r times B /
+//     (1 - g)^2: below 2^-70 |F| (y cot y <= 1);
+//   - the reduction's error, times 1 + F^2: below 2^-84.9 |F|.
 // That is (|p| + |c|) u + 11u |pg| + 2^-68.5 |A|. With |G| <= 0.0323, |pg|
-// <= 0.0324 (|p| + |B tl|), |B tl| <= 2^-24.4 |A|, the rest of s below 2^-52
-// |A|: |s| <= 0.0324 |p| + 2^-24 |A|, |p| <= 1.034 |c| + 2^-23.9 |A|, and
-// the bound is below 2.41u |c| + 2^-68.4 |A|. err = 2.5u |c| + 2^-67 |A|,
-// times 9/8 to spare.
+// <= 0.0324 (|p| + |B tl|), |B tl| <= 2^-24.4 |A|, the rest of c - p below
+// 2^-52 |A|: |c - p| <= 0.0324 |p| + 2^-24 |A|, |p| <= 1.034 |c| + 2^-23.9
+// |A|, and the bound is below 2.41u |c| + 2^-68.4 |A|. err = 2.5u |c| +
+// 2^-67 |A|, times 9/8 to spare.
 ORLEK2_CR_INLINE Approx TanCotQuick(const TablePoint& t, bool cot) {
     const double* e = kTanCotTable[t.j][cot];  // A hi, A lo, B hi, B lo
     const double rh = t.rh, rl = t.rl;
-    const double g0 = e[0] * rh;
-    const double G0 = g0 / (1.0 - g0);
-    const double H = 1.0 + G0;
-    const double r2 = rh * rh, r4 = r2 * r2;
-    const double pt = r2 * kTan3 + r4 * ((kTan5 + r2 * kTan7) + r4 * kTan9);
+    const double r2 = rh * rh;
+    const double pt = r2 * kTan3 + (r2 * r2) * (kTan5 + r2 * kTan7);
     const double tl = rl + rh * pt;
-    const double at = e[0] * tl;
-    const double G = G0 + (at * (H * H)) * (1.0 + at * H);
+    const double g = e[0] * (rh + tl);
+    const double G = g / (1.0 - g);
     const double p = e[2] * rh;
     const double btl = e[2] * tl;
     const double pg = (p + btl) * G;
