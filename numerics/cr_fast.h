@@ -713,14 +713,24 @@ ORLEK2_CR_INLINE Approx AtanQuick(double x, double ax) {
         const DoubleDouble v = FastTwoSum(e[2], t);
         out = {v.hi, v.lo, std::fabs(u) * (3.2 * kU) + std::fabs(t) * kU + e[2] * 0x1p-68};
     } else {
+        // Up to 1, without a division: atan |x| = atan c + a1 d + d^2 (a2 +
+        // ... + a7 d^5), c = j/256 the nearest table point (j >= 16), d = |x|
+        // - c exact (both multiples of ulp(|x|), |d| <= 2^-9), the a_k the
+        // Taylor coefficients at c (|a_k| <= 1/k). Errors: a1h d rounded, u
+        // |t1|, and the last sum u |t|; the rest below 2^-71.4 (the dropped
+        // a8 d^8 2^-75, the d^2 part within 4.5u of its 2^-19.6, the inner
+        // sums' roundings 2^-72.6), 2^-67.3 of atan c >= atan(15.5/256).
+        // err = (|t1| + |t|) u + 2^-67 atan c, times 9/8 to spare.
         double c;
         const int j = NearestTablePoint(ax, c);
-        const double u = (ax - c) / (1.0 + ax * c);
-        const double u2 = u * u;
+        const double d = ax - c, d2 = d * d, d4 = d2 * d2;
+        const double* a = kAtanTaylor[j - 16];  // a1 hi, a1 lo, a2, ..., a7
+        const double rest = d2 * (((a[2] + a[3] * d) + d2 * (a[4] + a[5] * d)) + d4 * (a[6] + a[7] * d));
+        const double t1 = a[0] * d;
         const double* e = kAtanTable[j];
-        const double t = u + (e[1] + u * AtanPart(u2, u2 * u2));
+        const double t = t1 + ((e[1] + a[1] * d) + rest);
         const DoubleDouble v = FastTwoSum(e[0], t);
-        out = {v.hi, v.lo, std::fabs(u) * (3.2 * kU) + std::fabs(t) * kU + e[0] * 0x1p-68};
+        out = {v.hi, v.lo, (std::fabs(t1) + std::fabs(t)) * (1.125 * kU) + e[0] * (1.125 * 0x1p-67)};
     }
     NegateIf(x < 0, out);
     return out;

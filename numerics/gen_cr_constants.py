@@ -192,6 +192,7 @@ SIN_TABLE = 405  # j/256 for j = 0..404: |y| <= pi/4 plus rounding, and the sine
 TAN_TABLE = 202  # j/256 for j = 0..201 covers |x| < pi/4
 COT_FIRST = 16  # the cotangent's table from 1/16 on, its series below
 ATAN_TABLE = 257  # j/256 for j = 0..256
+ATAN_POLY_FIRST = 16  # the arctangent's Taylor coefficients from 1/16 on
 
 
 def limbs(value, count):
@@ -376,6 +377,29 @@ def main():
         ah, al = decided_pair(a, ea, p4)
         bh, bl = decided_pair(hp4[0] - a, hp4[1] + ea, p4)
         w("    {%s, %s, %s, %s}," % (hexfloat(ah), hexfloat(al), hexfloat(bh), hexfloat(bl)))
+    w("};")
+    w("")
+
+    # The Taylor coefficients of atan at c = j/256, for j = 16..256: the k-th
+    # derivative over k! is (-1)^(k-1) Im((c + i)^k) / (k (1 + c^2)^k), exact
+    # rationals.
+    w("// atan(c + d) - atan c = a1 d + ... + a7 d^7 + ... at c = j/256 for j = %d..256, at" % ATAN_POLY_FIRST)
+    w("// index j - %d: {a1 hi, a1 lo, a2, ..., a7}, a_k = (-1)^(k-1) Im((c + i)^k) / (k (1 + c^2)^k)." % ATAN_POLY_FIRST)
+    w("inline constexpr double kAtanTaylor[%d][8] = {" % (ATAN_TABLE - ATAN_POLY_FIRST))
+    for j in range(ATAN_POLY_FIRST, ATAN_TABLE):
+        c = Fraction(j, 256)
+        re_, im_ = Fraction(1), Fraction(0)
+        coeffs = []
+        for k in range(1, 8):
+            re_, im_ = re_ * c - im_, re_ + im_ * c  # times (c + i)
+            coeffs.append(Fraction((-1) ** (k - 1)) * im_ / (k * (1 + c * c) ** k))
+        a1 = coeffs[0]
+        a1h = round_nearest(a1.numerator, a1.denominator)
+        num, den = as_fraction(a1h)
+        rest = a1 - Fraction(num, den)
+        parts = [a1h, round_nearest(rest.numerator, rest.denominator)]
+        parts += [round_nearest(v.numerator, v.denominator) for v in coeffs[1:]]
+        w("    {%s}," % ", ".join(hexfloat(d) for d in parts))
     w("};")
     w("")
 
