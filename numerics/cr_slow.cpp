@@ -353,16 +353,18 @@ void Count([[maybe_unused]] std::atomic<std::uint64_t>& counter) {
 // leave a margin of some 900 bits. Reaching it anyway is counted as
 // `undecided` and written to stderr in the counted build, on which the tests
 // and the full check fail.
+template <int N, class Attempt>
+bool TryAt(int index, int first, Attempt& attempt, double& out) {
+    if (index < first) return false;
+    if (index > first) Count(Counters().higherPrecision);
+    return attempt(Fixed<N>(), N, out);
+}
 template <class Attempt>
-double Ziv(const char* name, double x, Attempt attempt) {
+double Ziv(const char* name, double x, int first, Attempt attempt) {
     double out = 0;
-    if (attempt(Fixed<kPrecisions[0]>(), kPrecisions[0], out)) return out;
-    Count(Counters().higherPrecision);
-    if (attempt(Fixed<kPrecisions[1]>(), kPrecisions[1], out)) return out;
-    Count(Counters().higherPrecision);
-    if (attempt(Fixed<kPrecisions[2]>(), kPrecisions[2], out)) return out;
-    Count(Counters().higherPrecision);
-    if (attempt(Fixed<kPrecisions[3]>(), kPrecisions[3], out)) return out;
+    if (TryAt<kPrecisions[0]>(0, first, attempt, out) || TryAt<kPrecisions[1]>(1, first, attempt, out) ||
+        TryAt<kPrecisions[2]>(2, first, attempt, out) || TryAt<kPrecisions[3]>(3, first, attempt, out))
+        return out;
     Count(Counters().undecided);
 #if defined(ORLEK2_CR_COUNT)
     std::fprintf(stderr, "orlek2: the slow path leaves %s(%a) undecided at %d bits\n", name, x, 64 * kMaxFraction);
@@ -382,10 +384,10 @@ SlowCounters& Counters() {
     return counters;
 }
 
-double SlowSin(double x) {
+double SlowSin(double x, int firstPrecision) {
     Count(Counters().sin);
     bool negative = false;
-    const double v = Ziv("sin", x, [&](const auto& fx, int n, double& out) {
+    const double v = Ziv("sin", x, firstPrecision, [&](const auto& fx, int n, double& out) {
         TrigParts t;
         if (!TrigExact(fx, n, x, t)) return false;
         // sin(q pi/2 + y): sin y, cos y, -sin y, -cos y; sin y = sign(y) sin |y|.
@@ -396,10 +398,10 @@ double SlowSin(double x) {
     return Signed(negative != (x < 0), v);
 }
 
-double SlowCos(double x) {
+double SlowCos(double x, int firstPrecision) {
     Count(Counters().cos);
     bool negative = false;
-    const double v = Ziv("cos", x, [&](const auto& fx, int n, double& out) {
+    const double v = Ziv("cos", x, firstPrecision, [&](const auto& fx, int n, double& out) {
         TrigParts t;
         if (!TrigExact(fx, n, x, t)) return false;
         // cos(q pi/2 + y): cos y, -sin y, -cos y, sin y.
@@ -410,10 +412,10 @@ double SlowCos(double x) {
     return Signed(negative, v);
 }
 
-double SlowTan(double x) {
+double SlowTan(double x, int firstPrecision) {
     Count(Counters().tan);
     bool negative = false;
-    const double v = Ziv("tan", x, [&](const auto& fx, int n, double& out) {
+    const double v = Ziv("tan", x, firstPrecision, [&](const auto& fx, int n, double& out) {
         TrigParts t;
         if (!TrigExact(fx, n, x, t)) return false;
         // tan y for an even quadrant, -cos y / sin y for an odd one.
@@ -443,10 +445,10 @@ double SlowTan(double x) {
 // eighth to t, atan t = atan c + atan u, u = (t - c)/(1 + t c), |u| <= 1/16,
 // and atan u by its Taylor series (each term 2^-8 of the one before). Errors:
 // t below 1 ulp, 1 + t c 2, u 2.2, each term 1.5: below 2^8 ulps in all.
-double SlowAtan(double x) {
+double SlowAtan(double x, int firstPrecision) {
     Count(Counters().atan);
     const double ax = x < 0 ? -x : x;
-    const double v = Ziv("atan", x, [&](const auto& fx, int n, double& out) {
+    const double v = Ziv("atan", x, firstPrecision, [&](const auto& fx, int n, double& out) {
         // |x| exactly: its last bit is 2^-79 or above, its integer part below 2^54.
         const std::uint64_t bits = BitCast<std::uint64_t>(ax);
         const int e = static_cast<int>((bits >> 52) & 0x7ff) - 1075;

@@ -10,12 +10,14 @@
 
 namespace orlek2::cr {
 
-// For finite x with |x| >= 2^-27.
-double SlowSin(double x);
-double SlowCos(double x);
-double SlowTan(double x);
+// For finite x with |x| >= 2^-27. firstPrecision, for the tests only, starts
+// at a higher precision (1, 2, 3: 384, 768, 1152 bits), which no known
+// argument needs otherwise.
+double SlowSin(double x, int firstPrecision = 0);
+double SlowCos(double x, int firstPrecision = 0);
+double SlowTan(double x, int firstPrecision = 0);
 // For 2^-27 <= |x| < 2^54.
-double SlowAtan(double x);
+double SlowAtan(double x, int firstPrecision = 0);
 
 // How many calls each of the above has had, how many of those needed more
 // than the first precision, and how many the highest left undecided, which

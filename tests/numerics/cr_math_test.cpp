@@ -58,12 +58,12 @@ bool InSlowDomain(Fn f, double x) {
     return ax >= 0x1p-27 && ax <= std::numeric_limits<double>::max() && (f != Fn::Atan || ax < 0x1p54);
 }
 
-double Slow(Fn f, double x) {
+double Slow(Fn f, double x, int firstPrecision = 0) {
     switch (f) {
-    case Fn::Sin: return cr::SlowSin(x);
-    case Fn::Cos: return cr::SlowCos(x);
-    case Fn::Tan: return cr::SlowTan(x);
-    case Fn::Atan: return cr::SlowAtan(x);
+    case Fn::Sin: return cr::SlowSin(x, firstPrecision);
+    case Fn::Cos: return cr::SlowCos(x, firstPrecision);
+    case Fn::Tan: return cr::SlowTan(x, firstPrecision);
+    case Fn::Atan: return cr::SlowAtan(x, firstPrecision);
     }
     return 0;
 }
@@ -209,6 +209,27 @@ TEST(CrMath, SlowPathAloneAgreesWithMpfr) {
         for (const double x : HardCases(ORLEK2_TEST_DATA, f))
             if (InSlowDomain(f, x)) m.Check(f, x, Slow(f, x));
         m.Report();
+    }
+}
+
+// The slow path's higher precisions, which no argument known needs, on their
+// own: each must round as MPFR does too (their code differs only in the
+// number of limbs, but is otherwise never run).
+TEST(CrMath, SlowPathAtEachHigherPrecisionAgreesWithMpfr) {
+    std::mt19937_64 g(13);
+    std::vector<double> xs;
+    for (const Family& family : Families())
+        for (int i = 0; i < 12; ++i) xs.push_back(family.draw(g));
+    for (const Fn f : kAllFunctions) {
+        std::vector<double> cases = xs;
+        const std::vector<double> hard = HardCases(ORLEK2_TEST_DATA, f);
+        for (std::size_t i = 0; i < hard.size(); i += 8) cases.push_back(hard[i]);
+        for (const int first : {1, 2, 3}) {
+            Mismatches m(std::string("slow path of ") + Name(f) + " from precision " + std::to_string(first));
+            for (const double x : cases)
+                if (InSlowDomain(f, x)) m.Check(f, x, Slow(f, x, first));
+            m.Report();
+        }
     }
 }
 
