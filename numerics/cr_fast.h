@@ -717,10 +717,13 @@ ORLEK2_CR_INLINE Approx AtanQuick(double x, double ax) {
         // ... + a7 d^5), c = j/256 the nearest table point (j >= 16), d = |x|
         // - c exact (both multiples of ulp(|x|), |d| <= 2^-9), the a_k the
         // Taylor coefficients at c (|a_k| <= 1/k). Errors: a1h d rounded, u
-        // |t1|, and the last sum u |t|; the rest below 2^-71.4 (the dropped
-        // a8 d^8 2^-75, the d^2 part within 4.5u of its 2^-19.6, the inner
-        // sums' roundings 2^-72.6), 2^-67.3 of atan c >= atan(15.5/256).
-        // err = (|t1| + |t|) u + 2^-67 atan c, times 9/8 to spare.
+        // |t1|, and the last sum u |t|; the rest below 2^-68 atan c: the d^2
+        // part is at most 2^-18 atan c (|a2| d^2 <= c / (1 + c^2)^2 2^-18,
+        // and c / (1 + c^2) <= atan c), within 5.5u of itself (d^2, a2, the
+        // three sums and the product), 2^-68.5 atan c; the dropped a8 d^8,
+        // 2^-75, and the inner sums' roundings below 2^-71 atan c each (atan
+        // c >= atan(15.5/256)). err = (|t1| + |t|) u + 2^-67 atan c, times
+        // 9/8 to spare.
         double c;
         const int j = NearestTablePoint(ax, c);
         const double d = ax - c, d2 = d * d, d4 = d2 * d2;
