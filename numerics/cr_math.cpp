@@ -97,8 +97,15 @@ double CrTan(double x) {
     const double ax = std::fabs(x);
     if (ax < kTiny) return x;
     cr::Approx a;
-    bool negative;
-    if (cr::TanQuickMagnitude(x, ax, a, negative) && cr::Decide(a)) return cr::FlipIf(negative, a.hi);
+    if (ax < 0x1p-4) {
+        a = cr::TanPoly(x);
+        if (cr::Decide(a)) return a.hi;
+    } else {
+        // The rounding decided on |tan x|, the sign applied last: it is
+        // known early, and a product by +-1 is exact.
+        bool negative;
+        if (cr::TanQuickMagnitude(x, ax, a, negative) && cr::Decide(a)) return a.hi * (negative ? -1.0 : 1.0);
+    }
     return TanAccurateOrSlow(x, ax);
 }
 
