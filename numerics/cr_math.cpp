@@ -14,6 +14,12 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
+#if defined(__GNUC__)
+#define ORLEK2_CR_NOINLINE __attribute__((noinline))
+#else
+#define ORLEK2_CR_NOINLINE
+#endif
+
 // Infinities and NaNs, told by their exponent field alone: no comparison of
 // doubles touches them (x86's comisd, which gcc uses for <, <= and >, raises
 // FE_INVALID for a quiet NaN; clang's ucomisd does not).
@@ -24,8 +30,9 @@ bool NotFinite(double x) { return (BitCast<std::uint64_t>(x) & 0x7ff000000000000
 // NaN, not for a quiet NaN: IEEE 754 and the C library alike). x - x does exactly that; it
 // goes through volatile variables so that the compiler neither folds it nor
 // leaves it out. The result is always the same quiet NaN (the hardware's own
-// would differ in sign from one machine to another).
-double InvalidOperation(double x) {
+// would differ in sign from one machine to another). Out of line: its
+// volatile variables need a stack frame the other paths do without.
+ORLEK2_CR_NOINLINE double InvalidOperation(double x) {
     volatile double operand = x;
     volatile double raised = operand - operand;
     static_cast<void>(raised);
@@ -40,12 +47,6 @@ constexpr double kTiny = 0x1p-27;
 // Below 2^-9 the quick phase is as accurate as the accurate one would be:
 // what it leaves open goes to the slow path at once.
 constexpr double kQuickSuffices = 0x1p-9;
-
-#if defined(__GNUC__)
-#define ORLEK2_CR_NOINLINE __attribute__((noinline))
-#else
-#define ORLEK2_CR_NOINLINE
-#endif
 
 // The accurate phase, then the slow path, for what the quick phase left open:
 // out of line, so that the quick phase stays small.
