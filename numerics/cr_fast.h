@@ -673,14 +673,8 @@ ORLEK2_CR_INLINE bool TanQuickApprox(double x, double ax, Approx& out) {
 
 // The quick phase of atan x for 2^-27 <= |x| < 2^54: below 2^-4 the series;
 // up to 1, atan |x| = atan c + atan u with c = j/256 the nearest table point
-// (j >= 16) and u = (|x| - c)/(1 + |x| c), within 3u (the difference is
-// exact, the denominator and the quotient rounded); beyond 1, atan |x| =
-// atan(1/c) - atan u with c = j/256 nearest to 1/|x| and u = (256 - j |x|)/
-// (256 |x| + j), the same u as from 1/|x| and within 3u too: j |x| as two
-// exact products of |x|'s halves, 256 - the first exact (Sterbenz), the rest
-// and the denominator rounded once each. Then atan u = u + u pa; errors:
-// u's, the sum's u |t|, the rest below 2^-69 of the result (atan c >=
-// atan(15.5/256), or pi/4 beyond 1).
+// (j >= 16) and d = |x| - c, by the Taylor polynomial at c (below); beyond
+// 16, pi/2 - atan(1/|x|) by the series (below).
 //
 // From 1 to 16 (the model's slopes) one division: atan |x| = atan c + atan u
 // with c = j/16 (j = 16..256) and u = (|x| - c)/(1 + |x| c), within 3u as
@@ -703,15 +697,28 @@ ORLEK2_CR_INLINE Approx AtanQuick(double x, double ax) {
         out = {v.hi, v.lo,
                std::fabs(u) * (3.2 * kU) + std::fabs(pu) * (6 * kU) + std::fabs(t) * kU + e[0] * 0x1p-68};
     } else if (ax > 1.0) {
-        constexpr double kShift = 0x1.8p52;
-        const double k = (256.0 / ax + kShift) - kShift;  // j, an integer from 0 to 256
-        const DoubleDouble xs = Split(ax);
-        const double u = ((256.0 - k * xs.hi) - k * xs.lo) / (256.0 * ax + k);
-        const double u2 = u * u;
-        const double* e = kAtanTable[static_cast<int>(k)];
-        const double t = (e[3] - u * AtanPart(u2, u2 * u2)) - u;
-        const DoubleDouble v = FastTwoSum(e[2], t);
-        out = {v.hi, v.lo, std::fabs(u) * (3.2 * kU) + std::fabs(t) * kU + e[2] * 0x1p-68};
+        // Beyond 16, atan |x| = pi/2 - atan t, t = 1/|x| <= 2^-4 = th + tl:
+        // th rounded, tl = th (1 - th |x|) (th |x| = p + pe by Dekker, 1 - p
+        // exact by Sterbenz's lemma), within 2^-104 th. atan t = th + tl (1 -
+        // th^2) + th^3 Q(th^2), Q = -1/3 + t^2/5 - ... to the t^17 term (the
+        // next below 2^-80; tl's t^4 terms below 2^-113). pi/2 - th = h + hl
+        // exactly (FastTwoSum), then c = hl + ((pi/2 lo - tl (1 - th^2)) - th^3
+        // Q). Errors: th^3 Q, below 2^-13.5, within 5u of itself (th^2 and
+        // th^3, 1/3's, Q's sums, the product); the inner sums' roundings u
+        // |th^3 Q| and 2^-106; the last sum u |c|; pi/2's 2^-107 and the rest
+        // below 2^-80 (the result is above 1.5). err = u |c| + 6u |th^3 Q| +
+        // 2^-79, times 9/8 to spare.
+        const double th = 1.0 / ax;
+        const DoubleDouble pr = TwoProd(th, ax);
+        const double tl = ((1.0 - pr.hi) - pr.lo) * th;
+        const double t2 = th * th, t4 = t2 * t2, t8 = t4 * t4;
+        const double q = ((kAtan3 + t2 * kAtan5) + t4 * (kAtan7 + t2 * kAtan9)) +
+                         t8 * ((kAtan11 + t2 * kAtan13) + t4 * (kAtan15 + t2 * kAtan17));
+        const double tq = (th * t2) * q;
+        const DoubleDouble h = FastTwoSum(kHalfPiHi, -th);
+        const double c = h.lo + ((kHalfPiLo - (tl - tl * t2)) - tq);
+        const DoubleDouble v = FastTwoSum(h.hi, c);
+        out = {v.hi, v.lo, std::fabs(c) * (1.125 * kU) + std::fabs(tq) * (1.125 * 6 * kU) + 1.125 * 0x1p-79};
     } else {
         // Up to 1, without a division: atan |x| = atan c + a1 d + d^2 (a2 +
         // ... + a7 d^5), c = j/256 the nearest table point (j >= 16), d = |x|
