@@ -48,7 +48,8 @@ struct Approx {
 
 // x = quadrant * pi/2 + (hi + lo), |hi + lo| <= pi/4 (1 + 2^-30): after the
 // accurate reductions within 2^-86 |hi + lo| of the exact remainder and
-// normalized, after the quick one (ReduceQuick) within 2^-93 and |lo| <= 2^-58.
+// normalized, after the quick one (ReduceQuick) within 2^-93 and |lo| <=
+// 2^-53 |hi| + 2^-59.4.
 struct Reduced {
     double hi;
     double lo;
@@ -379,7 +380,7 @@ ORLEK2_CR_INLINE Approx CosPoly(double x) {
     const DoubleDouble v = FastTwoSum(1.0, t);
     return {v.hi, v.lo, std::fabs(t) * (4 * kU) + 0x1p-90};
 }
-// The same for a reduced y = yh + yl, |yh| < 2^-4, |yl| <= 2^-58: sin y =
+// The same for a reduced y = yh + yl, |yh| < 2^-4, |yl| <= 2^-56.7: sin y =
 // sin yh + yl (the left-out yl (cos y - 1) below |yl| yh^2 / 2), cos y =
 // cos yh - yh yl (yl^2/2 and yl (yh - sin yh) left out, the product and the
 // sum rounded).
@@ -401,8 +402,10 @@ ORLEK2_CR_INLINE Approx CosPolyLow(double yh, double yl) {
 // late ones added first, so that C rh joins in one rounding. Errors: C rh's
 // rounding u |p|, the last sum's u |t|; the other sums' roundings, the
 // products', the left-out terms (rl^2, rl r^2, C rl r^2 among them, with
-// |rl| <= 2^-58) and the truncations (r^8 / 8!, r^9 / 9!) below 2^-69 S (S
-// >= sin(15.5/256)): err = (|p| + |t|) u + 2^-68 Sh.
+// |rl| <= 2^-53 |y| + 2^-59.4, C rl r^2 below 2^-71.6 S) and the truncations (r^8 / 8!, r^9 / 9!) below 2^-69 S (S
+// >= sin(15.5/256)): (|p| + |t|) u + 2^-68 Sh. The two roundings can both
+// come close to u (errors of 0.99 of that are seen): err is 9/8 of it, to
+// spare.
 template <bool kLow>
 ORLEK2_CR_INLINE Approx SinQuick(const TablePoint& t) {
     const double* e = kSinCosTable[t.j];  // S hi, S lo, C hi, C lo
@@ -414,10 +417,10 @@ ORLEK2_CR_INLINE Approx SinQuick(const TablePoint& t) {
     const double fourth = (e[0] * r4) * (kCos4 + rr * kCos6) + (p * r4) * (kSin5 + rr * kSin7);
     const double c = p + ((rest + second) + fourth);
     const DoubleDouble v = FastTwoSum(e[0], c);
-    return {v.hi, v.lo, (std::fabs(p) + std::fabs(c)) * kU + e[0] * 0x1p-68};
+    return {v.hi, v.lo, (std::fabs(p) + std::fabs(c)) * (1.125 * kU) + e[0] * (1.125 * 0x1p-68)};
 }
 // cos(a + r) = C + t, t = -S rh + (Cl - Sl rh) - (S + C rh) rl - C rh^2/2 +
-// S rh^3/6 + (the r^4 terms); as above.
+// S rh^3/6 + (the r^4 terms); as above, 9/8 of the bound included.
 template <bool kLow>
 ORLEK2_CR_INLINE Approx CosQuick(const TablePoint& t) {
     const double* e = kSinCosTable[t.j];
@@ -429,11 +432,12 @@ ORLEK2_CR_INLINE Approx CosQuick(const TablePoint& t) {
     const double fourth = (e[2] * r4) * (kCos4 + rr * kCos6) - (p * r4) * (kSin5 + rr * kSin7);
     const double c = ((rest + second) + fourth) - p;
     const DoubleDouble v = FastTwoSum(e[2], c);
-    return {v.hi, v.lo, (std::fabs(p) + std::fabs(c)) * kU + e[2] * 0x1p-68};
+    return {v.hi, v.lo, (std::fabs(p) + std::fabs(c)) * (1.125 * kU) + e[2] * (1.125 * 0x1p-68)};
 }
 // tan(a + r) = T + W r (1 + G) as in TanDirect with W rh rounded: u |p|, the
 // sum u |t|, p G within 7u of G, u of the product, u |G| of p's rounding and
 // the left-out Wl r G: 10u |p G|; the rest below 2^-69 T (T >= tan(15.5/256)).
+// err is 9/8 of that sum, to spare.
 ORLEK2_CR_INLINE Approx TanQuick(const TablePoint& t) {
     const double pt = TanPart(t.r2, t.r4);
     const double* e = kTanTable[t.j];
@@ -442,7 +446,9 @@ ORLEK2_CR_INLINE Approx TanQuick(const TablePoint& t) {
     const double pg = p * ((pt + g) / (1.0 - g));
     const double c = p + ((e[1] + e[3] * t.rh) + pg);
     const DoubleDouble v = FastTwoSum(e[0], c);
-    return {v.hi, v.lo, (std::fabs(p) + std::fabs(c)) * kU + std::fabs(pg) * (10 * kU) + e[0] * 0x1p-68};
+    return {v.hi, v.lo,
+            (std::fabs(p) + std::fabs(c)) * (1.125 * kU) + std::fabs(pg) * (1.125 * 10 * kU) +
+                e[0] * (1.125 * 0x1p-68)};
 }
 
 // The quick phase's reduction for pi/4 <= |x| < 2^10 (|k| < 2^10): x - k
@@ -467,17 +473,19 @@ ORLEK2_CR_INLINE bool ReduceQuick(double x, double ax, Reduced& r, double& early
         quadrant = 1;
     } else {
         constexpr double kShift = 0x1.8p52;
-        const double k = (ax * kTwoOverPi + kShift) - kShift;
+        const double shifted = ax * kTwoOverPi + kShift;  // k's bits are its last ones
+        const double k = shifted - kShift;
         s1 = ax - k * kHalfPi1;
         t = k * kHalfPi2;
         tail = k * kHalfPi3Rounded;
-        quadrant = static_cast<unsigned>(k) & 3;
+        quadrant = static_cast<unsigned>(BitCast<std::uint64_t>(shifted)) & 3;
     }
     early = std::fabs(s1);
     const DoubleDouble s2 = FastTwoSum(s1, -t);
     if (!(std::fabs(s2.hi) >= 0x1p-20)) return false;
-    // y = s2.hi + (s2.lo - tail), left as it is: the low part is below 2^-58
-    // (ulp(s2.hi)/2 and |tail| <= 2^10 * 2^-68.7), which the quick phase's
+    // y = s2.hi + (s2.lo - tail), left as it is: the low part is below
+    // 2^-53 |y| + 2^-59.4 (ulp(s2.hi)/2 and |tail| <= 652 * 2^-68.7; up to
+    // 2^-54 near |y| = pi/4, 2^-56.7 below 2^-4), which the quick phase's
     // bounds allow for, and the high part is known the sooner.
     // |x| = q pi/2 + y; x = -|x| = -q pi/2 - y
     const bool negative = x < 0;
@@ -530,29 +538,143 @@ ORLEK2_CR_INLINE bool SinCosQuick(double x, double ax, Approx& out) {
 ORLEK2_CR_INLINE bool SinQuickApprox(double x, double ax, Approx& out) { return SinCosQuick<false>(x, ax, out); }
 ORLEK2_CR_INLINE bool CosQuickApprox(double x, double ax, Approx& out) { return SinCosQuick<true>(x, ax, out); }
 
-// The quick phase of tan x for 2^-27 <= |x| < pi/4; beyond, false: the
-// accurate phase does the rest (the model's tangents are of small angles).
-ORLEK2_CR_INLINE bool TanQuickApprox(double x, double ax, Approx& out) {
+// tan y and cot y for a reduced y = yh + yl with 2^-40 <= |yh| < 2^-4 (+
+// 2^-23, see ReduceQuick) and |yl| <= 2^-53 |yh| + 2^-59.4 (ReduceQuick's
+// low part: ulp(yh)/2 and the rounded tail; the other reductions' is
+// smaller); the reduced argument within 2^-93 of the exact one (ReduceQuick;
+// ReduceMedium and ReduceLarge within 2^-102 for |y| < 1).
+//
+// tan y = tan yh + yl (1 + yh^2) + (yl (tan^2 yh - yh^2) <= 2/3 |yl| yh^4,
+// yl^2 tan yh: below 2^-69 |yh| together): t = tan yh - yh as in TanPoly,
+// within 5.5u of it, the truncation 2^-80 |yh|; c = t + yl (1 + yh^2)
+// rounded once more (u |c| <= u (|t| + 1.01 |yl|)) and yl (1 + yh^2) within
+// 2u |yl|: c within 6.5u |t| + 3.1u |yl|; the reduction's error grows by 1 +
+// tan^2 y < 1.01. err = 7u |t| + 3.5u |yl| + 2^-68.9 |yh| + 2^-92.9, times
+// 9/8 to spare.
+ORLEK2_CR_INLINE Approx TanPolyLow(double yh, double yl) {
+    const double x2 = yh * yh, x3 = yh * x2, x4 = x2 * x2, x5 = x3 * x2, x9 = x5 * x4, x13 = x9 * x4;
+    const double t = (x3 * kTan3 + x5 * (kTan5 + x2 * kTan7)) +
+                     (x9 * (kTan9 + x2 * kTan11) + x13 * ((kTan13 + x2 * kTan15) + x4 * kTan17));
+    const DoubleDouble v = FastTwoSum(yh, t + yl * (1.0 + x2));
+    return {v.hi, v.lo,
+            (std::fabs(t) * (7 * kU) + std::fabs(yl) * (3.5 * kU) + std::fabs(yh) * 0x1p-68 + 0x1p-92) * 1.125};
+}
+// cot y = 1/y - s, s = y/3 + y^3/45 + ... to the y^11 term (the next below
+// 2^-77 of 1/y for |y| <= 2^-4 + 2^-23; s <= 2^-9.5 of 1/y). 1/y: q = 1/yh
+// rounded, e = 1 - q yh exactly but for one rounding (q yh = ph + pl by
+// Dekker, 1 - ph exact by Sterbenz's lemma, |e| <= u), then 1/y = q (1 + e +
+// e^2 ...)(1 - yl/yh + ...) = q + q (e - q yl) within |q| (2^-105 + 2^-77:
+// e^2, (yl/yh)^2 with |yl/yh| <= 2^-38.7, the cross term). s from yh, within
+// 3u of itself (1/3's and the product's roundings, the sum's; the rest below
+// 2^-11 of s), and yl/3 on its own (yl's other terms in s, yl y^2/15, below
+// 2^-100 |q|). d = (q (e - q yl) - yl/3) - s within u |d| + 3u |s| + 2^-89
+// |q| (the small terms' three roundings, each u of 2^-38.6 |q|), and
+// FastTwoSum(q, d) exact (|d| < |q|). The reduction's error grows by 1
+// + cot^2 y <= 1.01 q^2. err = u |d| + 3u |s| + 2^-75 |q| + 2^-92.9 q^2,
+// times 9/8 to spare.
+ORLEK2_CR_INLINE Approx CotPolyLow(double yh, double yl) {
+    const double q = 1.0 / yh;
+    const DoubleDouble p = TwoProd(q, yh);
+    const double e = (1.0 - p.hi) - p.lo;
+    const double x2 = yh * yh, x4 = x2 * x2, x6 = x4 * x2;
+    const double sp = x2 * (kCot3 + x2 * kCot5) + x6 * ((kCot7 + x2 * kCot9) + x4 * kCot11);
+    const double s = yh * kCot1 + yh * sp;
+    const double d = (q * (e - q * yl) - yl * kCot1) - s;
+    const DoubleDouble v = FastTwoSum(q, d);
+    const double aq = std::fabs(q);
+    return {v.hi, v.lo, (std::fabs(d) * kU + std::fabs(s) * (3 * kU) + aq * (0x1p-75 + aq * 0x1p-92)) * 1.125};
+}
+
+// tan y or -cot y for |y| = a + r from the tables, a = j/256 >= 1/16: F =
+// tan(a + r) = A + B tan r / (1 - A tan r) with A = tan a, B = 1 + A^2; and
+// -cot(a + r) = -cot a + (1 + cot^2 a) tan r / (1 + cot a tan r) the same
+// with A = -cot a. So with rho = tan r = rh + tl, tl = rl + rh pt, pt = tan
+// rh / rh - 1 to the r^6 term (r^8 62/2835 and rl tan^2 r left out), and g =
+// A rho: F = A + B rho + B rho G, G = g / (1 - g), formed as A + c, c = p +
+// (((Al + Bl rh) + B tl) + (p + B tl) G), p = B rh. Bounds, with |r| <=
+// 2^-9 + 2^-23: |A| <= 16, B/|A| <= 16.1 and |g| <= 2^-5 for the cotangent
+// (a >= 1/16), A <= 1 and |g| <= 2^-8.9 for the tangent; |tl| <= 2^-19.6 |r|
+// + |rl|, |rl| <= 2^-53 |y| + 2^-59.4.
+//   - p: u |p|; the last sum: u |c|;
+//   - (p + B tl) G, pg: g within 3u (Ah for A, the sum, the product), G
+//     within 3u / (1 - |g|) + 2u <= 5.1u, p + B tl within 2u, the product
+//     u, Bl left out in it u |G|, the inner sum u: 10.1u |pg|, say 11u;
+//   - B tl: tl within 7u of itself (pt's 4.5u, two roundings) and pt's r^8
+//     term 2^-77.5 |rh|: below 2^-74 |F|; Al, Bl rh and the rounding of
+//     their sum, the tables' 2^-106: below 2^-71 |F|; rl tan^2 r times B /
+//     (1 - g)^2: below 2^-70 |F| (y cot y <= 1);
+//   - the reduction's error, times 1 + F^2: below 2^-84.9 |F|.
+// That is (|p| + |c|) u + 11u |pg| + 2^-68.5 |A|. With |G| <= 0.0323, |pg|
+// <= 0.0324 (|p| + |B tl|), |B tl| <= 2^-24.4 |A|, the rest of c - p below
+// 2^-52 |A|: |c - p| <= 0.0324 |p| + 2^-24 |A|, |p| <= 1.034 |c| + 2^-23.9
+// |A|, and the bound is below 2.41u |c| + 2^-68.4 |A|. err = 2.5u |c| +
+// 2^-67 |A|, times 9/8 to spare.
+ORLEK2_CR_INLINE Approx TanCotQuick(const TablePoint& t, bool cot) {
+    const double* e = kTanCotTable[t.j][cot];  // A hi, A lo, B hi, B lo
+    const double rh = t.rh, rl = t.rl;
+    const double r2 = rh * rh;
+    const double pt = r2 * kTan3 + (r2 * r2) * (kTan5 + r2 * kTan7);
+    const double tl = rl + rh * pt;
+    const double g = e[0] * (rh + tl);
+    const double G = g / (1.0 - g);
+    const double p = e[2] * rh;
+    const double btl = e[2] * tl;
+    const double pg = (p + btl) * G;
+    const double c = p + (((e[1] + e[3] * rh) + btl) + pg);
+    const DoubleDouble v = FastTwoSum(e[0], c);
+    return {v.hi, v.lo, std::fabs(c) * (1.125 * 2.5 * kU) + std::fabs(e[0]) * (1.125 * 0x1p-67)};
+}
+
+// The quick phase of tan x for finite |x| >= 2^-27, as |tan x| and its
+// sign; false when it leaves x to the slow path (a reduced argument below
+// 2^-20 or 2^-40, see the reductions). Beyond pi/4, x = q pi/2 + y: tan x =
+// tan y for an even q, -cot y for an odd one, tan y = sign(y) tan |y| and
+// cot y alike. The caller decides the rounding before it applies the sign,
+// which is known early.
+ORLEK2_CR_INLINE bool TanQuickMagnitude(double x, double ax, Approx& out, bool& negative) {
     if (ax < 0x1p-4) {
-        out = TanPoly(x);
+        out = TanPoly(ax);
+        negative = x < 0;
         return true;
     }
-    if (!(ax < kQuarterPiBelow)) return false;
-    out = TanQuick(AtTablePoint<false>(ax, 0.0));
-    NegateIf(x < 0, out);
+    if (ax < kQuarterPiBelow) {
+        out = TanQuick(AtTablePoint<false>(ax, 0.0));
+        negative = x < 0;
+        return true;
+    }
+    // tan x = sign(x) tan |x|: |x| reduced.
+    Reduced y;
+    double early;
+    if (ax < 0x1p10) {
+        if (!ReduceQuick(ax, ax, y, early)) return false;
+    } else {
+        if (!(ax < 0x1p21 ? ReduceMedium(ax, y) : ReduceLarge(ax, y))) return false;
+        early = std::fabs(y.hi);
+    }
+    const bool odd = y.quadrant & 1;
+    const bool yNegative = y.hi < 0;
+    // tan y = sign(y) tan |y|, -cot y = sign(y) (-cot |y|)
+    negative = yNegative != (x < 0);
+    if (early < 0x1p-4) {
+        const double yh = std::fabs(y.hi), yl = FlipIf(yNegative, y.lo);
+        out = odd ? CotPolyLow(yh, yl) : TanPolyLow(yh, yl);
+        negative = negative != odd;
+        return true;
+    }
+    out = TanCotQuick(AtTablePoint<true>(std::fabs(y.hi), FlipIf(yNegative, y.lo), early), odd);
+    return true;
+}
+ORLEK2_CR_INLINE bool TanQuickApprox(double x, double ax, Approx& out) {
+    bool negative;
+    if (!TanQuickMagnitude(x, ax, out, negative)) return false;
+    NegateIf(negative, out);
     return true;
 }
 
 // The quick phase of atan x for 2^-27 <= |x| < 2^54: below 2^-4 the series;
 // up to 1, atan |x| = atan c + atan u with c = j/256 the nearest table point
-// (j >= 16) and u = (|x| - c)/(1 + |x| c), within 3u (the difference is
-// exact, the denominator and the quotient rounded); beyond 1, atan |x| =
-// atan(1/c) - atan u with c = j/256 nearest to 1/|x| and u = (256 - j |x|)/
-// (256 |x| + j), the same u as from 1/|x| and within 3u too: j |x| as two
-// exact products of |x|'s halves, 256 - the first exact (Sterbenz), the rest
-// and the denominator rounded once each. Then atan u = u + u pa; errors:
-// u's, the sum's u |t|, the rest below 2^-69 of the result (atan c >=
-// atan(15.5/256), or pi/4 beyond 1).
+// (j >= 16) and d = |x| - c, by the Taylor polynomial at c (below); beyond
+// 16, pi/2 - atan(1/|x|) by the series (below).
 //
 // From 1 to 16 (the model's slopes) one division: atan |x| = atan c + atan u
 // with c = j/16 (j = 16..256) and u = (|x| - c)/(1 + |x| c), within 3u as
@@ -575,24 +697,50 @@ ORLEK2_CR_INLINE Approx AtanQuick(double x, double ax) {
         out = {v.hi, v.lo,
                std::fabs(u) * (3.2 * kU) + std::fabs(pu) * (6 * kU) + std::fabs(t) * kU + e[0] * 0x1p-68};
     } else if (ax > 1.0) {
-        constexpr double kShift = 0x1.8p52;
-        const double k = (256.0 / ax + kShift) - kShift;  // j, an integer from 0 to 256
-        const DoubleDouble xs = Split(ax);
-        const double u = ((256.0 - k * xs.hi) - k * xs.lo) / (256.0 * ax + k);
-        const double u2 = u * u;
-        const double* e = kAtanTable[static_cast<int>(k)];
-        const double t = (e[3] - u * AtanPart(u2, u2 * u2)) - u;
-        const DoubleDouble v = FastTwoSum(e[2], t);
-        out = {v.hi, v.lo, std::fabs(u) * (3.2 * kU) + std::fabs(t) * kU + e[2] * 0x1p-68};
+        // Beyond 16, atan |x| = pi/2 - atan t, t = 1/|x| <= 2^-4 = th + tl:
+        // th rounded, tl = th (1 - th |x|) (th |x| = p + pe by Dekker, 1 - p
+        // exact by Sterbenz's lemma), within 2^-104 th. atan t = th + tl (1 -
+        // th^2) + th^3 Q(th^2), Q = -1/3 + t^2/5 - ... to the t^17 term (the
+        // next below 2^-80; tl's t^4 terms below 2^-113). pi/2 - th = h + hl
+        // exactly (FastTwoSum), then c = hl + ((pi/2 lo - tl (1 - th^2)) - th^3
+        // Q). Errors: th^3 Q, below 2^-13.5, within 5u of itself (th^2 and
+        // th^3, 1/3's, Q's sums, the product); the inner sums' roundings u
+        // |th^3 Q| and 2^-106; the last sum u |c|; pi/2's 2^-107 and the rest
+        // below 2^-80 (the result is above 1.5). err = u |c| + 6u |th^3 Q| +
+        // 2^-79, times 9/8 to spare.
+        const double th = 1.0 / ax;
+        const DoubleDouble pr = TwoProd(th, ax);
+        const double tl = ((1.0 - pr.hi) - pr.lo) * th;
+        const double t2 = th * th, t4 = t2 * t2, t8 = t4 * t4;
+        const double q = ((kAtan3 + t2 * kAtan5) + t4 * (kAtan7 + t2 * kAtan9)) +
+                         t8 * ((kAtan11 + t2 * kAtan13) + t4 * (kAtan15 + t2 * kAtan17));
+        const double tq = (th * t2) * q;
+        const DoubleDouble h = FastTwoSum(kHalfPiHi, -th);
+        const double c = h.lo + ((kHalfPiLo - (tl - tl * t2)) - tq);
+        const DoubleDouble v = FastTwoSum(h.hi, c);
+        out = {v.hi, v.lo, std::fabs(c) * (1.125 * kU) + std::fabs(tq) * (1.125 * 6 * kU) + 1.125 * 0x1p-79};
     } else {
+        // Up to 1, without a division: atan |x| = atan c + a1 d + d^2 (a2 +
+        // ... + a7 d^5), c = j/256 the nearest table point (j >= 16), d = |x|
+        // - c exact (both multiples of ulp(|x|), |d| <= 2^-9), the a_k the
+        // Taylor coefficients at c (|a_k| <= 1/k). Errors: a1h d rounded, u
+        // |t1|, and the last sum u |t|; the rest below 2^-68 atan c: the d^2
+        // part is at most 2^-18 atan c (|a2| d^2 <= c / (1 + c^2)^2 2^-18,
+        // and c / (1 + c^2) <= atan c), within 5.5u of itself (d^2, a2, the
+        // three sums and the product), 2^-68.5 atan c; the dropped a8 d^8,
+        // 2^-75, and the inner sums' roundings below 2^-71 atan c each (atan
+        // c >= atan(15.5/256)). err = (|t1| + |t|) u + 2^-67 atan c, times
+        // 9/8 to spare.
         double c;
         const int j = NearestTablePoint(ax, c);
-        const double u = (ax - c) / (1.0 + ax * c);
-        const double u2 = u * u;
+        const double d = ax - c, d2 = d * d, d4 = d2 * d2;
+        const double* a = kAtanTaylor[j - 16];  // a1 hi, a1 lo, a2, ..., a7
+        const double rest = d2 * (((a[2] + a[3] * d) + d2 * (a[4] + a[5] * d)) + d4 * (a[6] + a[7] * d));
+        const double t1 = a[0] * d;
         const double* e = kAtanTable[j];
-        const double t = u + (e[1] + u * AtanPart(u2, u2 * u2));
+        const double t = t1 + ((e[1] + a[1] * d) + rest);
         const DoubleDouble v = FastTwoSum(e[0], t);
-        out = {v.hi, v.lo, std::fabs(u) * (3.2 * kU) + std::fabs(t) * kU + e[0] * 0x1p-68};
+        out = {v.hi, v.lo, (std::fabs(t1) + std::fabs(t)) * (1.125 * kU) + e[0] * (1.125 * 0x1p-67)};
     }
     NegateIf(x < 0, out);
     return out;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "numerics/bit_cast.h"
 #include "numerics/cr_fast.h"
 #include "numerics/cr_slow.h"
 
@@ -12,7 +13,31 @@ namespace orlek2 {
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kMax = std::numeric_limits<double>::max();
+
+#if defined(__GNUC__)
+#define ORLEK2_CR_NOINLINE __attribute__((noinline))
+#else
+#define ORLEK2_CR_NOINLINE
+#endif
+
+// Infinities and NaNs, told by their exponent field alone: no comparison of
+// doubles touches them (x86's comisd, which gcc uses for <, <= and >, raises
+// FE_INVALID for a quiet NaN; clang's ucomisd does not).
+bool NotFinite(double x) { return (BitCast<std::uint64_t>(x) & 0x7ff0000000000000u) == 0x7ff0000000000000u; }
+
+// sin, cos and tan of an infinity or a NaN, and atan of a NaN: NaN, raising
+// FE_INVALID as an invalid operation does (for an infinity and a signaling
+// NaN, not for a quiet NaN: IEEE 754 and the C library alike). x - x does exactly that; it
+// goes through volatile variables so that the compiler neither folds it nor
+// leaves it out. The result is always the same quiet NaN (the hardware's own
+// would differ in sign from one machine to another). Out of line: its
+// volatile variables need a stack frame the other paths do without.
+ORLEK2_CR_NOINLINE double InvalidOperation(double x) {
+    volatile double operand = x;
+    volatile double raised = operand - operand;
+    static_cast<void>(raised);
+    return kNaN;
+}
 
 // Below 2^-27, sin x and tan x round to x and cos x to 1: x - sin x < x^3/6,
 // tan x - x < x^3/3 (1 + x^2) and 1 - cos x < x^2/2 stay below half the gap
@@ -22,12 +47,6 @@ constexpr double kTiny = 0x1p-27;
 // Below 2^-9 the quick phase is as accurate as the accurate one would be:
 // what it leaves open goes to the slow path at once.
 constexpr double kQuickSuffices = 0x1p-9;
-
-#if defined(__GNUC__)
-#define ORLEK2_CR_NOINLINE __attribute__((noinline))
-#else
-#define ORLEK2_CR_NOINLINE
-#endif
 
 // The accurate phase, then the slow path, for what the quick phase left open:
 // out of line, so that the quick phase stays small.
@@ -57,38 +76,49 @@ ORLEK2_CR_NOINLINE double AtanAccurateOrSlow(double x, double ax) {
 }  // namespace
 
 double CrSin(double x) {
+    if (NotFinite(x)) return InvalidOperation(x);
     const double ax = std::fabs(x);
     if (ax < kTiny) return x;
-    if (!(ax <= kMax)) return kNaN;
     cr::Approx s;
     if (cr::SinQuickApprox(x, ax, s) && cr::Decide(s)) return s.hi;
     return SinAccurateOrSlow(x, ax);
 }
 
 double CrCos(double x) {
+    if (NotFinite(x)) return InvalidOperation(x);
     const double ax = std::fabs(x);
     if (ax < kTiny) return 1.0;
-    if (!(ax <= kMax)) return kNaN;
     cr::Approx c;
     if (cr::CosQuickApprox(x, ax, c) && cr::Decide(c)) return c.hi;
     return CosAccurateOrSlow(x, ax);
 }
 
 double CrTan(double x) {
+    if (NotFinite(x)) return InvalidOperation(x);
     const double ax = std::fabs(x);
     if (ax < kTiny) return x;
-    if (!(ax <= kMax)) return kNaN;
     cr::Approx a;
-    if (cr::TanQuickApprox(x, ax, a) && cr::Decide(a)) return a.hi;
+    if (ax < 0x1p-4) {
+        a = cr::TanPoly(x);
+        if (cr::Decide(a)) return a.hi;
+    } else {
+        // The rounding decided on |tan x|, the sign applied last: it is
+        // known early, and a product by +-1 is exact.
+        bool negative;
+        if (cr::TanQuickMagnitude(x, ax, a, negative) && cr::Decide(a)) return a.hi * (negative ? -1.0 : 1.0);
+    }
     return TanAccurateOrSlow(x, ax);
 }
 
 double CrAtan(double x) {
+    // atan of a NaN is NaN, raising FE_INVALID for a signaling one only;
+    // atan(+-inf) = +-pi/2 rounded, as below.
+    if (NotFinite(x) && (BitCast<std::uint64_t>(x) << 12) != 0) return InvalidOperation(x);
     const double ax = std::fabs(x);
     if (ax < kTiny) return x;
     // From 2^53 on, pi/2 - atan x < 1/x <= 2^-53 is below half an ulp of
     // pi/2's neighbours above and below (pi/2 rounds down by 2^-53.9).
-    if (!(ax < 0x1p54)) return ax != ax ? kNaN : (x < 0 ? -cr::kHalfPiHi : cr::kHalfPiHi);
+    if (!(ax < 0x1p54)) return x < 0 ? -cr::kHalfPiHi : cr::kHalfPiHi;
     const cr::Approx a = cr::AtanQuick(x, ax);
     if (cr::Decide(a)) return a.hi;
     return AtanAccurateOrSlow(x, ax);
@@ -102,6 +132,7 @@ CrSlowPathCounts CrSlowPathCountsSoFar() {
     out.tan = c.tan.load(std::memory_order_relaxed);
     out.atan = c.atan.load(std::memory_order_relaxed);
     out.higherPrecision = c.higherPrecision.load(std::memory_order_relaxed);
+    out.undecided = c.undecided.load(std::memory_order_relaxed);
     return out;
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdio>
 
 #include "numerics/cr_constants.h"
 #include "numerics/double_double.h"
@@ -14,7 +15,7 @@ namespace orlek2::cr {
 namespace {
 
 constexpr int kMaxFraction = 18;  // fraction limbs at the highest precision
-constexpr int kPrecisions[] = {3, 6, 12, kMaxFraction};
+constexpr int kPrecisions[4] = {3, 6, 12, kMaxFraction};
 static_assert(kMaxFraction <= kSlowLimbCount);
 
 // A nonnegative fixed-point number: w[0..n-1] the fraction, w[0] the least
@@ -23,13 +24,12 @@ struct Fx {
     std::uint64_t w[kMaxFraction + 1] = {};
 };
 
-// Arithmetic with n fraction limbs. Every result is truncated (rounded
+// Arithmetic with N fraction limbs. Every result is truncated (rounded
 // down), so each operation adds less than one ulp of error, besides what its
-// operands bring.
+// operands bring. N is fixed at compile time, so that the loops unroll.
+template <int N>
 class Fixed {
 public:
-    explicit Fixed(int n) : n_(n) {}
-
     Fx Int(std::uint64_t v) const {
         Fx r;
         r.w[n_] = v;
@@ -123,39 +123,79 @@ public:
         }
         return r;
     }
-    // a / b for b > 0 and a quotient below 2^64: long division, bit by bit.
+    // a / b for b > 0 and a quotient below 2^64, truncated: long division
+    // (Knuth's algorithm D) in 32-bit digits, so that 64-bit integers hold
+    // every intermediate: a * 2^(64 n) has 4n + 2 digits, b up to 2n + 2.
     Fx Div(const Fx& a, const Fx& b) const {
-        // The numerator a * 2^(64 n): 2n + 1 limbs; the remainder stays below
-        // 2b, within n + 2 limbs.
-        const int numLimbs = 2 * n_ + 1, remLimbs = n_ + 2;
-        std::uint64_t num[2 * kMaxFraction + 1] = {};
-        for (int i = 0; i <= n_; ++i) num[n_ + i] = a.w[i];
-        std::uint64_t den[kMaxFraction + 2] = {};
-        for (int i = 0; i <= n_; ++i) den[i] = b.w[i];
-        std::uint64_t rem[kMaxFraction + 2] = {};
-        Fx q;
-        int top = 64 * numLimbs - 1;
-        while (top >= 0 && ((num[top / 64] >> (top % 64)) & 1) == 0) --top;
-        for (int bit = top; bit >= 0; --bit) {
-            for (int i = remLimbs - 1; i > 0; --i) rem[i] = (rem[i] << 1) | (rem[i - 1] >> 63);
-            rem[0] = (rem[0] << 1) | ((num[bit / 64] >> (bit % 64)) & 1);
-            bool fits = true;  // rem >= den
-            for (int i = remLimbs - 1; i >= 0; --i)
-                if (rem[i] != den[i]) {
-                    fits = rem[i] > den[i];
-                    break;
-                }
-            if (!fits) continue;
-            std::uint64_t borrow = 0;
-            for (int i = 0; i < remLimbs; ++i) {
-                const std::uint64_t d = rem[i] - den[i];
-                const std::uint64_t b1 = rem[i] < den[i] ? 1 : 0;
-                rem[i] = d - borrow;
-                borrow = b1 + (d < borrow ? 1 : 0);
-            }
-            if (bit / 64 <= n_) q.w[bit / 64] |= std::uint64_t{1} << (bit % 64);
+        constexpr std::uint64_t kBase = std::uint64_t{1} << 32;
+        constexpr int kMaxDigits = 4 * kMaxFraction + 2;
+        const int m = 4 * n_ + 2;
+        std::uint32_t u[kMaxDigits + 1] = {}, v[kMaxDigits] = {}, q[kMaxDigits] = {};
+        for (int i = 0; i <= n_; ++i) {
+            u[2 * (n_ + i)] = static_cast<std::uint32_t>(a.w[i]);
+            u[2 * (n_ + i) + 1] = static_cast<std::uint32_t>(a.w[i] >> 32);
+            v[2 * i] = static_cast<std::uint32_t>(b.w[i]);
+            v[2 * i + 1] = static_cast<std::uint32_t>(b.w[i] >> 32);
         }
-        return q;
+        int nv = 2 * n_ + 2;
+        while (nv > 1 && v[nv - 1] == 0) --nv;
+        if (nv == 1) {
+            std::uint64_t rem = 0;
+            for (int j = m - 1; j >= 0; --j) {
+                const std::uint64_t cur = (rem << 32) | u[j];
+                q[j] = static_cast<std::uint32_t>(cur / v[0]);
+                rem = cur % v[0];
+            }
+        } else {
+            // Normalized: the divisor's leading digit has its top bit set, the
+            // numerator shifted alike into m + 1 digits.
+            const int shift = std::countl_zero(v[nv - 1]);
+            auto shifted = [shift](std::uint32_t hi, std::uint32_t lo) {
+                return shift == 0 ? hi : static_cast<std::uint32_t>((hi << shift) | (lo >> (32 - shift)));
+            };
+            for (int i = nv - 1; i > 0; --i) v[i] = shifted(v[i], v[i - 1]);
+            v[0] <<= shift;
+            u[m] = shift == 0 ? 0 : u[m - 1] >> (32 - shift);
+            for (int i = m - 1; i > 0; --i) u[i] = shifted(u[i], u[i - 1]);
+            u[0] <<= shift;
+            for (int j = m - nv; j >= 0; --j) {
+                // The estimate from the leading two digits, too large by at
+                // most 2 after this correction, and then by at most 1.
+                const std::uint64_t top = (static_cast<std::uint64_t>(u[j + nv]) << 32) | u[j + nv - 1];
+                std::uint64_t qhat = top / v[nv - 1], rhat = top % v[nv - 1];
+                while (qhat >= kBase || qhat * v[nv - 2] > ((rhat << 32) | u[j + nv - 2])) {
+                    --qhat;
+                    rhat += v[nv - 1];
+                    if (rhat >= kBase) break;
+                }
+                // u[j .. j + nv] -= qhat * v, with a borrow.
+                std::uint64_t borrow = 0, carry = 0;
+                for (int i = 0; i < nv; ++i) {
+                    const std::uint64_t p = qhat * v[i] + carry;
+                    carry = p >> 32;
+                    const std::uint64_t sub = static_cast<std::uint64_t>(u[i + j]) - (p & 0xffffffffu) - borrow;
+                    u[i + j] = static_cast<std::uint32_t>(sub);
+                    borrow = (sub >> 32) & 1;
+                }
+                const std::uint64_t sub = static_cast<std::uint64_t>(u[j + nv]) - carry - borrow;
+                u[j + nv] = static_cast<std::uint32_t>(sub);
+                q[j] = static_cast<std::uint32_t>(qhat);
+                if ((sub >> 32) & 1) {  // one too many: add v back
+                    --q[j];
+                    std::uint64_t c = 0;
+                    for (int i = 0; i < nv; ++i) {
+                        const std::uint64_t t = static_cast<std::uint64_t>(u[i + j]) + v[i] + c;
+                        u[i + j] = static_cast<std::uint32_t>(t);
+                        c = t >> 32;
+                    }
+                    u[j + nv] = static_cast<std::uint32_t>(u[j + nv] + c);
+                }
+            }
+        }
+        // The quotient's digits beyond the integer limb are 0 (below 2^64).
+        Fx r;
+        for (int i = 0; i <= n_; ++i) r.w[i] = (static_cast<std::uint64_t>(q[2 * i + 1]) << 32) | q[2 * i];
+        return r;
     }
     Fx ShiftRight(const Fx& a, int bits) const {
         Fx r;
@@ -200,12 +240,13 @@ public:
     }
 
 private:
-    int n_;
+    static constexpr int n_ = N;
 };
 
 // |x| * 2/pi (|x| >= 2^-27) as a quadrant (mod 4) and the fraction f in
 // [0, 1): f is below the exact fraction by less than 1.01 ulp.
-void ReduceExact(const Fixed& fx, int n, double ax, unsigned& quadrant, Fx& f) {
+template <class F>
+void ReduceExact(const F& fx, int n, double ax, unsigned& quadrant, Fx& f) {
     const std::uint64_t bits = BitCast<std::uint64_t>(ax);
     const int e = static_cast<int>((bits >> 52) & 0x7ff) - 1075;  // ax = m * 2^e
     const std::uint64_t m = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
@@ -246,7 +287,8 @@ struct TrigParts {
 // ulp, y = f pi/2 below 3.1 ulps, y^2 below 5.9; each term of either series
 // then within 4.5 ulps (the first of cos) and 2.1 after, about 25 terms at
 // 192 bits and 50 more per doubling: below 200 ulps at 1152 bits.
-bool TrigExact(const Fixed& fx, int n, double x, TrigParts& out) {
+template <class F>
+bool TrigExact(const F& fx, int n, double x, TrigParts& out) {
     Fx f;
     ReduceExact(fx, n, x < 0 ? -x : x, out.quadrant, f);
     out.yNegative = fx.Bit(f, 64 * n - 1);  // f >= 1/2: the next quadrant, y = (f - 1) pi/2
@@ -265,7 +307,7 @@ bool TrigExact(const Fixed& fx, int n, double x, TrigParts& out) {
         else
             pos = fx.Add(pos, term);
     }
-    if (fx.Less(pos, neg)) return false;  // |y| within the error of 0: more bits
+    if (fx.Less(pos, neg)) return false;  // |y| within the error of 0: never (|y| > 2^-62, see SlowTan)
     out.sin = fx.Sub(pos, neg);
     pos = fx.Int(1);
     neg = fx.Int(0);
@@ -294,15 +336,42 @@ void Count([[maybe_unused]] std::atomic<std::uint64_t>& counter) {
 // Tries the precisions in turn until one decides the rounding. `attempt`
 // sets the result's magnitude (its best guess even when undecided) and says
 // whether it is decided.
+//
+// The last resort, returning the best guess of 1152 bits undecided, is never
+// reached: it would need f(x) within 2^-1143 of a rounding boundary (a
+// midpoint between doubles, or a double itself where the tests below need
+// e well below v). For a nonzero double x, sin x, cos x, tan x and atan x
+// are transcendental (Lindemann-Weierstrass), never such a rational number.
+// How close they come: the searches for the hardest cases in double
+// precision (Lefevre's, for sin, cos and tan up to pi, and for atan) found
+// none closer than 78 identical bits after the rounding bit, 2^-131
+// relative (tests/data/cr_hard), which the first precision, 192 bits,
+// decides (higherPrecision stays 0 on them and on the full check's
+// samples); for the other arguments, about 2^63 doubles with digits that
+// behave as random, the closest expected is near 2^-(53 + 63 + a few). The
+// results are at least 2^-62 (see SlowTan), so the remaining precisions
+// leave a margin of some 900 bits. Reaching it anyway is counted as
+// `undecided` and written to stderr in the counted build, on which the tests
+// and the full check fail.
+template <int N, class Attempt>
+bool TryAt(int index, int first, Attempt& attempt, double& out) {
+    if (index < first) return false;
+    if (index > first) Count(Counters().higherPrecision);
+    return attempt(Fixed<N>(), N, out);
+}
 template <class Attempt>
-double Ziv(Attempt attempt) {
+double Ziv(const char* name, double x, int first, Attempt attempt) {
     double out = 0;
-    bool first = true;
-    for (const int n : kPrecisions) {
-        if (!first) Count(Counters().higherPrecision);
-        first = false;
-        if (attempt(Fixed(n), n, out)) break;
-    }
+    if (TryAt<kPrecisions[0]>(0, first, attempt, out) || TryAt<kPrecisions[1]>(1, first, attempt, out) ||
+        TryAt<kPrecisions[2]>(2, first, attempt, out) || TryAt<kPrecisions[3]>(3, first, attempt, out))
+        return out;
+    Count(Counters().undecided);
+#if defined(ORLEK2_CR_COUNT)
+    std::fprintf(stderr, "orlek2: the slow path leaves %s(%a) undecided at %d bits\n", name, x, 64 * kMaxFraction);
+#else
+    static_cast<void>(name);
+    static_cast<void>(x);
+#endif
     return out;
 }
 
@@ -315,10 +384,10 @@ SlowCounters& Counters() {
     return counters;
 }
 
-double SlowSin(double x) {
+double SlowSin(double x, int firstPrecision) {
     Count(Counters().sin);
     bool negative = false;
-    const double v = Ziv([&](const Fixed& fx, int n, double& out) {
+    const double v = Ziv("sin", x, firstPrecision, [&](const auto& fx, int n, double& out) {
         TrigParts t;
         if (!TrigExact(fx, n, x, t)) return false;
         // sin(q pi/2 + y): sin y, cos y, -sin y, -cos y; sin y = sign(y) sin |y|.
@@ -329,10 +398,10 @@ double SlowSin(double x) {
     return Signed(negative != (x < 0), v);
 }
 
-double SlowCos(double x) {
+double SlowCos(double x, int firstPrecision) {
     Count(Counters().cos);
     bool negative = false;
-    const double v = Ziv([&](const Fixed& fx, int n, double& out) {
+    const double v = Ziv("cos", x, firstPrecision, [&](const auto& fx, int n, double& out) {
         TrigParts t;
         if (!TrigExact(fx, n, x, t)) return false;
         // cos(q pi/2 + y): cos y, -sin y, -cos y, sin y.
@@ -343,10 +412,10 @@ double SlowCos(double x) {
     return Signed(negative, v);
 }
 
-double SlowTan(double x) {
+double SlowTan(double x, int firstPrecision) {
     Count(Counters().tan);
     bool negative = false;
-    const double v = Ziv([&](const Fixed& fx, int n, double& out) {
+    const double v = Ziv("tan", x, firstPrecision, [&](const auto& fx, int n, double& out) {
         TrigParts t;
         if (!TrigExact(fx, n, x, t)) return false;
         // tan y for an even quadrant, -cos y / sin y for an odd one.
@@ -356,7 +425,14 @@ double SlowTan(double x) {
         const Fx& den = odd ? t.sin : t.cos;
         // Both within 2^8 ulps: relative errors below 2^(8 - top bit) each, so
         // the quotient's error is below q 2^(9.1 - lower top bit) + 1 (the
-        // division's own ulp); the shift leaves a margin of 3.
+        // division's own ulp); the shift leaves a margin of 3. It is at least
+        // 64 n - 73 >= 119: cos |y| > 0.7 has its top bit at 64 n - 1, and
+        // sin |y| >= 2|y|/pi is above 2^-62, for |y| is x itself (>= 2^-27)
+        // in the first quadrant and beyond at least 2^-61: no double comes
+        // closer to a nonzero multiple of pi/2 than 6381956970095103 * 2^797,
+        // 2^-60.9 from it (the convergents of 2^e 2/pi for every exponent,
+        // which the tests build, are the closest). So the check below never
+        // fails; if it did, the next precision would take over.
         const int shift = std::min(fx.TopBit(num), fx.TopBit(den)) - 11;
         if (shift < 1) return false;
         const Fx q = fx.Div(num, den);
@@ -369,10 +445,10 @@ double SlowTan(double x) {
 // eighth to t, atan t = atan c + atan u, u = (t - c)/(1 + t c), |u| <= 1/16,
 // and atan u by its Taylor series (each term 2^-8 of the one before). Errors:
 // t below 1 ulp, 1 + t c 2, u 2.2, each term 1.5: below 2^8 ulps in all.
-double SlowAtan(double x) {
+double SlowAtan(double x, int firstPrecision) {
     Count(Counters().atan);
     const double ax = x < 0 ? -x : x;
-    const double v = Ziv([&](const Fixed& fx, int n, double& out) {
+    const double v = Ziv("atan", x, firstPrecision, [&](const auto& fx, int n, double& out) {
         // |x| exactly: its last bit is 2^-79 or above, its integer part below 2^54.
         const std::uint64_t bits = BitCast<std::uint64_t>(ax);
         const int e = static_cast<int>((bits >> 52) & 0x7ff) - 1075;

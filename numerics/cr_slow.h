@@ -10,17 +10,20 @@
 
 namespace orlek2::cr {
 
-// For finite x with |x| >= 2^-27.
-double SlowSin(double x);
-double SlowCos(double x);
-double SlowTan(double x);
+// For finite x with |x| >= 2^-27. firstPrecision, for the tests only, starts
+// at a higher precision (1, 2, 3: 384, 768, 1152 bits), which no known
+// argument needs otherwise.
+double SlowSin(double x, int firstPrecision = 0);
+double SlowCos(double x, int firstPrecision = 0);
+double SlowTan(double x, int firstPrecision = 0);
 // For 2^-27 <= |x| < 2^54.
-double SlowAtan(double x);
+double SlowAtan(double x, int firstPrecision = 0);
 
-// How many calls each of the above has had, and how many of those needed
-// more than the first precision (counted with ORLEK2_CR_COUNT only).
+// How many calls each of the above has had, how many of those needed more
+// than the first precision, and how many the highest left undecided, which
+// never happens (counted with ORLEK2_CR_COUNT only).
 struct SlowCounters {
-    std::atomic<std::uint64_t> sin{0}, cos{0}, tan{0}, atan{0}, higherPrecision{0};
+    std::atomic<std::uint64_t> sin{0}, cos{0}, tan{0}, atan{0}, higherPrecision{0}, undecided{0};
 };
 SlowCounters& Counters();
 

@@ -190,7 +190,9 @@ TWO_OVER_PI_LIMBS = 40  # 2560 bits after the point: Payne-Hanek for |x| < 2^102
 SLOW_LIMBS = 20  # fraction limbs of pi/2 and atan(j/8) for the slow path
 SIN_TABLE = 405  # j/256 for j = 0..404: |y| <= pi/4 plus rounding, and the sine up to pi/2
 TAN_TABLE = 202  # j/256 for j = 0..201 covers |x| < pi/4
+COT_FIRST = 16  # the cotangent's table from 1/16 on, its series below
 ATAN_TABLE = 257  # j/256 for j = 0..256
+ATAN_POLY_FIRST = 16  # the arctangent's Taylor coefficients from 1/16 on
 
 
 def limbs(value, count):
@@ -330,6 +332,39 @@ def main():
     w("};")
     w("")
 
+    # For the tangent beyond pi/4, tan(pi/2 + y) = -cot y: tan(j/256) and -cot(j/256)
+    # with their 1 + tan^2 and 1 + cot^2 side by side.
+    w("// tan(j/256) and -cot(j/256) for j = 0..%d, with 1 + tan^2 = 1/cos^2 and 1 + cot^2" % (TAN_TABLE - 1))
+    w("// = 1/sin^2: [j][0] {tan hi, tan lo, 1 + tan^2 hi, 1 + tan^2 lo}, [j][1] {-cot hi,")
+    w("// -cot lo, 1 + cot^2 hi, 1 + cot^2 lo} (from j = %d on, zeros below)." % COT_FIRST)
+    w("inline constexpr double kTanCotTable[kTanTableSize][2][4] = {")
+    tan_rows, cot_rows = [], []
+    one = 1 << p3
+    for j in range(TAN_TABLE):
+        (s, es), (c, ec) = sin_cos_fixed(j, 256, p3)
+        if j == 0:
+            tan_rows.append("0.0, 0.0, %s, 0.0" % hexfloat((1, 1 << 52, -52)))
+        else:
+            t_lo, t_hi = ((s - es) << p3) // (c + ec), ((s + es) << p3) // (c - ec) + 1
+            w_lo, w_hi = (one << (2 * p3)) // ((c + ec) ** 2), (one << (2 * p3)) // ((c - ec) ** 2) + 1
+            th, tl = decided_pair((t_lo + t_hi) // 2, (t_hi - t_lo) // 2 + 1, p3)
+            wh, wl = decided_pair((w_lo + w_hi) // 2, (w_hi - w_lo) // 2 + 1, p3)
+            tan_rows.append(", ".join(hexfloat(d) for d in [th, tl, wh, wl]))
+        if j < COT_FIRST:
+            cot_rows.append("0.0, 0.0, 0.0, 0.0")
+            continue
+        # s >= sin(1/16) > 2^-5: the quotients' bounds as for the tangent.
+        k_lo, k_hi = ((c - ec) << p3) // (s + es), ((c + ec) << p3) // (s - es) + 1
+        w_lo, w_hi = (one << (2 * p3)) // ((s + es) ** 2), (one << (2 * p3)) // ((s - es) ** 2) + 1
+        kh, kl = decided_pair((k_lo + k_hi) // 2, (k_hi - k_lo) // 2 + 1, p3)
+        wh, wl = decided_pair((w_lo + w_hi) // 2, (w_hi - w_lo) // 2 + 1, p3)
+        neg = [(-sign, m, e) for (sign, m, e) in (kh, kl)]
+        cot_rows.append(", ".join(hexfloat(d) for d in [*neg, wh, wl]))
+    for tan_row, cot_row in zip(tan_rows, cot_rows):
+        w("    {{%s}, {%s}}," % (tan_row, cot_row))
+    w("};")
+    w("")
+
     # atan(j/256) and atan(256/j) = pi/2 - atan(j/256).
     p4 = 256
     hp4 = (half_pi >> (prec - p4), 2)
@@ -342,6 +377,29 @@ def main():
         ah, al = decided_pair(a, ea, p4)
         bh, bl = decided_pair(hp4[0] - a, hp4[1] + ea, p4)
         w("    {%s, %s, %s, %s}," % (hexfloat(ah), hexfloat(al), hexfloat(bh), hexfloat(bl)))
+    w("};")
+    w("")
+
+    # The Taylor coefficients of atan at c = j/256, for j = 16..256: the k-th
+    # derivative over k! is (-1)^(k-1) Im((c + i)^k) / (k (1 + c^2)^k), exact
+    # rationals.
+    w("// atan(c + d) - atan c = a1 d + ... + a7 d^7 + ... at c = j/256 for j = %d..256, at" % ATAN_POLY_FIRST)
+    w("// index j - %d: {a1 hi, a1 lo, a2, ..., a7}, a_k = (-1)^(k-1) Im((c + i)^k) / (k (1 + c^2)^k)." % ATAN_POLY_FIRST)
+    w("inline constexpr double kAtanTaylor[%d][8] = {" % (ATAN_TABLE - ATAN_POLY_FIRST))
+    for j in range(ATAN_POLY_FIRST, ATAN_TABLE):
+        c = Fraction(j, 256)
+        re_, im_ = Fraction(1), Fraction(0)
+        coeffs = []
+        for k in range(1, 8):
+            re_, im_ = re_ * c - im_, re_ + im_ * c  # times (c + i)
+            coeffs.append(Fraction((-1) ** (k - 1)) * im_ / (k * (1 + c * c) ** k))
+        a1 = coeffs[0]
+        a1h = round_nearest(a1.numerator, a1.denominator)
+        num, den = as_fraction(a1h)
+        rest = a1 - Fraction(num, den)
+        parts = [a1h, round_nearest(rest.numerator, rest.denominator)]
+        parts += [round_nearest(v.numerator, v.denominator) for v in coeffs[1:]]
+        w("    {%s}," % ", ".join(hexfloat(d) for d in parts))
     w("};")
     w("")
 
@@ -377,6 +435,14 @@ def main():
         coeff("kTan%d" % k, tan_c[k], "tan: %s" % tan_c[k])
     for k in range(3, 20, 2):
         coeff("kAtan%d" % k, Fraction((-1) ** (k // 2), k), "atan: %s" % Fraction((-1) ** (k // 2), k))
+    # 1/y - cot y = y/3 + y^3/45 + ...: y cot y = cos y / (sin y / y), by
+    # exact division of power series again.
+    sinc = [sin_c[k + 1] for k in range(terms - 1)]
+    ycot = []
+    for k in range(terms - 1):
+        ycot.append(cos_c[k] - sum(ycot[i] * sinc[k - i] for i in range(k)))
+    for k in range(1, 12, 2):
+        coeff("kCot%d" % k, -ycot[k + 1], "1/y - cot y: %s" % -ycot[k + 1])
     w("")
     w("}  // namespace orlek2::cr")
 

@@ -7,6 +7,7 @@
 #include <mpfr.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -57,15 +58,27 @@ bool InSlowDomain(Fn f, double x) {
     return ax >= 0x1p-27 && ax <= std::numeric_limits<double>::max() && (f != Fn::Atan || ax < 0x1p54);
 }
 
-double Slow(Fn f, double x) {
+double Slow(Fn f, double x, int firstPrecision = 0) {
     switch (f) {
-    case Fn::Sin: return cr::SlowSin(x);
-    case Fn::Cos: return cr::SlowCos(x);
-    case Fn::Tan: return cr::SlowTan(x);
-    case Fn::Atan: return cr::SlowAtan(x);
+    case Fn::Sin: return cr::SlowSin(x, firstPrecision);
+    case Fn::Cos: return cr::SlowCos(x, firstPrecision);
+    case Fn::Tan: return cr::SlowTan(x, firstPrecision);
+    case Fn::Atan: return cr::SlowAtan(x, firstPrecision);
     }
     return 0;
 }
+
+// The slow path's last precision never leaves a rounding undecided (see
+// cr_slow.cpp): checked after every test of this program, whichever ran.
+class NoUndecidedRounding : public testing::Environment {
+public:
+    void TearDown() override {
+        EXPECT_EQ(CrSlowPathCountsSoFar().undecided, 0u)
+            << "the slow path returned its best guess undecided (the arguments are on stderr)";
+    }
+};
+const testing::Environment* const kNoUndecidedRounding = testing::AddGlobalTestEnvironment(
+    new NoUndecidedRounding);
 
 TEST(CrMath, SpecialValues) {
     const double inf = std::numeric_limits<double>::infinity();
@@ -89,6 +102,52 @@ TEST(CrMath, SpecialValues) {
         EXPECT_TRUE(Same(CrCos(c.x), c.cos));
         EXPECT_TRUE(Same(CrTan(c.x), c.tan));
         EXPECT_TRUE(Same(CrAtan(c.x), c.atan));
+    }
+}
+
+// FE_INVALID as IEEE 754 has it: sin, cos and tan of an infinity are invalid
+// operations, a quiet NaN passes through every function without a flag, a
+// signaling one raises it in each. A gcc build once raised it for a quiet
+// NaN (its comparisons signal), and the infinities raised nothing at all.
+TEST(CrMath, RaisesInvalidForInfinitiesAndSignalingNaNsOnly) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double qnan = std::numeric_limits<double>::quiet_NaN();
+    const double snan = std::numeric_limits<double>::signaling_NaN();
+    struct Case {
+        const char* name;
+        double x;
+        bool trig, atan;  // whether sin, cos and tan, and atan raise FE_INVALID
+    };
+    const Case cases[] = {
+        {"+inf", inf, true, false},          {"-inf", -inf, true, false},
+        {"quiet NaN", qnan, false, false},   {"-quiet NaN", -qnan, false, false},
+        {"signaling NaN", snan, true, true}, {"-signaling NaN", -snan, true, true},
+    };
+    for (const Case& c : cases) {
+        for (const Fn f : kAllFunctions) {
+            std::feclearexcept(FE_ALL_EXCEPT);
+            const double y = Ours(f, c.x);
+            const bool raised = std::fetestexcept(FE_INVALID) != 0;
+            EXPECT_EQ(raised, f == Fn::Atan ? c.atan : c.trig) << Name(f) << "(" << c.name << ")";
+            const bool isNan = y != y;
+            EXPECT_EQ(isNan, f != Fn::Atan || c.x != c.x) << Name(f) << "(" << c.name << ")";
+        }
+    }
+    // And no finite argument raises FE_INVALID, FE_DIVBYZERO or FE_OVERFLOW.
+    std::mt19937_64 g(5);
+    std::vector<double> xs = Boundaries();
+    for (const Family& family : Families())
+        for (int i = 0; i < 500; ++i) xs.push_back(family.draw(g));
+    for (const Fn f : kAllFunctions) {
+        int raised = 0;
+        for (const double x : xs) {
+            if (!std::isfinite(x)) continue;
+            std::feclearexcept(FE_ALL_EXCEPT);
+            const volatile double y = Ours(f, x);
+            static_cast<void>(y);
+            if (std::fetestexcept(FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW) != 0 && ++raised <= 3)
+                ADD_FAILURE() << std::hexfloat << Name(f) << "(" << x << ") raised a flag";
+        }
     }
 }
 
@@ -153,10 +212,33 @@ TEST(CrMath, SlowPathAloneAgreesWithMpfr) {
     }
 }
 
+// The slow path's higher precisions, which no argument known needs, on their
+// own: each must round as MPFR does too (their code differs only in the
+// number of limbs, but is otherwise never run).
+TEST(CrMath, SlowPathAtEachHigherPrecisionAgreesWithMpfr) {
+    std::mt19937_64 g(13);
+    std::vector<double> xs;
+    for (const Family& family : Families())
+        for (int i = 0; i < 12; ++i) xs.push_back(family.draw(g));
+    for (const Fn f : kAllFunctions) {
+        std::vector<double> cases = xs;
+        const std::vector<double> hard = HardCases(ORLEK2_TEST_DATA, f);
+        for (std::size_t i = 0; i < hard.size(); i += 8) cases.push_back(hard[i]);
+        for (const int first : {1, 2, 3}) {
+            Mismatches m(std::string("slow path of ") + Name(f) + " from precision " + std::to_string(first));
+            for (const double x : cases)
+                if (InSlowDomain(f, x)) m.Check(f, x, Slow(f, x, first));
+            m.Report();
+        }
+    }
+}
+
 // The fast path's error bounds hold: |hi + lo - f(x)| <= err, measured with
 // MPFR to 300 bits, for both of its phases, the quick and the accurate one,
 // of each function. A bound too small would round a few arguments in 10^5
-// wrongly, too few to show in the comparisons above.
+// wrongly, too few to show in the comparisons above. The quick phases' bounds
+// keep a tenth to spare (their rounding errors come within 1 % of what the
+// derivations allow): a derivation that slipped by more shows here.
 TEST(CrMath, FastPathErrorBoundsHold) {
     std::mt19937_64 g(11);
     mpfr_t exact, approx;
@@ -166,14 +248,15 @@ TEST(CrMath, FastPathErrorBoundsHold) {
         int violations = 0;
         double ratio = 0;
     };
-    auto check = [&](Fn f, double x, const cr::Approx& a, Worst& w) {
+    constexpr double kQuickSpare = 0.9;
+    auto check = [&](Fn f, double x, const cr::Approx& a, Worst& w, double allowed = 1) {
         MpfrExact(f, x, exact);
         mpfr_set_d(approx, a.hi, MPFR_RNDN);
         mpfr_add_d(approx, approx, a.lo, MPFR_RNDN);
         mpfr_sub(approx, approx, exact, MPFR_RNDN);
         const double ratio = std::fabs(mpfr_get_d(approx, MPFR_RNDN)) / a.err;
         w.ratio = std::max(w.ratio, ratio);
-        if (ratio > 1) ++w.violations;
+        if (ratio > allowed) ++w.violations;
     };
     for (const Family& family : Families()) {
         Worst quick[4], accurate[4];
@@ -182,14 +265,14 @@ TEST(CrMath, FastPathErrorBoundsHold) {
             if (!InSlowDomain(Fn::Sin, x)) continue;
             cr::Approx a;
             // false: the phase leaves the argument to the slow path outright
-            if (cr::SinQuickApprox(x, ax, a)) check(Fn::Sin, x, a, quick[0]);
-            if (cr::CosQuickApprox(x, ax, a)) check(Fn::Cos, x, a, quick[1]);
-            if (cr::TanQuickApprox(x, ax, a)) check(Fn::Tan, x, a, quick[2]);
+            if (cr::SinQuickApprox(x, ax, a)) check(Fn::Sin, x, a, quick[0], kQuickSpare);
+            if (cr::CosQuickApprox(x, ax, a)) check(Fn::Cos, x, a, quick[1], kQuickSpare);
+            if (cr::TanQuickApprox(x, ax, a)) check(Fn::Tan, x, a, quick[2], kQuickSpare);
             if (cr::SinAccurate(x, ax, a)) check(Fn::Sin, x, a, accurate[0]);
             if (cr::CosAccurate(x, ax, a)) check(Fn::Cos, x, a, accurate[1]);
             if (cr::TanAccurate(x, ax, a)) check(Fn::Tan, x, a, accurate[2]);
             if (InSlowDomain(Fn::Atan, x)) {
-                check(Fn::Atan, x, cr::AtanQuick(x, ax), quick[3]);
+                check(Fn::Atan, x, cr::AtanQuick(x, ax), quick[3], kQuickSpare);
                 check(Fn::Atan, x, cr::AtanAccurate(x), accurate[3]);
             }
         }
@@ -197,7 +280,7 @@ TEST(CrMath, FastPathErrorBoundsHold) {
             const int k = static_cast<int>(f);
             EXPECT_EQ(quick[k].violations, 0)
                 << Name(f) << ", quick phase, on " << family.name << ": error up to " << quick[k].ratio
-                << " times the bound";
+                << " times the bound (at most " << kQuickSpare << " allowed)";
             EXPECT_EQ(accurate[k].violations, 0)
                 << Name(f) << ", accurate phase, on " << family.name << ": error up to " << accurate[k].ratio
                 << " times the bound";

@@ -3,6 +3,11 @@
 // developer to run (it is not a ctest test: it takes minutes):
 //
 //     build/orlek2_cr_full_check [ARGUMENTS-PER-FUNCTION [THREADS]]
+//     build/orlek2_cr_full_check --slices [DOUBLES-PER-SLICE [THREADS]]
+//
+// With --slices, every double of a slice (default 2^20 consecutive ones,
+// upwards from each of the places where the algorithms change course, and
+// from a few of the model's ranges) instead, both signs.
 //
 // By default 10 000 000 random arguments per function, drawn in turn from
 // the families of tests/numerics/cr_samples.h, then the fixed lists: the
@@ -10,7 +15,8 @@
 // of pi/2 and the hard-to-round cases. For each function it prints how many
 // arguments, how many results differed from MPFR's, the time, the time of
 // our function alone per call, and how often the slow path ran. Exit status
-// 1 if any result differed.
+// 1 if any result differed, or if the slow path ever returned a rounding
+// undecided.
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -19,6 +25,7 @@
 #include <cstdlib>
 #include <mutex>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -66,7 +73,76 @@ std::uint64_t SlowCount(Fn f, const CrSlowPathCounts& c) {
 
 }  // namespace
 
+// The slices' first doubles.
+std::vector<double> SliceStarts() {
+    return {0x1p-27,
+            0x1p-9,
+            0x1p-4,
+            0.78,
+            0x1.921fb54442d18p-1,
+            1.0,
+            1.5,
+            0x1.921fb54442d18p+0,
+            0x1.2d97c7f3321d2p+1,
+            3.0,
+            16.0,
+            100.0,
+            1000.0,
+            0x1p10,
+            0x1p21,
+            1e6,
+            0x1p54,
+            1e300};
+}
+
+int RunSlices(std::uint64_t perSlice, unsigned threads) {
+    const std::vector<double> starts = SliceStarts();
+    std::printf("%zu slices of %llu consecutive doubles, both signs, on %u threads\n", starts.size(),
+                static_cast<unsigned long long>(perSlice), threads);
+    bool failed = false;
+    for (const Fn f : kAllFunctions) {
+        Tally tally;
+        const CrSlowPathCounts before = CrSlowPathCountsSoFar();
+        const auto t0 = Clock::now();
+        std::vector<std::thread> pool;
+        for (unsigned t = 0; t < threads; ++t) {
+            pool.emplace_back([&, t] {
+                std::vector<double> batch;
+                for (std::size_t k = 0; k < starts.size(); ++k)
+                    for (std::uint64_t i = t; i < perSlice; i += threads) {
+                        const double x = Step(starts[k], static_cast<std::int64_t>(i));
+                        batch.push_back(x);
+                        batch.push_back(-x);
+                        if (batch.size() >= 4096) {
+                            Compare(f, batch, tally);
+                            batch.clear();
+                        }
+                    }
+                Compare(f, batch, tally);
+            });
+        }
+        for (std::thread& t : pool) t.join();
+        std::printf("%s: %llu arguments in %.1f s, slow path %llu times, %llu results differ from MPFR\n", Name(f),
+                    static_cast<unsigned long long>(2 * perSlice * starts.size()),
+                    std::chrono::duration<double>(Clock::now() - t0).count(),
+                    static_cast<unsigned long long>(SlowCount(f, CrSlowPathCountsSoFar()) - SlowCount(f, before)),
+                    static_cast<unsigned long long>(tally.mismatches.load()));
+        std::fflush(stdout);
+        if (tally.mismatches.load() != 0) failed = true;
+    }
+    const CrSlowPathCounts all = CrSlowPathCountsSoFar();
+    std::printf("left undecided at the last precision (never expected): %llu\n",
+                static_cast<unsigned long long>(all.undecided));
+    return failed || all.undecided != 0 ? 1 : 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc > 1 && std::string(argv[1]) == "--slices") {
+        const std::uint64_t perSlice = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : (std::uint64_t{1} << 20);
+        const unsigned threads = argc > 3 ? static_cast<unsigned>(std::atoi(argv[3]))
+                                          : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
+        return RunSlices(perSlice, threads);
+    }
     const std::uint64_t perFunction = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 10000000;
     const unsigned threads = argc > 2 ? static_cast<unsigned>(std::atoi(argv[2]))
                                       : std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
@@ -133,7 +209,9 @@ int main(int argc, char** argv) {
         if (tally.mismatches.load() != 0) failed = true;
     }
     const CrSlowPathCounts all = CrSlowPathCountsSoFar();
-    std::printf("slow path calls that needed more than 192 bits: %llu\n",
-                static_cast<unsigned long long>(all.higherPrecision));
-    return failed ? 1 : 0;
+    std::printf("slow path calls that needed more than 192 bits: %llu; left undecided at the last precision "
+                "(never expected): %llu\n",
+                static_cast<unsigned long long>(all.higherPrecision),
+                static_cast<unsigned long long>(all.undecided));
+    return failed || all.undecided != 0 ? 1 : 0;
 }
