@@ -40,6 +40,7 @@ WebForm::WebForm()
 void WebForm::Load() {
     // The colours chosen last time, before anything is drawn.
     if (SavedContrast()) UsePalette(PaletteChoice::kContrast);
+    drawAtOnce_ = DrawAtOnce();
     BuildPage(PageDesignJson());
     NameControls();
     LoopTexts();
@@ -169,12 +170,20 @@ void WebForm::Pace(double modelTime, Wait& wait) {
 // outermost ends, the page shows where it stopped.
 void WebForm::RunScopeBegins(int depth) {
     SetRunDepth(depth);
+    if (depth == 1 && !drawAtOnce_) {
+        picture1_.Hold(true);
+        picture2_.Hold(true);
+    }
     TellRunBegins();
 }
 
 void WebForm::RunScopeEnds(int depth) {
     SetRunDepth(depth);
-    if (depth == 0 && !session_.IsClosed()) Frame();
+    if (depth == 0) {
+        picture1_.Hold(false);
+        picture2_.Hold(false);
+        if (!session_.IsClosed()) Frame();
+    }
     TellRunEnds();
 }
 

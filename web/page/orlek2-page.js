@@ -1748,5 +1748,8 @@ const Orlek2Page = (() => {
     downloadPictures, showLink, address, linkParameters, examples, setExampleTitles, loopBegin, plotBegin,
     loopContext: () => loopContext, plotContext: () => plotContext, colour, setLanguage, savedContrast,
     buildGraphs, graphReadout, graphAxes, setStatusLine, markField, showTask, language: () => language,
+    // The browser tests' switch: the pictures draw every call at once, for
+    // the pictures of held drawing to be compared with.
+    drawAtOnce: () => globalThis.orlek2DrawAtOnce === true,
   };
 })();
