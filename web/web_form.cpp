@@ -157,6 +157,8 @@ bool WebForm::YieldToEvents() {
 void WebForm::Pace(double modelTime, Wait& wait) {
     // The events are taken and the screen gets its frames meanwhile; a new
     // reference (Start, Continue, Steps, a new speed) ends the wait too.
+    // Unpaced, nothing to wait for, and the clock is not read.
+    if (!pacer_.Paced()) return;
     const std::uint64_t resets = pacer_.Resets();
     for (double ahead = pacer_.Begin(modelTime, NowMs()); ahead > 0; ahead = pacer_.AheadMs(NowMs())) {
         if (NowMs() - lastFrameMs_ >= kFrameMs) Frame();
