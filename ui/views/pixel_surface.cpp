@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/views/pixel_surface.h"
 
-#include "ui/views/pixel_queue.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
+
+#include "ui/views/pixel_queue.h"
 
 namespace orlek2 {
 
