@@ -427,8 +427,12 @@ async function framesAsAtOnce(context, query, until) {
   const frames = [];
   for (let i = 0; i < 4; ++i) {
     await held.waitForTimeout(150);
-    frames.push(await frameShown(held));
+    const frame = await frameShown(held);
+    // A busy machine may have let the run end.
+    if ((await held.evaluate(() => document.body.dataset.runDepth)) === "0") break;
+    frames.push(frame);
   }
+  expect(frames.length >= 2, `${frames.length} screen frames during the run`);
   await held.click("#Command2");
   await held.waitForFunction(() => document.body.dataset.runDepth === "0");
   await held.close();
@@ -464,7 +468,7 @@ test("the pictures held during a run are those of every call drawn at once: the 
   heldAsAtOnce(context, "?mode=wl&Xk0=-0,15&Xl0=-0,25&Mw=0,05&channels=NlL,NsL,NsP", [["Start to 0,8", runTo("0,8")]]));
 
 test("the screen frames of a run, its pictures held, are those of every call drawn at once: the book tilts and drops", (context) =>
-  framesAsAtOnce(context, "?mode=wl&Xk0=-0,15&Xl0=-0,25&Mw=0,05&channels=NlL,NsL,NsP", "0,8"));
+  framesAsAtOnce(context, "?mode=wl&Xk0=-0,15&Xl0=-0,25&Mw=0,05&channels=NlL,NsL,NsP", "1,5"));
 test("the screen frames of a run, its pictures held, are those of every call drawn at once: every channel", (context) =>
   framesAsAtOnce(context, "?Mt=0,01&channels=NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,Slk,Sls,Sks,Vl,Xl", "2"));
 
@@ -483,7 +487,7 @@ test("the pictures held during a run are those of every call drawn at once: ever
     ["«Очистить графики»", (page) => page.click("#Command5")],
     ["Continue to 0,9", runTo("0,9", "#Command3")],
     ["Start inside a run, to 0,4", async (page) => {
-      await setSpeed(page, "×0,1");
+      await setSpeed(page, "×0,25");
       await setStopTime(page, "0,4");
       await page.click("#Command1");
       await page.waitForFunction(() => document.body.dataset.runDepth === "1");
