@@ -74,19 +74,8 @@ private:
     void UsePen(long colour);
     void Touched();
     // Whether a drawing call at a pixel ratio of 1 is to be held (worth: a
-    // call that costs more to draw than to hold). Held while the picture
-    // holds and something is held already, or when it is worth holding; a
-    // call drawn at once keeps its place in the order when nothing is held
-    // before it.
-    bool Holding(bool worth) {
-        if (!held_) return false;
-        if (heldCalls_.Empty()) return worth;
-        if (heldCalls_.Full()) {
-            DrawHeld();
-            return worth;
-        }
-        return true;
-    }
+    // call that costs more to draw than to hold): PixelQueue::Takes.
+    bool Holding(bool worth) { return held_ && heldCalls_.Takes(worth, DirectPixels()); }
 
     // Setting the pixels directly, at a pixel ratio of 1.
     bool Direct() const { return direct_; }

@@ -85,6 +85,7 @@ EM_JS(char*, orlek2_js_link_part, (int i, int which), {
     return Orlek2Page.cString(Orlek2Page.linkParameters()[i][which]);
 });
 EM_JS(int, orlek2_js_saved_contrast, (), { return Orlek2Page.savedContrast() ? 1 : 0; });
+EM_JS(int, orlek2_js_draw_at_once, (), { return Orlek2Page.drawAtOnce() ? 1 : 0; });
 EM_JS(int, orlek2_js_example_count, (), { return Orlek2Page.examples().length; });
 EM_JS(char*, orlek2_js_example_part, (int i, int which), {
     return Orlek2Page.cString(Orlek2Page.examples()[i][which]);
@@ -168,6 +169,7 @@ std::vector<std::pair<std::string, std::string>> LinkParameters() {
 }
 
 bool SavedContrast() { return orlek2_js_saved_contrast() != 0; }
+bool DrawAtOnce() { return orlek2_js_draw_at_once() != 0; }
 
 std::vector<std::pair<std::string, std::string>> Examples() {
     std::vector<std::pair<std::string, std::string>> out;

@@ -149,6 +149,10 @@ std::vector<std::pair<std::string, std::string>> LinkParameters();
 // Whether the drawings were last chosen in the contrast colours (the page
 // keeps the choice as it keeps its language).
 bool SavedContrast();
+// Whether the pictures are to draw every call at once, never holding them
+// during a run: a switch of the browser tests, which compare the pictures of
+// both ways.
+bool DrawAtOnce();
 // The examples shipped with the page: file name and contents.
 std::vector<std::pair<std::string, std::string>> Examples();
 // The examples' menu: each entry's title, in the order of Examples().

@@ -40,6 +40,7 @@ WebForm::WebForm()
 void WebForm::Load() {
     // The colours chosen last time, before anything is drawn.
     if (SavedContrast()) UsePalette(PaletteChoice::kContrast);
+    drawAtOnce_ = DrawAtOnce();
     BuildPage(PageDesignJson());
     NameControls();
     LoopTexts();
@@ -160,6 +161,8 @@ bool WebForm::YieldToEvents() {
 void WebForm::Pace(double modelTime, Wait& wait) {
     // The events are taken and the screen gets its frames meanwhile; a new
     // reference (Start, Continue, Steps, a new speed) ends the wait too.
+    // Unpaced, nothing to wait for, and the clock is not read.
+    if (!pacer_.Paced()) return;
     const std::uint64_t resets = pacer_.Resets();
     for (double ahead = pacer_.Begin(modelTime, NowMs()); ahead > 0; ahead = pacer_.AheadMs(NowMs())) {
         if (NowMs() - lastFrameMs_ >= kFrameMs) Frame();
@@ -173,12 +176,20 @@ void WebForm::Pace(double modelTime, Wait& wait) {
 // outermost ends, the page shows where it stopped.
 void WebForm::RunScopeBegins(int depth) {
     SetRunDepth(depth);
+    if (depth == 1 && !drawAtOnce_) {
+        picture1_.Hold(true);
+        picture2_.Hold(true);
+    }
     TellRunBegins();
 }
 
 void WebForm::RunScopeEnds(int depth) {
     SetRunDepth(depth);
-    if (depth == 0 && !session_.IsClosed()) Frame();
+    if (depth == 0) {
+        picture1_.Hold(false);
+        picture2_.Hold(false);
+        if (!session_.IsClosed()) Frame();
+    }
     TellRunEnds();
 }
 

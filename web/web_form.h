@@ -186,8 +186,12 @@ private:
     void TellRunBegins();
     void TellRunEnds();
 
+    // During a run the pictures hold their drawing calls (PixelSurface::Hold)
+    // and draw them when the page is brought up to date (Frame) or their
+    // pixels are read otherwise; unless drawAtOnce_.
     PixelSurface picture1_;
     PixelSurface picture2_;
+    bool drawAtOnce_ = false;
     std::vector<std::uint8_t> rgba_;  // a picture's pixels for the page
     // The output fields: the latest display's values, formatted when the
     // page is brought up to date (a display outruns the screen many times).

@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <numeric>
 #include <string>
 
 #include "model/display_sink.h"
@@ -185,6 +187,68 @@ TEST_F(PixelSurfaceTest, AwkwardCallsSetTheSamePixels) {
     ExpectSamePixels("after the degenerate scale");
     tee_->Clear();
     ExpectSamePixels("after Clear");
+}
+
+// The web page's pictures hold their calls during a run: whenever their
+// pixels are read (every 97th display here, as the page's frames read them,
+// and at the run's end), they are those of every call drawn at once. The
+// same run as above: every element moves, and the sweep restarts.
+TEST(PixelSurface, HeldCallsReadAsTheCallsDrawnAtOnce) {
+    struct Pair {
+        PixelSurface atOnce, held;
+        TeeSurface tee{atOnce, held};
+        Pair(int width, int height) : atOnce(width, height, kBackground), held(width, height, kBackground) {
+            held.Hold(true);
+        }
+        int Differ() const {
+            const auto& a = atOnce.Pixels();
+            const auto& b = held.Pixels();
+            return static_cast<int>(std::inner_product(a.begin(), a.end(), b.begin(), std::size_t{0},
+                                                       std::plus<>(), std::not_equal_to<>()));
+        }
+    };
+    Pair anim(293, 217), osc(433, 241);
+    int looks = 0, faults = 0;
+    struct Looking : BothViews {
+        using BothViews::BothViews;
+        std::function<void()> look;
+        int displays = 0;
+        bool DisplayDone() override {
+            if (++displays % 97 == 0) look();
+            return BothViews::DisplayDone();
+        }
+    };
+    RunSettings settings = DefaultSettings();
+    settings.options.law = SheetLawKind::Wl;
+    settings.texts[Input::Wl] = "30";
+    settings.texts[Input::Mt] = "0,01";
+    ModelState s;
+    LoadModel(s);
+    Looking views(s, anim.tee, osc.tee);
+    views.until = 0.3;
+    views.look = [&] {
+        ++looks;
+        // Something was drawn since the last look, held or not.
+        faults += !anim.held.TakeChanged() + !osc.held.TakeChanged();
+        faults += anim.Differ() + osc.Differ();
+    };
+    FixedInputs inputs(settings);
+    RunHost host;
+    ASSERT_TRUE(StartPrepare(s, settings, views, host));
+    RunSteps(s, WindowPorts(inputs, views, host));
+    ASSERT_NE(s.fik, 0);
+    EXPECT_GT(looks, 20);
+    EXPECT_EQ(faults, 0);
+    // Ending the hold draws what is held; a clearing forgets it.
+    anim.tee.Line(0, 0, 100, 100, Rgb(1, 2, 3));
+    anim.held.Hold(false);
+    EXPECT_FALSE(anim.held.Held());
+    EXPECT_EQ(anim.Differ(), 0);
+    osc.tee.Line(0, 0, 400, 200, Rgb(1, 2, 3));
+    osc.tee.Clear();
+    EXPECT_EQ(osc.Differ(), 0);
+    osc.held.Hold(false);
+    EXPECT_EQ(osc.Differ(), 0);
 }
 
 TEST(PixelSurface, ColoursAreKeptAsARGBAndTheBackgroundFills) {

@@ -87,8 +87,10 @@ const pageUrl = pathToFileURL(path.join(pageDir, "index.html")).href;
 // visit too). contrast: as if the contrast colours had been chosen before;
 // scale: «Вид → Масштаб» as if chosen before, "fit" or a per cent (null: as
 // a first visit). url: the page served from elsewhere.
-async function openPage(context, query = "", keepLanguage = false, contrast = false, scale = "100", url = pageUrl) {
+async function openPage(context, query = "", keepLanguage = false, contrast = false, scale = "100", url = pageUrl,
+                        drawAtOnce = false) {
   const page = await context.newPage();
+  if (drawAtOnce) await page.addInitScript(() => { globalThis.orlek2DrawAtOnce = true; });
   if (!keepLanguage) {
     await page.addInitScript(([c, s]) => {
       localStorage.removeItem("orlek2.language");
@@ -372,6 +374,141 @@ test("the pictures of a run that tilts the book, every channel ticked, are the w
 test("in the contrast colours, the pictures of a run that tilts the book, every channel ticked, are the window's", (context) =>
   framesCase(context, "0,6", "?mode=wl&Mt=0,01&channels=NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,Slk,Sls,Sks,Vl,Xl",
              ["mode=wl", "Mt=0,01", "channels=NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,Slk,Sls,Sks,Vl,Xl"], "frames-contrast", true));
+
+// During a run the page's pictures hold their drawing calls and draw them
+// once a screen frame; the test switch orlek2DrawAtOnce draws every call at
+// once instead. The same commands on a page of each: after every one, both
+// pictures of both pages are the same, pixel for pixel, at the same T.
+async function heldAsAtOnce(context, query, commands) {
+  const pages = [await openPage(context, query), await openPage(context, query, false, false, "100", pageUrl, true)];
+  expect((await pages[0].evaluate(() => Orlek2Page.drawAtOnce())) === false &&
+         (await pages[1].evaluate(() => Orlek2Page.drawAtOnce())) === true, "the switch");
+  for (const page of pages) await maximum(page);
+  for (const [what, command] of commands) {
+    for (const page of pages) await command(page);
+    const t = await Promise.all(pages.map((page) => page.textContent("#Text10")));
+    expect(t[0] === t[1], `${what}: T = ${t[0]} held, ${t[1]} drawn at once`);
+    for (const n of [1, 2]) {
+      const [held, atOnce] = await Promise.all(pages.map((page) => canvasRgb(page, "Picture" + n)));
+      let differ = 0, first = -1;
+      for (let i = 0; i < held.length; i += 3) {
+        if (held[i] !== atOnce[i] || held[i + 1] !== atOnce[i + 1] || held[i + 2] !== atOnce[i + 2]) {
+          if (differ++ === 0) first = i / 3;
+        }
+      }
+      const width = await pages[0].$eval("#Picture" + n, (c) => c.width);
+      expect(differ === 0, `${what}: Picture${n}: ${differ} pixels differ, the first at (${first % width}, ${Math.floor(first / width)})`);
+    }
+  }
+  for (const page of pages) {
+    // Chromium's advice on reading a canvas often is no error of the page's.
+    const errors = page.errors.filter((e) => !e.includes("willReadFrequently"));
+    expect(errors.length === 0, errors.join("; "));
+    await page.close();
+  }
+}
+// Both pictures' pixels and T as one screen frame of the page shows them.
+const frameShown = (page) => page.evaluate(() => {
+  const rgb = (id) => {
+    const c = document.getElementById(id);
+    const d = c.getContext("2d").getImageData(0, 0, c.width, c.height).data;
+    let s = "";
+    for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+    return s;
+  };
+  return { t: document.getElementById("Text10").value, pictures: [rgb("Picture1"), rgb("Picture2")] };
+});
+
+// The screen frames of a run in real time, as the page shows them while the
+// run goes on, against runs drawn at once to each frame's T.
+async function framesAsAtOnce(context, query, until) {
+  const held = await openPage(context, query);
+  await setSpeed(held, "×1");
+  await setStopTime(held, until);
+  await held.click("#Command1");
+  const frames = [];
+  for (let i = 0; i < 4; ++i) {
+    await held.waitForTimeout(150);
+    const frame = await frameShown(held);
+    // A busy machine may have let the run end.
+    if ((await held.evaluate(() => document.body.dataset.runDepth)) === "0") break;
+    frames.push(frame);
+  }
+  expect(frames.length >= 2, `${frames.length} screen frames during the run`);
+  await held.click("#Command2");
+  await held.waitForFunction(() => document.body.dataset.runDepth === "0");
+  await held.close();
+  for (const frame of frames) {
+    // A page of its own: a Start draws over what an earlier run left.
+    const atOnce = await openPage(context, query, false, false, "100", pageUrl, true);
+    await maximum(atOnce);
+    // The run ends after the display at which T reaches the stop time:
+    // half a display before the frame's T.
+    const t = +frame.t.replace(",", ".");
+    expect(t > 0 && t < +until.replace(",", "."), "a frame during the run: T = " + frame.t);
+    await setStopTime(atOnce, (t - 0.00005).toFixed(6).replace(".", ","));
+    await runBy(atOnce, "#Command1");
+    const shown = await frameShown(atOnce);
+    expect(shown.t === frame.t, `T = ${frame.t} held, ${shown.t} drawn at once`);
+    for (const n of [0, 1]) {
+      let differ = 0;
+      for (let i = 0; i < shown.pictures[n].length; ++i) differ += shown.pictures[n][i] !== frame.pictures[n][i];
+      expect(differ === 0, `T = ${frame.t}: Picture${n + 1}: ${differ} bytes differ`);
+    }
+    await atOnce.close();
+  }
+}
+
+const runTo = (until, selector = "#Command1") => async (page) => {
+  await setStopTime(page, until);
+  await runBy(page, selector);
+};
+
+// examples/03-tilt-and-drop.orlek2: the book tilts over the sheet's edge and
+// drops onto the table.
+test("the pictures held during a run are those of every call drawn at once: the book tilts and drops", (context) =>
+  heldAsAtOnce(context, "?mode=wl&Xk0=-0,15&Xl0=-0,25&Mw=0,05&channels=NlL,NsL,NsP", [["Start to 0,8", runTo("0,8")]]));
+
+test("the screen frames of a run, its pictures held, are those of every call drawn at once: the book tilts and drops", (context) =>
+  framesAsAtOnce(context, "?mode=wl&Xk0=-0,15&Xl0=-0,25&Mw=0,05&channels=NlL,NsL,NsP", "1,5"));
+test("the screen frames of a run, its pictures held, are those of every call drawn at once: every channel", (context) =>
+  framesAsAtOnce(context, "?Mt=0,01&channels=NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,Slk,Sls,Sks,Vl,Xl", "2"));
+
+// Every channel, sweeps of 0,175 s: the oscillogram cleared and its grid
+// drawn again at each restart; Steps, Continue to a later stop time,
+// «Очистить графики», and a Start inside a run, which starts the run anew.
+test("the pictures held during a run are those of every call drawn at once: every channel and the commands", (context) =>
+  heldAsAtOnce(context, "?Mt=0,01&channels=NlL,NlP,NsL,NsP,FXlk,FXls,FXks,FZlk,Slk,Sls,Sks,Vl,Xl", [
+    ["Start to 0,5", runTo("0,5")],
+    ["Steps", async (page) => {
+      const before = await page.textContent("#Text10");
+      await page.click("#Command10");
+      await page.waitForFunction((t) => document.getElementById("Text10").value !== t && document.body.dataset.runDepth === "0", before);
+    }],
+    ["Continue to 0,7", runTo("0,7", "#Command3")],
+    ["«Очистить графики»", (page) => page.click("#Command5")],
+    ["Continue to 0,9", runTo("0,9", "#Command3")],
+    ["Start inside a run, to 0,4", async (page) => {
+      await setSpeed(page, "×0,25");
+      await setStopTime(page, "0,4");
+      await page.click("#Command1");
+      await page.waitForFunction(() => document.body.dataset.runDepth === "1");
+      await maximum(page);
+      await runBy(page, "#Command1");
+    }],
+    // Mx = 0, which the run reads at every display: Continue ends by an
+    // error at its first, and the pictures stand behind the message as the
+    // run drew them.
+    ["a run's error, its message shown", async (page) => {
+      await page.fill("#Text12", "0");
+      await page.click("#Command3");
+      expect((await messageShown(page)) === "Ошибка решения уравнений", "the message");
+    }],
+    ["the message dismissed", async (page) => {
+      await dismissMessage(page);
+      await page.waitForFunction(() => document.body.dataset.runDepth === "0");
+    }],
+  ]));
 
 test("«Вид → Контрастные цвета» redraws the grids, is remembered, and back", async (context) => {
   const page = await openPage(context);

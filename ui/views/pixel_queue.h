@@ -70,6 +70,20 @@ public:
     static constexpr std::size_t kMaxCalls = std::size_t{1} << 11;
     bool Full() { return calls_.size() >= kMaxCalls && StillFull(); }
 
+    // For a picture that holds its calls: whether the next call is held
+    // (worth: a call that costs more to draw than to hold) or drawn at once
+    // into image. Held when something is held already, or when it is worth
+    // holding; a call drawn at once keeps its place in the order when
+    // nothing is held before it. A full queue is drawn into image first.
+    bool Takes(bool worth, const PixelImage& image) {
+        if (Empty()) return worth;
+        if (Full()) {
+            DrawInto(image);
+            return worth;
+        }
+        return true;
+    }
+
 private:
     enum class Kind : std::uint8_t { kLine, kCircle, kPoint };
     struct Call {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "ui/views/pixel_queue.h"
+
 namespace orlek2 {
 
 namespace {
@@ -148,18 +150,30 @@ PixelSurface::PixelSurface(int width, int height, long background)
     : width_(width > 0 ? width : 1),
       height_(height > 0 ? height : 1),
       background_(PixelColour(background)),
-      pixels_(static_cast<std::size_t>(width_) * height_, background_) {
+      pixels_(static_cast<std::size_t>(width_) * height_, background_),
+      heldCalls_(std::make_unique<PixelQueue>()) {
     mapping_.SetSize(width_, height_);
 }
+
+PixelSurface::~PixelSurface() = default;
 
 void PixelSurface::SetScale(double left, double top, double right, double bottom) {
     mapping_.SetScale(left, top, right, bottom);
 }
 
+// As the window's picture box holds them (ui/picture_box.cpp).
 void PixelSurface::Line(double x1, double y1, double x2, double y2, long colour) {
     PixelPoint p, q;
     if (!mapping_.LineSpan(x1, y1, x2, y2, p, q)) return;
-    DrawPixelLine(Image(), p, q, PixelColour(colour));
+    if (!held_) {
+        DrawPixelLine(Image(), p, q, PixelColour(colour));
+    } else {
+        const WholeSpan span = WholeSpan::OfLine(p, q);
+        if (Holding(!span.ShortLine()))
+            heldCalls_->Line(span, PixelColour(colour));
+        else
+            DrawPixelLine(Image(), p, q, PixelColour(colour));
+    }
     changed_ = true;
 }
 
@@ -167,20 +181,39 @@ void PixelSurface::Circle(double x, double y, double radius, long colour) {
     PixelPoint c;
     double r = 0;
     if (!mapping_.CircleSpan(x, y, radius, c, r)) return;
-    DrawPixelCircle(Image(), c, r, PixelColour(colour));
+    if (Holding(false))
+        heldCalls_->Circle(WholeSpan::OfCircle(c, r), PixelColour(colour));
+    else
+        DrawPixelCircle(Image(), c, r, PixelColour(colour));
     changed_ = true;
 }
 
 void PixelSurface::SetPoint(double x, double y, long colour) {
     PixelPoint p;
     if (!mapping_.PointSpan(x, y, p)) return;
-    DrawPixelPoint(Image(), p, PixelColour(colour));
+    if (Holding(false))
+        heldCalls_->Point(WholeSpan::OfPoint(p), PixelColour(colour));
+    else
+        DrawPixelPoint(Image(), p, PixelColour(colour));
     changed_ = true;
 }
 
 void PixelSurface::Clear() {
+    // What is held would be painted over.
+    heldCalls_->Discard();
     std::fill(pixels_.begin(), pixels_.end(), background_);
     changed_ = true;
 }
+
+void PixelSurface::Hold(bool held) {
+    held_ = held;
+    if (!held) DrawHeld();
+}
+
+void PixelSurface::DrawHeld() const {
+    if (!heldCalls_->Empty()) heldCalls_->DrawInto(Image());
+}
+
+bool PixelSurface::Holding(bool worth) { return held_ && heldCalls_->Takes(worth, Image()); }
 
 }  // namespace orlek2

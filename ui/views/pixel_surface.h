@@ -13,6 +13,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "ui/views/surface.h"
@@ -87,10 +88,13 @@ void DrawPixelLine(const PixelImage& image, PixelPoint p, PixelPoint q, std::uin
 void DrawPixelCircle(const PixelImage& image, PixelPoint centre, double r, std::uint32_t rgb);
 void DrawPixelPoint(const PixelImage& image, PixelPoint p, std::uint32_t rgb);
 
+class PixelQueue;
+
 // A persistent Surface on an image of its own, width x height pixels.
 class PixelSurface : public Surface {
 public:
     PixelSurface(int width, int height, long background);
+    ~PixelSurface() override;
 
     void SetScale(double left, double top, double right, double bottom) override;
     void Line(double x1, double y1, double x2, double y2, long colour) override;
@@ -100,9 +104,21 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // Row after row, 0xFFRRGGBB.
-    const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
-    std::uint32_t Pixel(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
+    // Row after row, 0xFFRRGGBB: the calls held drawn first.
+    const std::vector<std::uint32_t>& Pixels() const {
+        if (held_) DrawHeld();
+        return pixels_;
+    }
+    std::uint32_t Pixel(int x, int y) const { return Pixels()[static_cast<std::size_t>(y) * width_ + x]; }
+
+    // While held, the drawing calls wait (ui/views/pixel_queue.h) until the
+    // pixels are read, or DrawHeld is called, or the hold ends; the pixels
+    // are then those that drawing every call at once would have made. A run
+    // draws thousands of frames a second, and the screen shows a few dozen.
+    void Hold(bool held);
+    bool Held() const { return held_; }
+    // The held calls drawn now.
+    void DrawHeld() const;
 
     // Whether anything was drawn or cleared since the last call.
     bool TakeChanged() {
@@ -112,11 +128,17 @@ public:
     }
 
 private:
-    PixelImage Image() { return {pixels_.data(), width_, width_, height_}; }
+    PixelImage Image() const { return {pixels_.data(), width_, width_, height_}; }
+    // Whether a drawing call is to be held (PixelQueue::Takes).
+    bool Holding(bool worth);
 
     int width_, height_;
     std::uint32_t background_;
-    std::vector<std::uint32_t> pixels_;
+    // Drawn into by the held calls when the pixels are read.
+    mutable std::vector<std::uint32_t> pixels_;
+    // Calls are held only while held_.
+    std::unique_ptr<PixelQueue> heldCalls_;
+    bool held_ = false;
     PixelMapping mapping_;
     bool changed_ = true;
 };

@@ -1882,5 +1882,8 @@ const Orlek2Page = (() => {
     downloadPictures, showLink, address, linkParameters, examples, setExampleTitles, loopBegin, plotBegin,
     loopContext: () => loopContext, plotContext: () => plotContext, colour, setLanguage, savedContrast,
     buildGraphs, graphReadout, graphAxes, buildDemo, demoReplay, demoReadout, plotFont, setStatusLine, markField, showTask, language: () => language,
+    // The browser tests' switch: the pictures draw every call at once, for
+    // the pictures of held drawing to be compared with.
+    drawAtOnce: () => globalThis.orlek2DrawAtOnce === true,
   };
 })();
