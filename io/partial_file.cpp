@@ -7,38 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "io/file_names.h"
+
 namespace orlek2 {
 namespace {
 
 FileError Problem(FileProblem problem, int systemError = 0) { return {problem, systemError, {}}; }
-
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
-// The name path's symbolic links lead to (also one where nothing is yet).
-FileError FollowLinks(const std::string& path, std::string& target) {
-    target = path;
-    for (int links = 0;; ++links) {
-        struct stat st {};
-        if (::lstat(target.c_str(), &st) != 0)
-            return errno == ELOOP ? Problem(FileProblem::LinkLoop, ELOOP) : FileError{};
-        if (!S_ISLNK(st.st_mode)) return {};
-        if (links == 40) return Problem(FileProblem::LinkLoop, ELOOP);
-        std::string link(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
-        if (n < 0) return Problem(FileProblem::CannotOpen, errno);
-        link.resize(static_cast<std::size_t>(n));
-        if (link.empty() || link.front() != '/') {
-            const std::string folder = FolderOf(target);
-            link = folder == "." ? link : (folder.back() == '/' ? folder : folder + "/") + link;
-        }
-        target = link;
-    }
-}
 
 }  // namespace
 
@@ -61,9 +35,7 @@ FileError PartialFile::Name(const std::string& path) {
     if (::lstat(target.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode)) return Problem(FileProblem::IsFolder);
         if (!S_ISREG(old.st_mode)) return Problem(FileProblem::NotRegular);
-        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-            return Problem(FileProblem::ReadOnly, errno);
-        if ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return Problem(FileProblem::ReadOnly, EACCES);
+        if (FileError error = WriteRefusal(target, old)) return error;
         replacing_ = true;
         mode_ = old.st_mode & 07777;
     }

@@ -12,70 +12,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "io/file_names.h"
+
 namespace orlek2 {
 namespace {
 
 FileError Problem(FileProblem problem, int systemError = 0) { return {problem, systemError, {}}; }
-
-// The folder that holds path ("." for a bare name).
-std::string FolderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
 
 // Closes fd, keeping errno.
 void CloseQuietly(int fd) {
     const int saved = errno;
     ::close(fd);
     errno = saved;
-}
-
-// The last part of path.
-std::string BaseOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// name in folder, for a folder as FolderOf gives it.
-std::string InFolder(const std::string& folder, const std::string& name) {
-    if (folder == ".") return name;
-    if (folder.back() == '/') return folder + name;
-    return folder + "/" + name;
-}
-
-// The most links followed from one name, as Linux follows them.
-constexpr int kMaxLinks = 40;
-
-// The name path's symbolic links lead to, through as many links as there
-// are; also a name where nothing is yet (a dangling link's target). Only a
-// loop of links, or more than kMaxLinks, is a problem: anything else that is
-// wrong with the name is found when the file is made.
-FileError FollowLinks(const std::string& path, std::string& target) {
-    target = path;
-    for (int links = 0;; ++links) {
-        struct stat st {};
-        if (::lstat(target.c_str(), &st) != 0)
-            return errno == ELOOP ? Problem(FileProblem::LinkLoop, ELOOP) : FileError{};
-        if (!S_ISLNK(st.st_mode)) return {};
-        if (links == kMaxLinks) return Problem(FileProblem::LinkLoop, ELOOP);
-        std::string link(PATH_MAX, '\0');
-        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
-        if (n < 0) return Problem(FileProblem::CannotOpen, errno);
-        link.resize(static_cast<std::size_t>(n));
-        target = !link.empty() && link.front() == '/' ? link : InFolder(FolderOf(target), link);
-    }
-}
-
-// Why we may not write the regular file at path, described by st: the
-// system's errno when it would not let us open it for writing, EACCES for a
-// file without any write permission bit (root may write anything, but such a
-// file is read-only by its owner's choice); 0 when we may.
-int WriteRefusal(const std::string& path, const struct stat& st) {
-    if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0) return errno;
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
-    return 0;
 }
 
 // A temporary file's name ends in kTempMark, the process id, '-' and a count.
@@ -234,8 +182,7 @@ FileError WriteWholeFile(const std::string& path, std::string_view bytes, WriteC
     if (::lstat(target.c_str(), &old) == 0) {
         if (S_ISDIR(old.st_mode)) return Problem(FileProblem::IsFolder);
         if (!S_ISREG(old.st_mode)) return Problem(FileProblem::NotRegular);
-        if (const int error = WriteRefusal(target, old))
-            return Problem(error == EROFS ? FileProblem::ReadOnlyFileSystem : FileProblem::ReadOnly, error);
+        if (FileError error = WriteRefusal(target, old)) return error;
         replacing = true;
     }
 
