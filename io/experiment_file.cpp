@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "io/text_file.h"
+#include "io/utf8.h"
 #include "model/number_text.h"
 
 namespace orlek2 {
@@ -37,34 +38,10 @@ constexpr std::size_t kSlotCount = kFileOrder.size() + std::size(kOtherKeys);
 // sequence that is not UTF-8 (overlong forms and surrogates included).
 std::optional<std::size_t> Utf16Length(std::string_view text) {
     std::size_t units = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size();) {
         char32_t c = 0;
-        if (b < 0x80) {
-            n = 1;
-            c = b;
-        } else if (b >= 0xC2 && b <= 0xDF) {
-            n = 2;
-            c = b & 0x1F;
-        } else if (b >= 0xE0 && b <= 0xEF) {
-            n = 3;
-            c = b & 0x0F;
-        } else if (b >= 0xF0 && b <= 0xF4) {
-            n = 4;
-            c = b & 0x07;
-        } else {
-            return std::nullopt;
-        }
-        if (i + n > text.size()) return std::nullopt;
-        for (std::size_t k = 1; k < n; ++k) {
-            const auto cont = static_cast<unsigned char>(text[i + k]);
-            if ((cont & 0xC0) != 0x80) return std::nullopt;
-            c = (c << 6) | (cont & 0x3F);
-        }
-        if ((n == 3 && c < 0x800) || (n == 4 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
-            return std::nullopt;
+        const std::size_t n = DecodeUtf8At(text, i, c);
+        if (n == 0) return std::nullopt;
         units += c >= 0x10000 ? 2 : 1;
         i += n;
     }
