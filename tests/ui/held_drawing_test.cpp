@@ -24,6 +24,7 @@
 #include "model/display_values.h"
 #include "model/number_text.h"
 #include "tests/ui/qt_app.h"
+#include "tests/ui/tee_surface.h"
 #include "ui/experiment_form.h"
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
@@ -169,36 +170,6 @@ TEST(PixelQueueTest, ALaterCallDropsAnEarlierOneOnlyWhenItSetsTheSamePixels) {
 // ---------------------------------------------------------------------------
 // The window's runs, against their pictures drawn and their fields written at
 // every display.
-
-// Every call to both surfaces.
-class TeeSurface : public Surface {
-public:
-    TeeSurface(Surface& a, Surface& b) : a_(a), b_(b) {}
-    void SetScale(double l, double t, double r, double b) override {
-        a_.SetScale(l, t, r, b);
-        b_.SetScale(l, t, r, b);
-    }
-    void Line(double x1, double y1, double x2, double y2, long colour) override {
-        a_.Line(x1, y1, x2, y2, colour);
-        b_.Line(x1, y1, x2, y2, colour);
-    }
-    void Circle(double x, double y, double radius, long colour) override {
-        a_.Circle(x, y, radius, colour);
-        b_.Circle(x, y, radius, colour);
-    }
-    void SetPoint(double x, double y, long colour) override {
-        a_.SetPoint(x, y, colour);
-        b_.SetPoint(x, y, colour);
-    }
-    void Clear() override {
-        a_.Clear();
-        b_.Clear();
-    }
-
-private:
-    Surface& a_;
-    Surface& b_;
-};
 
 long Colour(const QColor& c) { return Rgb(c.red(), c.green(), c.blue()); }
 

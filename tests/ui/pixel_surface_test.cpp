@@ -21,6 +21,7 @@
 #include "model/run_steps.h"
 #include "model/start_run.h"
 #include "tests/ui/qt_app.h"
+#include "tests/ui/tee_surface.h"
 #include "ui/picture_box.h"
 #include "ui/views/anim_view.h"
 #include "ui/views/osc_view.h"
@@ -29,36 +30,6 @@ namespace orlek2 {
 namespace {
 
 constexpr long kBackground = Rgb(255, 255, 255);
-
-// Every call to both surfaces.
-class TeeSurface : public Surface {
-public:
-    TeeSurface(Surface& a, Surface& b) : a_(a), b_(b) {}
-    void SetScale(double l, double t, double r, double b) override {
-        a_.SetScale(l, t, r, b);
-        b_.SetScale(l, t, r, b);
-    }
-    void Line(double x1, double y1, double x2, double y2, long colour) override {
-        a_.Line(x1, y1, x2, y2, colour);
-        b_.Line(x1, y1, x2, y2, colour);
-    }
-    void Circle(double x, double y, double radius, long colour) override {
-        a_.Circle(x, y, radius, colour);
-        b_.Circle(x, y, radius, colour);
-    }
-    void SetPoint(double x, double y, long colour) override {
-        a_.SetPoint(x, y, colour);
-        b_.SetPoint(x, y, colour);
-    }
-    void Clear() override {
-        a_.Clear();
-        b_.Clear();
-    }
-
-private:
-    Surface& a_;
-    Surface& b_;
-};
 
 class PixelSurfaceTest : public ::testing::Test {
 protected:
