@@ -13,33 +13,16 @@
 #include <unistd.h>
 
 #include "io/partial_file.h"
+#include "tests/io/temp_folder_test.h"
 
 namespace orlek2 {
 namespace {
 
 namespace fs = std::filesystem;
 
-class PartialFileTest : public ::testing::Test {
+class PartialFileTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("orlek2_partial_file_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string Path(const char* name) const { return (dir_ / name).string(); }
-    static std::string Contents(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-    static void Put(const std::string& path, const std::string& bytes) {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
-    fs::path dir_;
+    PartialFileTest() : TempFolderTest("orlek2_partial_file_") {}
 };
 
 ssize_t DiskFull(int, const void*, std::size_t) {

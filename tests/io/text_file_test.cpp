@@ -21,28 +21,16 @@
 #include <unistd.h>
 
 #include "io/text_file.h"
+#include "tests/io/temp_folder_test.h"
 
 namespace orlek2 {
 namespace {
 
 namespace fs = std::filesystem;
 
-class WholeFileTest : public ::testing::Test {
+class WholeFileTest : public TempFolderTest {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("orlek2_whole_file_" + std::to_string(::getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string Path(const char* name) const { return (dir_ / name).string(); }
-    static std::string Contents(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    WholeFileTest() : TempFolderTest("orlek2_whole_file_") {}
     // The names in the folder: no temporary file may be left behind.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -50,8 +38,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    fs::path dir_;
 };
 
 // A disk that fills up after the first 100 bytes of each file.
