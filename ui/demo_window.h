@@ -24,6 +24,7 @@
 
 class QComboBox;
 class QKeyEvent;
+class QProxyStyle;
 class QPushButton;
 class QToolButton;
 
@@ -110,6 +111,7 @@ private:
     QComboBox* speed_ = nullptr;
     QToolButton* fullScreen_ = nullptr;
     ReplayBar* bar_ = nullptr;
+    QProxyStyle* sliderStyle_ = nullptr;  // the slider's, owned by it
     DemoRun run_;
     bool live_ = false;  // a display of the run is due to be shown
     bool placed_ = false;
