@@ -314,6 +314,37 @@ TEST(DemoView, DrawsInTheContrastPaletteAndInTheFacesLanguage) {
         EXPECT_GE(ContrastRatio(c.colour, contrast::kWhite), 3.0) << c.text;
 }
 
+// A display the run has broken (a position not a number, a force without
+// bound) is drawn still, its labels inside the picture.
+TEST(DemoView, DrawsABrokenDisplayWithItsLabelsInside) {
+    for (const auto& broken : std::vector<void (*)(DemoDisplay&)>{
+             [](DemoDisplay& d) { d.Xk = NAN; },
+             [](DemoDisplay& d) { d.FXlk = INFINITY; },
+             [](DemoDisplay& d) {
+                 d.fik = NAN;
+                 d.NlL = -INFINITY;
+             },
+             [](DemoDisplay& d) {
+                 d.Xl = 1e300;
+                 d.Yk = -1e300;
+             },
+         }) {
+        DemoDisplay d = Carried();
+        broken(d);
+        DemoView view;
+        view.Show(DefaultRun(), d);
+        RecordingPlotSurface s(640, 420);
+        view.Draw(s);
+        int labels = 0;
+        for (const PlotCall& c : s.Of(PlotCall::kText))
+            if (c.text.ends_with(" Н")) {
+                ++labels;
+                EXPECT_TRUE(c.a >= 0 && c.a + s.TextWidth(c.text) <= 640 && c.b >= 0 && c.b <= 420) << c.text;
+            }
+        EXPECT_GT(labels, 0);
+    }
+}
+
 TEST(DemoView, SaysSoBeforeARun) {
     DemoView view;
     RecordingPlotSurface s(800, 600);
