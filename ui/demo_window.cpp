@@ -14,8 +14,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -46,6 +48,31 @@ QString Text(const char* source) { return QCoreApplication::translate(demo_text:
 
 // A painting may take this share of the wall time at most, one in twenty.
 constexpr qint64 kPaintShare = 20;
+
+// The controls' text: at least the window's first, a thirtieth of its
+// height (36 pixels on 1080 lines, readable across a class) and at most a
+// 52nd of its width, at which the row of buttons takes two thirds of it.
+constexpr int kLinesPerControlText = 30;
+constexpr int kColumnsPerControlText = 52;
+
+// The replay's slider with a handle as thick and long as its text is large.
+class LargeSliderStyle : public QProxyStyle {
+public:
+    explicit LargeSliderStyle(QObject* owner) { setParent(owner); }
+    void SetThickness(int pixels) { thickness_ = pixels; }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        if (thickness_ > 0) switch (metric) {
+            case PM_SliderThickness:
+            case PM_SliderControlThickness: return thickness_;
+            case PM_SliderLength: return thickness_ * 3 / 4;
+            default: break;
+            }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
+private:
+    int thickness_ = 0;
+};
 
 }  // namespace
 
@@ -145,11 +172,11 @@ DemoWindow::DemoWindow(ExperimentForm& form, Replay* replay, QWidget* parent)
     bar->addWidget(speed_);
     if (replay_) {
         bar_ = new ReplayBar(*replay_, this);
-        bar->addWidget(bar_, 1);
+        sliderStyle_ = new LargeSliderStyle(bar_->Slider());
+        bar_->Slider()->setStyle(sliderStyle_);
         connect(replay_, &Replay::Moved, this, &DemoWindow::OnReplay);
-    } else {
-        bar->addStretch(1);
     }
+    bar->addStretch(1);
     fullScreen_ = new QToolButton(this);
     fullScreen_->setObjectName(QStringLiteral("DemoFullScreen"));
     fullScreen_->setCheckable(true);
@@ -161,6 +188,8 @@ DemoWindow::DemoWindow(ExperimentForm& form, Replay* replay, QWidget* parent)
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(picture_, 1);
     layout->addLayout(bar);
+    // The replay's slider on a line of its own, the whole width long.
+    if (bar_) layout->addWidget(bar_);
 
     AddWindowKey(this, QKeySequence(Qt::Key_F11), [this] { ToggleFullScreen(); });
     // The form's keys of the three commands; Esc stops a run as there, and
@@ -178,6 +207,10 @@ DemoWindow::DemoWindow(ExperimentForm& form, Replay* replay, QWidget* parent)
             close();
     })->setObjectName(QStringLiteral("CloseOnEscape"));
     Retranslate();
+    // The window may be made as small as its controls in the usual text
+    // allow, whatever text they have grown to: resizing it sets their text.
+    setMinimumSize(minimumSizeHint());
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     resize(1000, 640);
 
     const QPointer<DemoWindow> self(this);
@@ -236,11 +269,17 @@ void DemoWindow::resizeEvent(QResizeEvent* event) {
         const QFontInfo info(font());
         basePixels_ = std::max(10, info.pixelSize());
     }
-    const int pixels = std::max(basePixels_, height() / 48);
+    const int pixels = std::max(basePixels_,
+                                std::min(height() / kLinesPerControlText, width() / kColumnsPerControlText));
     if (QFontInfo(font()).pixelSize() != pixels) {
         QFont larger = font();
         larger.setPixelSize(pixels);
         setFont(larger);
+        if (sliderStyle_ && bar_) {
+            static_cast<LargeSliderStyle*>(sliderStyle_)->SetThickness(pixels * 3 / 2);
+            bar_->Slider()->updateGeometry();
+            bar_->Slider()->update();
+        }
     }
 }
 

@@ -2,7 +2,8 @@
 // «Демонстрация», a window of its own (Вид → Демонстрация, Ctrl+D): the
 // experiment drawn large for a class by the Qt-free demonstration view
 // (ui/views/demo_view.h), sharp at any size, with Start, Stop and Continue,
-// the speed of the runs and the replay's slider (ui/replay.h) beneath it.
+// the speed of the runs beneath it and the replay's slider (ui/replay.h) on
+// a line of its own; the controls' text grows with the window.
 // F11 puts it on the whole screen and back; F5 and F6 start and continue as
 // on the form, Esc stops a run, or else leaves the full screen or closes the
 // window; ← and → step the replay one display.
@@ -24,6 +25,7 @@
 
 class QComboBox;
 class QKeyEvent;
+class QProxyStyle;
 class QPushButton;
 class QToolButton;
 
@@ -110,6 +112,7 @@ private:
     QComboBox* speed_ = nullptr;
     QToolButton* fullScreen_ = nullptr;
     ReplayBar* bar_ = nullptr;
+    QProxyStyle* sliderStyle_ = nullptr;  // the slider's, owned by it
     DemoRun run_;
     bool live_ = false;  // a display of the run is due to be shown
     bool placed_ = false;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -93,12 +94,19 @@ void ReplayBar::Update() {
     const int shown = replay_.At() >= 0 ? replay_.At() + 1 : replay_.Rows();
     caption_->setText(on || replay_.Rows() == 0 ? text(demo_text::kReplay).arg(shown).arg(replay_.Rows())
                                                 : text(demo_text::kLive));
+    // As wide as its widest text, so that the slider keeps its length.
+    QString widest = text(demo_text::kReplay).arg(replay_.Rows()).arg(replay_.Rows());
+    for (QChar& c : widest)
+        if (c.isDigit()) c = QLatin1Char('8');
+    const QFontMetrics metrics(font());  // the caption's, which it has from the bar
+    caption_->setMinimumWidth(
+        std::max(metrics.horizontalAdvance(widest), metrics.horizontalAdvance(text(demo_text::kLive))));
     slider_->setToolTip(text(demo_text::kReplayTip));
     slider_->setAccessibleName(caption_->text());
 }
 
 void ReplayBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::LanguageChange) Update();
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) Update();
     QWidget::changeEvent(event);
 }
 

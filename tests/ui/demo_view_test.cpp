@@ -4,8 +4,10 @@
 // must be the friction law's at every display of a run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -64,9 +66,21 @@ TEST(DemoView, DrawsEveryForceWithItsValueAndUnitAndTheStatesInWords) {
     view.Show(DefaultRun(), Carried());
     RecordingPlotSurface s(1600, 900);
     view.Draw(s);
-    for (const char* label : {"mg = 10,0 Н", "NlL = 5,00 Н", "NlP = 5,00 Н", "FXlk = 3,00 Н", "−FXlk = -3,00 Н",
-                              "−FXls = -0,0100 Н", "тяга = 3,01 Н"})
+    // Each arrow is named and given its force's magnitude, the way being the
+    // arrow's: the sheet's friction on the book and the book's on the sheet
+    // alike by FXlk, the table's on the sheet by FXls (that of the sheet on
+    // the table in the record, −0,0100 N on the sheet).
+    for (const char* label : {"mg = 10,0 Н", "NlL = 5,00 Н", "NlP = 5,00 Н", "|FXls| = 0,0100 Н", "тяга = 3,01 Н"})
         EXPECT_TRUE(s.HasText(label)) << label;
+    int fxlk = 0;
+    for (const PlotCall& c : s.Of(PlotCall::kText)) {
+        fxlk += c.text == "|FXlk| = 3,00 Н";
+        if (c.text.ends_with(" Н")) {
+            EXPECT_EQ(c.text.find('-'), std::string::npos) << c.text;
+            EXPECT_EQ(c.text.find("−"), std::string::npos) << c.text;
+        }
+    }
+    EXPECT_EQ(fxlk, 2);
     // No arrow and no label for a force that is 0: the table carries nothing.
     for (const PlotCall& c : s.Of(PlotCall::kText)) {
         EXPECT_EQ(c.text.find("NsL"), std::string::npos) << c.text;
@@ -137,6 +151,142 @@ TEST(DemoView, TiltsTheBookByFik) {
     EXPECT_NEAR(std::atan2(upperLeft.y - upperRight.y, upperRight.x - upperLeft.x), 0.1, 1e-9);
 }
 
+// ---- The arrows' labels: each on a box of the background, wholly inside
+// the scene, clear of every other label and beside its own arrow, at every
+// size and at every display of the examples.
+
+// A recording surface whose text is as large as the window makes it for a
+// picture of that size: a character 0,6 of the text's pixels wide (a wide
+// face), a line 1,2 of them.
+class SizedTextSurface : public RecordingPlotSurface {
+public:
+    SizedTextSurface(double width, double height, double pixels)
+        : RecordingPlotSurface(width, height), pixels_(pixels) {}
+    double TextWidth(std::string_view text) const override {
+        return RecordingPlotSurface::TextWidth(text) / 7 * 0.6 * pixels_;
+    }
+    double TextHeight() const override { return 1.2 * pixels_; }
+
+private:
+    double pixels_;
+};
+
+struct Rect {
+    double left, top, right, bottom;
+    bool Overlaps(const Rect& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+    bool Holds(const Rect& o) const {
+        return o.left >= left - 1e-9 && o.right <= right + 1e-9 && o.top >= top - 1e-9 &&
+               o.bottom <= bottom + 1e-9;
+    }
+    double DistanceTo(double x, double y) const {
+        return std::hypot(std::max({left - x, 0.0, x - right}), std::max({top - y, 0.0, y - bottom}));
+    }
+};
+
+// What is wrong with the labels of one picture, the view drawn as the window
+// draws it (the headline in its text, the scene in its own); empty if nothing.
+std::string LabelFaults(const DemoView& view, double w, double h) {
+    SizedTextSurface headline(w, h, DemoHeadlineTextPixels(w, h));
+    const double top = view.HeadlineHeight(headline);
+    SizedTextSurface s(w, h, DemoSceneTextPixels(w, h));
+    view.DrawScene(s, top);
+    std::ostringstream faults;
+    const std::vector<PlotCall> clips = s.Of(PlotCall::kClipTo);
+    if (clips.size() != 1 || s.calls.empty()) return "no scene";
+    const Rect view_{0, 0, w, h};
+    const Rect scene{clips[0].a, clips[0].b, clips[0].a + clips[0].c, clips[0].b + clips[0].d};
+    const long background = s.calls[0].colour;  // the whole picture's fill
+    std::vector<std::pair<Rect, std::string>> boxes;
+    for (std::size_t i = 0; i < s.calls.size(); ++i) {
+        const PlotCall& c = s.calls[i];
+        if (c.kind != PlotCall::kText || !c.text.ends_with(" Н") || c.text.find(" = ") == std::string::npos)
+            continue;
+        const double tw = s.TextWidth(c.text), th = s.TextHeight();
+        const double left = c.h == HAlign::kLeft ? c.a : c.h == HAlign::kRight ? c.a - tw : c.a - tw / 2;
+        const double upper = c.v == VAlign::kTop ? c.b : c.v == VAlign::kBottom ? c.b - th : c.b - th / 2;
+        const Rect text{left, upper, left + tw, upper + th};
+        const PlotCall& before = s.calls[i - 1];
+        const Rect box{before.a, before.b, before.a + before.c, before.b + before.d};
+        if (before.kind != PlotCall::kFillRect || before.colour != background || !box.Holds(text)) {
+            faults << "«" << c.text << "» has no box of the background behind it; ";
+            continue;
+        }
+        if (!view_.Holds(box) || !scene.Holds(box)) faults << "«" << c.text << "» leaves the scene; ";
+        // Its arrow: a shaft of its colour no farther than two lines and a half off.
+        double nearest = 1e300;
+        for (const PlotCall& line : s.Of(PlotCall::kLine)) {
+            if (line.colour != c.colour || line.width < 2) continue;
+            for (int k = 0; k <= 40; ++k)
+                nearest = std::min(nearest, box.DistanceTo(line.a + (line.c - line.a) * k / 40,
+                                                           line.b + (line.d - line.b) * k / 40));
+        }
+        if (nearest > 2.5 * th) faults << "«" << c.text << "» is " << nearest << " px from its arrow; ";
+        for (const auto& [other, name] : boxes)
+            if (box.Overlaps(other)) faults << "«" << c.text << "» overlaps «" << name << "»; ";
+        boxes.push_back({box, c.text});
+    }
+    // The weight's at least (the book may be falling).
+    if (std::none_of(boxes.begin(), boxes.end(), [](const auto& b) { return b.second.starts_with("mg = "); }))
+        faults << "no weight's label; ";
+    return faults.str();
+}
+
+// Draws the view at every tenth display of a run at each size, and in the
+// contrast palette too when asked, counting the pictures and the faulty ones.
+class LabelWatcher : public DisplayWatcher {
+public:
+    LabelWatcher(bool kineticOnly, std::vector<std::pair<double, double>> sizes)
+        : kineticOnly_(kineticOnly), sizes_(std::move(sizes)) {}
+    bool Display(const ModelState& s) override {
+        if (count_++ % 10 != 0) return true;
+        DemoView view;
+        view.Show(DemoRunOf(s, kineticOnly_), DemoDisplayOf(s));
+        for (const auto& [w, h] : sizes_) {
+            ++pictures;
+            const std::string fault = LabelFaults(view, w, h);
+            if (!fault.empty() && ++faulty <= 5)
+                ADD_FAILURE() << "t = " << s.t << " at " << w << "×" << h << ": " << fault;
+        }
+        return true;
+    }
+    int pictures = 0, faulty = 0;
+
+private:
+    bool kineticOnly_;
+    std::vector<std::pair<double, double>> sizes_;
+    long count_ = 0;
+};
+
+std::string Example(const char* name) { return std::string("--experiment=") + ORLEK2_EXAMPLES + "/" + name; }
+
+TEST(DemoView, EveryLabelOnItsBoxInsideTheSceneBesideItsArrowAndClearOfTheOthers) {
+    const std::vector<std::pair<double, double>> sizes =
+        {{640, 420}, {1000, 640}, {1920, 1080}, {1908, 930}, {600, 1000}};
+    const std::vector<std::vector<std::string>> runs = {
+        {Example("01-carried.orlek2")},
+        {Example("03-tilt-and-drop.orlek2")},
+        {Example("04-sine-loop.orlek2")},
+        {Example("06-sideways.orlek2")},
+        {Example("07-slip-onset.orlek2"), "Wl=2,01"},
+    };
+    for (const PaletteChoice palette : {PaletteChoice::kDefault, PaletteChoice::kContrast}) {
+        UsePalette(palette);
+        for (const auto& args : runs) {
+            SCOPED_TRACE(args[0] + (palette == PaletteChoice::kContrast ? " (contrast)" : ""));
+            BatchConfig config;
+            std::string problem;
+            ASSERT_EQ(ReadRunArgs(args, config, problem), kExitOk) << problem;
+            LabelWatcher watcher(config.settings.options.kineticOnly, sizes);
+            ASSERT_EQ(RunExperiment(config, nullptr, &watcher).code, kExitOk);
+            EXPECT_GT(watcher.pictures, 100);
+            EXPECT_EQ(watcher.faulty, 0) << "of " << watcher.pictures;
+        }
+    }
+    UsePalette(PaletteChoice::kDefault);
+}
+
 TEST(DemoView, DrawsInTheContrastPaletteAndInTheFacesLanguage) {
     DemoView view;
     view.SetTexts(TranslatedDemoTexts([](const char*, const char* source) -> std::string {
@@ -162,6 +312,37 @@ TEST(DemoView, DrawsInTheContrastPaletteAndInTheFacesLanguage) {
     EXPECT_TRUE(LinesIn(strong, kDefaultPalette.anim.force, 2).empty());
     for (const PlotCall& c : strong.Of(PlotCall::kText))
         EXPECT_GE(ContrastRatio(c.colour, contrast::kWhite), 3.0) << c.text;
+}
+
+// A display the run has broken (a position not a number, a force without
+// bound) is drawn still, its labels inside the picture.
+TEST(DemoView, DrawsABrokenDisplayWithItsLabelsInside) {
+    for (const auto& broken : std::vector<void (*)(DemoDisplay&)>{
+             [](DemoDisplay& d) { d.Xk = NAN; },
+             [](DemoDisplay& d) { d.FXlk = INFINITY; },
+             [](DemoDisplay& d) {
+                 d.fik = NAN;
+                 d.NlL = -INFINITY;
+             },
+             [](DemoDisplay& d) {
+                 d.Xl = 1e300;
+                 d.Yk = -1e300;
+             },
+         }) {
+        DemoDisplay d = Carried();
+        broken(d);
+        DemoView view;
+        view.Show(DefaultRun(), d);
+        RecordingPlotSurface s(640, 420);
+        view.Draw(s);
+        int labels = 0;
+        for (const PlotCall& c : s.Of(PlotCall::kText))
+            if (c.text.ends_with(" Н")) {
+                ++labels;
+                EXPECT_TRUE(c.a >= 0 && c.a + s.TextWidth(c.text) <= 640 && c.b >= 0 && c.b <= 420) << c.text;
+            }
+        EXPECT_GT(labels, 0);
+    }
 }
 
 TEST(DemoView, SaysSoBeforeARun) {
@@ -232,8 +413,6 @@ StateWatcher RunWatched(const std::vector<std::string>& args) {
     EXPECT_EQ(RunExperiment(config, nullptr, &watcher).code, kExitOk);
     return watcher;
 }
-
-std::string Example(const char* name) { return std::string("--experiment=") + ORLEK2_EXAMPLES + "/" + name; }
 
 TEST(DemoContactStates, FromTheTraceRowAreTheLawsAtEveryDisplayOfEveryExample) {
     const std::vector<std::vector<std::string>> runs = {

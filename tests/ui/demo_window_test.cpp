@@ -8,8 +8,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
 #include <QPushButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <cstdlib>
@@ -120,6 +123,51 @@ TEST_F(DemoWindowTest, ItsButtonsAndSpeedAreTheMainWindows) {
     EXPECT_EQ(toolBar->currentIndex(), 3);
     window_->findChild<QAction*>(QStringLiteral("Speed1"))->trigger();
     EXPECT_EQ(box->currentIndex(), 1);
+}
+
+// For the back of a class: on 1080 lines the controls' text is about twice
+// the usual size, the buttons and the slider's handle as large, and every
+// control still lies inside the window.
+TEST_F(DemoWindowTest, ItsControlsGrowWithTheWindowAndStayInsideIt) {
+    window_->findChild<QAction*>(QStringLiteral("DemoWindowAction"))->trigger();
+    QPushButton* start = Demo().CommandButton(0);
+    QSlider* slider = Demo().Bar()->Slider();
+    auto handle = [slider] {
+        QStyleOptionSlider option;
+        option.initFrom(slider);
+        option.orientation = slider->orientation();
+        option.minimum = slider->minimum();
+        option.maximum = slider->maximum();
+        option.sliderPosition = slider->sliderPosition();
+        return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+    };
+    Demo().resize(640, 420);
+    QCoreApplication::processEvents();
+    const int usualText = QFontInfo(start->font()).pixelSize();
+    const int usualHeight = start->height();
+    const QRect usualHandle = handle();
+    for (const QSize size : {QSize(1920, 1080), QSize(1366, 768), QSize(1024, 768), QSize(640, 420)}) {
+        SCOPED_TRACE(QStringLiteral("%1×%2").arg(size.width()).arg(size.height()).toStdString());
+        Demo().resize(size);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(Demo().size(), size);
+        const QRect inside = Demo().rect();
+        for (QWidget* control : std::initializer_list<QWidget*>{start, Demo().CommandButton(1),
+                                                                Demo().CommandButton(2), Demo().SpeedBox(), slider,
+                                                                Demo().findChild<QWidget*>("DemoFullScreen")}) {
+            ASSERT_NE(control, nullptr);
+            EXPECT_TRUE(inside.contains(QRect(control->mapTo(&Demo(), QPoint(0, 0)), control->size())))
+                << control->objectName().toStdString();
+        }
+        if (size.height() == 1080) {
+            EXPECT_GE(QFontInfo(start->font()).pixelSize(), 34);
+            EXPECT_GE(QFontInfo(start->font()).pixelSize(), usualText * 2);
+            EXPECT_GE(start->height(), usualHeight * 18 / 10);
+            EXPECT_GE(handle().height(), usualHandle.height() * 2);
+            EXPECT_GE(handle().width(), usualHandle.width() * 2);
+            EXPECT_GE(slider->width(), size.width() / 2);  // a line of its own
+        }
+    }
 }
 
 TEST(PlacedInside, CentredOnTheFreeAreaAndNeverLargerThanIt) {

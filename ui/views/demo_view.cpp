@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <vector>
 
 #include "numerics/cr_math.h"
 #include "ui/views/scene_words.h"
@@ -69,8 +70,166 @@ void Arrow(PlotSurface& p, double x1, double y1, double x2, double y2, long colo
     p.Polygon(tip, 3, colour);
 }
 
+// An arrow's label: the force's name and its magnitude with the unit. The
+// arrow shows the way; a friction force's name is its x component's in the
+// record, whose magnitude the label gives ("|FXlk| = 3,00 Н"), the same on
+// the two bodies a contact joins; the others are magnitudes already.
 std::string Label(std::string_view name, double force, const DemoViewTexts& t) {
-    return std::string(name) + " = " + DemoNumber(force, t.separator) + " " + t.newton;
+    return std::string(name) + " = " + DemoNumber(std::fabs(force), t.separator) + " " + t.newton;
+}
+
+struct Box {
+    double x = 0, y = 0, w = 0, h = 0;  // the upper left corner and the size
+    bool Overlaps(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    bool Inside(const Box& o) const { return x >= o.x && y >= o.y && x + w <= o.x + o.w && y + h <= o.y + o.h; }
+};
+
+// Whether the segment from a to b passes through the box (Liang–Barsky).
+bool Crosses(const Box& box, PlotPoint a, PlotPoint b) {
+    double t0 = 0, t1 = 1;
+    const double dx = b.x - a.x, dy = b.y - a.y;
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {a.x - box.x, box.x + box.w - a.x, a.y - box.y, box.y + box.h - a.y};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+// An arrow of the scene, from its tail to its head, and its label.
+struct SceneArrow {
+    PlotPoint tail, head;
+    long colour = 0;
+    std::string label;
+    bool labelAtTail = false;  // the free end: the tail of a push drawn from outside
+};
+
+// The places a label may take around its arrow, the likeliest first: along
+// the arrow at its free end, beside that end, along its middle and at the
+// other end, then the same a line farther off, and farther.
+std::vector<Box> Candidates(const SceneArrow& a, double w, double h, double gap) {
+    std::vector<Box> out;
+    const PlotPoint end = a.labelAtTail ? a.tail : a.head;
+    const PlotPoint other = a.labelAtTail ? a.head : a.tail;
+    const PlotPoint mid = {(a.tail.x + a.head.x) / 2, (a.tail.y + a.head.y) / 2};
+    const bool horizontal = std::fabs(a.head.x - a.tail.x) >= std::fabs(a.head.y - a.tail.y);
+    // Boxes by the point they hang from: cx, cy are -1, 0 or 1 for a box
+    // left of / centred on / right of the point, and above / on / beneath it.
+    auto at = [&](PlotPoint p, int cx, int cy, double shift) {
+        Box b{0, 0, w, h};
+        b.x = cx < 0 ? p.x - gap - w : cx > 0 ? p.x + gap : p.x - w / 2;
+        b.y = cy < 0 ? p.y - gap - h - shift : cy > 0 ? p.y + gap + shift : p.y - h / 2;
+        out.push_back(b);
+    };
+    for (int ring = 0; ring < 4; ++ring) {
+        const double shift = ring * (h + gap);
+        if (horizontal) {
+            // Along the arrow: ending at its free end (it points outward), or
+            // beginning at the other.
+            const int back = end.x >= other.x ? -1 : 1;
+            auto along = [&](PlotPoint p, int side, int cy) {
+                Box b{side < 0 ? p.x - w : p.x, 0, w, h};
+                b.y = cy < 0 ? p.y - gap - h - shift : p.y + gap + shift;
+                out.push_back(b);
+            };
+            along(end, back, -1);
+            along(end, back, 1);
+            if (ring == 0) at(end, -back, 0, 0);
+            at(mid, 0, -1, shift);
+            at(mid, 0, 1, shift);
+            along(other, -back, -1);
+            along(other, -back, 1);
+            if (ring == 0) at(other, back, 0, 0);
+        } else {
+            const int away = end.y >= other.y ? 1 : -1;  // beyond the free end
+            at(end, 0, away, shift);
+            at({end.x + shift, end.y}, 1, 0, 0);
+            at({end.x - shift, end.y}, -1, 0, 0);
+            at({end.x + w / 2 + gap, end.y}, 0, away, shift);
+            at({end.x - w / 2 - gap, end.y}, 0, away, shift);
+            at({mid.x + shift, mid.y}, 1, 0, 0);
+            at({mid.x - shift, mid.y}, -1, 0, 0);
+        }
+    }
+    return out;
+}
+
+// Each label in the likeliest of its places that lies inside `area` and
+// clear of the labels placed before it, a place being the less likely for
+// crossing an arrow (much) or an outline given (a little); with no such
+// place, the free place of the area nearest its arrow's end.
+std::vector<Box> PlaceLabels(const std::vector<SceneArrow>& arrows, const std::vector<double>& widths, double h,
+                             double gap, const Box& area,
+                             const std::vector<std::pair<PlotPoint, PlotPoint>>& outlines) {
+    constexpr double kCrossesArrow = 12, kCrossesOutline = 4;  // in places further down the list
+    std::vector<Box> placed;
+    auto free = [&](const Box& b) {
+        if (!b.Inside(area)) return false;
+        for (const Box& o : placed)
+            if (b.Overlaps(o)) return false;
+        return true;
+    };
+    auto cost = [&](const Box& b, std::size_t order) {
+        double c = static_cast<double>(order);
+        for (const SceneArrow& a : arrows)
+            if (Crosses(b, a.tail, a.head)) {
+                c += kCrossesArrow;
+                break;
+            }
+        for (const auto& [p, q] : outlines)
+            if (Crosses(b, p, q)) {
+                c += kCrossesOutline;
+                break;
+            }
+        return c;
+    };
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        const double w = widths[i];
+        const std::vector<Box> candidates = Candidates(arrows[i], w, h, gap);
+        const Box* chosen = nullptr;
+        double chosenCost = 0;
+        for (std::size_t j = 0; j < candidates.size(); ++j) {
+            if (chosen && static_cast<double>(j) >= chosenCost) break;  // none further down can be better
+            if (!free(candidates[j])) continue;
+            const double c = cost(candidates[j], j);
+            if (!chosen || c < chosenCost) {
+                chosen = &candidates[j];
+                chosenCost = c;
+            }
+        }
+        if (chosen) {
+            placed.push_back(*chosen);
+            continue;
+        }
+        // The area in steps of a line and of a quarter of the label, the
+        // nearest free place to the arrow's end.
+        const PlotPoint end = arrows[i].labelAtTail ? arrows[i].tail : arrows[i].head;
+        Box best{std::clamp(end.x - w / 2, area.x, std::max(area.x, area.x + area.w - w)),
+                 std::clamp(end.y - h / 2, area.y, std::max(area.y, area.y + area.h - h)), w, h};
+        double bestDistance = -1;
+        const double dx = std::max(4.0, w / 4), dy = std::max(4.0, h / 2);
+        for (double y = area.y; y + h <= area.y + area.h; y += dy)
+            for (double x = area.x; x + w <= area.x + area.w; x += dx) {
+                const Box b{x, y, w, h};
+                if (!free(b)) continue;
+                const double d = std::hypot(x + w / 2 - end.x, y + h / 2 - end.y);
+                if (bestDistance < 0 || d < bestDistance) {
+                    bestDistance = d;
+                    best = b;
+                }
+            }
+        placed.push_back(best);
+    }
+    return placed;
 }
 
 }  // namespace
@@ -189,7 +348,7 @@ std::string DemoFixed(double value, int decimals, std::string_view separator) {
 }
 
 double DemoSceneTextPixels(double width, double height) {
-    return std::max(12.0, std::min(width / 60, height / 38));
+    return std::max(12.0, std::min(width / 56, height / 34));
 }
 double DemoHeadlineTextPixels(double width, double height) {
     return std::max(18.0, std::min(width / 40, height / 15));
@@ -278,15 +437,26 @@ void DemoView::DrawScene(PlotSurface& p, double headlineHeight) const {
     const double stateTop = H - th * (oneLine ? 2.2 : 4.6);
     const double top = headlineHeight + th * 0.5;
     const double sceneH = std::max(1.0, stateTop - top);
-    // The scale: the book takes two fifths of the width, or less when the
-    // picture is low.
+    // The scale, one for both directions: the book takes three fifths of the
+    // width, or less when the picture is low; above the table two fifths of
+    // the scene hold the book on the sheet, room for a tilt of 0,08 of
+    // its length, and two lines of labels, the rest beneath is the arrows'.
     const double length = r.Lk > 0 ? r.Lk : 0.2;
-    double k = W * 0.4 / length;                                   // pixels per metre
-    k = std::min(k, sceneH * 0.25 / std::max(r.Bk + r.Bl, 1e-9));  // room for the arrows
-    const double cx = W / 2, tableY = top + sceneH * 0.4;
+    const double thick = std::max(r.Bk + r.Bl, 1e-9);
+    const double aboveMetres = thick + length * 0.08;
+    const double k = std::max(1e-9, std::min(W * 0.6 / length, sceneH * 0.4 / aboveMetres));  // pixels per metre
+    const double above = std::min(aboveMetres * k + th * 2.5, sceneH * 0.5);
+    // The longest arrow but one (the weight's) reaches from the book's lower
+    // face down to a label's height above the states' band, and across at
+    // most three tenths of the width; what it leaves is shared above and
+    // beneath.
+    const double below = sceneH - above;
+    const double sheetPixels = std::max(0.0, r.Bl * k);
+    const double longest = std::max(th * 2, std::min(below + sheetPixels - th * 1.8, W * 0.3));
+    const double slack = std::max(0.0, below - (longest - sheetPixels + th * 1.8));
+    const double cx = W / 2, tableY = top + above + slack / 2;
     auto X = [&](double x) { return cx + (x - d.Xk) * k; };
     auto Y = [&](double y) { return tableY - y * k; };
-    const double longest = sceneH * 0.34;
     const double weight = r.mk * r.g;
     const double lineWidth = std::max(2.0, th / 7);
 
@@ -300,6 +470,7 @@ void DemoView::DrawScene(PlotSurface& p, double headlineHeight) const {
             p.Line(X(i * step), tableY, X(i * step), tableY + th * 0.6, c.marks, 1, Stroke::kSolid);
     }
     p.Line(0, tableY, W, tableY, c.table, lineWidth, Stroke::kSolid);
+    std::vector<std::pair<PlotPoint, PlotPoint>> outlines = {{{0, tableY}, {W, tableY}}};
 
     // The sheet from Xl over its drawn length, marked like the table.
     const double sheetLeft = X(d.Xl), sheetRight = X(d.Xl + r.Lld);
@@ -312,6 +483,7 @@ void DemoView::DrawScene(PlotSurface& p, double headlineHeight) const {
         const PlotPoint outline[] =
             {{sheetLeft, tableY}, {sheetLeft, sheetTop}, {sheetRight, sheetTop}, {sheetRight, tableY}};
         p.Polyline(outline, 4, anim.sheet, lineWidth, Stroke::kSolid);
+        for (int i = 0; i < 3; ++i) outlines.push_back({outline[i], outline[i + 1]});
     }
 
     // The book: its corners as the animation finds them (upper left, upper
@@ -323,20 +495,19 @@ void DemoView::DrawScene(PlotSurface& p, double headlineHeight) const {
     const PlotPoint book[] = {corner(-a, b), corner(a, b), corner(a, -b), corner(-a, -b), corner(-a, b)};
     p.Polygon(book, 4, c.bookFill);
     p.Polyline(book, 5, anim.book, lineWidth, Stroke::kSolid);
+    for (int i = 0; i < 4; ++i) outlines.push_back({book[i], book[i + 1]});
     const PlotPoint centre = {X(d.Xk), Y(d.Yk)};
     p.Dot(centre.x, centre.y, lineWidth * 1.5, anim.book, anim.book);
 
-    // The arrows, each with its label.
+    // The arrows; their labels are placed once all are drawn.
+    std::vector<SceneArrow> arrows;
     auto vertical = [&](double x, double y, double force, std::string_view name, long colour, bool down) {
         const double len = ArrowLength(force, weight, longest);
         if (len <= 0) return;
-        if (down) {
-            Arrow(p, x, y, x, y + len, colour, lineWidth);
-            p.Text(x + th * 0.4, y + len, Label(name, force, texts_), colour, HAlign::kLeft, VAlign::kBottom);
-        } else {  // pushing up at (x, y), drawn from beneath
-            Arrow(p, x, y + len, x, y, colour, lineWidth);
-            p.Text(x, y + len + th * 0.1, Label(name, force, texts_), colour, HAlign::kCentre, VAlign::kTop);
-        }
+        if (down)
+            arrows.push_back({{x, y}, {x, y + len}, colour, Label(name, force, texts_), false});
+        else  // pushing up at (x, y), drawn from beneath
+            arrows.push_back({{x, y + len}, {x, y}, colour, Label(name, force, texts_), true});
     };
     // The left point of contact with the sheet: the lower-left corner, or the
     // point of the lower face above the sheet's edge.
@@ -346,36 +517,52 @@ void DemoView::DrawScene(PlotSurface& p, double headlineHeight) const {
         const double share = (sheetLeft - lowerLeft.x) / (lowerRight.x - lowerLeft.x);
         sheetLeftPoint = {sheetLeft, lowerLeft.y + (lowerRight.y - lowerLeft.y) * share};
     }
+
+    auto horizontal = [&](double x, double y, double force, const std::string& name, long colour) {
+        const double len = ArrowLength(force, weight, longest);
+        if (len <= 0) return;
+        arrows.push_back({{x, y}, {x + (force > 0 ? len : -len), y}, colour, Label(name, force, texts_), false});
+    };
+    // The friction of the sheet on the book, at the book's lower face; the
+    // book's on the sheet, opposite, in the sheet: the same force's two
+    // sides, both named by FXlk.
+    const double faceY = (lowerLeft.y + lowerRight.y) / 2;
+    horizontal(centre.x, faceY - th * 0.4, d.FXlk, "|FXlk|", chart.contact[0]);
+    horizontal(std::max(centre.x, sheetLeft), (sheetTop + tableY) / 2, -d.FXlk, "|FXlk|", chart.contact[0]);
+    // The table's on the book, at its lower-left corner.
+    horizontal(lowerLeft.x, lowerLeft.y - th * 0.4, -d.FXks, "|FXks|", chart.contact[2]);
+    // The table's on the sheet, right of the book; the pull at the sheet's
+    // drawn right end (or the picture's edge).
+    const double sheetX = std::min(std::max(lowerRight.x, sheetLeft) + W * 0.08, W * 0.92);
+    horizontal(sheetX, tableY + th * 1.6, -d.FXls, "|FXls|", chart.contact[1]);
+    const double pull = d.FXlk + d.FXls;
+    const double pullLength = ArrowLength(pull, weight, longest);
+    const double pullX = pull > 0 ? std::min(sheetRight, W - pullLength - th) : std::min(sheetRight, W - th);
+    horizontal(pullX, (sheetTop + tableY) / 2, pull, texts_.pull, c.pull);
+    // The vertical forces after the horizontal ones, whose labels, in the
+    // crowd about the sheet, are placed first.
+    vertical(centre.x, centre.y, weight, "mg", anim.force, true);
     vertical(sheetLeftPoint.x, sheetLeftPoint.y, d.NlL, "NlL", anim.force, false);
     vertical(lowerRight.x, lowerRight.y, d.NlP, "NlP", anim.force, false);
     vertical(lowerLeft.x, lowerLeft.y, d.NsL, "NsL", anim.force, false);
     vertical(lowerRight.x, lowerRight.y, d.NsP, "NsP", anim.force, false);
-    vertical(centre.x, centre.y, weight, "mg", anim.force, true);
+    for (const SceneArrow& arrow : arrows)
+        Arrow(p, arrow.tail.x, arrow.tail.y, arrow.head.x, arrow.head.y, arrow.colour, lineWidth);
 
-    auto horizontal = [&](double x, double y, double force, const std::string& name, long colour, bool above) {
-        const double len = ArrowLength(force, weight, longest);
-        if (len <= 0) return;
-        const double x2 = x + (force > 0 ? len : -len);
-        Arrow(p, x, y, x2, y, colour, lineWidth);
-        // Along the arrow, above or beneath it, ending at its head.
-        p.Text(x2, above ? y - th * 0.3 : y + th * 0.3, Label(name, force, texts_), colour,
-               force > 0 ? HAlign::kRight : HAlign::kLeft, above ? VAlign::kBottom : VAlign::kTop);
-    };
-    // The friction of the sheet on the book, at the book's lower face; the
-    // book's on the sheet, opposite, in the sheet.
-    const double faceY = (lowerLeft.y + lowerRight.y) / 2;
-    horizontal(centre.x, faceY - th * 0.4, d.FXlk, "FXlk", chart.contact[0], true);
-    horizontal(std::max(centre.x, sheetLeft), (sheetTop + tableY) / 2, -d.FXlk, "−FXlk", chart.contact[0], false);
-    // The table's on the book, at its lower-left corner.
-    horizontal(lowerLeft.x, lowerLeft.y - th * 0.4, -d.FXks, "−FXks", chart.contact[2], true);
-    // The table's on the sheet, right of the book; the pull at the sheet's
-    // drawn right end (or the picture's edge).
-    const double sheetX = std::min(std::max(lowerRight.x, sheetLeft) + W * 0.08, W * 0.92);
-    horizontal(sheetX, tableY + th * 1.6, -d.FXls, "−FXls", chart.contact[1], false);
-    const double pull = d.FXlk + d.FXls;
-    const double pullLength = ArrowLength(pull, weight, longest);
-    const double pullX = pull > 0 ? std::min(sheetRight, W - pullLength - th) : std::min(sheetRight, W - th);
-    horizontal(pullX, (sheetTop + tableY) / 2, pull, texts_.pull, c.pull, false);
+    // The labels on boxes of the background, over whatever they cross,
+    // inside the scene and clear of each other.
+    const double padX = th * 0.25, padY = th * 0.08, gap = th * 0.25;
+    const double boxH = th + 2 * padY;
+    std::vector<double> widths;
+    widths.reserve(arrows.size());
+    for (const SceneArrow& arrow : arrows) widths.push_back(p.TextWidth(arrow.label) + 2 * padX);
+    const Box area{2, top + 2, W - 4, stateTop - top - 4};
+    const std::vector<Box> boxes = PlaceLabels(arrows, widths, boxH, gap, area, outlines);
+    for (std::size_t i = 0; i < arrows.size(); ++i) {
+        const Box& box = boxes[i];
+        p.FillRect(box.x, box.y, box.w, box.h, c.background);
+        p.Text(box.x + padX, box.y + box.h / 2, arrows[i].label, arrows[i].colour, HAlign::kLeft, VAlign::kMiddle);
+    }
     p.NoClip();
 
     // The contacts' states.

@@ -6,7 +6,10 @@
 // friction on the book (FXlk from the sheet, −FXks from the table), the
 // friction on the sheet (−FXlk from the book, −FXls from the table) and the
 // pull on the massless sheet, which balances those two (FXlk + FXls); each
-// arrow with its value and unit. An arrow's length grows with the logarithm
+// arrow labelled with its force's name and magnitude and the unit, on a box
+// of the background, the labels placed inside the scene clear of each other
+// (a friction force is named by its quantity in the record, the same on
+// both bodies: "|FXlk| = 3,00 Н"). An arrow's length grows with the logarithm
 // of its force, the weight's being the longest but one, so that a force a
 // hundred times smaller still shows. Beneath, each contact's state in words
 // (contact_state.h); above, in large type, T and the speeds of the sheet and
