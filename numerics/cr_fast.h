@@ -509,7 +509,7 @@ ORLEK2_CR_INLINE bool SinCosQuick(double x, double ax, Approx& out) {
     }
     Reduced y;
     double early;
-    if (ax < 0x1p10) {
+    if (ax < 0x1p10) [[likely]] {
         if (!ReduceQuick(x, ax, y, early)) return false;
     } else {
         if (!(ax < 0x1p21 ? ReduceMedium(x, y) : ReduceLarge(x, y))) return false;
@@ -917,10 +917,12 @@ ORLEK2_CR_INLINE ShortSum TanShort(double x) {
     return {x, x3 * p, x3 * (2.5 * kU)};
 }
 // The rounding of base + t, when e leaves none open: true, with it in out.
+// base + t rounded lies between the two bounds' sums (rounding is monotonic
+// and t lies between t - e and t + e rounded), so it is their double when
+// they agree; taken from t alone, it waits for no bound.
 ORLEK2_CR_INLINE bool DecideShort(const ShortSum& s, double& out) {
-    const double up = s.base + (s.t + s.e), down = s.base + (s.t - s.e);
-    out = up;
-    return up == down;
+    out = s.base + s.t;
+    return s.base + (s.t + s.e) == s.base + (s.t - s.e);
 }
 
 // True when every number within a.err of a.hi + a.lo rounds to the same

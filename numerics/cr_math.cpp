@@ -90,7 +90,7 @@ ORLEK2_CR_NOINLINE double AtanAccurateOrSlow(double x, double ax) {
 
 double CrSin(double x) {
     const std::uint32_t high = HighWord(x);
-    if (high < kHighShort) {
+    if (high < kHighShort) [[unlikely]] {
         if (high < kHighTiny) return x;
         double s;
         if (cr::DecideShort(cr::SinShort(x), s)) return s;
@@ -105,7 +105,7 @@ double CrSin(double x) {
 
 double CrCos(double x) {
     const std::uint32_t high = HighWord(x);
-    if (high < kHighShort) {
+    if (high < kHighShort) [[unlikely]] {
         if (high < kHighTiny) return 1.0;
         double c;
         if (cr::DecideShort(cr::CosShort(x), c)) return c;
@@ -120,7 +120,7 @@ double CrCos(double x) {
 
 double CrTan(double x) {
     const std::uint32_t high = HighWord(x);
-    if (high < kHighShort) {
+    if (high < kHighShort) [[unlikely]] {
         if (high < kHighTiny) return x;
         double t;
         if (cr::DecideShort(cr::TanShort(x), t)) return t;
