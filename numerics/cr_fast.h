@@ -509,6 +509,7 @@ ORLEK2_CR_INLINE bool SinCosQuick(double x, double ax, Approx& out) {
     }
     Reduced y;
     double early;
+    // (likely: the model's phases; the compiler lays their path out straight)
     if (ax < 0x1p10) [[likely]] {
         if (!ReduceQuick(x, ax, y, early)) return false;
     } else {

@@ -88,6 +88,9 @@ ORLEK2_CR_NOINLINE double AtanAccurateOrSlow(double x, double ax) {
 
 }  // namespace
 
+// The short path is the model's common case, yet marked unlikely: that only
+// lays out the path of the other arguments straight on (the short path pays
+// one taken branch for it), which keeps them as fast as they were.
 double CrSin(double x) {
     const std::uint32_t high = HighWord(x);
     if (high < kHighShort) [[unlikely]] {

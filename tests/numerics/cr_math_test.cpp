@@ -26,7 +26,7 @@
 namespace orlek2::test {
 namespace {
 
-constexpr int kPerFamily = 20000;  // per function: 200 000 arguments over the ten families
+constexpr int kPerFamily = 20000;  // per function: 220 000 arguments over the eleven families
 
 // Counts the arguments where `ours` differs from MPFR, naming the first few.
 class Mismatches {
