@@ -99,7 +99,7 @@ inline const std::vector<Family>& Families() {
              const double x = (g() & 1) && j >= 1 ? 256 / j : j / 256;
              return RandomSign(g, Step(x == 0 ? 0x1p-9 : x, static_cast<std::int64_t>(g() % 9) - 4));
          }},
-        {"the book's tilt in a run, exponent-uniform in [2^-27, 2^-4)",
+        {"the book's tilt in a run, [2^-27, 2^-4)",
          [](std::mt19937_64& g) { return ExponentUniform(g, -27, -5); }},
     };
     return families;
