@@ -509,7 +509,8 @@ ORLEK2_CR_INLINE bool SinCosQuick(double x, double ax, Approx& out) {
     }
     Reduced y;
     double early;
-    if (ax < 0x1p10) {
+    // (likely: the model's phases; the compiler lays their path out straight)
+    if (ax < 0x1p10) [[likely]] {
         if (!ReduceQuick(x, ax, y, early)) return false;
     } else {
         if (!(ax < 0x1p21 ? ReduceMedium(x, y) : ReduceLarge(x, y))) return false;
@@ -852,6 +853,77 @@ ORLEK2_CR_INLINE Approx AtanAccurate(double x) {
     Approx out{r.hi, r.lo, u2 * (3 * kU) * au + (ah + au) * kRest};
     NegateIf(x < 0, out);
     return out;
+}
+
+// The short path for 2^-27 <= |x| < 2^-4, where the book's tilt stays for
+// most of a run: sin x = x + t, tan x = x + t, cos x = 1 + t, t the series
+// after its leading term with as few terms as the bound needs, in plain
+// double, and no normalized sum: the rounding is decided on base + t
+// directly. Each kernel gives a bound e (its sign that of x, or positive)
+// such that f(x) = base + T with |T - t| <= |e| - u (|t| + |e|). Then t + e
+// and t - e, each rounded (which moves each by at most u (|t| + |e|)), still
+// enclose T, base plus each encloses f(x), and when the two sums round
+// to the same double, so does every number between them, f(x) included
+// (rounding is monotonic). Otherwise the quick phase takes x, as before.
+//
+// Below, x2 = x^2 (1 + d1), x3 = x^3 (1 + d1)(1 + d2) within 2u + u^2 of
+// x^3, x4 = x2^2 and x8 = x4^2; |d| <= u for each rounding. All are normal
+// numbers: |x|^3 >= 2^-81.
+struct ShortSum {
+    double base;  // x or 1
+    double t;
+    double e;
+};
+
+// sin x = x + x^3 P(x^2), P(y) = -1/3! + y/5! - y^2/7! + y^3/9!, the next term
+// below |x|^11/11! <= 2^-57.2 |x|^3 = 0.053u |x|^3 (an alternating series,
+// its terms decreasing). p: kSin3 within 2^-56 <= 0.75u |P| of -1/6; the sum
+// with x2 kSin5 and the last sum each within 2^-56 (|P| in [2^-3, 2^-2));
+// x2 kSin5 <= 2^-14.9 within 3u of itself, the x4 group below 2^-28.3 within
+// 5u of itself: under 0.002u |P| together. So p within 2.26u |P|, t = x3 p
+// within 5.27u of x^3 P, and |x^3 P| <= |x|^3 / 6: 0.88u |x|^3, 0.93u |x|^3
+// with the truncation. u (|t| + |e|) <= 0.167u |x|^3.
+// That needs |e| >= 1.10u |x|^3; e = x3 1.25u is at least 1.249u |x|^3, 9/8
+// of the need and more.
+ORLEK2_CR_INLINE ShortSum SinShort(double x) {
+    const double x2 = x * x, x3 = x * x2, x4 = x2 * x2;
+    const double p = (kSin3 + x2 * kSin5) + x4 * (kSin7 + x2 * kSin9);
+    return {x, x3 * p, x3 * (1.25 * kU)};
+}
+// cos x = 1 - x^2/2 + x^4 R(x^2), R(y) = 1/4! - y/6! + y^2/8! - y^3/10!, the
+// next term below x^12/12! <= 2^-68.8 x^2 < 0.0001u x^2. t = h + x4 r with h
+// = x2 (-1/2) = -x^2/2 (1 + d1) exact but for x2's rounding: 0.5u x^2; x4 r
+// <= x^4/24 <= 2^-12.5 x^2 within 7u of itself (x4 3u, r 3u with kCos4's
+// rounding, the product u): 0.0012u x^2; the sum u |t| <= 0.5u x^2. So t
+// within 1.002u x^2 of T, and u (|t| + |e|) <= 0.501u x^2: |e| >= 1.503u x^2 is
+// needed; e = x2 1.75u is at least 1.749u x^2, 9/8 of the need and more.
+ORLEK2_CR_INLINE ShortSum CosShort(double x) {
+    const double x2 = x * x, x4 = x2 * x2;
+    const double r = (kCos4 + x2 * kCos6) + x4 * (kCos8 + x2 * kCos10);
+    return {1.0, x2 * -0.5 + x4 * r, x2 * (1.75 * kU)};
+}
+// tan x = x + x^3 P(x^2), P(y) = 1/3 + 2y/15 + ... to the y^5 term (21844
+// x^13/6081075); the rest, whose coefficients fall by more than half from
+// each to the next, below 1.003 (929569/638512875) x^15 <= 2^-57.4 |x|^3 =
+// 0.048u |x|^3. p: kTan3 within 2^-55 <= 0.75u P of 1/3, the sum with x2
+// kTan5 and the last sum each within 2^-55 (P in [2^-2, 2^-1)); x2 kTan5 <=
+// 2^-10.9 within 3u of itself: 0.005u P; the small groups, below 2^-20.2,
+// summed first: 2.26u P. t = x3 p within 5.27u of x^3 P <= 0.3339 |x|^3:
+// 1.76u |x|^3, 1.81u |x|^3 with the rest; u (|t| + |e|) <= 0.334u |x|^3.
+// That needs |e| >= 2.15u |x|^3; e = x3 2.5u is at least 2.499u |x|^3, 9/8 of
+// the need and more.
+ORLEK2_CR_INLINE ShortSum TanShort(double x) {
+    const double x2 = x * x, x3 = x * x2, x4 = x2 * x2, x8 = x4 * x4;
+    const double p = (kTan3 + x2 * kTan5) + (x4 * (kTan7 + x2 * kTan9) + x8 * (kTan11 + x2 * kTan13));
+    return {x, x3 * p, x3 * (2.5 * kU)};
+}
+// The rounding of base + t, when e leaves none open: true, with it in out.
+// base + t rounded lies between the two bounds' sums (rounding is monotonic
+// and t lies between t - e and t + e rounded), so it is their double when
+// they agree; taken from t alone, it waits for no bound.
+ORLEK2_CR_INLINE bool DecideShort(const ShortSum& s, double& out) {
+    out = s.base + s.t;
+    return s.base + (s.t + s.e) == s.base + (s.t - s.e);
 }
 
 // True when every number within a.err of a.hi + a.lo rounds to the same

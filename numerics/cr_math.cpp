@@ -44,6 +44,19 @@ ORLEK2_CR_NOINLINE double InvalidOperation(double x) {
 // to the neighbouring double (2^-54 |x| at a power of two, 2^-53 |x| else;
 // 2^-54 below 1) for every |x| < 2^-27; the same holds for x - atan x.
 constexpr double kTiny = 0x1p-27;
+// |x|'s high 32 bits, its exponent and first 20 fraction bits: the entry's
+// ranges told by one integer comparison each, before any comparison of
+// doubles (which would raise FE_INVALID for a quiet NaN, see above). Below
+// kHighTiny |x| < 2^-27, below kHighShort |x| < 2^-4 (the short path), from
+// kHighNotFinite on x is an infinity or a NaN (the three bounds have no bits
+// in their low words).
+constexpr std::uint32_t HighWord(double x) {
+    return static_cast<std::uint32_t>(BitCast<std::uint64_t>(x) >> 32) & 0x7fffffffu;
+}
+constexpr std::uint32_t kHighTiny = HighWord(kTiny);
+constexpr std::uint32_t kHighShort = HighWord(0x1p-4);
+constexpr std::uint32_t kHighNotFinite = HighWord(std::numeric_limits<double>::infinity());
+
 // Below 2^-9 the quick phase is as accurate as the accurate one would be:
 // what it leaves open goes to the slow path at once.
 constexpr double kQuickSuffices = 0x1p-9;
@@ -75,28 +88,49 @@ ORLEK2_CR_NOINLINE double AtanAccurateOrSlow(double x, double ax) {
 
 }  // namespace
 
+// The short path is the model's common case, yet marked unlikely: that only
+// lays out the path of the other arguments straight on (the short path pays
+// one taken branch for it), which keeps them as fast as they were.
 double CrSin(double x) {
-    if (NotFinite(x)) return InvalidOperation(x);
+    const std::uint32_t high = HighWord(x);
+    if (high < kHighShort) [[unlikely]] {
+        if (high < kHighTiny) return x;
+        double s;
+        if (cr::DecideShort(cr::SinShort(x), s)) return s;
+    } else if (high >= kHighNotFinite) {
+        return InvalidOperation(x);
+    }
     const double ax = std::fabs(x);
-    if (ax < kTiny) return x;
     cr::Approx s;
     if (cr::SinQuickApprox(x, ax, s) && cr::Decide(s)) return s.hi;
     return SinAccurateOrSlow(x, ax);
 }
 
 double CrCos(double x) {
-    if (NotFinite(x)) return InvalidOperation(x);
+    const std::uint32_t high = HighWord(x);
+    if (high < kHighShort) [[unlikely]] {
+        if (high < kHighTiny) return 1.0;
+        double c;
+        if (cr::DecideShort(cr::CosShort(x), c)) return c;
+    } else if (high >= kHighNotFinite) {
+        return InvalidOperation(x);
+    }
     const double ax = std::fabs(x);
-    if (ax < kTiny) return 1.0;
     cr::Approx c;
     if (cr::CosQuickApprox(x, ax, c) && cr::Decide(c)) return c.hi;
     return CosAccurateOrSlow(x, ax);
 }
 
 double CrTan(double x) {
-    if (NotFinite(x)) return InvalidOperation(x);
+    const std::uint32_t high = HighWord(x);
+    if (high < kHighShort) [[unlikely]] {
+        if (high < kHighTiny) return x;
+        double t;
+        if (cr::DecideShort(cr::TanShort(x), t)) return t;
+    } else if (high >= kHighNotFinite) {
+        return InvalidOperation(x);
+    }
     const double ax = std::fabs(x);
-    if (ax < kTiny) return x;
     cr::Approx a;
     if (ax < 0x1p-4) {
         a = cr::TanPoly(x);

@@ -26,7 +26,7 @@
 namespace orlek2::test {
 namespace {
 
-constexpr int kPerFamily = 20000;  // per function: 200 000 arguments over the ten families
+constexpr int kPerFamily = 20000;  // per function: 220 000 arguments over the eleven families
 
 // Counts the arguments where `ours` differs from MPFR, naming the first few.
 class Mismatches {
@@ -288,6 +288,42 @@ TEST(CrMath, FastPathErrorBoundsHold) {
     }
     mpfr_clear(exact);
     mpfr_clear(approx);
+}
+
+// The short path's bounds (2^-27 <= |x| < 2^-4): f(x) - base within |e| - u
+// (|t| + |e|) of t, what its rounding test relies on, measured with MPFR and
+// with a tenth to spare, as the quick phases'. Exponent-uniform arguments,
+// and the ends of the range.
+TEST(CrMath, ShortPathBoundsHold) {
+    std::mt19937_64 g(17);
+    std::vector<double> xs;
+    for (int i = 0; i < 30000; ++i) xs.push_back(ExponentUniform(g, -27, -5));
+    for (std::int64_t d = 0; d < 2000; ++d) {
+        xs.push_back(Step(0x1p-4, -1 - d));
+        xs.push_back(-Step(0x1p-27, d));
+    }
+    mpfr_t exact;
+    mpfr_init2(exact, 300);
+    constexpr double kSpare = 0.9;
+    const std::pair<Fn, cr::ShortSum (*)(double)> kernels[] =
+        {{Fn::Sin, cr::SinShort}, {Fn::Cos, cr::CosShort}, {Fn::Tan, cr::TanShort}};
+    for (const auto& [f, kernel] : kernels) {
+        int violations = 0;
+        double worst = 0;
+        for (const double x : xs) {
+            const cr::ShortSum s = kernel(x);
+            MpfrExact(f, x, exact);
+            mpfr_sub_d(exact, exact, s.base, MPFR_RNDN);
+            mpfr_sub_d(exact, exact, s.t, MPFR_RNDN);  // both exact at 300 bits
+            const double allowed = std::fabs(s.e) - cr::kU * (std::fabs(s.t) + std::fabs(s.e));
+            const double ratio = std::fabs(mpfr_get_d(exact, MPFR_RNDN)) / allowed;
+            worst = std::max(worst, ratio);
+            if (ratio > kSpare) ++violations;
+        }
+        EXPECT_EQ(violations, 0) << Name(f) << ": error up to " << worst
+                                 << " of what the rounding test allows (at most " << kSpare << ")";
+    }
+    mpfr_clear(exact);
 }
 
 TEST(CrMath, CountsTheSlowPath) {

@@ -99,18 +99,20 @@ inline const std::vector<Family>& Families() {
              const double x = (g() & 1) && j >= 1 ? 256 / j : j / 256;
              return RandomSign(g, Step(x == 0 ? 0x1p-9 : x, static_cast<std::int64_t>(g() % 9) - 4));
          }},
+        {"the book's tilt in a run, [2^-27, 2^-4)",
+         [](std::mt19937_64& g) { return ExponentUniform(g, -27, -5); }},
     };
     return families;
 }
 
 // Arguments around every point where the functions change course: the tiny
-// argument cut at 2^-27, pi/4, the reductions' 2^21, 1 for atan and its cut
-// at 2^54, a power of two (2^52, 2^53), the largest double; the special
-// values and the smallest subnormals.
+// argument cut at 2^-27, the short path's end at 2^-4, pi/4, the reductions'
+// 2^21, 1 for atan and its cut at 2^54, a power of two (2^52, 2^53), the
+// largest double; the special values and the smallest subnormals.
 inline std::vector<double> Boundaries() {
     std::vector<double> out;
-    const double points[] = {0x1p-27, 0x1.921fb54442d18p-1, 0x1p21, 1.0,      0x1p52, 0x1p53, 0x1p54,
-                             0x1p-26, 0x1.921fb54442d18p+0, 0x1p-9, 0x1p-1022};
+    const double points[] = {0x1p-27, 0x1.921fb54442d18p-1, 0x1p21, 1.0,       0x1p52, 0x1p53, 0x1p54,
+                             0x1p-26, 0x1.921fb54442d18p+0, 0x1p-9, 0x1p-1022, 0x1p-4};
     for (const double p : points)
         for (std::int64_t d = -300; d <= 300; ++d)
             for (const double s : {1.0, -1.0}) out.push_back(s * Step(p, d));

@@ -75,8 +75,13 @@ std::uint64_t SlowCount(Fn f, const CrSlowPathCounts& c) {
 
 // The slices' first doubles.
 std::vector<double> SliceStarts() {
-    return {0x1p-27,
+    // Below 2^-27 and 2^-4 those starting 2^20 doubles short of them (the
+    // tiny arguments' and the short path's ends), and the tilt's range.
+    return {0x1.fffffffep-28,
+            0x1p-27,
             0x1p-9,
+            0x1p-7,
+            0x1.fffffffep-5,
             0x1p-4,
             0.78,
             0x1.921fb54442d18p-1,
