@@ -131,15 +131,18 @@ void OpenGraphs(GraphWindow& graphs, const QWidget& beside) {
 // state.range(0) = 1: the views' share is measured as well; 2: the friction
 // loop window is open beside it, all three loops shown; 3: the graph window
 // is open beside it (OpenGraphs), after a first run that it compares with;
-// 4: the demonstration is open beside it, 1920 × 1080 large.
+// 4: the demonstration is open beside it, 1920 × 1080 large; 5: the same,
+// 1280 × 720 large.
 void BM_WindowRun(benchmark::State& state) {
     const bool timeViews = state.range(0) == 1;
     const bool loopWindow = state.range(0) == 2;
     const bool graphWindow = state.range(0) == 3;
-    const bool demoWindow = state.range(0) == 4;
+    const bool demoWindow = state.range(0) == 4 || state.range(0) == 5;
+    const QSize demoSize = state.range(0) == 4 ? QSize(1920, 1080) : QSize(1280, 720);
     long demoPaintings = 0;
-    qint64 demoNs = 0;  // in its listener and its paintings
+    qint64 demoNs = 0;  // in its listener and its pictures
     qint64 demoPaintNs = 0;
+    qint64 demoPictureNs = 0;  // painted and copied to the screen
     qint64 plotNs = 0, frameNs = 0;
     long loopFrames = 0, graphFrames = 0;
     qint64 graphNs = 0;          // in the graph window's listener and its frames
@@ -186,13 +189,14 @@ void BM_WindowRun(benchmark::State& state) {
                 *demoListenerNs += since->nsecsElapsed();
             });
             demo->Open(&window);
-            demo->resize(1920, 1080);
+            demo->resize(demoSize);
         }
         QCoreApplication::processEvents();
         window.stopAt = kModelSeconds;
         window.timeViews = timeViews;
         const long demoPaintingsBefore = demo ? demo->Picture().Paintings() : 0;
         const qint64 demoPaintingBefore = demo ? demo->Picture().PaintingNs() : 0;
+        const qint64 demoCostBefore = demo ? demo->Picture().CostNs() : 0;
         *demoListenerNs = 0;
         const long framesBefore = loop ? loop->Plot().Frames() : 0;
         const long graphFramesBefore = graphs ? graphs->Plot().Frames() : 0;
@@ -211,8 +215,9 @@ void BM_WindowRun(benchmark::State& state) {
         if (loop) loopFrames += loop->Plot().Frames() - framesBefore;
         if (demo) {
             demoPaintings += demo->Picture().Paintings() - demoPaintingsBefore;
-            demoNs += demo->Picture().PaintingNs() - demoPaintingBefore + *demoListenerNs;
+            demoNs += demo->Picture().CostNs() - demoCostBefore + *demoListenerNs;
             demoPaintNs += demo->Picture().PaintingNs() - demoPaintingBefore;
+            demoPictureNs += demo->Picture().CostNs() - demoCostBefore;
         }
         if (graphs) {
             graphFrames += graphs->Plot().Frames() - graphFramesBefore;
@@ -234,9 +239,11 @@ void BM_WindowRun(benchmark::State& state) {
     if (demoWindow) {
         state.counters["demo_paintings_per_s"] = demoPaintings / wall;
         // The demonstration's share of the run's wall time: its listener and
-        // its paintings.
+        // its pictures, each from the record's reading through the painting
+        // to the copy to the screen.
         state.counters["demo_share_pct"] = 100 * demoNs / 1e9 / wall;
         state.counters["demo_painting_ms"] = demoPaintings ? demoPaintNs / 1e6 / demoPaintings : 0;
+        state.counters["demo_picture_ms"] = demoPaintings ? demoPictureNs / 1e6 / demoPaintings : 0;
     }
     if (graphWindow) {
         state.counters["graph_frames_per_s"] = graphFrames / wall;
@@ -253,6 +260,7 @@ BENCHMARK(BM_WindowRun)
     ->Arg(2)
     ->Arg(3)
     ->Arg(4)
+    ->Arg(5)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

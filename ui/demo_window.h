@@ -11,8 +11,8 @@
 // It follows the experiment form through its listeners: a run's displays as
 // they come, a replayed display when the replay moves. A display only asks
 // for a picture: the window paints at most once a screen frame, and less
-// often when a painting takes long, so that its paintings cost a run at most
-// a twentieth of its time.
+// often when a picture takes long, so that its pictures (painted and copied
+// to the screen) cost a run at most a twentieth of its time.
 #pragma once
 
 #include <functional>
@@ -52,6 +52,9 @@ public:
     // Paintings so far, and the wall time they took; for tests and benchmarks.
     long Paintings() const { return paintings_; }
     qint64 PaintingNs() const { return paintingNs_; }
+    // The whole wall time of the pictures: the view brought up to date, the
+    // painting and its copy to the screen.
+    qint64 CostNs() const { return costNs_; }
     // The picture as it stands, in device pixels.
     QImage Render();
 
@@ -60,14 +63,17 @@ protected:
 
 private:
     void Paint(QPainter& painter, double width, double height);
+    void Frame();
 
     DemoView view_;
     std::function<void()> before_;
     QTimer frame_;
     QElapsedTimer sincePaint_;
-    qint64 lastPaintNs_ = 0;
+    qint64 lastCostNs_ = 0;  // the latest picture's whole time
+    bool inFrame_ = false;
     long paintings_ = 0;
     qint64 paintingNs_ = 0;
+    qint64 costNs_ = 0;
 };
 
 class DemoWindow : public QWidget {
