@@ -41,6 +41,7 @@ namespace orlek2 {
 namespace {
 
 constexpr double kModelSeconds = 0.5;
+constexpr double kLongModelSeconds = 3;
 
 // A picture that adds up the wall time spent drawing on it.
 class TimedSurface final : public Surface {
@@ -133,7 +134,7 @@ void OpenGraphs(GraphWindow& graphs, const QWidget& beside) {
 // is open beside it (OpenGraphs), after a first run that it compares with;
 // 4: the demonstration is open beside it, 1920 × 1080 large; 5: the same,
 // 1280 × 720 large.
-void BM_WindowRun(benchmark::State& state) {
+void WindowRun(benchmark::State& state, double modelSeconds) {
     const bool timeViews = state.range(0) == 1;
     const bool loopWindow = state.range(0) == 2;
     const bool graphWindow = state.range(0) == 3;
@@ -192,7 +193,7 @@ void BM_WindowRun(benchmark::State& state) {
             demo->resize(demoSize);
         }
         QCoreApplication::processEvents();
-        window.stopAt = kModelSeconds;
+        window.stopAt = modelSeconds;
         window.timeViews = timeViews;
         const long demoPaintingsBefore = demo ? demo->Picture().Paintings() : 0;
         const qint64 demoPaintingBefore = demo ? demo->Picture().PaintingNs() : 0;
@@ -254,6 +255,7 @@ void BM_WindowRun(benchmark::State& state) {
     }
     Label(state);
 }
+void BM_WindowRun(benchmark::State& state) { WindowRun(state, kModelSeconds); }
 BENCHMARK(BM_WindowRun)
     ->Arg(0)
     ->Arg(1)
@@ -264,6 +266,13 @@ BENCHMARK(BM_WindowRun)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The same, 3 s of model time: a run of the main window alone, and with the
+// demonstration open, which paints at its own pace (a twentieth of the wall
+// time at most) and so is seen at its share over a run longer than its
+// first few pictures.
+void BM_LongWindowRun(benchmark::State& state) { WindowRun(state, kLongModelSeconds); }
+BENCHMARK(BM_LongWindowRun)->Arg(0)->Arg(4)->Arg(5)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same run with a window that shows nothing: the core's own speed,
 // number formatting of the display included.
