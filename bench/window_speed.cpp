@@ -23,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
+#include <QAbstractEventDispatcher>
 
 #include "form/control_numbers.h"
 #include "form/inputs.h"
@@ -191,6 +193,20 @@ void WindowRun(benchmark::State& state, double modelSeconds) {
             });
             demo->Open(&window);
             demo->resize(demoSize);
+            // Shown and painted at its size before the run, as a window the
+            // user has opened: a window system maps it and asks for its
+            // painting in its own time.
+            QElapsedTimer shown;
+            shown.start();
+            const auto painted = [&] {
+                return demo->windowHandle() && demo->windowHandle()->isExposed() && demo->size() == demoSize &&
+                       demo->Picture().Paintings() > 0;
+            };
+            while (shown.elapsed() < 2000 && !painted())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            // What the painting set going (the layout, the copy) settles.
+            while (shown.elapsed() < 2000 && QCoreApplication::instance()->eventDispatcher()->processEvents({}))
+                ;
         }
         QCoreApplication::processEvents();
         window.stopAt = modelSeconds;
