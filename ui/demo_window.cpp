@@ -27,6 +27,7 @@
 #include "ui/experiment_form.h"
 #include "ui/plot_painter.h"
 #include "ui/replay.h"
+#include "ui/run_pacer.h"
 #include "ui/scene_speaker.h"
 #include "ui/window_keys.h"
 #include "ui/window_placement.h"
@@ -99,14 +100,18 @@ void DemoPicture::Frame() {
     costNs_ += lastCostNs_;
 }
 
+int DemoFrameDelayMs(qint64 frameMs, qint64 lastCostNs, qint64 sinceMs, bool budgeted) {
+    const qint64 budgetMs = budgeted ? lastCostNs * (kPaintShare - 1) / 1000000 : 0;
+    return static_cast<int>(std::clamp<qint64>(std::max(frameMs, budgetMs) - sinceMs, 0, 1000));
+}
+
 void DemoPicture::Changed() {
     if (frame_.isActive()) return;
     const QScreen* s = screen();
     const double rate = s && s->refreshRate() > 1 ? s->refreshRate() : 60;
     const qint64 frameMs = static_cast<qint64>(std::ceil(1000 / rate));
-    const qint64 budgetMs = lastCostNs_ * (kPaintShare - 1) / 1000000;
     const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : frameMs;
-    frame_.start(static_cast<int>(std::clamp<qint64>(std::max(frameMs, budgetMs) - since, 0, 1000)));
+    frame_.start(DemoFrameDelayMs(frameMs, lastCostNs_, since, !budgeted_ || budgeted_()));
 }
 
 void DemoPicture::Paint(QPainter& painter, double width, double height) {
@@ -164,6 +169,9 @@ DemoWindow::DemoWindow(ExperimentForm& form, Replay* replay, QWidget* parent)
 
     picture_ = new DemoPicture(this);
     picture_->View().SetTexts(TranslatedDemoTexts(QtTranslate));
+    // A run at «Максимальная» pays for every picture; a paced one waits for
+    // the clock, and is shown at every screen frame.
+    picture_->SetBudgeted([this] { return !form_.Pacer().Paced(); });
     picture_->SetBeforePaint([this] {
         if (!live_) return;
         live_ = false;
