@@ -23,6 +23,8 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
+#include <QAbstractEventDispatcher>
 
 #include "form/control_numbers.h"
 #include "form/inputs.h"
@@ -41,6 +43,7 @@ namespace orlek2 {
 namespace {
 
 constexpr double kModelSeconds = 0.5;
+constexpr double kLongModelSeconds = 3;
 
 // A picture that adds up the wall time spent drawing on it.
 class TimedSurface final : public Surface {
@@ -131,15 +134,18 @@ void OpenGraphs(GraphWindow& graphs, const QWidget& beside) {
 // state.range(0) = 1: the views' share is measured as well; 2: the friction
 // loop window is open beside it, all three loops shown; 3: the graph window
 // is open beside it (OpenGraphs), after a first run that it compares with;
-// 4: the demonstration is open beside it, 1920 × 1080 large.
-void BM_WindowRun(benchmark::State& state) {
+// 4: the demonstration is open beside it, 1920 × 1080 large; 5: the same,
+// 1280 × 720 large.
+void WindowRun(benchmark::State& state, double modelSeconds) {
     const bool timeViews = state.range(0) == 1;
     const bool loopWindow = state.range(0) == 2;
     const bool graphWindow = state.range(0) == 3;
-    const bool demoWindow = state.range(0) == 4;
+    const bool demoWindow = state.range(0) == 4 || state.range(0) == 5;
+    const QSize demoSize = state.range(0) == 4 ? QSize(1920, 1080) : QSize(1280, 720);
     long demoPaintings = 0;
-    qint64 demoNs = 0;  // in its listener and its paintings
+    qint64 demoNs = 0;  // in its listener and its pictures
     qint64 demoPaintNs = 0;
+    qint64 demoPictureNs = 0;  // painted and copied to the screen
     qint64 plotNs = 0, frameNs = 0;
     long loopFrames = 0, graphFrames = 0;
     qint64 graphNs = 0;          // in the graph window's listener and its frames
@@ -186,13 +192,28 @@ void BM_WindowRun(benchmark::State& state) {
                 *demoListenerNs += since->nsecsElapsed();
             });
             demo->Open(&window);
-            demo->resize(1920, 1080);
+            demo->resize(demoSize);
+            // Shown and painted at its size before the run, as a window the
+            // user has opened: a window system maps it and asks for its
+            // painting in its own time.
+            QElapsedTimer shown;
+            shown.start();
+            const auto painted = [&] {
+                return demo->windowHandle() && demo->windowHandle()->isExposed() && demo->size() == demoSize &&
+                       demo->Picture().Paintings() > 0;
+            };
+            while (shown.elapsed() < 2000 && !painted())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            // What the painting set going (the layout, the copy) settles.
+            while (shown.elapsed() < 2000 && QCoreApplication::instance()->eventDispatcher()->processEvents({}))
+                ;
         }
         QCoreApplication::processEvents();
-        window.stopAt = kModelSeconds;
+        window.stopAt = modelSeconds;
         window.timeViews = timeViews;
         const long demoPaintingsBefore = demo ? demo->Picture().Paintings() : 0;
         const qint64 demoPaintingBefore = demo ? demo->Picture().PaintingNs() : 0;
+        const qint64 demoCostBefore = demo ? demo->Picture().CostNs() : 0;
         *demoListenerNs = 0;
         const long framesBefore = loop ? loop->Plot().Frames() : 0;
         const long graphFramesBefore = graphs ? graphs->Plot().Frames() : 0;
@@ -211,8 +232,9 @@ void BM_WindowRun(benchmark::State& state) {
         if (loop) loopFrames += loop->Plot().Frames() - framesBefore;
         if (demo) {
             demoPaintings += demo->Picture().Paintings() - demoPaintingsBefore;
-            demoNs += demo->Picture().PaintingNs() - demoPaintingBefore + *demoListenerNs;
+            demoNs += demo->Picture().CostNs() - demoCostBefore + *demoListenerNs;
             demoPaintNs += demo->Picture().PaintingNs() - demoPaintingBefore;
+            demoPictureNs += demo->Picture().CostNs() - demoCostBefore;
         }
         if (graphs) {
             graphFrames += graphs->Plot().Frames() - graphFramesBefore;
@@ -234,9 +256,11 @@ void BM_WindowRun(benchmark::State& state) {
     if (demoWindow) {
         state.counters["demo_paintings_per_s"] = demoPaintings / wall;
         // The demonstration's share of the run's wall time: its listener and
-        // its paintings.
+        // its pictures, each from the record's reading through the painting
+        // to the copy to the screen.
         state.counters["demo_share_pct"] = 100 * demoNs / 1e9 / wall;
         state.counters["demo_painting_ms"] = demoPaintings ? demoPaintNs / 1e6 / demoPaintings : 0;
+        state.counters["demo_picture_ms"] = demoPaintings ? demoPictureNs / 1e6 / demoPaintings : 0;
     }
     if (graphWindow) {
         state.counters["graph_frames_per_s"] = graphFrames / wall;
@@ -247,15 +271,24 @@ void BM_WindowRun(benchmark::State& state) {
     }
     Label(state);
 }
+void BM_WindowRun(benchmark::State& state) { WindowRun(state, kModelSeconds); }
 BENCHMARK(BM_WindowRun)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
     ->Arg(4)
+    ->Arg(5)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The same, 3 s of model time: a run of the main window alone, and with the
+// demonstration open, which paints at its own pace (a twentieth of the wall
+// time at most) and so is seen at its share over a run longer than its
+// first few pictures.
+void BM_LongWindowRun(benchmark::State& state) { WindowRun(state, kLongModelSeconds); }
+BENCHMARK(BM_LongWindowRun)->Arg(0)->Arg(4)->Arg(5)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The same run with a window that shows nothing: the core's own speed,
 // number formatting of the display included.

@@ -27,6 +27,7 @@
 #include "ui/experiment_form.h"
 #include "ui/plot_painter.h"
 #include "ui/replay.h"
+#include "ui/run_pacer.h"
 #include "ui/scene_speaker.h"
 #include "ui/window_keys.h"
 #include "ui/window_placement.h"
@@ -82,10 +83,26 @@ DemoPicture::DemoPicture(QWidget* parent) : QWidget(parent) {
     setMinimumSize(320, 200);
     frame_.setSingleShot(true);
     frame_.setTimerType(Qt::PreciseTimer);
-    connect(&frame_, &QTimer::timeout, this, [this] {
-        if (before_) before_();
-        update();
-    });
+    connect(&frame_, &QTimer::timeout, this, [this] { Frame(); });
+}
+
+// The view brought up to date, painted and put on the screen at once, so
+// that the whole of it is timed: the backing store's copy to the screen of
+// a large window costs more than the painting.
+void DemoPicture::Frame() {
+    QElapsedTimer took;
+    took.start();
+    if (before_) before_();
+    inFrame_ = true;
+    repaint();
+    inFrame_ = false;
+    lastCostNs_ = took.nsecsElapsed();
+    costNs_ += lastCostNs_;
+}
+
+int DemoFrameDelayMs(qint64 frameMs, qint64 lastCostNs, qint64 sinceMs, bool budgeted) {
+    const qint64 budgetMs = budgeted ? lastCostNs * (kPaintShare - 1) / 1000000 : 0;
+    return static_cast<int>(std::clamp<qint64>(std::max(frameMs, budgetMs) - sinceMs, 0, 1000));
 }
 
 void DemoPicture::Changed() {
@@ -93,9 +110,8 @@ void DemoPicture::Changed() {
     const QScreen* s = screen();
     const double rate = s && s->refreshRate() > 1 ? s->refreshRate() : 60;
     const qint64 frameMs = static_cast<qint64>(std::ceil(1000 / rate));
-    const qint64 budgetMs = lastPaintNs_ * (kPaintShare - 1) / 1000000;
     const qint64 since = sincePaint_.isValid() ? sincePaint_.elapsed() : frameMs;
-    frame_.start(static_cast<int>(std::clamp<qint64>(std::max(frameMs, budgetMs) - since, 0, 1000)));
+    frame_.start(DemoFrameDelayMs(frameMs, lastCostNs_, since, !budgeted_ || budgeted_()));
 }
 
 void DemoPicture::Paint(QPainter& painter, double width, double height) {
@@ -123,9 +139,15 @@ void DemoPicture::paintEvent(QPaintEvent*) {
     took.start();
     QPainter painter(this);
     Paint(painter, width(), height());
-    lastPaintNs_ = took.nsecsElapsed();
-    paintingNs_ += lastPaintNs_;
+    const qint64 ns = took.nsecsElapsed();
+    paintingNs_ += ns;
     ++paintings_;
+    // A painting of the window system's (an expose, a resize) is timed
+    // alone; a frame's, with its copy to the screen (Frame).
+    if (!inFrame_) {
+        lastCostNs_ = ns;
+        costNs_ += ns;
+    }
     sincePaint_.start();
 }
 
@@ -147,6 +169,9 @@ DemoWindow::DemoWindow(ExperimentForm& form, Replay* replay, QWidget* parent)
 
     picture_ = new DemoPicture(this);
     picture_->View().SetTexts(TranslatedDemoTexts(QtTranslate));
+    // A run at «Максимальная» pays for every picture; a paced one waits for
+    // the clock, and is shown at every screen frame.
+    picture_->SetBudgeted([this] { return !form_.Pacer().Paced(); });
     picture_->SetBeforePaint([this] {
         if (!live_) return;
         live_ = false;

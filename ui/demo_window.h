@@ -10,9 +10,10 @@
 //
 // It follows the experiment form through its listeners: a run's displays as
 // they come, a replayed display when the replay moves. A display only asks
-// for a picture: the window paints at most once a screen frame, and less
-// often when a painting takes long, so that its paintings cost a run at most
-// a twentieth of its time.
+// for a picture: the window paints at most once a screen frame, and during a
+// run at «Максимальная» less often when a picture takes long, so that its
+// pictures (painted and copied to the screen) cost the run at most a
+// twentieth of its time.
 #pragma once
 
 #include <functional>
@@ -49,9 +50,15 @@ public:
     void Changed();
     // What brings the view up to date when a painting is due.
     void SetBeforePaint(std::function<void()> before) { before_ = std::move(before); }
+    // Whether the pictures are held to their share of the wall time now;
+    // without it, or while it says no, one at every screen frame.
+    void SetBudgeted(std::function<bool()> budgeted) { budgeted_ = std::move(budgeted); }
     // Paintings so far, and the wall time they took; for tests and benchmarks.
     long Paintings() const { return paintings_; }
     qint64 PaintingNs() const { return paintingNs_; }
+    // The whole wall time of the pictures: the view brought up to date, the
+    // painting and its copy to the screen.
+    qint64 CostNs() const { return costNs_; }
     // The picture as it stands, in device pixels.
     QImage Render();
 
@@ -60,14 +67,18 @@ protected:
 
 private:
     void Paint(QPainter& painter, double width, double height);
+    void Frame();
 
     DemoView view_;
     std::function<void()> before_;
+    std::function<bool()> budgeted_;
     QTimer frame_;
     QElapsedTimer sincePaint_;
-    qint64 lastPaintNs_ = 0;
+    qint64 lastCostNs_ = 0;  // the latest picture's whole time
+    bool inFrame_ = false;
     long paintings_ = 0;
     qint64 paintingNs_ = 0;
+    qint64 costNs_ = 0;
 };
 
 class DemoWindow : public QWidget {
@@ -118,6 +129,12 @@ private:
     bool placed_ = false;
     int basePixels_ = 0;  // the controls' text size as the window was made
 };
+
+// The wait before the next picture, in ms: a screen frame of frameMs after
+// the last one, sinceMs ago, and while budgeted at least nineteen times
+// the last picture's whole time, so that the pictures take at most a
+// twentieth of the wall time.
+int DemoFrameDelayMs(qint64 frameMs, qint64 lastCostNs, qint64 sinceMs, bool budgeted);
 
 // Where a window of `size` goes on a screen's free area: centred on it, and
 // never larger than it.

@@ -16,6 +16,7 @@
 #include "ui/message_box.h"
 #include "ui/picture_box.h"
 #include "ui/run_messages.h"
+#include "ui/vector_halves.h"
 
 namespace orlek2 {
 
@@ -151,6 +152,8 @@ bool ExperimentForm::YieldToEvents() {
     // a posted event (a queued click, say): the glib event loop does not hand
     // those out again while it is delivering one.
     QCoreApplication::sendPostedEvents();
+    // The steps' arithmetic at its full speed again (ui/vector_halves.h).
+    ClearUpperVectorHalves();
     return !IsClosed();
 }
 
@@ -161,6 +164,7 @@ void ExperimentForm::Pace(double modelTime, Wait& wait) {
         throttle_.FrameIfDue();
         return true;
     });
+    ClearUpperVectorHalves();
 }
 
 void ExperimentForm::AfterYield() {

@@ -186,6 +186,26 @@ TEST(PlacedInside, CentredOnTheFreeAreaAndNeverLargerThanIt) {
     }
 }
 
+TEST(DemoFrameDelay, AFrameApartAndAtMaximumSpeedNineteenPicturesApart) {
+    const struct {
+        qint64 frameMs, lastCostNs, sinceMs;
+        bool budgeted;
+        int delayMs;
+        const char* what;
+    } cases[] = {
+        {17, 1'000'000, 0, true, 19, "a picture of 1 ms: 19 ms apart"},
+        {17, 1'000'000, 0, false, 17, "paced: every frame"},
+        {17, 500'000, 0, true, 17, "a quick picture: every frame"},
+        {17, 1'000'000, 5, true, 14, "the time since the last one counts"},
+        {17, 1'000'000, 40, true, 0, "overdue: at once"},
+        {17, 30'000'000, 0, false, 17, "paced, however long the picture"},
+        {17, 200'000'000, 0, true, 1000, "at most a second"},
+        {7, 0, 0, true, 7, "a 144 Hz screen"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(DemoFrameDelayMs(c.frameMs, c.lastCostNs, c.sinceMs, c.budgeted), c.delayMs) << c.what;
+}
+
 TEST_F(DemoWindowTest, EscStopsARunThenLeavesTheFullScreen) {
     window_->findChild<QAction*>(QStringLiteral("DemoWindowAction"))->trigger();
     Demo().activateWindow();
