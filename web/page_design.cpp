@@ -177,6 +177,10 @@ std::string JsonString(std::string_view text) {
     return out + "\"";
 }
 
+std::string JsonTextPair(const char* context, const char* source) {
+    return "[" + JsonString(context) + "," + JsonString(source) + "]";
+}
+
 std::string PageDesignJson() {
     const std::vector<Placed> all = Controls();
     Json j;

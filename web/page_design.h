@@ -24,4 +24,7 @@ std::string PageDesignJson();
 // A JSON string literal of UTF-8 text.
 std::string JsonString(std::string_view text);
 
+// A text to translate as the page's script takes it: [context, source].
+std::string JsonTextPair(const char* context, const char* source);
+
 }  // namespace orlek2::web

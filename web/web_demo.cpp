@@ -16,6 +16,7 @@
 #include "ui/views/demo_texts.h"
 #include "ui/views/scene_words.h"
 #include "web/canvas_plot_surface.h"
+#include "web/page_design.h"
 #include "web/web_form.h"
 
 // clang-format off
@@ -31,19 +32,6 @@ namespace {
 
 std::string T(const char* source) { return Translate(demo_text::kContext, source); }
 
-std::string Json(std::string_view s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
-std::string Pair(const char* context, const char* source) {
-    return "[" + Json(context) + "," + Json(source) + "]";
-}
-
 const form::CommandDesign& Design(Command command) {
     for (const form::CommandDesign& d : form::kCommands)
         if (d.command == command) return d;
@@ -55,15 +43,16 @@ const form::CommandDesign& Design(Command command) {
 // The panel's controls, made by the page's script from these words.
 void WebForm::DemoBuild() {
     using namespace demo_text;
-    std::string json =
-        "{\"menuItem\":" + Pair(kContext, kMenuItem) + ",\"title\":" + Pair(kContext, kWindowTitle) +
-        ",\"fullScreen\":" + Pair(kContext, kFullScreen) + ",\"fullScreenTip\":" + Pair(kContext, kFullScreenTip) +
-        ",\"replayTip\":" + Pair(kContext, kReplayTip) + ",\"commands\":[";
+    std::string json = "{\"menuItem\":" + JsonTextPair(kContext, kMenuItem) +
+                       ",\"title\":" + JsonTextPair(kContext, kWindowTitle) +
+                       ",\"fullScreen\":" + JsonTextPair(kContext, kFullScreen) +
+                       ",\"fullScreenTip\":" + JsonTextPair(kContext, kFullScreenTip) +
+                       ",\"replayTip\":" + JsonTextPair(kContext, kReplayTip) + ",\"commands\":[";
     bool first = true;
     for (const Command c : {Command::Start, Command::Stop, Command::Continue}) {
         const form::CommandDesign& d = Design(c);
         json += std::string(first ? "" : ",") + "[" + std::to_string(static_cast<int>(c)) + "," +
-                Pair("orlek2::ExperimentForm", d.caption) + "," + Json(d.key.portable) + "]";
+                JsonTextPair("orlek2::ExperimentForm", d.caption) + "," + JsonString(d.key.portable) + "]";
         first = false;
     }
     json += "]}";

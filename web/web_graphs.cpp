@@ -19,6 +19,7 @@
 #include "ui/views/graph_texts.h"
 #include "ui/views/loop_texts.h"
 #include "web/canvas_plot_surface.h"
+#include "web/page_design.h"
 #include "web/page_graph_texts.h"
 #include "web/svg_plot_surface.h"
 #include "web/web_form.h"
@@ -44,19 +45,6 @@ constexpr double kMinDrag = 5;
 
 std::string T(const char* source) { return Translate(graph_text::kContext, source); }
 
-std::string Json(std::string_view s) {
-    std::string out = "\"";
-    for (const char c : s) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c;
-    }
-    return out + "\"";
-}
-
-std::string Pair(const char* context, const char* source) {
-    return "[" + Json(context) + "," + Json(source) + "]";
-}
-
 }  // namespace
 
 // The panel's controls, made by the page's script from these words (each a
@@ -64,26 +52,28 @@ std::string Pair(const char* context, const char* source) {
 void WebForm::GraphBuild() {
     using namespace graph_text;
     std::string json =
-        "{\"menuItem\":" + Pair(kContext, kMenuItem) + ",\"title\":" + Pair(kContext, kWindowTitle) +
-        ",\"compare\":" + Pair(kContext, kCompare) + ",\"compareTip\":" + Pair(kContext, kCompareTip) +
-        ",\"fit\":" + Pair(kContext, kFit) + ",\"fitTip\":" + Pair(kContext, kFitTip) +
-        ",\"clear\":" + Pair(kContext, kClear) + ",\"copy\":" + Pair(kContext, kCopyImage) +
-        ",\"png\":" + Pair(kContext, kSavePng) + ",\"svg\":" + Pair(kContext, page_graph_text::kGraphSaveSvg) +
-        ",\"hint\":" + Pair(kContext, kMouseHint) + ",\"fileName\":" + Pair(kContext, kDefaultFileName) +
-        ",\"sheetTip\":" + Pair(kContext, kSheetLoadTip) + ",\"tableTip\":" + Pair(kContext, kTableLoadTip) +
-        ",\"units\":[";
-    for (int u = 0; u < kGraphUnits; ++u) json += (u ? "," : "") + Pair(kContext, kUnit[u]);
+        "{\"menuItem\":" + JsonTextPair(kContext, kMenuItem) +
+        ",\"title\":" + JsonTextPair(kContext, kWindowTitle) + ",\"compare\":" + JsonTextPair(kContext, kCompare) +
+        ",\"compareTip\":" + JsonTextPair(kContext, kCompareTip) + ",\"fit\":" + JsonTextPair(kContext, kFit) +
+        ",\"fitTip\":" + JsonTextPair(kContext, kFitTip) + ",\"clear\":" + JsonTextPair(kContext, kClear) +
+        ",\"copy\":" + JsonTextPair(kContext, kCopyImage) + ",\"png\":" + JsonTextPair(kContext, kSavePng) +
+        ",\"svg\":" + JsonTextPair(kContext, page_graph_text::kGraphSaveSvg) +
+        ",\"hint\":" + JsonTextPair(kContext, kMouseHint) +
+        ",\"fileName\":" + JsonTextPair(kContext, kDefaultFileName) +
+        ",\"sheetTip\":" + JsonTextPair(kContext, kSheetLoadTip) +
+        ",\"tableTip\":" + JsonTextPair(kContext, kTableLoadTip) + ",\"units\":[";
+    for (int u = 0; u < kGraphUnits; ++u) json += (u ? "," : "") + JsonTextPair(kContext, kUnit[u]);
     json += "],\"quantities\":[";
     for (std::size_t q = 0; q < kGraphQuantityCount; ++q)
-        json += (q ? "," : "") + std::string("[") + Json(kGraphQuantities[q].name) + "," +
+        json += (q ? "," : "") + std::string("[") + JsonString(kGraphQuantities[q].name) + "," +
                 std::to_string(static_cast<int>(kGraphQuantities[q].unit)) + "]";
-    json += "],\"loopAbscissa\":" + Pair(loop_text::kContext, loop_text::kAbscissaCaption) +
-            ",\"loopAbscissaS\":" + Pair(loop_text::kContext, loop_text::kAbscissaS) +
-            ",\"loopAbscissaR\":" + Pair(loop_text::kContext, loop_text::kAbscissaR) +
-            ",\"loopAbscissaTip\":" + Pair(loop_text::kContext, loop_text::kAbscissaTip) +
-            ",\"loopCopy\":" + Pair(loop_text::kContext, loop_text::kCopyImage) +
-            ",\"loopSvg\":" + Pair(loop_text::kContext, page_graph_text::kLoopSaveSvg) +
-            ",\"loopFileName\":" + Pair(loop_text::kContext, loop_text::kDefaultFileName) + "}";
+    json += "],\"loopAbscissa\":" + JsonTextPair(loop_text::kContext, loop_text::kAbscissaCaption) +
+            ",\"loopAbscissaS\":" + JsonTextPair(loop_text::kContext, loop_text::kAbscissaS) +
+            ",\"loopAbscissaR\":" + JsonTextPair(loop_text::kContext, loop_text::kAbscissaR) +
+            ",\"loopAbscissaTip\":" + JsonTextPair(loop_text::kContext, loop_text::kAbscissaTip) +
+            ",\"loopCopy\":" + JsonTextPair(loop_text::kContext, loop_text::kCopyImage) +
+            ",\"loopSvg\":" + JsonTextPair(loop_text::kContext, page_graph_text::kLoopSaveSvg) +
+            ",\"loopFileName\":" + JsonTextPair(loop_text::kContext, loop_text::kDefaultFileName) + "}";
     orlek2_js_graph_build(json.c_str());
 }
 
