@@ -1658,7 +1658,9 @@ const Orlek2Page = (() => {
   function putPicture(n, rgba, w, h) {
     const picture = pictures[n];
     if (!picture) return;
-    const image = new ImageData(new Uint8ClampedArray(rgba), w, h);
+    // The bytes where the program keeps them, not copied: putImageData
+    // copies them, before the program runs on.
+    const image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), w, h);
     if (picture.width !== w || picture.height !== h) {
       picture.width = w;
       picture.height = h;
