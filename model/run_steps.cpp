@@ -402,7 +402,7 @@ void DisplayBlock(ModelState& s, InputSource& inputs, DisplaySink& display, Conv
 // block there goes out to the browser's script and back. The page's yield
 // hands over from inside it, so its name keeps it among the functions the
 // page's build prepares for that (RunSteps*, web/CMakeLists.txt).
-static RunEnd RunStepsLoop(ModelState& s, const WindowPorts& w, ConvertedTexts& texts) {
+[[gnu::noinline]] static RunEnd RunStepsLoop(ModelState& s, const WindowPorts& w, ConvertedTexts& texts) {
     // The controls change only while the window processes its events.
     RunOptions options = w.inputs.Options();
     Stepper stepper(s);
