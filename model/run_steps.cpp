@@ -366,6 +366,18 @@ private:
     bool flagged_ = false;
 };
 
+// The steps up to the next display. A function of its own, without a
+// handler or a cleanup of its own, so that an error raised in a step passes
+// straight through it to the run loop's handler: where exceptions are
+// emscripten's (the web page), a call inside a try block goes out to the
+// browser's script and back, which then happens once a display rather than
+// once a step.
+[[gnu::noinline]] void StepsToDisplay(Stepper& stepper, ModelState& s, const RunOptions& options,
+                                      DisplaySink& display) {
+    while (!stepper.Steps(s, options, display)) {
+    }
+}
+
 }  // namespace
 
 void DisplayBlock(ModelState& s, InputSource& inputs, DisplaySink& display) {
@@ -384,21 +396,31 @@ void DisplayBlock(ModelState& s, InputSource& inputs, DisplaySink& display, Conv
     display.DrawFrame();
 }
 
+// The run loop inside RunSteps' handler, without a handler or a cleanup of
+// its own (the texts are the caller's), so that the calls of a display are
+// plain calls where exceptions are emscripten's: each call inside a try
+// block there goes out to the browser's script and back. The page's yield
+// hands over from inside it, so its name keeps it among the functions the
+// page's build prepares for that (RunSteps*, web/CMakeLists.txt).
+[[gnu::noinline]] static RunEnd RunStepsLoop(ModelState& s, const WindowPorts& w, ConvertedTexts& texts) {
+    // The controls change only while the window processes its events.
+    RunOptions options = w.inputs.Options();
+    Stepper stepper(s);
+    for (;;) {
+        StepsToDisplay(stepper, s, options, w.display);
+        DisplayBlock(s, w.inputs, w.display, texts);
+        if (!w.display.DisplayDone()) return RunEnd::Stopped;
+        if (s.stopFlag == 1) return RunEnd::Stopped;
+        if (!w.host.ProcessEvents()) return RunEnd::HostEnded;
+        options = w.inputs.Options();
+        stepper.Look(s);
+    }
+}
+
 RunEnd RunSteps(ModelState& s, const WindowPorts& w) {
+    ConvertedTexts texts;
     try {
-        // The controls change only while the window processes its events.
-        RunOptions options = w.inputs.Options();
-        ConvertedTexts texts;
-        Stepper stepper(s);
-        for (;;) {
-            if (!stepper.Steps(s, options, w.display)) continue;
-            DisplayBlock(s, w.inputs, w.display, texts);
-            if (!w.display.DisplayDone()) return RunEnd::Stopped;
-            if (s.stopFlag == 1) return RunEnd::Stopped;
-            if (!w.host.ProcessEvents()) return RunEnd::HostEnded;
-            options = w.inputs.Options();
-            stepper.Look(s);
-        }
+        return RunStepsLoop(s, w, texts);
     } catch (const ModelError&) {
         w.host.ShowMessage(kRunErrorText);
     }

@@ -148,9 +148,19 @@ void WebForm::FocusStopTime() { FocusControl("StopTimeField"); }
 // The yield.
 
 bool WebForm::YieldToEvents() {
+    // Reading the browser's clock is a call out to the page's script, which
+    // costs more than a display's few steps: while the reads come closer
+    // together than kClockSlackMs, the next comes after twice the steps (up
+    // to kMaxUnreadSteps), so that a frame comes at most that little late.
+    unreadSteps_ += std::max<int>(State().NC0, 1);
+    if (unreadSteps_ < unreadAllowed_) return !session_.IsClosed();
+    const double now = NowMs();
+    unreadAllowed_ = now - lastClockMs_ < kClockSlackMs ? std::min(2 * unreadAllowed_ + 1, kMaxUnreadSteps) : 0;
+    unreadSteps_ = 0;
+    lastClockMs_ = now;
     // The browser is handed the control once a screen frame: it paints what
     // the frame shows and hands out the events that came meanwhile.
-    if (NowMs() - lastFrameMs_ >= kFrameMs) {
+    if (now - lastFrameMs_ >= kFrameMs) {
         Frame();
         Yield();
         DispatchEvents();
@@ -214,15 +224,15 @@ void WebForm::Frame() {
     for (PixelSurface* picture : {&picture1_, &picture2_}) {
         if (picture->TakeChanged()) {
             const std::vector<std::uint32_t>& pixels = picture->Pixels();
-            rgba_.resize(pixels.size() * 4);
+            // 0xRRGGBB to the bytes R, G, B, 255: a word a pixel, in
+            // WebAssembly's little-endian order.
+            rgba_.resize(pixels.size());
             for (std::size_t i = 0; i < pixels.size(); ++i) {
                 const std::uint32_t p = pixels[i];
-                rgba_[4 * i] = static_cast<std::uint8_t>(p >> 16);
-                rgba_[4 * i + 1] = static_cast<std::uint8_t>(p >> 8);
-                rgba_[4 * i + 2] = static_cast<std::uint8_t>(p);
-                rgba_[4 * i + 3] = 255;
+                rgba_[i] = 0xff000000u | (p & 0xff) << 16 | (p & 0xff00) | (p >> 16 & 0xff);
             }
-            PutPicture(pictureNo, rgba_.data(), picture->Width(), picture->Height());
+            PutPicture(pictureNo, reinterpret_cast<const std::uint8_t*>(rgba_.data()), picture->Width(),
+                       picture->Height());
         }
         ++pictureNo;
     }

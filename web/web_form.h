@@ -192,7 +192,7 @@ private:
     PixelSurface picture1_;
     PixelSurface picture2_;
     bool drawAtOnce_ = false;
-    std::vector<std::uint8_t> rgba_;  // a picture's pixels for the page
+    std::vector<std::uint32_t> rgba_;  // a picture's pixels for the page, a word each
     // The output fields: the latest display's values, formatted when the
     // page is brought up to date (a display outruns the screen many times).
     std::array<double, kMaxTextNo + 1> outputValues_{};
@@ -258,6 +258,13 @@ private:
     std::string statusShown_;
 
     double lastFrameMs_ = 0;
+    // The clock at the yields (YieldToEvents): when it was read last, the
+    // steps made since then and how many may go by before it is read again.
+    static constexpr double kClockSlackMs = 0.05;
+    static constexpr int kMaxUnreadSteps = 160;
+    double lastClockMs_ = 0;
+    int unreadSteps_ = 0;
+    int unreadAllowed_ = 0;
 
     // Declared last: the session's face is whole when it is made.
     app::ExperimentSession session_{*this, *this};

@@ -1607,13 +1607,20 @@ const Orlek2Page = (() => {
     announcedAt = performance.now();
   }
 
+  const labelsFitted = new WeakMap();  // a label: the scale and room its text was fitted in
   function setLabel(no, text) {
     const el = byId(no === 0 ? "L" : "Label" + no);
     if (!el) return;
+    // Every Start sets the axis's captions again, mostly as they are: the
+    // fitting, which makes the browser lay the page out, is done again only
+    // for another text, another scale or another room (none while hidden).
+    const fitted = formScale + " " + (window.devicePixelRatio || 1) + " " + el.clientWidth;
+    if (el.textContent === text && labelsFitted.get(el) === fitted) return;
     el.textContent = text;
     // A long caption of the vertical axis: smaller, and from its left edge.
     fit(el);
     el.classList.toggle("right", textWidth(el) <= room(el) - 0.5);
+    labelsFitted.set(el, fitted);
   }
   function setChecked(no, on) {
     const el = byId("Check" + no);
@@ -1658,7 +1665,9 @@ const Orlek2Page = (() => {
   function putPicture(n, rgba, w, h) {
     const picture = pictures[n];
     if (!picture) return;
-    const image = new ImageData(new Uint8ClampedArray(rgba), w, h);
+    // The bytes where the program keeps them, not copied: putImageData
+    // copies them, before the program runs on.
+    const image = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset, rgba.length), w, h);
     if (picture.width !== w || picture.height !== h) {
       picture.width = w;
       picture.height = h;
